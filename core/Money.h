@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QMetaType>
+#include <QString>
+#include <QVariant>
+#include <compare>
+#include <optional>
+
+// Money: a fixed-point amount in ten-thousandths of the currency unit.
+// Never carried as double; converted from double only through the one
+// rounding routine.
+class Money
+{
+public:
+    static constexpr qint64 Scale = 10000;
+
+    constexpr Money() = default;
+    static constexpr Money fromRaw(qint64 tenThousandths) { return Money(tenThousandths); }
+    static constexpr Money fromWhole(qint64 units) { return Money(units * Scale); }
+    // A double is taken as its binary value and rounded to 4 decimals.
+    static Money fromDouble(double value);
+    static Money fromLongDouble(long double value);
+    // Exact decimal text with "." or "," as the decimal separator ("-12.345").
+    static std::optional<Money> fromDecimalText(QStringView text);
+    // A value read from SQL: numeric text (PostgreSQL) exactly, REAL (SQLite)
+    // rounded to 4 decimals; null gives zero.
+    static Money fromSql(const QVariant &value);
+
+    constexpr qint64 raw() const { return m_value; }
+    long double toLongDouble() const { return static_cast<long double>(m_value) / Scale; }
+    double toDouble() const { return static_cast<double>(toLongDouble()); }
+    // Decimal text with a point and four decimals, as it is bound into SQL.
+    QString toDecimalText() const;
+    QVariant toSql() const { return toDecimalText(); }
+
+    // Rounded to 0..4 decimals, half to even on the exact value.
+    Money rounded(int decimals = 2) const;
+    bool isZero() const { return m_value == 0; }
+
+    constexpr Money operator-() const { return Money(-m_value); }
+    constexpr Money operator+(Money other) const { return Money(m_value + other.m_value); }
+    constexpr Money operator-(Money other) const { return Money(m_value - other.m_value); }
+    Money &operator+=(Money other)
+    {
+        m_value += other.m_value;
+        return *this;
+    }
+    Money &operator-=(Money other)
+    {
+        m_value -= other.m_value;
+        return *this;
+    }
+    // Product with a factor (a quantity, a rate), rounded to 4 decimals.
+    Money operator*(long double factor) const;
+    // Quotient by a factor, rounded to 4 decimals; the caller excludes zero.
+    Money operator/(long double divisor) const;
+
+    constexpr auto operator<=>(const Money &) const = default;
+
+private:
+    constexpr explicit Money(qint64 value) : m_value(value) {}
+    qint64 m_value = 0;
+};
+
+Q_DECLARE_METATYPE(Money)

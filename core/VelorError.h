@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+
+// The one exception type of the program: the system's error code ("ERR46nn",
+// may be empty) and the words of the server, file or rule that failed.
+class VelorError : public std::exception
+{
+public:
+    VelorError(QString kod, QString zprava);
+    explicit VelorError(QString zprava);
+
+    const QString &kod() const { return m_kod; }
+    const QString &zprava() const { return m_zprava; }
+    const char *what() const noexcept override { return m_utf8.constData(); }
+
+private:
+    QString m_kod;
+    QString m_zprava;
+    QByteArray m_utf8;
+};

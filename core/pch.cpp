@@ -1,0 +1,1 @@
+// Anchor of the precompiled Qt headers shared by all targets.

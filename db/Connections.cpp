@@ -1,0 +1,69 @@
+#include "db/Connections.h"
+
+#include "core/VelorError.h"
+#include "db/Dialect.h"
+#include "db/Sql.h"
+#include "db/SqliteFunctions.h"
+
+#include <QSqlDriver>
+#include <QSqlError>
+#include <libpq-fe.h>
+#include <sqlite3.h>
+
+QSqlDatabase openDatabase(const ConnectionSettings &settings, const QString &connectionName)
+{
+    const bool postgres = settings.engine == Engine::PostgreSQL;
+    QSqlDatabase db = QSqlDatabase::addDatabase(postgres ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"),
+                                                connectionName);
+    if (postgres) {
+        db.setHostName(settings.host);
+        db.setPort(settings.port);
+        db.setDatabaseName(settings.database);
+        db.setUserName(settings.user);
+        db.setPassword(settings.password);
+        db.setConnectOptions(settings.options.isEmpty() ? QStringLiteral("connect_timeout=20")
+                                                        : settings.options);
+    } else {
+        db.setDatabaseName(settings.file);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=20000"));
+    }
+    if (!db.open()) {
+        const QString words = db.lastError().text();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connectionName);
+        throw VelorError(QString(), words);
+    }
+    if (postgres) {
+        Sql::exec(db, QStringLiteral("set client_encoding to 'UTF8'"));
+        Sql::exec(db, QStringLiteral("set datestyle to 'ISO, DMY'"));
+    } else {
+        registerSqliteFunctions(db);
+        Sql::exec(db, QStringLiteral("pragma journal_mode = wal"));
+        Sql::exec(db, QStringLiteral("pragma synchronous = full"));
+    }
+    return db;
+}
+
+void closeDatabase(const QString &connectionName)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+        if (db.isOpen())
+            db.close();
+    }
+    QSqlDatabase::removeDatabase(connectionName);
+}
+
+bool isInTransaction(const QSqlDatabase &db)
+{
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid())
+        return false;
+    if (Dialect::of(db).isPostgres()) {
+        auto *connection = *static_cast<PGconn *const *>(handle.data());
+        const PGTransactionStatusType status = PQtransactionStatus(connection);
+        return status == PQTRANS_INTRANS || status == PQTRANS_INERROR || status == PQTRANS_ACTIVE;
+    }
+    auto *connection = *static_cast<sqlite3 *const *>(handle.data());
+    return connection && sqlite3_get_autocommit(connection) == 0;
+}

@@ -1,0 +1,93 @@
+#include "db/Dialect.h"
+
+#include <QSqlDatabase>
+#include <QSqlDriver>
+
+namespace {
+const QString CanonicalFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz");
+const QString PgCzech = QStringLiteral("\"cs-CZ-x-icu\"");
+const QString SqliteCzech = QStringLiteral("czech");
+
+QString escapeLike(const QString &typed)
+{
+    QString escaped;
+    escaped.reserve(typed.size() + 4);
+    for (QChar c : typed) {
+        if (c == u'\\' || c == u'%' || c == u'_')
+            escaped += u'\\';
+        escaped += c;
+    }
+    return escaped;
+}
+} // namespace
+
+Dialect Dialect::of(const QSqlDatabase &db)
+{
+    return Dialect(db.driverName() == QLatin1String("QPSQL") ? Engine::PostgreSQL : Engine::SQLite);
+}
+
+QString Dialect::canonicalText(const QDateTime &value) { return value.toString(CanonicalFormat); }
+
+QVariant Dialect::dateTimeValue(const QDateTime &value) const
+{
+    if (!value.isValid())
+        return isPostgres() ? QVariant(QMetaType(QMetaType::QDateTime)) : QVariant(QMetaType(QMetaType::QString));
+    if (isPostgres())
+        return value;
+    return canonicalText(value);
+}
+
+QVariant Dialect::dateValue(const QDate &value) const
+{
+    return dateTimeValue(value.isValid() ? QDateTime(value, QTime(0, 0)) : QDateTime());
+}
+
+QDateTime Dialect::readDateTime(const QVariant &value)
+{
+    if (value.isNull())
+        return {};
+    if (value.typeId() == QMetaType::QDateTime)
+        return value.toDateTime();
+    if (value.typeId() == QMetaType::QDate)
+        return QDateTime(value.toDate(), QTime(0, 0));
+    const QString text = value.toString();
+    QDateTime parsed = QDateTime::fromString(text, CanonicalFormat);
+    if (!parsed.isValid())
+        parsed = QDateTime::fromString(text, Qt::ISODateWithMs);
+    return parsed;
+}
+
+QString Dialect::czechOrder(const QString &expression) const
+{
+    return expression + QStringLiteral(" collate ") + (isPostgres() ? PgCzech : SqliteCzech);
+}
+
+QString Dialect::caseFolded(const QString &expression) const
+{
+    // SQLite's upper() is replaced on our connections by a Unicode-aware one;
+    // PostgreSQL folds with ICU when the expression carries an ICU collation.
+    if (isPostgres())
+        return QStringLiteral("upper(") + expression + QStringLiteral(" collate ") + PgCzech + u')';
+    return QStringLiteral("upper(") + expression + u')';
+}
+
+QString Dialect::forUpdate() const { return isPostgres() ? QStringLiteral(" for update") : QString(); }
+
+QString Dialect::now() const
+{
+    return isPostgres() ? QStringLiteral("localtimestamp(3)")
+                        : QStringLiteral("strftime('%Y-%m-%d %H:%M:%f', 'now', 'localtime')");
+}
+
+QString Dialect::addDays(const QString &dateExpression, const QString &daysExpression) const
+{
+    if (isPostgres())
+        return u'(' + dateExpression + QStringLiteral(" + (") + daysExpression +
+               QStringLiteral(") * interval '1 day')");
+    return QStringLiteral("strftime('%Y-%m-%d %H:%M:%f', ") + dateExpression + QStringLiteral(", (") +
+           daysExpression + QStringLiteral(") || ' days')");
+}
+
+QString likeContains(const QString &typed) { return u'%' + escapeLike(typed) + u'%'; }
+
+QString likeStartsWith(const QString &typed) { return escapeLike(typed) + u'%'; }

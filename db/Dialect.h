@@ -1,0 +1,49 @@
+#pragma once
+
+#include "db/ConnectionSettings.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+class QSqlDatabase;
+
+// What differs between SQLite and PostgreSQL; all other SQL is written once.
+class Dialect
+{
+public:
+    explicit Dialect(Engine engine) : m_engine(engine) {}
+    static Dialect of(const QSqlDatabase &db);
+
+    Engine engine() const { return m_engine; }
+    bool isPostgres() const { return m_engine == Engine::PostgreSQL; }
+
+    // A date-time as it is bound: a timestamp on PostgreSQL, the canonical
+    // text "YYYY-MM-DD HH:MM:SS.zzz" on SQLite. An invalid value binds null.
+    QVariant dateTimeValue(const QDateTime &value) const;
+    QVariant dateValue(const QDate &value) const;
+    // A date-time read back from either engine.
+    static QDateTime readDateTime(const QVariant &value);
+
+    // "<expr> collate ..." for Czech order of a text column.
+    QString czechOrder(const QString &expression) const;
+    // Expression for case-insensitive comparison of typed text.
+    QString caseFolded(const QString &expression) const;
+    // Suffix of a select that locks its rows for the transaction.
+    QString forUpdate() const;
+    // The current date and time on the server.
+    QString now() const;
+    // Expression that adds a whole number of days (a bound value) to a date.
+    QString addDays(const QString &dateExpression, const QString &daysExpression) const;
+
+    static QString canonicalText(const QDateTime &value);
+
+private:
+    Engine m_engine;
+};
+
+// A LIKE pattern that finds the typed text literally: %, _ and the escape
+// character are escaped; used with " like ? escape '\'".
+QString likeContains(const QString &typed);
+QString likeStartsWith(const QString &typed);
+inline constexpr const char *LikeEscape = " escape '\\'";

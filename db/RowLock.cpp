@@ -1,0 +1,63 @@
+#include "db/RowLock.h"
+
+#include "db/Dialect.h"
+#include "db/Sql.h"
+
+#include <QSet>
+
+namespace {
+QSet<QPair<QString, qint64>> &heldInProcess()
+{
+    static QSet<QPair<QString, qint64>> held;
+    return held;
+}
+
+QVariantList advisoryKeys(const QString &table, qint64 id)
+{
+    return {RowLock::tableKey(table), static_cast<qint32>(id)};
+}
+} // namespace
+
+qint32 RowLock::tableKey(const QString &table)
+{
+    // FNV-1a over the lower-cased name: the same key in every process.
+    quint32 hash = 2166136261u;
+    for (char byte : table.toLower().toUtf8()) {
+        hash ^= static_cast<unsigned char>(byte);
+        hash *= 16777619u;
+    }
+    return static_cast<qint32>(hash);
+}
+
+std::unique_ptr<RowLock> RowLock::tryLock(const QSqlDatabase &db, const QString &table, qint64 id)
+{
+    const auto key = qMakePair(table.toLower(), id);
+    if (heldInProcess().contains(key))
+        return nullptr;
+    if (Dialect::of(db).isPostgres() &&
+        !Sql::value(db, QStringLiteral("select pg_try_advisory_lock(?, ?)"), advisoryKeys(table, id)).toBool())
+        return nullptr;
+    heldInProcess().insert(key);
+    return std::unique_ptr<RowLock>(new RowLock(db, table, id));
+}
+
+bool RowLock::isHeldElsewhere(const QSqlDatabase &db, const QString &table, qint64 id)
+{
+    return tryLock(db, table, id) == nullptr;
+}
+
+RowLock::RowLock(const QSqlDatabase &db, QString table, qint64 id) : m_db(db), m_table(std::move(table)), m_id(id) {}
+
+RowLock::~RowLock()
+{
+    heldInProcess().remove(qMakePair(m_table.toLower(), m_id));
+    if (Dialect::of(m_db).isPostgres() && m_db.isOpen()) {
+        // A failed unlock leaves the lock to the end of the session, which frees it.
+        QSqlQuery query(m_db);
+        query.prepare(QStringLiteral("select pg_advisory_unlock(?, ?)"));
+        const QVariantList keys = advisoryKeys(m_table, m_id);
+        query.bindValue(0, keys.at(0));
+        query.bindValue(1, keys.at(1));
+        query.exec();
+    }
+}

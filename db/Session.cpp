@@ -1,0 +1,7 @@
+#include "db/Session.h"
+
+SessionValues &Relace()
+{
+    static SessionValues values;
+    return values;
+}

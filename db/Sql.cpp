@@ -1,0 +1,64 @@
+#include "db/Sql.h"
+
+#include "core/VelorError.h"
+
+#include <QSqlError>
+
+namespace {
+[[noreturn]] void fail(const QSqlQuery &query, const QString &sql)
+{
+    const QSqlError error = query.lastError();
+    QString words = error.databaseText().trimmed();
+    if (words.isEmpty())
+        words = error.text().trimmed();
+    throw VelorError(QString(), words + QStringLiteral("\n") + sql.simplified());
+}
+} // namespace
+
+namespace Sql {
+
+QSqlQuery prepare(const QSqlDatabase &db, const QString &sql)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        fail(query, sql);
+    return query;
+}
+
+void execPrepared(QSqlQuery &query, const QVariantList &params)
+{
+    for (int i = 0; i < params.size(); ++i)
+        query.bindValue(i, params.at(i));
+    if (!query.exec())
+        fail(query, query.lastQuery());
+}
+
+QSqlQuery exec(const QSqlDatabase &db, const QString &sql, const QVariantList &params)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (params.isEmpty()) {
+        if (!query.exec(sql))
+            fail(query, sql);
+        return query;
+    }
+    if (!query.prepare(sql))
+        fail(query, sql);
+    execPrepared(query, params);
+    return query;
+}
+
+QVariant value(const QSqlDatabase &db, const QString &sql, const QVariantList &params)
+{
+    QSqlQuery query = exec(db, sql, params);
+    return query.next() ? query.value(0) : QVariant();
+}
+
+bool exists(const QSqlDatabase &db, const QString &sql, const QVariantList &params)
+{
+    QSqlQuery query = exec(db, sql, params);
+    return query.next();
+}
+
+} // namespace Sql
