@@ -22,7 +22,7 @@ constexpr std::array<const char16_t *, 81> Texty = {
     u"Nelze pracovat s tabulkou skladu!", // ERR4614
     u"Nepodařilo se vytisknout příjemku na sklad!", // ERR4615
     u"Nepodařilo se zapsat příjemku na sklad!", // ERR4616
-    u"Aplikace není kompletně nainstalována!\rNebude možné provádět funkce spojené s tiskem dokumentů.", // ERR4617
+    u"Aplikace není kompletně nainstalována!\nNebude možné provádět funkce spojené s tiskem dokumentů.", // ERR4617
     u"Nelze pracovat s tabulkou pohybů!", // ERR4618
     u"Nelze pracovat s tabulkou ceníku!", // ERR4619
     u"Nelze pracovat s tabulkou číselníků!", // ERR4620
@@ -47,7 +47,7 @@ constexpr std::array<const char16_t *, 81> Texty = {
     u"Nepodařilo se zkopírovat položky k zakázce!", // ERR4639
     u"Nepodařilo se vypočítat nabídku!", // ERR4640
     u"Nepodařilo se vytisknout nabídku!", // ERR4641
-    u"Aplikace není kompletně nainstalována!\rNebude možné provádět funkce spojené s archivací.", // ERR4642
+    u"Aplikace není kompletně nainstalována!\nNebude možné provádět funkce spojené s archivací.", // ERR4642
     u"Nepodařilo se vytvořit sestavu!", // ERR4643
     u"Nepodařilo se zapsat uživatele!", // ERR4644
     u"Nepodařilo se vytvořit sestavu!", // ERR4645

@@ -18,10 +18,10 @@ void TestErrorTable::textOfCode_data()
     QTest::newRow("last without full stop") << "ERR4681" << QStringLiteral("Uložení faktury je přerušeno");
     QTest::newRow("two lines 4617")
         << "ERR4617"
-        << QStringLiteral("Aplikace není kompletně nainstalována!\rNebude možné provádět funkce spojené s tiskem dokumentů.");
+        << QStringLiteral("Aplikace není kompletně nainstalována!\nNebude možné provádět funkce spojené s tiskem dokumentů.");
     QTest::newRow("two lines 4642")
         << "ERR4642"
-        << QStringLiteral("Aplikace není kompletně nainstalována!\rNebude možné provádět funkce spojené s archivací.");
+        << QStringLiteral("Aplikace není kompletně nainstalována!\nNebude možné provádět funkce spojené s archivací.");
     QTest::newRow("long i kept") << "ERR4652" << QStringLiteral("Nepodařilo se načíst seznam archívů!");
     QTest::newRow("only chars 4 to 7 count") << "ERR46010" << QStringLiteral("Nelze pracovat s tabulkou ceníku!");
     QTest::newRow("below the table") << "ERR4600" << "ERR4600";

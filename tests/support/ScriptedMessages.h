@@ -1,0 +1,30 @@
+#pragma once
+
+#include "frame/Zpravy.h"
+
+#include <QList>
+
+// Answers the program's boxes in a test: records each box and answers with
+// the next scripted button (No when the script is empty). Installed for its
+// lifetime.
+class ScriptedMessages : public MessageHandler
+{
+public:
+    ScriptedMessages() { setMessageHandler(this); }
+    ~ScriptedMessages() override { setMessageHandler(nullptr); }
+
+    void answer(QMessageBox::StandardButton button) { m_answers.append(button); }
+    QMessageBox::StandardButton show(const ZpravaOkna &zprava) override
+    {
+        m_shown.append(zprava);
+        if (!m_answers.isEmpty())
+            return m_answers.takeFirst();
+        return zprava.buttons.testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok;
+    }
+    const QList<ZpravaOkna> &shown() const { return m_shown; }
+    void clear() { m_shown.clear(); }
+
+private:
+    QList<QMessageBox::StandardButton> m_answers;
+    QList<ZpravaOkna> m_shown;
+};
