@@ -1,0 +1,76 @@
+#include "frame/print/ReportPainter.h"
+
+#include "core/VelorError.h"
+#include "frame/print/FrameSide.h"
+#include "frame/print/ReportFont.h"
+
+#include <QPdfWriter>
+
+void paintReportPage(QPainter &painter, const ReportPage &page, double zoom)
+{
+    const double dotsPerMm = painter.device()->logicalDpiX() / 25.4 * zoom;
+    const auto device = [dotsPerMm](const QRectF &mm) {
+        return QRectF(mm.x() * dotsPerMm, mm.y() * dotsPerMm, mm.width() * dotsPerMm, mm.height() * dotsPerMm);
+    };
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    for (const PlacedItem &item : page.items) {
+        QPen pen(Qt::black);
+        pen.setWidthF(item.lineWidth * dotsPerMm);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        const QRectF rect = device(item.rect);
+        switch (item.kind) {
+        case PlacedItem::Line:
+            painter.drawLine(rect.topLeft(), rect.bottomRight());
+            break;
+        case PlacedItem::Box:
+            painter.drawRect(rect);
+            break;
+        case PlacedItem::Text: {
+            painter.setFont(reportFont(item.fontSize * zoom, item.bold));
+            const int flags = static_cast<int>(item.alignment) | Qt::AlignTop
+                              | (item.wrap ? Qt::TextWordWrap : Qt::TextDontClip);
+            painter.drawText(rect, flags, item.text);
+            if (item.frame & SideLeft)
+                painter.drawLine(rect.topLeft(), rect.bottomLeft());
+            if (item.frame & SideTop)
+                painter.drawLine(rect.topLeft(), rect.topRight());
+            if (item.frame & SideRight)
+                painter.drawLine(rect.topRight(), rect.bottomRight());
+            if (item.frame & SideBottom)
+                painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+            break;
+        }
+        }
+    }
+    painter.restore();
+}
+
+QPageLayout reportPageLayout(const ReportDocument &document)
+{
+    const QSizeF portrait = document.orientation == QPageLayout::Landscape ? document.sheetSize.transposed()
+                                                                            : document.sheetSize;
+    return QPageLayout(QPageSize(portrait, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch),
+                       document.orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+void writeReportPdf(const ReportDocument &document, const QString &path)
+{
+    QPdfWriter writer(path);
+    writer.setResolution(600);
+    writer.setTitle(document.title);
+    writer.setCreator(QStringLiteral("Velor"));
+    writer.setPageLayout(reportPageLayout(document));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        throw VelorError(QStringLiteral("Soubor %1 nelze zapsat.").arg(path));
+    for (qsizetype p = 0; p < document.pages.size(); ++p) {
+        if (p > 0)
+            writer.newPage();
+        paintReportPage(painter, document.pages.at(p));
+    }
+    if (!painter.end())
+        throw VelorError(QStringLiteral("Soubor %1 nelze zapsat.").arg(path));
+}
