@@ -45,13 +45,13 @@ QVariant boundValue(const QString &value, bool numeric)
 {
     if (!numeric)
         return value;
-    static const QRegularExpression plainNumber(QStringLiteral("^[+-]?[0-9]+([.,][0-9]+)?$"));
+    static const QRegularExpression plainNumber(QStringLiteral("^[+-]?[0-9]+(\\.[0-9]+)?$"));
     const QString cleaned = SQLCislo(value);
     if (!plainNumber.match(cleaned).hasMatch())
         throw VelorError(QStringLiteral("„%1“ není platné číslo.").arg(value));
-    if (!cleaned.contains(u',') && !cleaned.contains(u'.'))
+    if (!cleaned.contains(u'.'))
         return cleaned.toLongLong();
-    return QString(cleaned).replace(u',', u'.').toDouble();
+    return cleaned.toDouble();
 }
 
 // One item's condition: a range when the high value is given and differs
