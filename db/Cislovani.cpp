@@ -136,7 +136,8 @@ bool ExistujeCisloFaktury(int cislo, const QSqlDatabase &conn)
     QVariantList params{cislo};
     const QString varianta = HodnotaParametru(QStringLiteral("UEPREVOD"), conn).left(5);
     if (varianta == QLatin1String("UEKOR") || varianta == QLatin1String("DARER")) {
-        sql += QStringLiteral(" and obdobi like ?") + QLatin1String(LikeEscape);
+        // OBDOBI is a number on some tables and text on others: compared as text.
+        sql += QStringLiteral(" and cast(obdobi as varchar(10)) like ?") + QLatin1String(LikeEscape);
         params << likeStartsWith(Relace().AktualniObdobi.left(4));
     }
     return Sql::exists(conn, sql, params);
