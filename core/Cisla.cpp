@@ -1,0 +1,102 @@
+#include "core/Cisla.h"
+
+#include "core/Rounding.h"
+#include "core/VelorError.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <cmath>
+#include <limits>
+
+namespace {
+bool isKeptCharacter(QChar ch)
+{
+    return (ch >= u'0' && ch <= u'9') || ch == u'+' || ch == u'-' || ch == u',' || ch == u'.';
+}
+
+const QString Zero = QStringLiteral("0");
+} // namespace
+
+QString OcistiCislo(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return Zero;
+    if (trimmed.count(u'-') > 1)
+        return Zero;
+    QString kept;
+    for (QChar ch : trimmed) {
+        if (isKeptCharacter(ch))
+            kept += ch;
+    }
+    const qsizetype plus = kept.indexOf(u'+');
+    if (plus >= 0) {
+        if (plus != 0 && plus != kept.size() - 1)
+            return Zero;
+        kept.remove(plus, 1);
+    }
+    const qsizetype minus = kept.indexOf(u'-');
+    if (minus > 0 && minus != kept.size() - 1)
+        return Zero;
+    return kept.isEmpty() ? Zero : kept;
+}
+
+QString SQLCislo(const QString &text) { return OcistiCislo(text); }
+
+int TextNaCele(const QString &text)
+{
+    static const QRegularExpression wholeNumber(QStringLiteral("^[+-]?[0-9]+$"));
+    const QString cleaned = OcistiCislo(text);
+    bool ok = false;
+    const qlonglong value = wholeNumber.match(cleaned).hasMatch() ? cleaned.toLongLong(&ok) : 0;
+    if (!ok || value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+        throw VelorError(QStringLiteral("„%1“ není platné celé číslo.").arg(text));
+    return static_cast<int>(value);
+}
+
+double TextNaDesetinne(const QString &text)
+{
+    static const QRegularExpression decimalNumber(QStringLiteral("^[+-]?([0-9]+(,[0-9]*)?|,[0-9]+)$"));
+    const QString cleaned = OcistiCislo(text);
+    bool ok = false;
+    double value = 0;
+    if (decimalNumber.match(cleaned).hasMatch())
+        value = QLocale::c().toDouble(QString(cleaned).replace(u',', u'.'), &ok);
+    if (!ok)
+        throw VelorError(QStringLiteral("„%1“ není platné číslo.").arg(text));
+    return value;
+}
+
+double ZaokrouhliNaPul(double value)
+{
+    if (!(std::fabs(value) < 1.0e15))
+        throw VelorError(QStringLiteral("Číslo je příliš velké pro zaokrouhlení."));
+    // Whole hundredths first; cutting to tenths is then exact integer work.
+    const auto hundredths = static_cast<qint64>(RoundTo(value * 100.0L, 0));
+    const qint64 tenths = hundredths / 10;
+    const long double halves = RoundTo(static_cast<long double>(tenths) * 2.0L / 10.0L, 0);
+    return static_cast<double>(halves / 2.0L);
+}
+
+QString CisloText(long double value, int decimals)
+{
+    long double scale = 1.0L;
+    for (int i = 0; i < decimals; ++i)
+        scale *= 10.0L;
+    const long double scaled = RoundTo(value * scale, 0);
+    if (!(std::fabs(scaled) < 9.0e18L))
+        throw VelorError(QStringLiteral("Číslo je příliš velké pro zobrazení."));
+    const auto units = static_cast<qint64>(scaled);
+    const QString digits = QString::number(units < 0 ? -units : units).rightJustified(decimals + 1, u'0');
+    const QString whole = digits.left(digits.size() - decimals);
+    QString grouped;
+    for (qsizetype i = 0; i < whole.size(); ++i) {
+        if (i > 0 && (whole.size() - i) % 3 == 0)
+            grouped += u' ';
+        grouped += whole.at(i);
+    }
+    QString result = units < 0 ? QStringLiteral("-") + grouped : grouped;
+    if (decimals > 0)
+        result += u',' + digits.right(decimals);
+    return result;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// Numbers as people type and read them: decimal comma, blank between groups
+// of thousands.
+
+// Cleans a typed number: blanks trimmed, only "0"-"9", "+", "-", "," and "."
+// kept; a misplaced sign gives "0". Never empty (" 12 345,50 Kč" gives
+// "12345,50", "1-2" gives "0").
+QString OcistiCislo(const QString &text);
+// The same cleaning, where a number goes into SQL text.
+QString SQLCislo(const QString &text);
+// A cleaned text as a whole number; throws VelorError when it is none ("1,5").
+int TextNaCele(const QString &text);
+// A cleaned text as a number with the decimal comma; throws VelorError when
+// it is none (also for "1.5").
+double TextNaDesetinne(const QString &text);
+// Rounds to the nearest half by the first decimal only: 0-2 down, 3-7 to the
+// half, 8-9 up (away from zero).
+double ZaokrouhliNaPul(double value);
+// The value rounded to the decimals and shown with the decimal comma and a
+// blank between groups of thousands ("-12 345,50").
+QString CisloText(long double value, int decimals);

@@ -1,0 +1,153 @@
+#include "frame/controls/TWqCurrencyEdit.h"
+
+#include "frame/controls/CzechNumberText.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QValidator>
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+bool isBlank(QChar c) { return c == u' ' || c == QChar(0x00A0) || c == QChar(0x202F); }
+
+// Lets through what can become a number of the edit: blanks, digits, a
+// leading minus where negative values are allowed, one decimal separator
+// followed by at most the edit's decimals. Values out of range stay
+// intermediate until the edit brings them into it.
+class NumberValidator : public QValidator
+{
+public:
+    NumberValidator(int decimals, bool negativeAllowed, std::function<bool(Money)> inRange, QObject *parent)
+        : QValidator(parent), m_decimals(decimals), m_negativeAllowed(negativeAllowed),
+          m_inRange(std::move(inRange))
+    {
+    }
+
+    State validate(QString &input, int &) const override
+    {
+        bool seenDigitOrSign = false;
+        qsizetype separator = -1;
+        int decimalsTyped = 0;
+        bool anyDigit = false;
+        for (qsizetype i = 0; i < input.size(); ++i) {
+            const QChar c = input.at(i);
+            if (isBlank(c))
+                continue;
+            if (c == u'-') {
+                if (!m_negativeAllowed || seenDigitOrSign)
+                    return Invalid;
+            } else if (c == u',' || c == u'.') {
+                if (m_decimals == 0 || separator >= 0)
+                    return Invalid;
+                separator = i;
+            } else if (c >= u'0' && c <= u'9') {
+                anyDigit = true;
+                if (separator >= 0 && ++decimalsTyped > m_decimals)
+                    return Invalid;
+            } else {
+                return Invalid;
+            }
+            seenDigitOrSign = true;
+        }
+        if (!seenDigitOrSign)
+            return Acceptable;
+        if (!anyDigit)
+            return Intermediate;
+        const std::optional<Money> value = CzechNumberText::parse(input);
+        if (!value)
+            return Invalid;
+        return m_inRange(*value) ? Acceptable : Intermediate;
+    }
+
+private:
+    int m_decimals;
+    bool m_negativeAllowed;
+    std::function<bool(Money)> m_inRange;
+};
+
+} // namespace
+
+TWqCurrencyEdit::TWqCurrencyEdit(QWidget *parent) : TWqEdit(parent)
+{
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    updateValidator();
+}
+
+void TWqCurrencyEdit::setCelaCisla(bool celaCisla)
+{
+    m_celaCisla = celaCisla;
+    updateValidator();
+}
+
+void TWqCurrencyEdit::setDecimals(int decimals)
+{
+    m_decimals = std::clamp(decimals, 0, 4);
+    updateValidator();
+}
+
+void TWqCurrencyEdit::setZeroEmpty(bool zeroEmpty)
+{
+    m_zeroEmpty = zeroEmpty;
+    if (!text().isEmpty())
+        setText(display(value()));
+}
+
+void TWqCurrencyEdit::setRange(Money minimum, Money maximum)
+{
+    m_minimum = minimum;
+    m_maximum = std::max(minimum, maximum);
+    updateValidator();
+}
+
+Money TWqCurrencyEdit::value() const
+{
+    return limited(CzechNumberText::parse(text()).value_or(Money()).rounded(decimals()));
+}
+
+void TWqCurrencyEdit::setValue(Money newValue) { setText(display(limited(newValue))); }
+
+qint64 TWqCurrencyEdit::asInteger() const { return value().rounded(0).raw() / Money::Scale; }
+
+void TWqCurrencyEdit::keyPressEvent(QKeyEvent *event)
+{
+    const QString typed = event->text();
+    if (m_celaCisla && (typed == u"-" || typed == u"," || typed == u".")) {
+        QApplication::beep();
+        event->accept();
+        return;
+    }
+    TWqEdit::keyPressEvent(event);
+}
+
+void TWqCurrencyEdit::focusOutEvent(QFocusEvent *event)
+{
+    TWqEdit::focusOutEvent(event);
+    setValue(value());
+}
+
+void TWqCurrencyEdit::updateValidator()
+{
+    const bool negativeAllowed = !m_minimum || *m_minimum < Money();
+    auto inRange = [this](Money candidate) { return limited(candidate) == candidate; };
+    const QValidator *previous = validator();
+    setValidator(new NumberValidator(decimals(), negativeAllowed, inRange, this));
+    delete previous;
+}
+
+Money TWqCurrencyEdit::limited(Money candidate) const
+{
+    if (m_minimum && candidate < *m_minimum)
+        return *m_minimum;
+    if (m_maximum && candidate > *m_maximum)
+        return *m_maximum;
+    return candidate;
+}
+
+QString TWqCurrencyEdit::display(Money shown) const
+{
+    if (m_zeroEmpty && shown.isZero())
+        return {};
+    return CzechNumberText::format(shown, decimals());
+}

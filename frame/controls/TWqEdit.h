@@ -1,0 +1,25 @@
+#pragma once
+
+#include "frame/controls/WqFocusHighlight.h"
+
+#include <QLineEdit>
+
+// One-line text edit that takes the highlight colour while it has the focus
+// and can be edited. Cteni is the read-only mode used by view-only windows.
+class TWqEdit : public QLineEdit, public WqFocusHighlight, public WqDesignColours
+{
+    Q_OBJECT
+public:
+    explicit TWqEdit(QWidget *parent = nullptr);
+
+    bool Cteni() const { return isReadOnly(); }
+    void setCteni(bool cteni) { setReadOnly(cteni); }
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void NastavBarvu();
+};

@@ -1,0 +1,164 @@
+#include "core/Cisla.h"
+#include "core/VelorError.h"
+
+#include <QTest>
+
+class TestCisla : public QObject
+{
+    Q_OBJECT
+private slots:
+    void ocistiCislo_data();
+    void ocistiCislo();
+    void textNaCele_data();
+    void textNaCele();
+    void textNaDesetinne_data();
+    void textNaDesetinne();
+    void conversionErrors_data();
+    void conversionErrors();
+    void zaokrouhliNaPul_data();
+    void zaokrouhliNaPul();
+    void cisloText_data();
+    void cisloText();
+};
+
+void TestCisla::ocistiCislo_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("cleaned");
+    QTest::newRow("blanks, groups and currency") << " 12 345,50 Kč" << "12345,50";
+    QTest::newRow("no-break space between groups") << "12\u00a0345,5" << "12345,5";
+    QTest::newRow("leading plus") << "+5" << "5";
+    QTest::newRow("trailing plus") << "1+" << "1";
+    QTest::newRow("plus inside") << "1+2" << "0";
+    QTest::newRow("minus inside") << "1-2" << "0";
+    QTest::newRow("leading minus") << "-5" << "-5";
+    QTest::newRow("trailing minus stays") << "5-" << "5-";
+    QTest::newRow("two minus signs") << "--1" << "0";
+    QTest::newRow("two minus signs apart") << "-1-" << "0";
+    QTest::newRow("letters only") << "abc" << "0";
+    QTest::newRow("currency only") << "Kč" << "0";
+    QTest::newRow("empty") << "" << "0";
+    QTest::newRow("blanks only") << "   " << "0";
+    QTest::newRow("plus alone") << "+" << "0";
+    QTest::newRow("point kept") << "1.5" << "1.5";
+}
+
+void TestCisla::ocistiCislo()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, cleaned);
+    QCOMPARE(OcistiCislo(text), cleaned);
+    QCOMPARE(SQLCislo(text), cleaned);
+}
+
+void TestCisla::textNaCele_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("value");
+    QTest::newRow("plain") << "42" << 42;
+    QTest::newRow("with blanks and unit") << " 1 200 ks" << 1200;
+    QTest::newRow("negative") << "-17" << -17;
+    QTest::newRow("empty is zero") << "" << 0;
+    QTest::newRow("misplaced minus is zero") << "1-2" << 0;
+    QTest::newRow("largest") << "2147483647" << 2147483647;
+}
+
+void TestCisla::textNaCele()
+{
+    QFETCH(QString, text);
+    QFETCH(int, value);
+    QCOMPARE(TextNaCele(text), value);
+}
+
+void TestCisla::textNaDesetinne_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+    QTest::newRow("decimal comma") << "12 345,50 Kč" << 12345.5;
+    QTest::newRow("negative") << "-0,25" << -0.25;
+    QTest::newRow("whole") << "7" << 7.0;
+    QTest::newRow("comma first") << ",5" << 0.5;
+    QTest::newRow("empty is zero") << "" << 0.0;
+}
+
+void TestCisla::textNaDesetinne()
+{
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    QCOMPARE(TextNaDesetinne(text), value);
+}
+
+void TestCisla::conversionErrors_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("whole: decimal comma") << "1,5" << true;
+    QTest::newRow("whole: decimal point") << "1.5" << true;
+    QTest::newRow("whole: trailing minus") << "5-" << true;
+    QTest::newRow("whole: too large") << "2147483648" << true;
+    QTest::newRow("decimal: point") << "1.5" << false;
+    QTest::newRow("decimal: two commas") << "1,2,3" << false;
+    QTest::newRow("decimal: comma alone") << "," << false;
+    QTest::newRow("decimal: minus alone") << "-" << false;
+}
+
+void TestCisla::conversionErrors()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, whole);
+    try {
+        if (whole)
+            TextNaCele(text);
+        else
+            TextNaDesetinne(text);
+        QFAIL("no conversion error");
+    } catch (const VelorError &chyba) {
+        QVERIFY2(chyba.zprava().contains(text), qPrintable(chyba.zprava()));
+        QVERIFY(chyba.zprava().contains(QStringLiteral("není platné")));
+    }
+}
+
+void TestCisla::zaokrouhliNaPul_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("rounded");
+    QTest::newRow("first decimal 2 goes down") << 12.29 << 12.0;
+    QTest::newRow("first decimal 3 goes to half") << 12.30 << 12.5;
+    QTest::newRow("first decimal 7 stays half") << 12.79 << 12.5;
+    QTest::newRow("first decimal 8 goes up") << 12.80 << 13.0;
+    QTest::newRow("negative to half") << -12.34 << -12.5;
+    QTest::newRow("negative up in size") << -12.85 << -13.0;
+    QTest::newRow("second decimal rounds into first") << 12.296 << 12.5;
+    QTest::newRow("whole") << 7.0 << 7.0;
+}
+
+void TestCisla::zaokrouhliNaPul()
+{
+    QFETCH(double, value);
+    QFETCH(double, rounded);
+    QCOMPARE(ZaokrouhliNaPul(value), rounded);
+}
+
+void TestCisla::cisloText_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("groups with a plain blank") << 1234567.891 << 2 << "1 234 567,89";
+    QTest::newRow("negative") << -12345.5 << 2 << "-12 345,50";
+    QTest::newRow("below one") << 0.5 << 3 << "0,500";
+    QTest::newRow("no decimals") << 999.5 << 0 << "1 000";
+    QTest::newRow("half to even") << 0.125 << 2 << "0,12";
+    QTest::newRow("negative zero") << -0.001 << 2 << "0,00";
+}
+
+void TestCisla::cisloText()
+{
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QFETCH(QString, text);
+    QCOMPARE(CisloText(value, decimals), text);
+}
+
+QTEST_GUILESS_MAIN(TestCisla)
+#include "tst_cisla.moc"
