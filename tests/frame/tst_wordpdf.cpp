@@ -1,0 +1,114 @@
+#include "DocxFixture.h"
+#include "frame/word/LibreOffice.h"
+#include "frame/word/Word.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace DocxFixture;
+
+// Filled documents as LibreOffice reads them: converted to PDF (the print
+// path) and an old binary template converted before filling.
+class TestWordPdf : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_root;
+    QString path(const QString &name) const { return QDir(m_root.path()).filePath(name); }
+
+    static QString pdfText(const QString &pdf)
+    {
+        QProcess process;
+        process.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
+                                                     QStringLiteral("-")});
+        if (!process.waitForFinished(60'000) || process.exitCode() != 0)
+            return {};
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (LibreOffice::program().isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("LibreOffice or pdftotext is not installed");
+        QVERIFY(m_root.isValid());
+        QDir root(m_root.path());
+        QVERIFY(root.mkpath(QStringLiteral("dokum")) && root.mkpath(QStringLiteral("temp")));
+        wordProstredi() = {path(QStringLiteral("dokum")), path(QStringLiteral("temp")), m_root.path(), {}};
+    }
+    void cleanup()
+    {
+        WordZavri({});
+        WordUkonci();
+        WordUvolni();
+    }
+
+    void filledDocumentPrintsItsValues()
+    {
+        write(path(QStringLiteral("dokum/nabidka.docx")),
+              QStringLiteral("<w:p><w:r><w:t>Nabídka #ZAK</w:t></w:r><w:r><w:rPr><w:b/></w:rPr><w:t>AZKA#</w:t></w:r>"
+                             "</w:p>")
+                  + table({row({QStringLiteral("#KOD#"), QStringLiteral("#NAZEV#")})})
+                  + paragraph({QStringLiteral("Odběratel: #NAZEV1#")}),
+              paragraph({QStringLiteral("Hlavička #ZAKAZKA#")}));
+        WordSpust();
+        QString soubor = QStringLiteral("NABIDKA_#ZAKAZKA#");
+        QVERIFY(WordVytvorDokumentZeSablony(QStringLiteral("nabidka.docx"), soubor,
+                                            {{QStringLiteral("#ZAKAZKA#"), QStringLiteral("Z-17")}}));
+        WordNahradText(QStringLiteral("#ZAKAZKA#"), QStringLiteral("Z-17"), true);
+        WordNahradText(QStringLiteral("#NAZEV1#"), QStringLiteral("Pila & syn <s.r.o.>"), true);
+        WordZacatekDokumentu();
+        QVERIFY(WordNajdi(QStringLiteral("#KOD#")));
+        WordVyberTabulku();
+        WordZacatekRadkuTabulky();
+        WordVyberRadek();
+        WordKopiruj();
+        WordZacatekRadku();
+        WordVlozSchranku();
+        for (const auto &[kod, nazev] : {std::pair{QStringLiteral("KOD-A1"), QStringLiteral("Smrková deska")},
+                                         std::pair{QStringLiteral("KOD-B2"), QStringLiteral("Dubový hranol")}}) {
+            for (const auto &[zastupce, hodnota] : {std::pair{QStringLiteral("#KOD#"), kod},
+                                                     std::pair{QStringLiteral("#NAZEV#"), nazev}}) {
+                WordZacatekDokumentu();
+                QVERIFY(WordNajdi(zastupce));
+                WordVyjmi();
+                WordVloz(hodnota);
+            }
+        }
+        WordUlozJako(soubor);
+
+        const QString docx = path(QStringLiteral("vytisk.docx"));
+        QVERIFY(QFile::copy(soubor, docx));
+        const QString text = pdfText(LibreOffice::convert(docx, QStringLiteral("pdf"), m_root.path()));
+        for (const QString &expected :
+             {QStringLiteral("Nabídka Z-17"), QStringLiteral("Hlavička Z-17"), QStringLiteral("KOD-A1"),
+              QStringLiteral("Smrková deska"), QStringLiteral("KOD-B2"), QStringLiteral("Dubový hranol"),
+              QStringLiteral("Odběratel: Pila & syn <s.r.o.>")})
+            QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" not in: ") + text));
+        QVERIFY2(!text.contains(u'#'), qPrintable(text));
+    }
+
+    void oldBinaryTemplateIsConverted()
+    {
+        const QString source = path(QStringLiteral("stara.docx"));
+        write(source, paragraph({QStringLiteral("Faktura #FAK"), QStringLiteral("TURA#")}));
+        const QString binary = LibreOffice::convert(source, QStringLiteral("doc"), path(QStringLiteral("dokum")));
+        QCOMPARE(QFileInfo(binary).fileName(), QStringLiteral("stara.doc"));
+
+        WordSpust();
+        QString soubor = QStringLiteral("FAKTURA");
+        QVERIFY(WordVytvorDokumentZeSablony(QStringLiteral("stara.doc"), soubor, {}));
+        WordNahradText(QStringLiteral("#FAKTURA#"), QStringLiteral("2024001"), false);
+        WordUlozJako(soubor);
+        QVERIFY(texts(part(soubor, QStringLiteral("word/document.xml"))).contains(QStringLiteral("Faktura 2024001")));
+        WordZavri(soubor);
+    }
+};
+
+QTEST_MAIN(TestWordPdf)
+#include "tst_wordpdf.moc"
