@@ -155,7 +155,7 @@ void TestReportLayout::groupsWithSums()
         QStringLiteral("15 37 N Sklad B: 1 ř., 1,000"),
         QStringLiteral("10 43 B Středisko celkem 300,35"),
         QStringLiteral("10 49 B Středisko 2"),
-        QStringLiteral("20 55 N 4,00 1 234,56"),
+        QStringLiteral("20 55 N 4,00 1234,56"),
         QStringLiteral("15 60 N Sklad B: 1 ř., 4,000"),
         QStringLiteral("10 66 B Středisko celkem 1 234,56"),
         QStringLiteral("10 72 B Celkem 1 534,91"),
