@@ -21,7 +21,7 @@ QStringList ReportDocument::dump(qsizetype page) const
         lines.append(QStringLiteral("%1 %2 %3 %4")
                          .arg(std::lround(item.rect.x()))
                          .arg(std::lround(item.rect.y()))
-                         .arg(item.bold ? u'B' : u'N')
+                         .arg(item.bold ? QStringLiteral("B") : QStringLiteral("N"))
                          .arg(item.text));
     }
     return lines;

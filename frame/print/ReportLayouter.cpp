@@ -349,7 +349,8 @@ QString Layouter::resolveReference(const QString &reference, const LayoutItem &i
     if (reference.startsWith(LayoutNames::CountPrefix)) {
         const QString table = reference.mid(LayoutNames::CountPrefix.size());
         const Scope *scope = scopeWith(table);
-        return NumberMask::formatValue(scope == nullptr ? 0 : scope->counts.value(table), item.mask,
+        // A count is a whole number whatever mask the text has.
+        return NumberMask::formatValue(scope == nullptr ? 0 : scope->counts.value(table), QString(),
                                        item.emptyWhenZero);
     }
     if (reference.startsWith(LayoutNames::SumPrefix)) {
