@@ -274,6 +274,23 @@ const Schema::Column *identityOf(const Schema::Table &table)
     return nullptr;
 }
 
+void readRow(const QSqlRecord &row, const Schema::Table *table, const QString &tableName, const Fields &fields,
+             Matching matching)
+{
+    QHash<QString, int> positions;
+    for (int i = 0; i < row.count(); ++i)
+        positions.insert(row.fieldName(i).toLower(), i);
+    for (const Field &field : fields) {
+        const auto found = positions.constFind(field.column);
+        if (found == positions.cend()) {
+            if (matching == Matching::Tolerant || field.guarded)
+                continue;
+            throw VelorError(QStringLiteral("Řádek tabulky %1 nemá sloupec %2.").arg(tableName, field.column));
+        }
+        readInto(field.target, row.value(*found), table ? table->column(field.column) : nullptr);
+    }
+}
+
 } // namespace
 
 const Schema::Table &table(const QString &name)
@@ -286,18 +303,12 @@ const Schema::Table &table(const QString &name)
 
 void read(const QSqlRecord &row, const Schema::Table &table, const Fields &fields, Matching matching)
 {
-    QHash<QString, int> positions;
-    for (int i = 0; i < row.count(); ++i)
-        positions.insert(row.fieldName(i).toLower(), i);
-    for (const Field &field : fields) {
-        const auto found = positions.constFind(field.column);
-        if (found == positions.cend()) {
-            if (matching == Matching::Tolerant || field.guarded)
-                continue;
-            throw VelorError(QStringLiteral("Řádek tabulky %1 nemá sloupec %2.").arg(table.name, field.column));
-        }
-        readInto(field.target, row.value(*found), table.column(field.column));
-    }
+    readRow(row, &table, table.name, fields, matching);
+}
+
+void read(const QSqlRecord &row, const QString &tableName, const Fields &fields, Matching matching)
+{
+    readRow(row, Schema::table(tableName), tableName, fields, matching);
 }
 
 qint64 insert(const QSqlDatabase &db, const Schema::Table &table, const Fields &fields, Matching matching)

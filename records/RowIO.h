@@ -37,6 +37,9 @@ const Schema::Table &table(const QString &name);
 // Copies the row's columns into the fields, each column matched by its
 // lower-cased name; a null column gives 0, empty text, false or an invalid date.
 void read(const QSqlRecord &row, const Schema::Table &table, const Fields &fields, Matching matching);
+// The same for a table named by its name: the described column types are
+// used when the description has it, else the values' own types.
+void read(const QSqlRecord &row, const QString &tableName, const Fields &fields, Matching matching);
 
 // Inserts the fields as a new row (the identity is never written) and returns
 // the identity the database gave, or 0 for a table without one.
