@@ -1,0 +1,112 @@
+#include "records/RecordStore.h"
+
+#include "core/VelorError.h"
+#include "db/QZ_U_DATA.h"
+#include "db/Session.h"
+#include "records/TextovaPole.h"
+
+namespace RecordStore {
+
+namespace {
+QString joined(const QString &a, const QString &b) { return a + u' ' + b; }
+
+// The first row of the shared query, which is then released so that no
+// statement stays open on the connection.
+std::optional<QSqlRecord> firstRow(QSqlQuery &query)
+{
+    std::optional<QSqlRecord> row;
+    if (query.next())
+        row = query.record();
+    query.finish();
+    return row;
+}
+} // namespace
+
+QSqlDatabase spojeni() { return TQZ_F_DATA::instance().Connection(); }
+
+std::optional<QSqlRecord> prvni(const QString &tabulka, const SqlPodminka &podm)
+{
+    auto &data = TQZ_F_DATA::instance();
+    data.ProvedSQLd(QStringLiteral("S"), podm.text, tabulka, podm.hodnoty);
+    return firstRow(data.ADOQueryD());
+}
+
+std::optional<QSqlRecord> radekPodleId(const QString &tabulka, qint64 idx)
+{
+    return prvni(tabulka, {QStringLiteral(" where ID = ?"), {idx}});
+}
+
+bool vklada(TTypAkce akce, std::initializer_list<TTypAkce> dalsiVkladaci)
+{
+    if (akce == AkceNew || akce == AkceImportDat)
+        return true;
+    for (TTypAkce dalsi : dalsiVkladaci)
+        if (akce == dalsi)
+            return true;
+    return false;
+}
+
+void orazitkuj(TTypAkce akce, QString &datum, QString &uziv)
+{
+    if (akce == AkceImportDat)
+        return;
+    datum = DatumCasText();
+    uziv = Relace().AktualniUzivatel;
+}
+
+void orazitkuj(TTypAkce akce, QDateTime &datum, QString &uziv)
+{
+    if (akce == AkceImportDat)
+        return;
+    datum = QDateTime::currentDateTime();
+    uziv = Relace().AktualniUzivatel;
+}
+
+qint64 zapis(bool vlozit, const QString &tabulka, qint64 id, const RowIO::Fields &pole, RowIO::Matching matching)
+{
+    const Schema::Table &popis = RowIO::table(tabulka);
+    if (vlozit)
+        return RowIO::insert(spojeni(), popis, pole, matching);
+    RowIO::update(spojeni(), popis, id, pole, matching);
+    return id;
+}
+
+qint64 idZTextu(const QString &id)
+{
+    const QString trimmed = id.trimmed();
+    if (trimmed.isEmpty())
+        return 0;
+    bool ok = false;
+    const qint64 value = trimmed.toLongLong(&ok);
+    if (!ok)
+        throw VelorError(QStringLiteral("„%1“ není identita záznamu.").arg(id));
+    return value;
+}
+
+bool najdi(const QString &tabulka, const SqlPodminka &podm, const SqlPodminka &co, const QString &jak,
+           const std::function<void(const QSqlRecord &)> &nacti)
+{
+    auto &data = TQZ_F_DATA::instance();
+    data.ProvedSQLd(QStringLiteral("S"), joined(joined(podm.text, co.text), jak), tabulka, podm.hodnoty + co.hodnoty);
+    std::optional<QSqlRecord> row = firstRow(data.ADOQueryD());
+    if (!row) {
+        data.ProvedSQLd(QStringLiteral("S"), joined(podm.text, jak), tabulka, podm.hodnoty);
+        row = firstRow(data.ADOQueryD());
+        if (!row)
+            return false;
+    }
+    nacti(*row);
+    return true;
+}
+
+bool existuje(const QString &tabulka, const SqlPodminka &podm)
+{
+    return prvni(tabulka, podm).has_value();
+}
+
+void vymaz(const QString &tabulka, const SqlPodminka &podm)
+{
+    TQZ_F_DATA::instance().ProvedSQLd(QStringLiteral("D"), podm.text, tabulka, podm.hodnoty);
+}
+
+} // namespace RecordStore

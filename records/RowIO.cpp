@@ -1,0 +1,372 @@
+#include "records/RowIO.h"
+
+#include "core/VelorError.h"
+#include "db/Dialect.h"
+#include "db/Sql.h"
+#include "records/TextovaPole.h"
+
+#include <QHash>
+#include <QSqlField>
+
+namespace RowIO {
+
+namespace {
+
+using Schema::Type;
+
+[[noreturn]] void notStorable(const QString &text, const Schema::Table &table, const Schema::Column &column)
+{
+    throw VelorError(QStringLiteral("Hodnotu „%1“ nelze uložit do sloupce %2 tabulky %3.").arg(text, column.name, table.name));
+}
+
+bool textMeansTrue(const QString &text)
+{
+    const QString folded = text.trimmed().toLower();
+    if (folded.isEmpty() || folded == QLatin1String("false") || folded == QLatin1String("0"))
+        return false;
+    bool number = false;
+    const double value = QString(folded).replace(u',', u'.').toDouble(&number);
+    return !number || value != 0;
+}
+
+bool readBool(const QVariant &value)
+{
+    if (value.isNull())
+        return false;
+    if (value.typeId() == QMetaType::QString || value.typeId() == QMetaType::QByteArray)
+        return textMeansTrue(value.toString());
+    return value.toDouble() != 0;
+}
+
+double readDouble(const QVariant &value)
+{
+    if (value.isNull())
+        return 0;
+    if (value.typeId() == QMetaType::QString)
+        return value.toString().trimmed().replace(u',', u'.').toDouble();
+    return value.toDouble();
+}
+
+// A decimal number as the text classes hold it: the decimal comma, no
+// trailing zeros.
+QString decimalText(const QString &pointText)
+{
+    QString text = pointText;
+    if (text.contains(u'.')) {
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(u'.'))
+            text.chop(1);
+    }
+    return text.replace(u'.', u',');
+}
+
+QString readText(const QVariant &value, const Schema::Column *column)
+{
+    if (value.isNull())
+        return {};
+    switch (column ? column->type : Type::Text) {
+    case Type::DateTime:
+        return DatumCasText(Dialect::readDateTime(value));
+    case Type::Flag:
+        return readBool(value) ? QStringLiteral("True") : QStringLiteral("False");
+    case Type::Money:
+    case Type::Decimal:
+        return decimalText(Money::fromSql(value).toDecimalText());
+    case Type::Float:
+        return decimalText(QString::number(readDouble(value), 'f', 10));
+    case Type::Identity:
+    case Type::Integer:
+    case Type::BigInt:
+        return QString::number(value.toLongLong());
+    case Type::Blob:
+        return QString::fromUtf8(value.toByteArray());
+    case Type::Text:
+    case Type::LongText:
+        break;
+    }
+    if (value.typeId() == QMetaType::QDateTime)
+        return DatumCasText(value.toDateTime());
+    return value.toString();
+}
+
+void readInto(const Target &target, const QVariant &value, const Schema::Column *column)
+{
+    std::visit(
+        [&](auto *field) {
+            using T = std::remove_pointer_t<decltype(field)>;
+            if constexpr (std::is_same_v<T, QString>)
+                *field = readText(value, column);
+            else if constexpr (std::is_same_v<T, int>)
+                *field = static_cast<int>(readDouble(value));
+            else if constexpr (std::is_same_v<T, qint64>)
+                *field = value.isNull() ? 0 : value.toLongLong();
+            else if constexpr (std::is_same_v<T, double>)
+                *field = readDouble(value);
+            else if constexpr (std::is_same_v<T, Money>)
+                *field = Money::fromSql(value);
+            else if constexpr (std::is_same_v<T, QDateTime>)
+                *field = Dialect::readDateTime(value);
+            else if constexpr (std::is_same_v<T, bool>)
+                *field = readBool(value);
+            else
+                *field = value.toByteArray();
+        },
+        target);
+}
+
+QVariant nullOf(const Schema::Column &column, const Dialect &dialect)
+{
+    switch (column.type) {
+    case Type::DateTime:
+        return dialect.dateTimeValue({});
+    case Type::Money:
+    case Type::Decimal:
+    case Type::Text:
+    case Type::LongText:
+        return QVariant(QMetaType(QMetaType::QString));
+    case Type::Float:
+        return QVariant(QMetaType(QMetaType::Double));
+    case Type::Blob:
+        return QVariant(QMetaType(QMetaType::QByteArray));
+    default:
+        return QVariant(QMetaType(QMetaType::LongLong));
+    }
+}
+
+QVariant textValue(const QString &text, const Schema::Table &table, const Schema::Column &column,
+                   const Dialect &dialect)
+{
+    const QString trimmed = text.trimmed();
+    if (column.type == Type::Text || column.type == Type::LongText)
+        return text;
+    if (column.type == Type::Blob)
+        return text.toUtf8();
+    if (column.type == Type::Flag)
+        return textMeansTrue(text) ? 1 : 0;
+    if (trimmed.isEmpty())
+        return nullOf(column, dialect);
+    bool ok = false;
+    switch (column.type) {
+    case Type::Identity:
+    case Type::Integer:
+    case Type::BigInt: {
+        const qlonglong value = trimmed.toLongLong(&ok);
+        if (!ok)
+            notStorable(text, table, column);
+        return value;
+    }
+    case Type::Money:
+    case Type::Decimal: {
+        const std::optional<Money> money = Money::fromDecimalText(trimmed);
+        if (!money)
+            notStorable(text, table, column);
+        return money->toSql();
+    }
+    case Type::Float: {
+        const double value = QString(trimmed).replace(u',', u'.').toDouble(&ok);
+        if (!ok)
+            notStorable(text, table, column);
+        return value;
+    }
+    case Type::DateTime: {
+        const QDateTime when = DatumCasZTextu(trimmed);
+        if (!when.isValid())
+            notStorable(text, table, column);
+        return dialect.dateTimeValue(when);
+    }
+    default:
+        return text;
+    }
+}
+
+QVariant wholeValue(qint64 value, const Schema::Column &column)
+{
+    switch (column.type) {
+    case Type::Text:
+    case Type::LongText:
+        return QString::number(value);
+    case Type::Flag:
+        return value != 0 ? 1 : 0;
+    case Type::Money:
+    case Type::Decimal:
+        return Money::fromWhole(value).toSql();
+    case Type::Float:
+        return static_cast<double>(value);
+    default:
+        return value;
+    }
+}
+
+QVariant boundValue(const Target &target, const Schema::Table &table, const Schema::Column &column,
+                    const Dialect &dialect)
+{
+    return std::visit(
+        [&](auto *field) -> QVariant {
+            using T = std::remove_pointer_t<decltype(field)>;
+            if constexpr (std::is_same_v<T, QString>) {
+                return textValue(*field, table, column, dialect);
+            } else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, qint64>) {
+                return wholeValue(*field, column);
+            } else if constexpr (std::is_same_v<T, double>) {
+                if (column.type == Type::Money || column.type == Type::Decimal)
+                    return Money::fromDouble(*field).toSql();
+                if (column.type == Type::Text || column.type == Type::LongText)
+                    return decimalText(QString::number(*field, 'f', 10));
+                return *field;
+            } else if constexpr (std::is_same_v<T, Money>) {
+                if (column.type == Type::Float)
+                    return field->toDouble();
+                if (column.type == Type::Text || column.type == Type::LongText)
+                    return field->toDecimalText();
+                return field->toSql();
+            } else if constexpr (std::is_same_v<T, QDateTime>) {
+                if (column.type == Type::Text || column.type == Type::LongText)
+                    return field->isValid() ? QVariant(DatumCasText(*field)) : QVariant(QString());
+                return dialect.dateTimeValue(*field);
+            } else if constexpr (std::is_same_v<T, bool>) {
+                if (column.type == Type::Text || column.type == Type::LongText)
+                    return *field ? QStringLiteral("X") : QString();
+                return *field ? 1 : 0;
+            } else {
+                if (column.type == Type::Text || column.type == Type::LongText)
+                    return QString::fromUtf8(*field);
+                return *field;
+            }
+        },
+        target);
+}
+
+struct Assignment {
+    QString column;
+    QVariant value;
+};
+
+// The columns to set, in the fields' order: never the identity, and only
+// columns the live table has (a strict field whose column is missing fails).
+std::vector<Assignment> assignments(const QSqlDatabase &db, const Schema::Table &table, const Fields &fields,
+                                    Matching matching)
+{
+    const Dialect dialect = Dialect::of(db);
+    const QStringList live = Schema::existingColumns(db, table.name);
+    std::vector<Assignment> result;
+    for (const Field &field : fields) {
+        const Schema::Column *column = table.column(field.column);
+        if (!column)
+            throw VelorError(QStringLiteral("Popis databáze nezná sloupec %1 tabulky %2.").arg(field.column, table.name));
+        if (column->type == Type::Identity)
+            continue;
+        if (!live.contains(column->name)) {
+            if (matching == Matching::Tolerant || field.guarded)
+                continue;
+            throw VelorError(QStringLiteral("Tabulka %1 nemá sloupec %2.").arg(table.name, column->name));
+        }
+        result.push_back({column->name, boundValue(field.target, table, *column, dialect)});
+    }
+    return result;
+}
+
+const Schema::Column *identityOf(const Schema::Table &table)
+{
+    for (const Schema::Column &column : table.columns)
+        if (column.type == Type::Identity)
+            return &column;
+    return nullptr;
+}
+
+void readRow(const QSqlRecord &row, const Schema::Table *table, const QString &tableName, const Fields &fields,
+             Matching matching)
+{
+    QHash<QString, int> positions;
+    for (int i = 0; i < row.count(); ++i)
+        positions.insert(row.fieldName(i).toLower(), i);
+    for (const Field &field : fields) {
+        const auto found = positions.constFind(field.column);
+        if (found == positions.cend()) {
+            if (matching == Matching::Tolerant || field.guarded)
+                continue;
+            throw VelorError(QStringLiteral("Řádek tabulky %1 nemá sloupec %2.").arg(tableName, field.column));
+        }
+        readInto(field.target, row.value(*found), table ? table->column(field.column) : nullptr);
+    }
+}
+
+} // namespace
+
+const Schema::Table &table(const QString &name)
+{
+    const Schema::Table *described = Schema::table(name);
+    if (!described)
+        throw VelorError(QStringLiteral("Popis databáze nezná tabulku %1.").arg(name));
+    return *described;
+}
+
+void read(const QSqlRecord &row, const Schema::Table &table, const Fields &fields, Matching matching)
+{
+    readRow(row, &table, table.name, fields, matching);
+}
+
+void read(const QSqlRecord &row, const QString &tableName, const Fields &fields, Matching matching)
+{
+    readRow(row, Schema::table(tableName), tableName, fields, matching);
+}
+
+qint64 insert(const QSqlDatabase &db, const Schema::Table &table, const Fields &fields, Matching matching)
+{
+    const std::vector<Assignment> set = assignments(db, table, fields, matching);
+    QStringList names;
+    QStringList marks;
+    QVariantList values;
+    for (const Assignment &a : set) {
+        names << a.column;
+        marks << QStringLiteral("?");
+        values << a.value;
+    }
+    QString sql = QStringLiteral("insert into ") + table.name;
+    sql += names.isEmpty() ? QStringLiteral(" default values")
+                           : QStringLiteral(" (") + names.join(QStringLiteral(", ")) + QStringLiteral(") values (") +
+                                 marks.join(QStringLiteral(", ")) + u')';
+    const Schema::Column *identity = identityOf(table);
+    if (!identity) {
+        Sql::exec(db, sql, values);
+        return 0;
+    }
+    QSqlQuery query = Sql::exec(db, sql + QStringLiteral(" returning ") + identity->name, values);
+    if (!query.next())
+        throw VelorError(QStringLiteral("Databáze nevrátila identitu nového záznamu tabulky %1.").arg(table.name));
+    return query.value(0).toLongLong();
+}
+
+void update(const QSqlDatabase &db, const Schema::Table &table, qint64 id, const Fields &fields, Matching matching)
+{
+    const Schema::Column *identity = identityOf(table);
+    if (!identity)
+        throw VelorError(QStringLiteral("Tabulka %1 nemá identitu, záznam nelze změnit podle ID.").arg(table.name));
+    const std::vector<Assignment> set = assignments(db, table, fields, matching);
+    QStringList pairs;
+    QVariantList values;
+    for (const Assignment &a : set) {
+        pairs << a.column + QStringLiteral(" = ?");
+        values << a.value;
+    }
+    values << id;
+    bool changed = false;
+    if (pairs.isEmpty()) {
+        changed = Sql::exists(db, QStringLiteral("select 1 from ") + table.name + QStringLiteral(" where ") +
+                                      identity->name + QStringLiteral(" = ?"),
+                              values);
+    } else {
+        const QSqlQuery query = Sql::exec(db,
+                                          QStringLiteral("update ") + table.name + QStringLiteral(" set ") +
+                                              pairs.join(QStringLiteral(", ")) + QStringLiteral(" where ") +
+                                              identity->name + QStringLiteral(" = ?"),
+                                          values);
+        changed = Sql::affected(query) > 0;
+    }
+    if (!changed)
+        throw VelorError(QStringLiteral("Záznam tabulky %1 s ID %2 už neexistuje (mezitím byl zrušen), změna se neuložila.")
+                             .arg(table.name)
+                             .arg(id));
+}
+
+} // namespace RowIO

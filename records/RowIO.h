@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/Money.h"
+#include "db/Schema.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QSqlRecord>
+#include <QString>
+#include <variant>
+#include <vector>
+
+// Reading and writing one row between a record's fields and a table, driven
+// by the schema description: each value is converted and bound with the type
+// of its column on the engine at hand.
+namespace RowIO {
+
+using Target = std::variant<QString *, int *, qint64 *, double *, Money *, QDateTime *, bool *, QByteArray *>;
+
+struct Field {
+    QString column; // lower case
+    Target target;
+    // Read and written only where the row or the table has the column (a
+    // column that archives of older versions lack).
+    bool guarded = false;
+};
+using Fields = std::vector<Field>;
+
+// Strict: a field whose column is missing is an error. Tolerant: such a field
+// keeps its value on read and is left out on write.
+enum class Matching { Strict, Tolerant };
+
+// The description of a table; an undescribed name is an error.
+const Schema::Table &table(const QString &name);
+
+// Copies the row's columns into the fields, each column matched by its
+// lower-cased name; a null column gives 0, empty text, false or an invalid date.
+void read(const QSqlRecord &row, const Schema::Table &table, const Fields &fields, Matching matching);
+// The same for a table named by its name: the described column types are
+// used when the description has it, else the values' own types.
+void read(const QSqlRecord &row, const QString &tableName, const Fields &fields, Matching matching);
+
+// Inserts the fields as a new row (the identity is never written) and returns
+// the identity the database gave, or 0 for a table without one.
+qint64 insert(const QSqlDatabase &db, const Schema::Table &table, const Fields &fields, Matching matching);
+
+// Writes the fields into the row of that identity; a row that no longer
+// exists raises VelorError instead of a save that changed nothing.
+void update(const QSqlDatabase &db, const Schema::Table &table, qint64 id, const Fields &fields, Matching matching);
+
+} // namespace RowIO

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "db/Session.h"
+#include "records/KodObsahKlic.h"
+#include "records/QZ_U_DATA_Typy.h"
+#include "records/RowIO.h"
+#include "records/TextovaPole.h"
+
+#include <QSqlRecord>
+#include <QString>
+
+// A bank of the banks code list (table cis07); every value as text.
+class TCiselnik07
+{
+public:
+    QString id = QStringLiteral("0");
+    QString kod;
+    QString obsah;
+    QString banka;
+    QString pred;
+    QString ucet;
+    QString symbol;
+    QString sidlo;
+    QString datum = DatumCasText();
+    QString uziv = Relace().AktualniUzivatel;
+
+    void Init();
+    // The row of that ID; the defaults when there is none.
+    void Nacti(qint64 idx);
+    void NactiPole(const QSqlRecord &radek);
+    // Inserts for AkceNew and AkceImportDat, otherwise changes the row of id;
+    // stamps datum and uziv unless the row comes from an archive.
+    void Zapis(TTypAkce akce);
+
+private:
+    RowIO::Fields pole();
+};
+
+class TCiselnik07Klic : public KodObsahKlic
+{
+public:
+    void Najdi(const SqlPodminka &co, const QString &jak);
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "db/Session.h"
+#include "records/KodObsahKlic.h"
+#include "records/QZ_U_DATA_Typy.h"
+#include "records/RowIO.h"
+#include "records/TextovaPole.h"
+
+#include <QSqlRecord>
+#include <QString>
+
+// A movement type (table cis09); every value as text.
+class TCiselnik09
+{
+public:
+    QString id = QStringLiteral("0");
+    QString kod;
+    QString obsah;
+    QString prijem = QStringLiteral("0");
+    QString vydej = QStringLiteral("0");
+    QString typ = QStringLiteral("0");
+    QString pohyb_realizace = QStringLiteral("0");
+    QString pohyb_prevod = QStringLiteral("0");
+    QString druh = QStringLiteral("0");
+    QString okruh = QStringLiteral("0");
+    QString pohyb_prijem = QStringLiteral("0");
+    QString preceneni;
+    QString kalkulace = QStringLiteral("0");
+    QString datum = DatumCasText();
+    QString uziv = Relace().AktualniUzivatel;
+
+    void Init();
+    // The row of that ID; the defaults when there is none.
+    void Nacti(qint64 idx);
+    void NactiPole(const QSqlRecord &radek);
+    // Inserts for AkceNew and AkceImportDat, otherwise changes the row of id;
+    // stamps datum and uziv unless the row comes from an archive.
+    void Zapis(TTypAkce akce);
+
+private:
+    RowIO::Fields pole();
+};
+
+class TCiselnik09Klic : public KodObsahKlic
+{
+public:
+    void Najdi(const SqlPodminka &co, const QString &jak);
+};

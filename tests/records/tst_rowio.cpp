@@ -1,0 +1,321 @@
+#include "core/VelorError.h"
+#include "db/QZ_U_DATA.h"
+#include "db/Schema.h"
+#include "db/Sql.h"
+#include "records/RecordStore.h"
+#include "records/RowIO.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QTest>
+
+// The row reader and writer on a small table of their own, on both engines.
+class TestRowIO : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void typedRowRoundTrips();
+    void textRowRoundTrips();
+    void updateOfDeletedRowRaises();
+    void missingLiveColumn_data();
+    void missingLiveColumn();
+    void missingRowColumn_data();
+    void missingRowColumn();
+    void najdiPositions_data();
+    void najdiPositions();
+    void najdiOnEmptyTableKeepsKey();
+
+private:
+    static QSqlDatabase db() { return TQZ_F_DATA::instance().Connection(); }
+    TestDatabase m_database;
+};
+
+namespace {
+using Schema::Type;
+const Schema::Table Vzor{QStringLiteral("vzor"),
+                         {{QStringLiteral("id"), Type::Identity},
+                          {QStringLiteral("kod"), Type::Text, 20},
+                          {QStringLiteral("pocet"), Type::Integer},
+                          {QStringLiteral("velky"), Type::BigInt},
+                          {QStringLiteral("castka"), Type::Money},
+                          {QStringLiteral("mnoz"), Type::Float},
+                          {QStringLiteral("kdy"), Type::DateTime},
+                          {QStringLiteral("zapnuto"), Type::Flag},
+                          {QStringLiteral("soubor"), Type::Blob},
+                          {QStringLiteral("text"), Type::LongText},
+                          {QStringLiteral("novy"), Type::Text, 10, 0, QStringLiteral("1.2.0.0")}},
+                         {}};
+
+struct Typed {
+    qint64 id = 0;
+    QString kod;
+    int pocet = 0;
+    qint64 velky = 0;
+    Money castka;
+    double mnoz = 0;
+    QDateTime kdy;
+    bool zapnuto = false;
+    QByteArray soubor;
+    QString text;
+    QString novy;
+
+    RowIO::Fields pole()
+    {
+        return {{QStringLiteral("id"), &id},         {QStringLiteral("kod"), &kod},
+                {QStringLiteral("pocet"), &pocet},   {QStringLiteral("velky"), &velky},
+                {QStringLiteral("castka"), &castka}, {QStringLiteral("mnoz"), &mnoz},
+                {QStringLiteral("kdy"), &kdy},       {QStringLiteral("zapnuto"), &zapnuto},
+                {QStringLiteral("soubor"), &soubor}, {QStringLiteral("text"), &text},
+                {QStringLiteral("novy"), &novy}};
+    }
+};
+
+struct Texts {
+    QString id, kod, pocet, velky, castka, mnoz, kdy, zapnuto, novy;
+
+    RowIO::Fields pole()
+    {
+        return {{QStringLiteral("id"), &id},         {QStringLiteral("kod"), &kod},
+                {QStringLiteral("pocet"), &pocet},   {QStringLiteral("velky"), &velky},
+                {QStringLiteral("castka"), &castka}, {QStringLiteral("mnoz"), &mnoz},
+                {QStringLiteral("kdy"), &kdy},       {QStringLiteral("zapnuto"), &zapnuto},
+                {QStringLiteral("novy"), &novy}};
+    }
+};
+
+Typed fullRow()
+{
+    Typed row;
+    row.kod = QStringLiteral("Žluťoučký 'kůň'");
+    row.pocet = -123456;
+    row.velky = Q_INT64_C(9007199254740993);
+    row.castka = *Money::fromDecimalText(QStringLiteral("-12345678.9012"));
+    row.mnoz = 1.125;
+    row.kdy = QDateTime(QDate(2026, 2, 28), QTime(13, 14, 15, 678));
+    row.zapnuto = true;
+    row.soubor = QByteArray("\x00\x01\xff\xfePK", 6);
+    row.text = QString(5000, u'ř');
+    row.novy = QStringLiteral("nový");
+    return row;
+}
+
+QSqlRecord rowOf(qint64 id)
+{
+    QSqlQuery query = Sql::exec(TQZ_F_DATA::instance().Connection(), QStringLiteral("select * from vzor where id = ?"), {id});
+    if (!query.next())
+        return {};
+    return query.record();
+}
+
+void recreate(const Schema::Table &table)
+{
+    const QSqlDatabase db = TQZ_F_DATA::instance().Connection();
+    Sql::exec(db, QStringLiteral("drop table if exists ") + table.name);
+    for (const QString &statement : Schema::createStatements(table, TQZ_F_DATA::instance().dialect()))
+        Sql::exec(db, statement);
+}
+
+// The description as an older database has it: without its newest column.
+Schema::Table olderVersion()
+{
+    Schema::Table older = Vzor;
+    older.columns.pop_back();
+    return older;
+}
+} // namespace
+
+void TestRowIO::initTestCase()
+{
+    VELOR_REQUIRE_ENGINE();
+    m_database.createAndConnect();
+}
+
+void TestRowIO::init() { recreate(Vzor); }
+
+void TestRowIO::typedRowRoundTrips()
+{
+    Typed written = fullRow();
+    written.id = RowIO::insert(db(), Vzor, written.pole(), RowIO::Matching::Strict);
+    QVERIFY(written.id > 0);
+
+    Typed read;
+    RowIO::read(rowOf(written.id), Vzor, read.pole(), RowIO::Matching::Strict);
+    QCOMPARE(read.id, written.id);
+    QCOMPARE(read.kod, written.kod);
+    QCOMPARE(read.pocet, written.pocet);
+    QCOMPARE(read.velky, written.velky);
+    QCOMPARE(read.castka.toDecimalText(), written.castka.toDecimalText());
+    QCOMPARE(read.mnoz, written.mnoz);
+    QCOMPARE(read.kdy, written.kdy);
+    QCOMPARE(read.zapnuto, true);
+    QCOMPARE(read.soubor, written.soubor);
+    QCOMPARE(read.text, written.text);
+    QCOMPARE(read.novy, written.novy);
+
+    read.castka = Money::fromRaw(5);
+    read.zapnuto = false;
+    read.kdy = QDateTime();
+    RowIO::update(db(), Vzor, read.id, read.pole(), RowIO::Matching::Strict);
+    Typed again;
+    RowIO::read(rowOf(written.id), Vzor, again.pole(), RowIO::Matching::Strict);
+    QCOMPARE(again.castka.toDecimalText(), QStringLiteral("0.0005"));
+    QCOMPARE(again.zapnuto, false);
+    QVERIFY(!again.kdy.isValid());
+    QCOMPARE(Sql::value(db(), QStringLiteral("select count(*) from vzor")).toInt(), 1);
+}
+
+void TestRowIO::textRowRoundTrips()
+{
+    Texts written;
+    written.kod = QStringLiteral("A1");
+    written.pocet = QStringLiteral("42");
+    written.velky = QString();
+    written.castka = QStringLiteral("1234,5");
+    written.mnoz = QStringLiteral("0,25");
+    written.kdy = QStringLiteral("3.1.2026 7:05:09");
+    written.zapnuto = QStringLiteral("True");
+    written.novy = QStringLiteral("x");
+    const qint64 id = RowIO::insert(db(), Vzor, written.pole(), RowIO::Matching::Strict);
+
+    Texts read;
+    RowIO::read(rowOf(id), Vzor, read.pole(), RowIO::Matching::Strict);
+    QCOMPARE(read.id, QString::number(id));
+    QCOMPARE(read.pocet, QStringLiteral("42"));
+    QCOMPARE(read.velky, QString());
+    QCOMPARE(read.castka, QStringLiteral("1234,5"));
+    QCOMPARE(read.mnoz, QStringLiteral("0,25"));
+    QCOMPARE(read.kdy, QStringLiteral("3.1.2026 7:05:09"));
+    QCOMPARE(read.zapnuto, QStringLiteral("True"));
+
+    read.zapnuto = QStringLiteral("false");
+    read.kdy = QStringLiteral("3.1.2026");
+    RowIO::update(db(), Vzor, id, read.pole(), RowIO::Matching::Strict);
+    RowIO::read(rowOf(id), Vzor, read.pole(), RowIO::Matching::Strict);
+    QCOMPARE(read.zapnuto, QStringLiteral("False"));
+    QCOMPARE(read.kdy, QStringLiteral("3.1.2026"));
+
+    read.pocet = QStringLiteral("dvanáct");
+    QVERIFY_THROWS_EXCEPTION(VelorError, RowIO::update(db(), Vzor, id, read.pole(), RowIO::Matching::Strict));
+}
+
+void TestRowIO::updateOfDeletedRowRaises()
+{
+    Typed row = fullRow();
+    row.id = RowIO::insert(db(), Vzor, row.pole(), RowIO::Matching::Strict);
+    Sql::exec(db(), QStringLiteral("delete from vzor where id = ?"), {row.id});
+    QVERIFY_THROWS_EXCEPTION(VelorError, RowIO::update(db(), Vzor, row.id, row.pole(), RowIO::Matching::Strict));
+    QVERIFY_THROWS_EXCEPTION(VelorError, RowIO::update(db(), Vzor, 0, row.pole(), RowIO::Matching::Tolerant));
+    QCOMPARE(Sql::value(db(), QStringLiteral("select count(*) from vzor")).toInt(), 0);
+}
+
+void TestRowIO::missingLiveColumn_data()
+{
+    QTest::addColumn<bool>("tolerant");
+    QTest::addColumn<bool>("guarded");
+    QTest::addColumn<bool>("raises");
+    QTest::newRow("strict") << false << false << true;
+    QTest::newRow("strict, guarded field") << false << true << false;
+    QTest::newRow("tolerant") << true << false << false;
+}
+
+// A database of an older version lacks the newest column: the writer sets the
+// other columns, unless the class requires the column.
+void TestRowIO::missingLiveColumn()
+{
+    QFETCH(bool, tolerant);
+    QFETCH(bool, guarded);
+    QFETCH(bool, raises);
+    recreate(olderVersion());
+    Typed row = fullRow();
+    RowIO::Fields fields = row.pole();
+    fields.back().guarded = guarded;
+    const RowIO::Matching matching = tolerant ? RowIO::Matching::Tolerant : RowIO::Matching::Strict;
+    if (raises) {
+        QVERIFY_THROWS_EXCEPTION(VelorError, RowIO::insert(db(), Vzor, fields, matching));
+        return;
+    }
+    row.id = RowIO::insert(db(), Vzor, fields, matching);
+    row.pocet = 7;
+    RowIO::update(db(), Vzor, row.id, fields, matching);
+    Typed read;
+    read.novy = QStringLiteral("beze změny");
+    RowIO::Fields readFields = read.pole();
+    readFields.back().guarded = guarded;
+    RowIO::read(rowOf(row.id), Vzor, readFields, matching);
+    QCOMPARE(read.pocet, 7);
+    QCOMPARE(read.kod, row.kod);
+    QCOMPARE(read.novy, QStringLiteral("beze změny"));
+}
+
+void TestRowIO::missingRowColumn_data()
+{
+    QTest::addColumn<bool>("tolerant");
+    QTest::newRow("strict") << false;
+    QTest::newRow("tolerant") << true;
+}
+
+void TestRowIO::missingRowColumn()
+{
+    QFETCH(bool, tolerant);
+    Typed row = fullRow();
+    row.id = RowIO::insert(db(), Vzor, row.pole(), RowIO::Matching::Strict);
+    // An archive's row: fewer columns, names in capitals.
+    QSqlQuery query = Sql::exec(db(), QStringLiteral("select id as \"ID\", kod as \"KOD\" from vzor"));
+    QVERIFY(query.next());
+    Typed read;
+    read.pocet = 99;
+    if (!tolerant) {
+        QVERIFY_THROWS_EXCEPTION(VelorError, RowIO::read(query.record(), Vzor, read.pole(), RowIO::Matching::Strict));
+        return;
+    }
+    RowIO::read(query.record(), Vzor, read.pole(), RowIO::Matching::Tolerant);
+    QCOMPARE(read.kod, row.kod);
+    QCOMPARE(read.pocet, 99);
+}
+
+void TestRowIO::najdiPositions_data()
+{
+    QTest::addColumn<QString>("sought");
+    QTest::addColumn<QString>("found");
+    QTest::newRow("exact") << "B" << "B";
+    QTest::newRow("between") << "BA" << "C";
+    QTest::newRow("beyond the last lands on the first") << "ZZ" << "A";
+    QTest::newRow("apostrophe is a value") << "' or 1=1 --" << "A";
+}
+
+void TestRowIO::najdiPositions()
+{
+    QFETCH(QString, sought);
+    QFETCH(QString, found);
+    for (const char *kod : {"C", "A", "B"}) {
+        Typed row;
+        row.kod = QString::fromLatin1(kod);
+        RowIO::insert(db(), Vzor, row.pole(), RowIO::Matching::Strict);
+    }
+    QString key = QStringLiteral("před");
+    const bool hit = RecordStore::najdi(Vzor.name, {}, {QStringLiteral("where kod >= ?"), {sought}}, QStringLiteral("order by kod"),
+                                        [&](const QSqlRecord &r) { key = r.value(QStringLiteral("kod")).toString(); });
+    QVERIFY(hit);
+    QCOMPARE(key, found);
+
+    // The list's filter is kept in both steps.
+    key.clear();
+    RecordStore::najdi(Vzor.name, {QStringLiteral("where kod <> ?"), {QStringLiteral("A")}},
+                       {QStringLiteral("and kod >= ?"), {QStringLiteral("ZZ")}}, QStringLiteral("order by kod"),
+                       [&](const QSqlRecord &r) { key = r.value(QStringLiteral("kod")).toString(); });
+    QCOMPARE(key, QStringLiteral("B"));
+}
+
+void TestRowIO::najdiOnEmptyTableKeepsKey()
+{
+    QString key = QStringLiteral("před");
+    const bool hit = RecordStore::najdi(Vzor.name, {}, {QStringLiteral("where kod >= ?"), {QStringLiteral("A")}},
+                                        QStringLiteral("order by kod"),
+                                        [&](const QSqlRecord &r) { key = r.value(QStringLiteral("kod")).toString(); });
+    QVERIFY(!hit);
+    QCOMPARE(key, QStringLiteral("před"));
+}
+
+QTEST_GUILESS_MAIN(TestRowIO)
+#include "tst_rowio.moc"
