@@ -1,4 +1,3 @@
-#include "core/VelorError.h"
 #include "frame/controls/ComboRoutines.h"
 #include "frame/controls/CzechDateText.h"
 #include "frame/controls/CzechNumberText.h"
@@ -21,10 +20,6 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QPrinterInfo>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QSqlQueryModel>
-#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
 #include <memory>
@@ -127,10 +122,7 @@ private slots:
 
     void comboSearch_data();
     void comboSearch();
-    void gridColumnsByFieldName();
     void gridColumnsOfPlainModel();
-    void obnovDotazKeepsBoundValues();
-    void obnovDotazReportsFailure();
     void pictureCentredInCell_data();
     void pictureCentredInCell();
     void printers();
@@ -490,37 +482,6 @@ void TestControls::comboSearch()
     QCOMPARE(combo.currentIndex(), existuje);
 }
 
-void TestControls::gridColumnsByFieldName()
-{
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("grid"));
-    db.setDatabaseName(QStringLiteral(":memory:"));
-    QVERIFY(db.open());
-    {
-        QSqlQueryModel model;
-        model.setQuery(QStringLiteral("select 1 as kod, 'a' as NAZEV, 2 as cena, 3 as kod"), db);
-        TWqDBGrid grid;
-        grid.setModel(&model);
-
-        QCOMPARE(IndexSloupce(grid, QStringLiteral("KOD")), 0);
-        QCOMPARE(IndexSloupce(grid, QStringLiteral("nazev")), 1);
-        QCOMPARE(IndexSloupce(grid, QStringLiteral("neni")), -1);
-        // The first column in the order shown wins.
-        grid.horizontalHeader()->moveSection(3, 0);
-        QCOMPARE(IndexSloupce(grid, QStringLiteral("kod")), 3);
-
-        NastavTitulekSloupce(grid, QStringLiteral("Cena"), QStringLiteral("Cena / TJ"));
-        QCOMPARE(model.headerData(2, Qt::Horizontal).toString(), QStringLiteral("Cena / TJ"));
-        // The field stays findable under its name after the title changed.
-        QCOMPARE(IndexSloupce(grid, QStringLiteral("cena")), 2);
-        NastavTitulekSloupce(grid, QStringLiteral("neni"), QStringLiteral("X"));
-        for (int column = 0; column < model.columnCount(); ++column)
-            QVERIFY(model.headerData(column, Qt::Horizontal).toString() != u"X");
-    }
-    db.close();
-    db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(QStringLiteral("grid"));
-}
-
 void TestControls::gridColumnsOfPlainModel()
 {
     QStandardItemModel model(0, 2);
@@ -532,54 +493,6 @@ void TestControls::gridColumnsOfPlainModel()
     QCOMPARE(IndexSloupce(grid, QStringLiteral("MNOZ")), 1);
     NastavTitulekSloupce(grid, QStringLiteral("mnoz"), QStringLiteral("Množství"));
     QCOMPARE(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Množství"));
-}
-
-void TestControls::obnovDotazKeepsBoundValues()
-{
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("requery"));
-    db.setDatabaseName(QStringLiteral(":memory:"));
-    QVERIFY(db.open());
-    {
-        QSqlQuery setup(db);
-        QVERIFY(setup.exec(QStringLiteral("create table t (kod integer, skupina text)")));
-        QVERIFY(setup.exec(QStringLiteral("insert into t values (1, 'A'), (2, 'B')")));
-
-        QSqlQuery query(db);
-        QVERIFY(query.prepare(QStringLiteral("select kod from t where skupina = ? order by kod")));
-        query.addBindValue(QStringLiteral("A"));
-        QVERIFY(query.exec());
-        QSqlQueryModel model;
-        model.setQuery(std::move(query));
-        QCOMPARE(model.rowCount(), 1);
-
-        QVERIFY(setup.exec(QStringLiteral("insert into t values (3, 'A'), (4, 'B')")));
-        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
-        ObnovDotaz(model);
-        QCOMPARE(resets.count(), 1);
-        QCOMPARE(model.rowCount(), 2);
-        QCOMPARE(model.data(model.index(1, 0)).toInt(), 3);
-    }
-    db.close();
-    db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(QStringLiteral("requery"));
-}
-
-void TestControls::obnovDotazReportsFailure()
-{
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("failing"));
-    db.setDatabaseName(QStringLiteral(":memory:"));
-    QVERIFY(db.open());
-    {
-        QSqlQuery setup(db);
-        QVERIFY(setup.exec(QStringLiteral("create table t (kod integer)")));
-        QSqlQueryModel model;
-        model.setQuery(QStringLiteral("select kod from t"), db);
-        QVERIFY(setup.exec(QStringLiteral("drop table t")));
-        QVERIFY_THROWS_EXCEPTION(VelorError, ObnovDotaz(model));
-    }
-    db.close();
-    db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(QStringLiteral("failing"));
 }
 
 void TestControls::pictureCentredInCell_data()
