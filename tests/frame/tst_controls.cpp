@@ -112,6 +112,8 @@ private slots:
     void colourSettings_data();
     void colourSettings();
     void gridDesignColourGivesWayToWindowColour();
+    void readOnlyComboKeepsSelection_data();
+    void readOnlyComboKeepsSelection();
 
     void numberTextParses_data();
     void numberTextParses();
@@ -149,7 +151,6 @@ void TestControls::highlightFollowsFocus()
     QFETCH(QString, kind);
     TWqBarvyNastaveni nastaveni;
     QWidget *control = makeControl(kind);
-    control->setFocusPolicy(Qt::StrongFocus);
     FocusFixture fixture(control);
     const QColor puvodni = highlightOf(control).puvodniBarva();
     QVERIFY(puvodni != infoBackground());
@@ -157,6 +158,9 @@ void TestControls::highlightFollowsFocus()
     control->setFocus();
     QVERIFY(control->hasFocus());
     QCOMPARE(highlightOf(control).color(), infoBackground());
+    // Grids, lists and memos paint their rows on the viewport.
+    if (auto *scrollArea = qobject_cast<QAbstractScrollArea *>(control))
+        QCOMPARE(scrollArea->viewport()->palette().color(QPalette::Base), infoBackground());
 
     fixture.neighbour->setFocus();
     QCOMPARE(highlightOf(control).color(), puvodni);
@@ -246,6 +250,28 @@ void TestControls::gridDesignColourGivesWayToWindowColour()
     fixture.neighbour->setFocus();
     QCOMPARE(grid->color(), grid->puvodniBarva());
     QVERIFY(grid->color() != buttonFace);
+}
+
+void TestControls::readOnlyComboKeepsSelection_data()
+{
+    QTest::addColumn<bool>("cteni");
+    QTest::addColumn<int>("afterKey");
+    QTest::newRow("editable selection moves") << false << 1;
+    QTest::newRow("read-only selection stays") << true << 0;
+}
+
+void TestControls::readOnlyComboKeepsSelection()
+{
+    QFETCH(bool, cteni);
+    QFETCH(int, afterKey);
+    auto *combo = new TWqComboBox;
+    combo->addItems({QStringLiteral("Alfa"), QStringLiteral("Beta")});
+    combo->setCteni(cteni);
+    FocusFixture fixture(combo);
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Down);
+    QTest::keyClick(combo, Qt::Key_B);
+    QCOMPARE(combo->currentIndex(), afterKey);
 }
 
 void TestControls::numberTextParses_data()
