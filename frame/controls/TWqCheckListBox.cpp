@@ -3,7 +3,7 @@
 #include <QEvent>
 #include <QListWidgetItem>
 
-TWqCheckListBox::TWqCheckListBox(QWidget *parent) : QListWidget(parent), WqFocusHighlight(*this) {}
+TWqCheckListBox::TWqCheckListBox(QWidget *parent) : QListWidget(parent), WqFocusHighlight(this) {}
 
 void TWqCheckListBox::focusInEvent(QFocusEvent *event)
 {
@@ -24,7 +24,10 @@ void TWqCheckListBox::changeEvent(QEvent *event)
         NastavBarvu();
 }
 
-void TWqCheckListBox::NastavBarvu() { WqFocusHighlight::NastavBarvu(hasFocus() && isEnabled()); }
+void TWqCheckListBox::NastavBarvu()
+{
+    WqFocusHighlight::NastavBarvu(hasFocus() && isEnabled());
+}
 
 void TWqCheckListBox::addCheckItem(const QString &text, bool checked)
 {

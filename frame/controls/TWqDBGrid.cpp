@@ -2,7 +2,7 @@
 
 #include <QEvent>
 
-TWqDBGrid::TWqDBGrid(QWidget *parent) : QTableView(parent), WqFocusHighlight(*this) {}
+TWqDBGrid::TWqDBGrid(QWidget *parent) : QTableView(parent), WqFocusHighlight(this) {}
 
 void TWqDBGrid::focusInEvent(QFocusEvent *event)
 {
@@ -24,4 +24,7 @@ void TWqDBGrid::changeEvent(QEvent *event)
         NastavBarvu();
 }
 
-void TWqDBGrid::NastavBarvu() { WqFocusHighlight::NastavBarvu(hasFocus() && isEnabled()); }
+void TWqDBGrid::NastavBarvu()
+{
+    WqFocusHighlight::NastavBarvu(hasFocus() && isEnabled());
+}

@@ -2,7 +2,7 @@
 
 #include <QEvent>
 
-TWqEdit::TWqEdit(QWidget *parent) : QLineEdit(parent), WqFocusHighlight(*this) {}
+TWqEdit::TWqEdit(QWidget *parent) : QLineEdit(parent), WqFocusHighlight(this) {}
 
 void TWqEdit::focusInEvent(QFocusEvent *event)
 {
@@ -23,4 +23,7 @@ void TWqEdit::changeEvent(QEvent *event)
         NastavBarvu();
 }
 
-void TWqEdit::NastavBarvu() { WqFocusHighlight::NastavBarvu(hasFocus() && isEnabled() && !isReadOnly()); }
+void TWqEdit::NastavBarvu()
+{
+    WqFocusHighlight::NastavBarvu(hasFocus() && isEnabled() && !isReadOnly());
+}

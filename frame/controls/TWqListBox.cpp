@@ -2,7 +2,7 @@
 
 #include <QEvent>
 
-TWqListBox::TWqListBox(QWidget *parent) : QListWidget(parent), WqFocusHighlight(*this) {}
+TWqListBox::TWqListBox(QWidget *parent) : QListWidget(parent), WqFocusHighlight(this) {}
 
 void TWqListBox::focusInEvent(QFocusEvent *event)
 {
@@ -23,4 +23,7 @@ void TWqListBox::changeEvent(QEvent *event)
         NastavBarvu();
 }
 
-void TWqListBox::NastavBarvu() { WqFocusHighlight::NastavBarvu(hasFocus() && isEnabled()); }
+void TWqListBox::NastavBarvu()
+{
+    WqFocusHighlight::NastavBarvu(hasFocus() && isEnabled());
+}

@@ -2,7 +2,7 @@
 
 #include <QEvent>
 
-TWqListView::TWqListView(QWidget *parent) : QTreeWidget(parent), WqFocusHighlight(*this)
+TWqListView::TWqListView(QWidget *parent) : QTreeWidget(parent), WqFocusHighlight(this)
 {
     setRootIsDecorated(false);
 }
@@ -26,4 +26,7 @@ void TWqListView::changeEvent(QEvent *event)
         NastavBarvu();
 }
 
-void TWqListView::NastavBarvu() { WqFocusHighlight::NastavBarvu(hasFocus() && isEnabled()); }
+void TWqListView::NastavBarvu()
+{
+    WqFocusHighlight::NastavBarvu(hasFocus() && isEnabled());
+}

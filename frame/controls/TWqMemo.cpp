@@ -2,7 +2,7 @@
 
 #include <QEvent>
 
-TWqMemo::TWqMemo(QWidget *parent) : QPlainTextEdit(parent), WqFocusHighlight(*this) {}
+TWqMemo::TWqMemo(QWidget *parent) : QPlainTextEdit(parent), WqFocusHighlight(this) {}
 
 void TWqMemo::focusInEvent(QFocusEvent *event)
 {
@@ -23,4 +23,7 @@ void TWqMemo::changeEvent(QEvent *event)
         NastavBarvu();
 }
 
-void TWqMemo::NastavBarvu() { WqFocusHighlight::NastavBarvu(hasFocus() && isEnabled() && !isReadOnly()); }
+void TWqMemo::NastavBarvu()
+{
+    WqFocusHighlight::NastavBarvu(hasFocus() && isEnabled() && !isReadOnly());
+}
