@@ -24,8 +24,8 @@ private:
     static QString pdfText(const QString &pdf)
     {
         QProcess process;
-        process.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
-                                                     QStringLiteral("-")});
+        process.start(QStringLiteral("pdftotext"),
+                      {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
         if (!process.waitForFinished(60'000) || process.exitCode() != 0)
             return {};
         return QString::fromUtf8(process.readAllStandardOutput());
@@ -34,7 +34,8 @@ private:
 private slots:
     void initTestCase()
     {
-        if (LibreOffice::program().isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        if (LibreOffice::program().isEmpty() ||
+            QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             QSKIP("LibreOffice or pdftotext is not installed");
         QVERIFY(m_root.isValid());
         QDir root(m_root.path());
@@ -51,10 +52,11 @@ private slots:
     void filledDocumentPrintsItsValues()
     {
         write(path(QStringLiteral("dokum/nabidka.docx")),
-              QStringLiteral("<w:p><w:r><w:t>Nabídka #ZAK</w:t></w:r><w:r><w:rPr><w:b/></w:rPr><w:t>AZKA#</w:t></w:r>"
-                             "</w:p>")
-                  + table({row({QStringLiteral("#KOD#"), QStringLiteral("#NAZEV#")})})
-                  + paragraph({QStringLiteral("Odběratel: #NAZEV1#")}),
+              QStringLiteral(
+                  "<w:p><w:r><w:t>Nabídka #ZAK</w:t></w:r><w:r><w:rPr><w:b/></w:rPr><w:t>AZKA#</w:t></w:r>"
+                  "</w:p>") +
+                  table({row({QStringLiteral("#KOD#"), QStringLiteral("#NAZEV#")})}) +
+                  paragraph({QStringLiteral("Odběratel: #NAZEV1#")}),
               paragraph({QStringLiteral("Hlavička #ZAKAZKA#")}));
         WordSpust();
         QString soubor = QStringLiteral("NABIDKA_#ZAKAZKA#");
@@ -70,10 +72,11 @@ private slots:
         WordKopiruj();
         WordZacatekRadku();
         WordVlozSchranku();
-        for (const auto &[kod, nazev] : {std::pair{QStringLiteral("KOD-A1"), QStringLiteral("Smrková deska")},
-                                         std::pair{QStringLiteral("KOD-B2"), QStringLiteral("Dubový hranol")}}) {
-            for (const auto &[zastupce, hodnota] : {std::pair{QStringLiteral("#KOD#"), kod},
-                                                     std::pair{QStringLiteral("#NAZEV#"), nazev}}) {
+        for (const auto &[kod, nazev] :
+             {std::pair{QStringLiteral("KOD-A1"), QStringLiteral("Smrková deska")},
+              std::pair{QStringLiteral("KOD-B2"), QStringLiteral("Dubový hranol")}}) {
+            for (const auto &[zastupce, hodnota] :
+                 {std::pair{QStringLiteral("#KOD#"), kod}, std::pair{QStringLiteral("#NAZEV#"), nazev}}) {
                 WordZacatekDokumentu();
                 QVERIFY(WordNajdi(zastupce));
                 WordVyjmi();
@@ -97,7 +100,8 @@ private slots:
     {
         const QString source = path(QStringLiteral("stara.docx"));
         write(source, paragraph({QStringLiteral("Faktura #FAK"), QStringLiteral("TURA#")}));
-        const QString binary = LibreOffice::convert(source, QStringLiteral("doc"), path(QStringLiteral("dokum")));
+        const QString binary =
+            LibreOffice::convert(source, QStringLiteral("doc"), path(QStringLiteral("dokum")));
         QCOMPARE(QFileInfo(binary).fileName(), QStringLiteral("stara.doc"));
 
         WordSpust();
@@ -105,7 +109,8 @@ private slots:
         QVERIFY(WordVytvorDokumentZeSablony(QStringLiteral("stara.doc"), soubor, {}));
         WordNahradText(QStringLiteral("#FAKTURA#"), QStringLiteral("2024001"), false);
         WordUlozJako(soubor);
-        QVERIFY(texts(part(soubor, QStringLiteral("word/document.xml"))).contains(QStringLiteral("Faktura 2024001")));
+        QVERIFY(texts(part(soubor, QStringLiteral("word/document.xml")))
+                    .contains(QStringLiteral("Faktura 2024001")));
         WordZavri(soubor);
     }
 };
