@@ -11,8 +11,8 @@
 
 using namespace DocxFixture;
 
-// Filled documents as LibreOffice reads them: converted to PDF (the print
-// path) and an old binary template converted before filling.
+// Filled documents as LibreOffice reads them: printed (converted to PDF and
+// handed to the spooler) and an old binary template converted before filling.
 class TestWordPdf : public QObject
 {
     Q_OBJECT
@@ -40,7 +40,21 @@ private slots:
         QVERIFY(m_root.isValid());
         QDir root(m_root.path());
         QVERIFY(root.mkpath(QStringLiteral("dokum")) && root.mkpath(QStringLiteral("temp")));
-        wordProstredi() = {path(QStringLiteral("dokum")), path(QStringLiteral("temp")), m_root.path(), {}};
+        wordProstredi() = {path(QStringLiteral("dokum")), path(QStringLiteral("temp")), m_root.path(),
+                           QStringLiteral("Kancelář 2")};
+
+        // The print spooler is replaced by a script that keeps what it is given.
+        QVERIFY(root.mkpath(QStringLiteral("bin")));
+        QFile lp(path(QStringLiteral("bin/lp")));
+        QVERIFY(lp.open(QIODevice::WriteOnly));
+        lp.write(
+            QStringLiteral(
+                "#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1'\nfor a; do last=\"$a\"; done\ncp \"$last\" '%2'\n")
+                .arg(path(QStringLiteral("lp-args.txt")), path(QStringLiteral("printed.pdf")))
+                .toUtf8());
+        lp.close();
+        QVERIFY(lp.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        qputenv("PATH", path(QStringLiteral("bin")).toLocal8Bit() + ':' + qgetenv("PATH"));
     }
     void cleanup()
     {
@@ -49,7 +63,7 @@ private slots:
         WordUvolni();
     }
 
-    void filledDocumentPrintsItsValues()
+    void printedDocumentShowsItsValues()
     {
         write(path(QStringLiteral("dokum/nabidka.docx")),
               QStringLiteral(
@@ -83,11 +97,15 @@ private slots:
                 WordVloz(hodnota);
             }
         }
-        WordUlozJako(soubor);
+        WordTisk(WordAkcePrint, -2);
 
-        const QString docx = path(QStringLiteral("vytisk.docx"));
-        QVERIFY(QFile::copy(soubor, docx));
-        const QString text = pdfText(LibreOffice::convert(docx, QStringLiteral("pdf"), m_root.path()));
+        QFile arguments(path(QStringLiteral("lp-args.txt")));
+        QVERIFY(arguments.open(QIODevice::ReadOnly));
+        const QStringList lpArguments =
+            QString::fromUtf8(arguments.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lpArguments.mid(0, 3),
+                 (QStringList{QStringLiteral("-d"), QStringLiteral("Kancelář 2"), QStringLiteral("--")}));
+        const QString text = pdfText(path(QStringLiteral("printed.pdf")));
         for (const QString &expected :
              {QStringLiteral("Nabídka Z-17"), QStringLiteral("Hlavička Z-17"), QStringLiteral("KOD-A1"),
               QStringLiteral("Smrková deska"), QStringLiteral("KOD-B2"), QStringLiteral("Dubový hranol"),
