@@ -316,6 +316,24 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(VelorError, WordNajdi(QStringLiteral("x")));
     }
 
+    // A part with a document type declaration could pull in entities from
+    // outside: the template is refused.
+    void refusesDocumentTypeDeclaration()
+    {
+        const QString sablona = QDir(folder(QStringLiteral("dokum"))).filePath(QStringLiteral("dtd.docx"));
+        write(sablona, paragraph({QStringLiteral("x")}));
+        QByteArray xml = part(sablona, QStringLiteral("word/document.xml"));
+        xml.replace("<w:document",
+                    "<!DOCTYPE w:document [<!ENTITY e SYSTEM \"file:///etc/passwd\">]><w:document");
+        DocxPackage::writeCopy(sablona, sablona, {{QStringLiteral("word/document.xml"), xml}});
+        ScriptedMessages messages;
+        WordSpust();
+        QString soubor;
+        QVERIFY(!WordVytvorDokumentZeSablony(QStringLiteral("dtd.docx"), soubor, {}));
+        QCOMPARE(messages.shown().size(), 1);
+        QVERIFY(messages.shown().first().text.contains(QStringLiteral("deklaraci typu dokumentu")));
+    }
+
     void closeDeletesOnlyANamedFile_data()
     {
         QTest::addColumn<bool>("named");

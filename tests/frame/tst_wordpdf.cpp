@@ -114,8 +114,15 @@ private slots:
         QVERIFY2(!text.contains(u'#'), qPrintable(text));
     }
 
-    void oldBinaryTemplateIsConverted()
+    void oldBinaryDocumentIsConverted_data()
     {
+        QTest::addColumn<bool>("asTemplate");
+        QTest::newRow("template of a new document") << true;
+        QTest::newRow("document opened") << false;
+    }
+    void oldBinaryDocumentIsConverted()
+    {
+        QFETCH(bool, asTemplate);
         const QString source = path(QStringLiteral("stara.docx"));
         write(source, paragraph({QStringLiteral("Faktura #FAK"), QStringLiteral("TURA#")}));
         const QString binary =
@@ -123,8 +130,13 @@ private slots:
         QCOMPARE(QFileInfo(binary).fileName(), QStringLiteral("stara.doc"));
 
         WordSpust();
-        QString soubor = QStringLiteral("FAKTURA");
-        QVERIFY(WordVytvorDokumentZeSablony(QStringLiteral("stara.doc"), soubor, {}));
+        QString soubor = path(QStringLiteral("temp/FAKTURA"));
+        if (asTemplate) {
+            soubor = QStringLiteral("FAKTURA");
+            QVERIFY(WordVytvorDokumentZeSablony(QStringLiteral("stara.doc"), soubor, {}));
+        } else {
+            WordOtevri(binary);
+        }
         WordNahradText(QStringLiteral("#FAKTURA#"), QStringLiteral("2024001"), false);
         WordUlozJako(soubor);
         QVERIFY(texts(part(soubor, QStringLiteral("word/document.xml")))
