@@ -123,11 +123,14 @@ private slots:
     void oldBinaryDocumentIsConverted()
     {
         QFETCH(bool, asTemplate);
-        const QString source = path(QStringLiteral("stara.docx"));
-        write(source, paragraph({QStringLiteral("Faktura #FAK"), QStringLiteral("TURA#")}));
-        const QString binary =
-            LibreOffice::convert(source, QStringLiteral("doc"), path(QStringLiteral("dokum")));
-        QCOMPARE(QFileInfo(binary).fileName(), QStringLiteral("stara.doc"));
+        // Both rows use one binary document, made by the first.
+        const QString binary = path(QStringLiteral("dokum/stara.doc"));
+        if (!QFileInfo::exists(binary)) {
+            const QString source = path(QStringLiteral("stara.docx"));
+            write(source, paragraph({QStringLiteral("Faktura #FAK"), QStringLiteral("TURA#")}));
+            QCOMPARE(LibreOffice::convert(source, QStringLiteral("doc"), path(QStringLiteral("dokum"))),
+                     binary);
+        }
 
         WordSpust();
         QString soubor = path(QStringLiteral("temp/FAKTURA"));
