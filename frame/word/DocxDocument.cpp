@@ -7,7 +7,8 @@
 #include <QMap>
 #include <QRegularExpression>
 
-namespace {
+namespace
+{
 
 const QString ParagraphElement = QStringLiteral("w:p");
 const QString RowElement = QStringLiteral("w:tr");
@@ -36,7 +37,8 @@ DocxDocument::DocxDocument(const QString &path) : m_path(path)
     const XmlNode *root = m_document.xml->firstChildElement(QStringLiteral("w:document"));
     m_body = root ? root->firstChildElement(QStringLiteral("w:body")) : nullptr;
     if (!m_body || !firstParagraphOf(m_body))
-        throw VelorError(QStringLiteral("Soubor %1 není dokument s textem (chybí tělo dokumentu).").arg(path));
+        throw VelorError(
+            QStringLiteral("Soubor %1 není dokument s textem (chybí tělo dokumentu).").arg(path));
     toStart();
 }
 
@@ -103,7 +105,10 @@ void DocxDocument::toStart()
     m_selection = Selection::None;
 }
 
-void DocxDocument::toggleHeaderView() { m_headerView = !m_headerView; }
+void DocxDocument::toggleHeaderView()
+{
+    m_headerView = !m_headerView;
+}
 
 void DocxDocument::replaceAll(const QString &placeholder, const QString &value, bool alsoInHeader)
 {

@@ -25,7 +25,6 @@ public:
 
     void toStart();
     void toggleHeaderView();
-    bool headerView() const { return m_headerView; }
     // Replaces every occurrence in one pass, each search going on after the
     // value just inserted; in the body, and in the page headers when asked
     // or when the header view is on. The cursor goes to the start.

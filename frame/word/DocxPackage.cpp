@@ -7,7 +7,8 @@
 #include <QTemporaryFile>
 #include <zip.h>
 
-namespace {
+namespace
+{
 
 QString zipErrorText(int code)
 {
@@ -27,7 +28,8 @@ public:
         int code = 0;
         m_zip = zip_open(QFile::encodeName(path).constData(), flags, &code);
         if (!m_zip)
-            throw VelorError(QStringLiteral("Soubor %1 nelze otevřít jako dokument: %2").arg(path, zipErrorText(code)));
+            throw VelorError(
+                QStringLiteral("Soubor %1 nelze otevřít jako dokument: %2").arg(path, zipErrorText(code)));
     }
     ~ZipArchive()
     {
@@ -40,7 +42,8 @@ public:
     zip_t *get() const { return m_zip; }
     [[noreturn]] void fail(const QString &what) const
     {
-        throw VelorError(QStringLiteral("%1 (%2): %3").arg(what, m_path, QString::fromUtf8(zip_strerror(m_zip))));
+        throw VelorError(
+            QStringLiteral("%1 (%2): %3").arg(what, m_path, QString::fromUtf8(zip_strerror(m_zip))));
     }
     void close()
     {
@@ -56,7 +59,8 @@ private:
 
 } // namespace
 
-namespace DocxPackage {
+namespace DocxPackage
+{
 
 QStringList entryNames(const QString &path)
 {
@@ -100,10 +104,12 @@ void writeCopy(const QString &source, const QString &target, const QMap<QString,
     ZipArchive archive(staging.fileName(), 0);
     for (auto part = parts.cbegin(); part != parts.cend(); ++part) {
         // libzip reads the buffer at close, while parts still holds it.
-        zip_source_t *data = zip_source_buffer(archive.get(), part.value().constData(), zip_uint64_t(part.value().size()), 0);
+        zip_source_t *data =
+            zip_source_buffer(archive.get(), part.value().constData(), zip_uint64_t(part.value().size()), 0);
         if (!data)
             archive.fail(QStringLiteral("Dokument nelze uložit"));
-        if (zip_file_add(archive.get(), part.key().toUtf8().constData(), data, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
+        if (zip_file_add(archive.get(), part.key().toUtf8().constData(), data,
+                         ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
             zip_source_free(data);
             archive.fail(QStringLiteral("Dokument nelze uložit"));
         }

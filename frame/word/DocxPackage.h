@@ -7,7 +7,8 @@
 
 // The zip package of a document: reading its parts and writing a copy of it
 // with some parts replaced. Failures throw VelorError with libzip's words.
-namespace DocxPackage {
+namespace DocxPackage
+{
 
 QStringList entryNames(const QString &path);
 QByteArray readEntry(const QString &path, const QString &entry);

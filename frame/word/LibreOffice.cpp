@@ -9,7 +9,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
-namespace LibreOffice {
+namespace LibreOffice
+{
 
 QString program()
 {
@@ -23,17 +24,20 @@ QString convert(const QString &input, const QString &format, const QString &fold
 {
     const QString soffice = program();
     if (soffice.isEmpty())
-        throw VelorError(QStringLiteral("Pro převod dokumentu je třeba LibreOffice, který není nainstalován."));
+        throw VelorError(
+            QStringLiteral("Pro převod dokumentu je třeba LibreOffice, který není nainstalován."));
     QTemporaryDir profile;
     if (!profile.isValid())
-        throw VelorError(QStringLiteral("Nelze vytvořit dočasnou složku pro LibreOffice: %1").arg(profile.errorString()));
+        throw VelorError(
+            QStringLiteral("Nelze vytvořit dočasnou složku pro LibreOffice: %1").arg(profile.errorString()));
 
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(soffice, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile.path()).toString(),
-                            QStringLiteral("--headless"), QStringLiteral("--norestore"),
-                            QStringLiteral("--nolockcheck"), QStringLiteral("--convert-to"), format,
-                            QStringLiteral("--outdir"), folder, input});
+    process.start(soffice,
+                  {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile.path()).toString(),
+                   QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                   QStringLiteral("--nolockcheck"), QStringLiteral("--convert-to"), format,
+                   QStringLiteral("--outdir"), folder, input});
     constexpr int TimeoutMs = 180'000;
     if (!process.waitForFinished(TimeoutMs)) {
         process.kill();

@@ -4,7 +4,8 @@
 
 // LibreOffice run headless for conversions: documents to PDF for printing,
 // old binary documents to the current format.
-namespace LibreOffice {
+namespace LibreOffice
+{
 
 // The program, or empty when it is not installed.
 QString program();

@@ -1,6 +1,7 @@
 #include "frame/word/ParagraphText.h"
 
-namespace {
+namespace
+{
 
 const QString TextElement = QStringLiteral("w:t");
 const QString RunElement = QStringLiteral("w:r");
@@ -8,8 +9,8 @@ const QString ParagraphElement = QStringLiteral("w:p");
 
 bool isBreakElement(const XmlNode *node)
 {
-    return node->isElement(QStringLiteral("w:tab")) || node->isElement(QStringLiteral("w:br"))
-           || node->isElement(QStringLiteral("w:cr"));
+    return node->isElement(QStringLiteral("w:tab")) || node->isElement(QStringLiteral("w:br")) ||
+           node->isElement(QStringLiteral("w:cr"));
 }
 
 QString textOf(const XmlNode *t)
@@ -47,7 +48,10 @@ QString xmlSafeText(const QString &text)
     return safe;
 }
 
-ParagraphText::ParagraphText(XmlNode *paragraph) : m_paragraph(paragraph) { rebuild(); }
+ParagraphText::ParagraphText(XmlNode *paragraph) : m_paragraph(paragraph)
+{
+    rebuild();
+}
 
 void ParagraphText::rebuild()
 {
@@ -90,7 +94,8 @@ XmlNode *ParagraphText::newRunAt(int position)
         index = run->indexInParent() + 1;
     }
     auto run = std::make_unique<XmlNode>(XmlNode::Kind::Element, RunElement);
-    if (XmlNode *before = index > 0 ? parent->child(index - 1) : nullptr; before && before->isElement(RunElement))
+    if (XmlNode *before = index > 0 ? parent->child(index - 1) : nullptr;
+        before && before->isElement(RunElement))
         if (XmlNode *runProperties = before->firstChildElement(QStringLiteral("w:rPr")))
             run->appendChild(runProperties->clone());
     XmlNode *t = run->appendChild(std::make_unique<XmlNode>(XmlNode::Kind::Element, TextElement));

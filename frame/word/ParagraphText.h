@@ -18,7 +18,10 @@ public:
 
     const QString &text() const { return m_text; }
     // Position of the next occurrence at or after from, or -1.
-    int find(const QString &what, int from) const { return what.isEmpty() ? -1 : int(m_text.indexOf(what, from)); }
+    int find(const QString &what, int from) const
+    {
+        return what.isEmpty() ? -1 : int(m_text.indexOf(what, from));
+    }
     // Replaces [start, end) with value, written into the run where start lies
     // (so it keeps that run's formatting). Returns the position after value.
     int replace(int start, int end, const QString &value);

@@ -21,7 +21,8 @@
 #include <memory>
 #include <optional>
 
-namespace {
+namespace
+{
 
 // The one document session of the program.
 struct WordObjekt {
@@ -85,7 +86,8 @@ QString cilovySoubor(const QString &maska, const TPoleSoubNahrady &nahrady)
         QTemporaryFile novy(QDir(slozka).filePath(QStringLiteral("~XXXXXX")));
         novy.setAutoRemove(false);
         if (!novy.open())
-            throw VelorError(QStringLiteral("Nelze vytvořit soubor dokumentu ve složce %1: %2").arg(slozka, novy.errorString()));
+            throw VelorError(QStringLiteral("Nelze vytvořit soubor dokumentu ve složce %1: %2")
+                                 .arg(slozka, novy.errorString()));
         return novy.fileName();
     }
     return SouborVeSlozce(slozka, ProvedNahrady(maska, nahrady).trimmed(), QStringLiteral("Název dokumentu"));
@@ -134,13 +136,15 @@ void vytiskniPdf(const QString &pdf, const QString &tiskarna)
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(lp, {QStringLiteral("-d"), tiskarna, QStringLiteral("--"), pdf});
     constexpr int TimeoutMs = 60'000;
-    if (!process.waitForFinished(TimeoutMs) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    if (!process.waitForFinished(TimeoutMs) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
         throw VelorError(QStringLiteral("Dokument se nepodařilo vytisknout na tiskárně %1: %2")
                              .arg(tiskarna, QString::fromLocal8Bit(process.readAll()).trimmed()));
 }
 
 // Any failure shows ERR4629 with its words, ends the session and gives false.
-bool vytvorDokument(const std::function<QString()> &nazevSablony, QString &soubor, const TPoleSoubNahrady &nahrady)
+bool vytvorDokument(const std::function<QString()> &nazevSablony, QString &soubor,
+                    const TPoleSoubNahrady &nahrady)
 {
     QString cil;
     try {
@@ -210,8 +214,9 @@ void WordOtevri(const QString &soubor)
 
 bool WordVytvorDokument(const QString &kod, QString &soubor, const TPoleSoubNahrady &nahrady)
 {
-    return vytvorDokument([&] { return SouborSablonyDokumentu(TQZ_F_DATA::instance().Connection_Unc(), kod); },
-                          soubor, nahrady);
+    return vytvorDokument(
+        [&] { return SouborSablonyDokumentu(TQZ_F_DATA::instance().Connection_Unc(), kod); }, soubor,
+        nahrady);
 }
 
 bool WordVytvorDokumentZeSablony(const QString &sablona, QString &soubor, const TPoleSoubNahrady &nahrady)
@@ -227,23 +232,56 @@ void WordZobraz()
         throw VelorError(QStringLiteral("Dokument %1 nelze zobrazit.").arg(d.path()));
 }
 
-void WordZacatekDokumentu() { dokument().toStart(); }
-void WordZahlavi() { dokument().toggleHeaderView(); }
+void WordZacatekDokumentu()
+{
+    dokument().toStart();
+}
+void WordZahlavi()
+{
+    dokument().toggleHeaderView();
+}
 
 void WordNahradText(const QString &zastupce, const QString &hodnota, bool takeVZahlavi)
 {
     dokument().replaceAll(zastupce, hodnota, takeVZahlavi);
 }
 
-bool WordNajdi(const QString &text) { return dokument().find(text); }
-void WordVyjmi() { dokument().cut(); }
-void WordVloz(const QString &text) { dokument().insert(text); }
-void WordVyberTabulku() { dokument().selectTable(); }
-void WordZacatekRadkuTabulky() { dokument().toRowStart(); }
-void WordVyberRadek() { dokument().selectRow(); }
-void WordKopiruj() { dokument().copy(); }
-void WordZacatekRadku() { dokument().toLineStart(); }
-void WordVlozSchranku() { dokument().paste(); }
+bool WordNajdi(const QString &text)
+{
+    return dokument().find(text);
+}
+void WordVyjmi()
+{
+    dokument().cut();
+}
+void WordVloz(const QString &text)
+{
+    dokument().insert(text);
+}
+void WordVyberTabulku()
+{
+    dokument().selectTable();
+}
+void WordZacatekRadkuTabulky()
+{
+    dokument().toRowStart();
+}
+void WordVyberRadek()
+{
+    dokument().selectRow();
+}
+void WordKopiruj()
+{
+    dokument().copy();
+}
+void WordZacatekRadku()
+{
+    dokument().toLineStart();
+}
+void WordVlozSchranku()
+{
+    dokument().paste();
+}
 
 void WordTisk(int akce, int tiskarna)
 {
@@ -257,7 +295,10 @@ void WordTisk(int akce, int tiskarna)
     vytiskniPdf(LibreOffice::convert(docx, QStringLiteral("pdf"), slozka->path()), nazev);
 }
 
-void WordUlozJako(const QString &soubor) { dokument().save(soubor); }
+void WordUlozJako(const QString &soubor)
+{
+    dokument().save(soubor);
+}
 
 void WordZavri(const QString &soubor)
 {
@@ -278,4 +319,7 @@ void WordUkonci()
     }
 }
 
-void WordUvolni() { word().reset(); }
+void WordUvolni()
+{
+    word().reset();
+}

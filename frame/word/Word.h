@@ -14,9 +14,9 @@ class QSqlDatabase;
 
 // Folders and the printer the routines use; the start-up fills them in.
 struct WordProstredi {
-    QString dokumenty; // templates of the documents code list
-    QString docasna;   // documents being made
-    QString aplikace;  // the help documents
+    QString dokumenty;        // templates of the documents code list
+    QString docasna;          // documents being made
+    QString aplikace;         // the help documents
     QString aktualniTiskarna; // the printer chosen in the program; empty: the system's default
 };
 WordProstredi &wordProstredi();

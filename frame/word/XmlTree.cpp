@@ -5,14 +5,6 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
-QString XmlNode::attribute(const QString &name) const
-{
-    for (const XmlAttribute &a : m_attributes)
-        if (a.name == name)
-            return a.value;
-    return {};
-}
-
 void XmlNode::setAttribute(const QString &name, const QString &value)
 {
     for (XmlAttribute &a : m_attributes) {
@@ -97,7 +89,8 @@ std::unique_ptr<XmlNode> parseXml(const QByteArray &data, const QString &partNam
                                             "takový dokument nelze zpracovat.")
                                  .arg(partName));
         case QXmlStreamReader::StartElement: {
-            auto element = std::make_unique<XmlNode>(XmlNode::Kind::Element, reader.qualifiedName().toString());
+            auto element =
+                std::make_unique<XmlNode>(XmlNode::Kind::Element, reader.qualifiedName().toString());
             for (const QXmlStreamAttribute &a : reader.attributes())
                 element->setAttribute(a.qualifiedName().toString(), a.value().toString());
             current = current->appendChild(std::move(element));
@@ -119,8 +112,8 @@ std::unique_ptr<XmlNode> parseXml(const QByteArray &data, const QString &partNam
             break;
         }
         case QXmlStreamReader::ProcessingInstruction: {
-            auto instruction =
-                std::make_unique<XmlNode>(XmlNode::Kind::Instruction, reader.processingInstructionTarget().toString());
+            auto instruction = std::make_unique<XmlNode>(XmlNode::Kind::Instruction,
+                                                         reader.processingInstructionTarget().toString());
             instruction->setText(reader.processingInstructionData().toString());
             current->appendChild(std::move(instruction));
             break;
@@ -130,11 +123,13 @@ std::unique_ptr<XmlNode> parseXml(const QByteArray &data, const QString &partNam
         }
     }
     if (reader.hasError())
-        throw VelorError(QStringLiteral("Část dokumentu %1 není platné XML: %2").arg(partName, reader.errorString()));
+        throw VelorError(
+            QStringLiteral("Část dokumentu %1 není platné XML: %2").arg(partName, reader.errorString()));
     return document;
 }
 
-namespace {
+namespace
+{
 
 void writeNode(QXmlStreamWriter &writer, const XmlNode &node)
 {

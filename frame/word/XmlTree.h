@@ -29,7 +29,6 @@ public:
     void setText(const QString &text) { m_text = text; }
 
     const QList<XmlAttribute> &attributes() const { return m_attributes; }
-    QString attribute(const QString &name) const;
     void setAttribute(const QString &name, const QString &value);
 
     XmlNode *parent() const { return m_parent; }

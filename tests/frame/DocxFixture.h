@@ -12,18 +12,21 @@
 
 // Small document packages written in the tests: a body and an optional
 // page header in WordprocessingML, and the paragraph texts read back.
-namespace DocxFixture {
+namespace DocxFixture
+{
 
 inline const char *const WordNamespace = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
 
 inline QByteArray documentXml(const QString &body, bool withHeader)
 {
-    const QString sectPr = withHeader ? QStringLiteral("<w:sectPr><w:headerReference w:type=\"default\" r:id=\"rIdH\"/>"
-                                                       "</w:sectPr>")
-                                      : QStringLiteral("<w:sectPr/>");
-    return (QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-                           "<w:document xmlns:w=\"%1\" xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/"
-                           "2006/relationships\"><w:body>%2%3</w:body></w:document>")
+    const QString sectPr =
+        withHeader ? QStringLiteral("<w:sectPr><w:headerReference w:type=\"default\" r:id=\"rIdH\"/>"
+                                    "</w:sectPr>")
+                   : QStringLiteral("<w:sectPr/>");
+    return (QStringLiteral(
+                "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                "<w:document xmlns:w=\"%1\" xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/"
+                "2006/relationships\"><w:body>%2%3</w:body></w:document>")
                 .arg(QString::fromLatin1(WordNamespace), body, sectPr))
         .toUtf8();
 }
@@ -34,31 +37,34 @@ inline void write(const QString &path, const QString &body, const QString &heade
 {
     const bool withHeader = !headerBody.isEmpty();
     QMap<QString, QByteArray> parts;
-    parts.insert(QStringLiteral("[Content_Types].xml"),
-                 QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
-                                   "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-                                   "<Default Extension=\"rels\" ContentType=\"application/"
-                                   "vnd.openxmlformats-package.relationships+xml\"/>"
-                                   "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
-                                   "<Override PartName=\"/word/document.xml\" ContentType=\"application/"
-                                   "vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/>"
-                                   "<Override PartName=\"/word/header1.xml\" ContentType=\"application/"
-                                   "vnd.openxmlformats-officedocument.wordprocessingml.header+xml\"/>"
-                                   "</Types>"));
+    parts.insert(
+        QStringLiteral("[Content_Types].xml"),
+        QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+                          "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+                          "<Default Extension=\"rels\" ContentType=\"application/"
+                          "vnd.openxmlformats-package.relationships+xml\"/>"
+                          "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+                          "<Override PartName=\"/word/document.xml\" ContentType=\"application/"
+                          "vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/>"
+                          "<Override PartName=\"/word/header1.xml\" ContentType=\"application/"
+                          "vnd.openxmlformats-officedocument.wordprocessingml.header+xml\"/>"
+                          "</Types>"));
     parts.insert(QStringLiteral("_rels/.rels"),
-                 QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
-                                   "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/"
-                                   "relationships\"><Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/"
-                                   "officeDocument/2006/relationships/officeDocument\" Target=\"word/document.xml\"/>"
-                                   "</Relationships>"));
+                 QByteArrayLiteral(
+                     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+                     "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/"
+                     "relationships\"><Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/"
+                     "officeDocument/2006/relationships/officeDocument\" Target=\"word/document.xml\"/>"
+                     "</Relationships>"));
     parts.insert(QStringLiteral("word/document.xml"), documentXml(body, withHeader));
     if (withHeader) {
-        parts.insert(QStringLiteral("word/_rels/document.xml.rels"),
-                     QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
-                                       "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/"
-                                       "relationships\"><Relationship Id=\"rIdH\" Type=\"http://schemas."
-                                       "openxmlformats.org/officeDocument/2006/relationships/header\" "
-                                       "Target=\"header1.xml\"/></Relationships>"));
+        parts.insert(
+            QStringLiteral("word/_rels/document.xml.rels"),
+            QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+                              "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/"
+                              "relationships\"><Relationship Id=\"rIdH\" Type=\"http://schemas."
+                              "openxmlformats.org/officeDocument/2006/relationships/header\" "
+                              "Target=\"header1.xml\"/></Relationships>"));
         parts.insert(QStringLiteral("word/header1.xml"),
                      (QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
                                      "<w:hdr xmlns:w=\"%1\">%2</w:hdr>")
@@ -70,7 +76,8 @@ inline void write(const QString &path, const QString &body, const QString &heade
     zip_t *zip = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     Q_ASSERT(zip);
     for (auto part = parts.cbegin(); part != parts.cend(); ++part) {
-        zip_source_t *source = zip_source_buffer(zip, part.value().constData(), zip_uint64_t(part.value().size()), 0);
+        zip_source_t *source =
+            zip_source_buffer(zip, part.value().constData(), zip_uint64_t(part.value().size()), 0);
         zip_file_add(zip, part.key().toUtf8().constData(), source, ZIP_FL_OVERWRITE);
     }
     const int closed = zip_close(zip);
@@ -97,11 +104,14 @@ inline QString row(const QStringList &cells)
 
 inline QString table(const QStringList &rows)
 {
-    return QStringLiteral("<w:tbl><w:tblPr><w:tblW w:w=\"0\" w:type=\"auto\"/></w:tblPr>") + rows.join(QString())
-           + QStringLiteral("</w:tbl>");
+    return QStringLiteral("<w:tbl><w:tblPr><w:tblW w:w=\"0\" w:type=\"auto\"/></w:tblPr>") +
+           rows.join(QString()) + QStringLiteral("</w:tbl>");
 }
 
-inline QByteArray part(const QString &path, const QString &name) { return DocxPackage::readEntry(path, name); }
+inline QByteArray part(const QString &path, const QString &name)
+{
+    return DocxPackage::readEntry(path, name);
+}
 
 // The text of each paragraph of a part; cells of a row are joined by "|"
 // and a table row is one entry.

@@ -41,8 +41,10 @@ private slots:
         QVERIFY(m_root.isValid());
         for (const char *name : {"dokum", "temp", "program"})
             QVERIFY(QDir(m_root.path()).mkpath(QString::fromLatin1(name)));
-        wordProstredi() = {folder(QStringLiteral("dokum")), folder(QStringLiteral("temp")),
-                           folder(QStringLiteral("program")), {}};
+        wordProstredi() = {folder(QStringLiteral("dokum")),
+                           folder(QStringLiteral("temp")),
+                           folder(QStringLiteral("program")),
+                           {}};
         m_saved = folder(QStringLiteral("vysledek.docx"));
     }
     void init()
@@ -66,12 +68,16 @@ private slots:
         QTest::addColumn<QString>("expectedXml");
 
         QTest::newRow("placeholder split across runs")
-            << QStringLiteral("<w:p><w:r><w:t>Faktura: #FAK</w:t></w:r><w:r><w:rPr><w:b/></w:rPr><w:t>TU</w:t></w:r>"
-                              "<w:r><w:t>RA# ze dne</w:t></w:r></w:p>")
-            << QStringLiteral("2024001") << QStringList{QStringLiteral("Faktura: 2024001 ze dne")} << QString();
+            << QStringLiteral(
+                   "<w:p><w:r><w:t>Faktura: #FAK</w:t></w:r><w:r><w:rPr><w:b/></w:rPr><w:t>TU</w:t></w:r>"
+                   "<w:r><w:t>RA# ze dne</w:t></w:r></w:p>")
+            << QStringLiteral("2024001") << QStringList{QStringLiteral("Faktura: 2024001 ze dne")}
+            << QString();
         QTest::newRow("every occurrence, in every paragraph")
-            << paragraph({QStringLiteral("#FAKTURA# a #FAKTURA#")}) + paragraph({QStringLiteral("(#FAKTURA#)")})
-            << QStringLiteral("7") << QStringList{QStringLiteral("7 a 7"), QStringLiteral("(7)")} << QString();
+            << paragraph({QStringLiteral("#FAKTURA# a #FAKTURA#")}) +
+                   paragraph({QStringLiteral("(#FAKTURA#)")})
+            << QStringLiteral("7") << QStringList{QStringLiteral("7 a 7"), QStringLiteral("(7)")}
+            << QString();
         QTest::newRow("value with markup and its own placeholder")
             << paragraph({QStringLiteral("#FAK"), QStringLiteral("TURA# #FAKTURA#")})
             << QStringLiteral("<b> & #FAKTURA#")
@@ -102,7 +108,8 @@ private slots:
         QCOMPARE(savedBody(), expected);
         const QString xml = QString::fromUtf8(part(m_saved, QStringLiteral("word/document.xml")));
         QVERIFY(xml.contains(expectedXml));
-        QVERIFY(xml.contains(QStringLiteral("xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"")));
+        QVERIFY(xml.contains(
+            QStringLiteral("xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"")));
     }
 
     void replacesInPageHeader_data()
@@ -137,10 +144,10 @@ private slots:
     // filled at its first occurrence from the start.
     void multipliesAndFillsTableRow()
     {
-        open(paragraph({QStringLiteral("Položky:")})
-             + table({row({QStringLiteral("Kód"), QStringLiteral("Název"), QStringLiteral("Cena")}),
-                      row({QStringLiteral("#KOD#"), QStringLiteral("#NAZ"), QStringLiteral("#CENA#")})})
-             + paragraph({QStringLiteral("Celkem #KOD#?")}));
+        open(paragraph({QStringLiteral("Položky:")}) +
+             table({row({QStringLiteral("Kód"), QStringLiteral("Název"), QStringLiteral("Cena")}),
+                    row({QStringLiteral("#KOD#"), QStringLiteral("#NAZ"), QStringLiteral("#CENA#")})}) +
+             paragraph({QStringLiteral("Celkem #KOD#?")}));
         const QList<QStringList> items = {{QStringLiteral("A1"), QStringLiteral("Deska <smrk>")},
                                           {QStringLiteral("B2"), QStringLiteral("Hranol & lať")},
                                           {QStringLiteral("C3"), QStringLiteral("Trám")},
@@ -167,11 +174,11 @@ private slots:
             }
         }
 
-        QCOMPARE(savedBody(), (QStringList{QStringLiteral("Položky:"), QStringLiteral("Kód|Název|Cena"),
-                                           QStringLiteral("A1|Deska <smrk>|#CENA#"),
-                                           QStringLiteral("B2|Hranol & lať|#CENA#"),
-                                           QStringLiteral("C3|Trám|#CENA#"), QStringLiteral("D4|Prkno|#CENA#"),
-                                           QStringLiteral("Celkem #KOD#?")}));
+        QCOMPARE(savedBody(),
+                 (QStringList{QStringLiteral("Položky:"), QStringLiteral("Kód|Název|Cena"),
+                              QStringLiteral("A1|Deska <smrk>|#CENA#"),
+                              QStringLiteral("B2|Hranol & lať|#CENA#"), QStringLiteral("C3|Trám|#CENA#"),
+                              QStringLiteral("D4|Prkno|#CENA#"), QStringLiteral("Celkem #KOD#?")}));
         const QString xml = QString::fromUtf8(part(m_saved, QStringLiteral("word/document.xml")));
         QCOMPARE(xml.count(QStringLiteral("<w:tbl>")), 1);
         QVERIFY(xml.contains(QStringLiteral("Hranol &amp; lať")));
@@ -187,7 +194,8 @@ private slots:
         for (bool alone : {false, true}) {
             const QByteArray where = alone ? " (row alone in its table)" : " (last row of a table)";
             QTest::newRow(QByteArray("no line" + where).constData()) << alone << QStringList{};
-            QTest::newRow(QByteArray("one line" + where).constData()) << alone << QStringList{QStringLiteral("první")};
+            QTest::newRow(QByteArray("one line" + where).constData())
+                << alone << QStringList{QStringLiteral("první")};
             QTest::newRow(QByteArray("two lines" + where).constData())
                 << alone << QStringList{QStringLiteral("první"), QStringLiteral("druhá")};
         }
@@ -198,8 +206,9 @@ private slots:
         QFETCH(QStringList, lines);
 
         const QString noteRow = row({QStringLiteral("Pozn.: #Pozn:#")});
-        open(rowAlone ? table({noteRow}) + paragraph({QStringLiteral("Konec")})
-                      : table({row({QStringLiteral("Celkem")}), noteRow}) + paragraph({QStringLiteral("Konec")}));
+        open(rowAlone
+                 ? table({noteRow}) + paragraph({QStringLiteral("Konec")})
+                 : table({row({QStringLiteral("Celkem")}), noteRow}) + paragraph({QStringLiteral("Konec")}));
 
         WordZacatekDokumentu();
         QVERIFY(WordNajdi(QStringLiteral("#Pozn:#")));
@@ -237,8 +246,8 @@ private slots:
         QTest::addColumn<QString>("mask");
         QTest::addColumn<QString>("expectedName");
 
-        QTest::newRow("replacement in the mask") << QStringLiteral(" FAKTURA_#RRRR#_#ZKRATKA# ")
-                                                 << QStringLiteral("FAKTURA_2024_ABC");
+        QTest::newRow("replacement in the mask")
+            << QStringLiteral(" FAKTURA_#RRRR#_#ZKRATKA# ") << QStringLiteral("FAKTURA_2024_ABC");
         QTest::newRow("empty mask gives a new ~ file") << QString() << QStringLiteral("~");
     }
     void namesFromMask()
@@ -246,7 +255,8 @@ private slots:
         QFETCH(QString, mask);
         QFETCH(QString, expectedName);
 
-        write(QDir(folder(QStringLiteral("dokum"))).filePath(QStringLiteral("sablona.docx")), paragraph({QStringLiteral("x")}));
+        write(QDir(folder(QStringLiteral("dokum"))).filePath(QStringLiteral("sablona.docx")),
+              paragraph({QStringLiteral("x")}));
         WordSpust();
         QString soubor = mask;
         QVERIFY(WordVytvorDokumentZeSablony(QStringLiteral("sablona.docx"), soubor,
@@ -268,14 +278,18 @@ private slots:
 
         const QString plain = QStringLiteral("musí být jen název souboru");
         QTest::newRow("template up a folder") << QStringLiteral("../sablona.docx") << QString() << plain;
-        QTest::newRow("template absolute path") << folder(QStringLiteral("dokum/sablona.docx")) << QString() << plain;
-        QTest::newRow("template with a backslash") << QStringLiteral("..\\sablona.docx") << QString() << plain;
+        QTest::newRow("template absolute path")
+            << folder(QStringLiteral("dokum/sablona.docx")) << QString() << plain;
+        QTest::newRow("template with a backslash")
+            << QStringLiteral("..\\sablona.docx") << QString() << plain;
         QTest::newRow("template with a drive") << QStringLiteral("C:sablona.docx") << QString() << plain;
         QTest::newRow("template name empty") << QString() << QString() << plain;
         QTest::newRow("output name from data with a slash")
             << QStringLiteral("sablona.docx") << QStringLiteral("FA_#ZKRATKA#") << plain;
-        QTest::newRow("output name up a folder") << QStringLiteral("sablona.docx") << QStringLiteral("..") << plain;
-        QTest::newRow("template missing") << QStringLiteral("neni.docx") << QString() << QStringLiteral("neexistuje");
+        QTest::newRow("output name up a folder")
+            << QStringLiteral("sablona.docx") << QStringLiteral("..") << plain;
+        QTest::newRow("template missing")
+            << QStringLiteral("neni.docx") << QString() << QStringLiteral("neexistuje");
     }
     void refusesNamesThatAreNotPlain()
     {
@@ -283,7 +297,8 @@ private slots:
         QFETCH(QString, mask);
         QFETCH(QString, expectedWords);
 
-        write(QDir(folder(QStringLiteral("dokum"))).filePath(QStringLiteral("sablona.docx")), paragraph({QStringLiteral("x")}));
+        write(QDir(folder(QStringLiteral("dokum"))).filePath(QStringLiteral("sablona.docx")),
+              paragraph({QStringLiteral("x")}));
         const QStringList before = QDir(m_root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         ScriptedMessages messages;
         WordSpust();
@@ -293,11 +308,30 @@ private slots:
         QCOMPARE(soubor, mask);
         QCOMPARE(messages.shown().size(), 1);
         QVERIFY(messages.shown().first().text.contains(QStringLiteral("ERR4629")));
-        QVERIFY2(messages.shown().first().text.contains(expectedWords), qPrintable(messages.shown().first().text));
+        QVERIFY2(messages.shown().first().text.contains(expectedWords),
+                 qPrintable(messages.shown().first().text));
         QCOMPARE(QDir(m_root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
         QVERIFY(QDir(folder(QStringLiteral("temp"))).isEmpty());
         // The failure ended the session.
         QVERIFY_THROWS_EXCEPTION(VelorError, WordNajdi(QStringLiteral("x")));
+    }
+
+    // A part with a document type declaration could pull in entities from
+    // outside: the template is refused.
+    void refusesDocumentTypeDeclaration()
+    {
+        const QString sablona = QDir(folder(QStringLiteral("dokum"))).filePath(QStringLiteral("dtd.docx"));
+        write(sablona, paragraph({QStringLiteral("x")}));
+        QByteArray xml = part(sablona, QStringLiteral("word/document.xml"));
+        xml.replace("<w:document",
+                    "<!DOCTYPE w:document [<!ENTITY e SYSTEM \"file:///etc/passwd\">]><w:document");
+        DocxPackage::writeCopy(sablona, sablona, {{QStringLiteral("word/document.xml"), xml}});
+        ScriptedMessages messages;
+        WordSpust();
+        QString soubor;
+        QVERIFY(!WordVytvorDokumentZeSablony(QStringLiteral("dtd.docx"), soubor, {}));
+        QCOMPARE(messages.shown().size(), 1);
+        QVERIFY(messages.shown().first().text.contains(QStringLiteral("deklaraci typu dokumentu")));
     }
 
     void closeDeletesOnlyANamedFile_data()
@@ -309,7 +343,8 @@ private slots:
     void closeDeletesOnlyANamedFile()
     {
         QFETCH(bool, named);
-        write(QDir(folder(QStringLiteral("dokum"))).filePath(QStringLiteral("sablona.docx")), paragraph({QStringLiteral("x")}));
+        write(QDir(folder(QStringLiteral("dokum"))).filePath(QStringLiteral("sablona.docx")),
+              paragraph({QStringLiteral("x")}));
         WordSpust();
         QString soubor = QStringLiteral("ZAVRI");
         QVERIFY(WordVytvorDokumentZeSablony(QStringLiteral("sablona.docx"), soubor, {}));

@@ -38,8 +38,10 @@ private slots:
         QTest::addColumn<QString>("expectedOpened");
 
         QTest::newRow("PDF and document: the PDF")
-            << QStringList{QStringLiteral("velor.pdf"), QStringLiteral("velor.doc")} << QStringLiteral("velor.pdf");
-        QTest::newRow("document only") << QStringList{QStringLiteral("velor.doc")} << QStringLiteral("velor.doc");
+            << QStringList{QStringLiteral("velor.pdf"), QStringLiteral("velor.doc")}
+            << QStringLiteral("velor.pdf");
+        QTest::newRow("document only")
+            << QStringList{QStringLiteral("velor.doc")} << QStringLiteral("velor.doc");
         QTest::newRow("neither: ERR4674") << QStringList{} << QString();
     }
     void opensHelpDocument()
@@ -61,9 +63,11 @@ private slots:
         if (expectedOpened.isEmpty()) {
             QVERIFY(m_opened.isEmpty());
             QCOMPARE(messages.shown().size(), 1);
-            QVERIFY(messages.shown().first().text.contains(QStringLiteral("Nelze pracovat se souborem nápovědy!")));
+            QVERIFY(messages.shown().first().text.contains(
+                QStringLiteral("Nelze pracovat se souborem nápovědy!")));
         } else {
-            QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile(QDir(m_program.path()).filePath(expectedOpened))});
+            QCOMPARE(m_opened,
+                     QList<QUrl>{QUrl::fromLocalFile(QDir(m_program.path()).filePath(expectedOpened))});
             QVERIFY(messages.shown().isEmpty());
         }
     }

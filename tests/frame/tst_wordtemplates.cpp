@@ -38,19 +38,21 @@ private slots:
                                       {}};
         for (const QString &statement : Schema::createStatements(documents, TQZ_F_DATA::instance().dialect()))
             Sql::exec(db(), statement);
-        const QList<QStringList> rows = {{QStringLiteral("FA"), QStringLiteral("faktura.docx ")},
-                                         {QStringLiteral("FA'; drop table cis15; --"), QStringLiteral("faktura.docx")},
-                                         {QStringLiteral("ZLY"), QStringLiteral("../faktura.docx")},
-                                         {QStringLiteral("PRAZDNY"), QString()}};
+        const QList<QStringList> rows = {
+            {QStringLiteral("FA"), QStringLiteral("faktura.docx ")},
+            {QStringLiteral("FA'; drop table cis15; --"), QStringLiteral("faktura.docx")},
+            {QStringLiteral("ZLY"), QStringLiteral("../faktura.docx")},
+            {QStringLiteral("PRAZDNY"), QString()}};
         for (const QStringList &row : rows)
             Sql::exec(db(), QStringLiteral("insert into cis15 (kod, obsah, soubor) values (?, ?, ?)"),
                       {row[0], QStringLiteral("Dokument"), row[1]});
 
         QDir root(m_root.path());
         QVERIFY(root.mkpath(QStringLiteral("dokum")) && root.mkpath(QStringLiteral("temp")));
-        wordProstredi() = {root.filePath(QStringLiteral("dokum")), root.filePath(QStringLiteral("temp")),
-                           m_root.path(), {}};
-        write(root.filePath(QStringLiteral("dokum/faktura.docx")), paragraph({QStringLiteral("Faktura #FAKTURA#")}));
+        wordProstredi() = {
+            root.filePath(QStringLiteral("dokum")), root.filePath(QStringLiteral("temp")), m_root.path(), {}};
+        write(root.filePath(QStringLiteral("dokum/faktura.docx")),
+              paragraph({QStringLiteral("Faktura #FAKTURA#")}));
     }
 
     void makesDocumentOfCode_data()
@@ -63,8 +65,10 @@ private slots:
             << QStringLiteral("FA'; drop table cis15; --") << QString();
         QTest::newRow("template name with a folder refused")
             << QStringLiteral("ZLY") << QStringLiteral("musí být jen název souboru");
-        QTest::newRow("no template file named") << QStringLiteral("PRAZDNY") << QStringLiteral("musí být jen název souboru");
-        QTest::newRow("code not in the list") << QStringLiteral("NENI") << QStringLiteral("není v číselníku dokumentů");
+        QTest::newRow("no template file named")
+            << QStringLiteral("PRAZDNY") << QStringLiteral("musí být jen název souboru");
+        QTest::newRow("code not in the list")
+            << QStringLiteral("NENI") << QStringLiteral("není v číselníku dokumentů");
     }
     void makesDocumentOfCode()
     {
@@ -74,7 +78,8 @@ private slots:
         ScriptedMessages messages;
         WordSpust();
         QString soubor = QStringLiteral("FAKTURA_#FAKTURA#");
-        const bool made = WordVytvorDokument(code, soubor, {{QStringLiteral("#FAKTURA#"), QStringLiteral("2024001")}});
+        const bool made =
+            WordVytvorDokument(code, soubor, {{QStringLiteral("#FAKTURA#"), QStringLiteral("2024001")}});
 
         if (expectedWords.isEmpty()) {
             QVERIFY(made);
@@ -90,8 +95,10 @@ private slots:
         } else {
             QVERIFY(!made);
             QCOMPARE(messages.shown().size(), 1);
-            QVERIFY(messages.shown().first().text.contains(QStringLiteral("Nepodařilo se otevřít dokument!")));
-            QVERIFY2(messages.shown().first().text.contains(expectedWords), qPrintable(messages.shown().first().text));
+            QVERIFY(
+                messages.shown().first().text.contains(QStringLiteral("Nepodařilo se otevřít dokument!")));
+            QVERIFY2(messages.shown().first().text.contains(expectedWords),
+                     qPrintable(messages.shown().first().text));
         }
         QVERIFY(QDir(wordProstredi().docasna).isEmpty());
         QCOMPARE(Sql::value(db(), QStringLiteral("select count(*) from cis15")).toInt(), 4);
