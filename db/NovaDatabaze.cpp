@@ -82,8 +82,8 @@ private:
                                            {QStringLiteral("obsah"), c.obsah},
                                            {QStringLiteral("typ"), c.typ},
                                            {QStringLiteral("delka"), c.delka},
-                                           {QStringLiteral("min"), 0.0},
-                                           {QStringLiteral("max"), 0.0},
+                                           {QStringLiteral("min"), c.min},
+                                           {QStringLiteral("max"), c.max},
                                            {QStringLiteral("tabulka"), c.tabulka}});
         for (const ZakladniData::Kod &k : ZakladniData::kody())
             vloz(k.tabulka, {{QStringLiteral("kod"), k.kod}, {QStringLiteral("obsah"), k.obsah}});

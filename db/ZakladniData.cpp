@@ -6,7 +6,7 @@ const std::vector<Ciselnik> &katalog()
 {
     static const std::vector<Ciselnik> rows = {
         {1, QStringLiteral("Střediska a sklady"), QStringLiteral("N"), 8, QStringLiteral("cis01")},
-        {2, QStringLiteral("Sazby DPH"), QStringLiteral("F"), 5, QStringLiteral("cis02")},
+        {2, QStringLiteral("Sazby DPH"), QStringLiteral("F"), 5, QStringLiteral("cis02"), 0, 100},
         {3, QStringLiteral("Měrné jednotky"), QStringLiteral("Z"), 4, QStringLiteral("cis03")},
         {4, QStringLiteral("Účty zásob"), QStringLiteral("N"), 2, QStringLiteral("cis04")},
         {7, QStringLiteral("Bankovní spojení"), QStringLiteral("Z"), 6, QStringLiteral("cis07")},

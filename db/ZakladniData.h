@@ -19,6 +19,8 @@ struct Ciselnik {
     QString typ; // "N" whole numbers, "Z" texts, "F" decimal numbers
     int delka;
     QString tabulka;
+    double min = 0; // bounds of numeric codes; both 0: whole numbers without sign
+    double max = 0;
 };
 const std::vector<Ciselnik> &katalog();
 

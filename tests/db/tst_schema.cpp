@@ -16,6 +16,7 @@ class TestSchema : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void descriptionIsWellFormed();
     void tableHasTheDescribedColumns_data();
     void tableHasTheDescribedColumns();
     void uniqueIndexesAreThoseOfTheKeys();
@@ -67,6 +68,45 @@ void TestSchema::initTestCase()
 {
     VELOR_REQUIRE_ENGINE();
     m_database.createSeededAndConnect(Spravce, Ted);
+}
+
+// Names are lower case and unique, every table but the basic parameters has
+// its identity, indexes name existing columns, and a column's version is one
+// of the structure versions up to the current one.
+void TestSchema::descriptionIsWellFormed()
+{
+    const QStringList versions{
+        QStringLiteral("1.1.5.1"), QStringLiteral("1.1.6.1"), QStringLiteral("1.1.7.1"), QStringLiteral("1.1.7.2"),
+        QStringLiteral("1.1.8.1"), QStringLiteral("1.1.8.2"), QStringLiteral("1.1.9.1"), QStringLiteral("1.1.9.2"),
+        QStringLiteral("1.1.9.3"), QStringLiteral("1.1.9.4"), QStringLiteral("1.1.9.5"), QStringLiteral("1.1.9.6"),
+        QStringLiteral("1.1.9.7"), QStringLiteral("1.1.9.8"), QStringLiteral("1.1.9.9"), QStringLiteral("1.2.0.1"),
+        QStringLiteral("1.2.0.2"), QStringLiteral("1.2.0.3"), QStringLiteral("1.2.0.4"), QStringLiteral("1.2.0.5"),
+        QStringLiteral("1.2.0.6"), QStringLiteral("1.2.0.7"), QStringLiteral("1.2.1.8")};
+    QStringList tableNames;
+    QStringList indexNames;
+    for (const Schema::Table &t : Schema::tables()) {
+        QCOMPARE(t.name, t.name.toLower());
+        tableNames << t.name;
+        QStringList columnNames;
+        for (const Schema::Column &c : t.columns) {
+            QCOMPARE(c.name, c.name.toLower());
+            columnNames << c.name;
+            QVERIFY2(c.since.isEmpty() || versions.contains(c.since), qPrintable(t.name + u'.' + c.name));
+            QVERIFY2(c.type != Schema::Type::Text || c.width > 0, qPrintable(t.name + u'.' + c.name));
+        }
+        QCOMPARE(columnNames.removeDuplicates(), 0);
+        const bool keyedById = !t.columns.empty() && t.columns.front().name == QLatin1String("id") &&
+                               t.columns.front().type == Schema::Type::Identity;
+        QCOMPARE(keyedById, t.name != QLatin1String("zaklparam"));
+        for (const Schema::Index &i : t.indexes) {
+            indexNames << i.name;
+            for (const QString &c : i.columns)
+                QVERIFY2(t.column(c), qPrintable(i.name + u' ' + c));
+        }
+    }
+    QCOMPARE(tableNames.size(), 46);
+    QCOMPARE(tableNames.removeDuplicates(), 0);
+    QCOMPARE(indexNames.removeDuplicates(), 0);
 }
 
 void TestSchema::tableHasTheDescribedColumns_data()
