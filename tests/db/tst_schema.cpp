@@ -392,12 +392,16 @@ void TestSchema::reportMenuRowsBelongToHeadings()
     QVERIFY(reports > 0);
 }
 
-// A database that cannot be created whole is left without any table.
+// A database that cannot be created whole is left without any table; an
+// administrator's name that no login can have is refused before anything is made.
 void TestSchema::failedCreationLeavesNoTables()
 {
     const QString name = QStringLiteral("tst_schema_failed");
     {
         QSqlDatabase conn = openDatabase(m_failed.createEmpty(), name);
+        for (const QString &spravce : {QStringLiteral(" "), QString(31, u'x')})
+            QVERIFY_THROWS_EXCEPTION(VelorError, NovaDatabaze::zaloz(conn, spravce, Ted));
+        QVERIFY(Schema::existingColumns(conn, QStringLiteral("versions")).isEmpty());
         Sql::exec(conn, QStringLiteral("create table cis00 (kod integer)"));
         QVERIFY_THROWS_EXCEPTION(VelorError, NovaDatabaze::zaloz(conn, Spravce, Ted));
         QVERIFY(Schema::existingColumns(conn, QStringLiteral("versions")).isEmpty());
