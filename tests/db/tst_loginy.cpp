@@ -5,6 +5,8 @@
 #include "db/ScramVerifier.h"
 #include "db/Session.h"
 #include "db/Sql.h"
+#include "frame/ZruseniUzivatele.h"
+#include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QTest>
@@ -251,27 +253,28 @@ void TestLoginy::roleSpravcuAZalohy()
 
 void TestLoginy::zruseniUzivatele_data()
 {
-    QTest::addColumn<bool>("odpoved");
-    QTest::newRow("login kept (the default answer)") << false;
-    QTest::newRow("login removed") << true;
+    QTest::addColumn<bool>("odpovedAno");
+    QTest::newRow("default answer keeps the login") << false;
+    QTest::newRow("Yes removes the login") << true;
 }
 
 void TestLoginy::zruseniUzivatele()
 {
-    QFETCH(bool, odpoved);
+    QFETCH(bool, odpovedAno);
     const QString login = newLogin(QStringLiteral("rušený;"));
     createUser(login, QStringLiteral("heslo"));
     PridejBackupOperator(login);
-    int asked = 0;
-    ZrusUzivateleSQL(login, [&asked, odpoved] {
-        ++asked;
-        return odpoved;
-    });
-    QCOMPARE(asked, 1);
-    QVERIFY(!JeBackupOperator(login));
+    ScriptedMessages messages;
+    if (odpovedAno)
+        messages.answer(QMessageBox::Yes);
+    ZrusUzivateleSQL(login);
+    QCOMPARE(messages.shown().size(), 1);
+    QCOMPARE(messages.shown().first().caption, QStringLiteral("Vymazání uživatele"));
+    QCOMPARE(messages.shown().first().defaultButton, QMessageBox::No);
     QVERIFY(!isUser(login));
-    QCOMPARE(loginExists(login), !odpoved);
-    QCOMPARE(logsIn(login, QStringLiteral("heslo")), !odpoved);
+    QVERIFY(!JeBackupOperator(login));
+    QCOMPARE(loginExists(login), !odpovedAno);
+    QCOMPARE(logsIn(login, QStringLiteral("heslo")), !odpovedAno);
 }
 
 void TestLoginy::zruseniNeznamehoLoginu()
