@@ -63,7 +63,7 @@ QStringList createStatements(const Table &table, const Dialect &dialect)
 {
     QStringList columns;
     for (const Column &c : table.columns)
-        columns << c.name + u' ' + sqlType(c, dialect);
+        columns << c.name + u' ' + sqlType(c, dialect) + (c.notNull ? QStringLiteral(" not null") : QString());
     QStringList statements;
     statements << QStringLiteral("create table ") + table.name + QStringLiteral(" (") + columns.join(QStringLiteral(", ")) +
                       u')';
@@ -74,13 +74,18 @@ QStringList createStatements(const Table &table, const Dialect &dialect)
     return statements;
 }
 
-void createAll(const QSqlDatabase &db)
+void createTables(const QSqlDatabase &db)
 {
     const Dialect dialect = Dialect::of(db);
-    Transakce transakce(db);
     for (const Table &t : tables())
         for (const QString &statement : createStatements(t, dialect))
             Sql::exec(db, statement);
+}
+
+void createAll(const QSqlDatabase &db)
+{
+    Transakce transakce(db);
+    createTables(db);
     transakce.commit();
 }
 

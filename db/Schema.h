@@ -34,6 +34,7 @@ struct Column {
     int decimals = 0;
     QString since; // structure version that added the column; empty: always there
     QString note;  // why this type, where the record gives none
+    bool notNull = false; // the column refuses null
 };
 
 struct Index {
@@ -61,6 +62,8 @@ QStringList createStatements(const Table &table, const Dialect &dialect);
 QString sqlType(const Column &column, const Dialect &dialect);
 // Creates every table of the description on an empty database, in one transaction.
 void createAll(const QSqlDatabase &db);
+// The same inside the caller's open transaction.
+void createTables(const QSqlDatabase &db);
 // The lower-cased column names the database has for a table (empty when it has no such table).
 QStringList existingColumns(const QSqlDatabase &db, const QString &table);
 

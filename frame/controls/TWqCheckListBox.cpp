@@ -3,7 +3,7 @@
 #include <QEvent>
 #include <QListWidgetItem>
 
-TWqCheckListBox::TWqCheckListBox(QWidget *parent) : QListWidget(parent), WqFocusHighlight(*this) {}
+TWqCheckListBox::TWqCheckListBox(QWidget *parent) : QListWidget(parent), WqFocusHighlight(this) {}
 
 void TWqCheckListBox::focusInEvent(QFocusEvent *event)
 {

@@ -6,7 +6,7 @@
 
 // A combo box that is not editable paints its face with the button colour.
 TWqComboBox::TWqComboBox(QWidget *parent)
-    : QComboBox(parent), WqFocusHighlight(*this, {QPalette::Base, QPalette::Button})
+    : QComboBox(parent), WqFocusHighlight(this, {QPalette::Base, QPalette::Button})
 {
 }
 

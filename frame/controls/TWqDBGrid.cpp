@@ -2,7 +2,7 @@
 
 #include <QEvent>
 
-TWqDBGrid::TWqDBGrid(QWidget *parent) : QTableView(parent), WqFocusHighlight(*this) {}
+TWqDBGrid::TWqDBGrid(QWidget *parent) : QTableView(parent), WqFocusHighlight(this) {}
 
 void TWqDBGrid::focusInEvent(QFocusEvent *event)
 {

@@ -2,7 +2,7 @@
 
 #include <QEvent>
 
-TWqEdit::TWqEdit(QWidget *parent) : QLineEdit(parent), WqFocusHighlight(*this) {}
+TWqEdit::TWqEdit(QWidget *parent) : QLineEdit(parent), WqFocusHighlight(this) {}
 
 void TWqEdit::focusInEvent(QFocusEvent *event)
 {

@@ -2,7 +2,7 @@
 
 #include <QEvent>
 
-TWqListBox::TWqListBox(QWidget *parent) : QListWidget(parent), WqFocusHighlight(*this) {}
+TWqListBox::TWqListBox(QWidget *parent) : QListWidget(parent), WqFocusHighlight(this) {}
 
 void TWqListBox::focusInEvent(QFocusEvent *event)
 {

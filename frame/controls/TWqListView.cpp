@@ -2,7 +2,7 @@
 
 #include <QEvent>
 
-TWqListView::TWqListView(QWidget *parent) : QTreeWidget(parent), WqFocusHighlight(*this)
+TWqListView::TWqListView(QWidget *parent) : QTreeWidget(parent), WqFocusHighlight(this)
 {
     setRootIsDecorated(false);
 }

@@ -2,7 +2,7 @@
 
 #include <QEvent>
 
-TWqMemo::TWqMemo(QWidget *parent) : QPlainTextEdit(parent), WqFocusHighlight(*this) {}
+TWqMemo::TWqMemo(QWidget *parent) : QPlainTextEdit(parent), WqFocusHighlight(this) {}
 
 void TWqMemo::focusInEvent(QFocusEvent *event)
 {

@@ -4,8 +4,8 @@
 
 #include <QWidget>
 
-WqFocusHighlight::WqFocusHighlight(QWidget &control, QList<QPalette::ColorRole> roles)
-    : m_control(control), m_roles(std::move(roles)), m_puvodniBarva(color())
+WqFocusHighlight::WqFocusHighlight(QWidget *control, QList<QPalette::ColorRole> roles)
+    : m_control(*control), m_roles(std::move(roles)), m_puvodniBarva(color())
 {
 }
 

@@ -21,7 +21,7 @@ public:
 
 protected:
     // Roles that carry the control's background; the first one is read.
-    WqFocusHighlight(QWidget &control, QList<QPalette::ColorRole> roles = {QPalette::Base});
+    WqFocusHighlight(QWidget *control, QList<QPalette::ColorRole> roles = {QPalette::Base});
     ~WqFocusHighlight() = default;
     WqFocusHighlight(const WqFocusHighlight &) = delete;
     WqFocusHighlight &operator=(const WqFocusHighlight &) = delete;

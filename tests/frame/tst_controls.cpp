@@ -24,6 +24,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
 #include <memory>
@@ -31,7 +32,7 @@
 namespace {
 
 // A shown, active window holding the control under test and a neighbour
-// edit that takes the focus away from it.
+// edit that has the focus at first and takes it away from the control.
 struct FocusFixture {
     QWidget window;
     QLineEdit *neighbour = nullptr;
@@ -42,6 +43,7 @@ struct FocusFixture {
         layout->addWidget(control);
         neighbour = new QLineEdit(&window);
         layout->addWidget(neighbour);
+        neighbour->setFocus();
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));

@@ -159,7 +159,9 @@ void TestProgress::routinesUseTheSharedWindow()
         PrubehInit(QStringLiteral("STOP"), QStringLiteral("Archivace"), 3, 0);
         QVERIFY(okno->isVisible());
         QCOMPARE(okno->LabelPopis->text(), QStringLiteral("Archivace"));
-        QCOMPARE(okno->frameGeometry().center(), hlavniOkno.frameGeometry().center());
+        // Centred over the main window, give or take the rounding of the frames.
+        const QPoint offset = okno->frameGeometry().center() - hlavniOkno.frameGeometry().center();
+        QVERIFY2(offset.manhattanLength() <= 4, qPrintable(QStringLiteral("offset %1, %2").arg(offset.x()).arg(offset.y())));
         QVERIFY(!PrubehPosun());
         okno->ButtonStop->click();
         QVERIFY(PrubehPosun());

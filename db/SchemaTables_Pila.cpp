@@ -1,0 +1,199 @@
+#include "db/SchemaTables.h"
+
+namespace Schema {
+
+using namespace Build;
+
+namespace {
+
+const char *const ItemCode = "price-list item code, 13 characters as the price list's";
+
+// Code list 20: sawmill products. Neither kod nor vyrobek is unique by rule.
+Table products()
+{
+    const char *part = "one part of the product change rule, written by the product window";
+    return {QStringLiteral("cis20"),
+            {identity(), integer("kod", "order code"), text("nazev", 70), integer("vyrobek"), integer("zmvyrobek"),
+             text("bos", 20), text("omit", 20), integer("tabrozm"), datum(), uziv(), integer("zmvyr_poh", part),
+             integer("zmvyr_v1", part), integer("zmvyr_v2", part), integer("zmvyr_v3", part)},
+            {index("cis20_kod", {QStringLiteral("kod")}, "the list is sorted and searched by order code")}};
+}
+
+// Code list 24: dimension tables.
+Table dimensionTables()
+{
+    return {QStringLiteral("cis24"),
+            {identity(), integer("tabrozm"), integer("kodtlo"), integer("kodsir"), integer("koddel"),
+             integer("rozmtlo"), integer("rozmsir"), integer("rozmdel"), integer("profil"), text("popis", 20), datum(),
+             uziv()},
+            {index("cis24_tabrozm", {QStringLiteral("tabrozm")}, "the rows of one dimension table")}};
+}
+
+// Code list 25: cubing tables.
+Table cubingTables()
+{
+    return {QStringLiteral("cis25"),
+            {identity(), integer("drevina"), integer("druh"), integer("tabu"), text("kura", 1), real("prumer"),
+             real("delka"), real("kubiky")},
+            {index("cis25_tabu", {QStringLiteral("tabu"), QStringLiteral("drevina")},
+                   "cubing looks up the volume of a table and species")}};
+}
+
+// The sawn-timber stock: one row per bundle and dimension.
+Table sawnTimberStock()
+{
+    const char *number = "whole number, as the stock record holds it";
+    const char *measure = "floating, as the stock record holds it";
+    return {QStringLiteral("rsklad"),
+            {identity(),
+             integer("stredisko", number),
+             integer("balik", number),
+             integer("ucet_zasob", number),
+             integer("drevina", number),
+             integer("jakost", number),
+             integer("druhr", number),
+             text("bos", 20, "as the product's side or centre text"),
+             text("omit", 20, "as the product's edged or unedged text"),
+             real("rozmtlo", measure),
+             real("rozmsir", measure),
+             real("rozmdel", measure),
+             real("kusy", measure),
+             real("kubiky", measure),
+             text("cvyr", 13, ItemCode),
+             integer("zakazka", number),
+             money("kc_nakup"),
+             money("kc_prodej"),
+             datum(),
+             uziv()},
+            {index("rsklad_balik", {QStringLiteral("stredisko"), QStringLiteral("balik")},
+                   "the rows of a bundle; the stock writer finds a dimension within it")}};
+}
+
+Table sawnTimberMovements()
+{
+    return {QStringLiteral("rpohyby"),
+            {identity(),
+             integer("stredisko"),
+             text("druh", 1, "kind of movement, a letter"),
+             integer("balik"),
+             integer("ucet_zasob"),
+             integer("pohyb"),
+             integer("doklad"),
+             integer("stred_prij"),
+             integer("drevina"),
+             integer("jakost"),
+             integer("druhr"),
+             text("bos", 1),
+             text("omit", 1),
+             real("rozmtlo"),
+             real("rozmsir"),
+             real("rozmdel"),
+             real("kusy"),
+             real("kubiky"),
+             text("cvyr", 13),
+             dateTime("dat_poh"),
+             integer("obdobi"),
+             integer("zakazka"),
+             money("kc_nakup"),
+             money("kc_prodej"),
+             money("kc_rozdil", "money, as the movement record holds it"),
+             money("kc_dph", "money, as the movement record holds it"),
+             money("kc_sleva", "money, as the movement record holds it"),
+             integer("dodlist"),
+             integer("prijlist"),
+             integer("dobropis"),
+             datum(),
+             uziv()},
+            {index("rpohyby_doklad", {QStringLiteral("doklad")}, "the lines of a sawn-timber document"),
+             index("rpohyby_dodlist", {QStringLiteral("dodlist")}, "the movements of a delivery note"),
+             index("rpohyby_balik", {QStringLiteral("stredisko"), QStringLiteral("balik")}, "a bundle's movements"),
+             index("rpohyby_obdobi", {QStringLiteral("obdobi")}, "the movements of a period")}};
+}
+
+Table logStock()
+{
+    return {QStringLiteral("msklad"),
+            {identity(), integer("stredisko"), integer("ucet_zasob"), integer("drevina"), integer("jakost"),
+             integer("druhkul"), real("prumer"), real("delka"), text("cvyr", 13), integer("kusy"), real("kubiky"),
+             money("cena"), money("kc_celk"), datum(), uziv()},
+            {index("msklad_cvyr", {QStringLiteral("stredisko"), QStringLiteral("cvyr")},
+                   "the log stock writer finds the row of an item")}};
+}
+
+// Headers of cutting sheets (porlist) and handling sheets (manlist).
+Table sheets()
+{
+    std::vector<Column> columns{identity(),
+                                integer("porlist"),
+                                since("1.1.8.1", integer("manlist")),
+                                integer("stredisko"),
+                                integer("obdobi"),
+                                integer("doklad"),
+                                dateTime("dat_pohybu"),
+                                integer("druhpor"),
+                                integer("jakost"),
+                                text("kura", 1),
+                                integer("pohyb"),
+                                integer("ucet_zasob"),
+                                integer("zakazka"),
+                                integer("pracoviste"),
+                                integer("smena"),
+                                text("zpracoval", 50),
+                                integer("kul_drevina"),
+                                text("kul_cep", 20),
+                                text("kul_delka", 20),
+                                since("1.1.7.2", money("kul_kc", "named kc_celk before 1.1.7.2"))};
+    for (const char *name : {"rozmkons_s", "rozmkons_b", "rozmrez_s", "rozmrez_b", "zavespriz_s", "zavespriz_b",
+                             "zaveszpatk_s", "zaveszpatk_b"})
+        columns.push_back(text(name, 20));
+    for (const char *name : {"planvytez_s", "planvytez_b", "skutvytez_s", "skutvytez_b", "vyrobeno_s", "vyrobeno_b"})
+        columns.push_back(real(name));
+    columns.push_back(datum());
+    return {QStringLiteral("porezlist"),
+            std::move(columns),
+            {index("porezlist_porlist", {QStringLiteral("porlist")}, "a cutting sheet by number"),
+             index("porezlist_manlist", {QStringLiteral("manlist")}, "a handling sheet by number")}};
+}
+
+// Sheet lines; each is a log movement.
+Table sheetLines()
+{
+    return {QStringLiteral("porezpol"),
+            {identity(),
+             integer("porlist"),
+             since("1.1.8.1", integer("manlist")),
+             since("1.1.8.1", integer("dodlist")),
+             since("1.1.8.1", integer("doklad")),
+             since("1.1.8.1", integer("stredisko")),
+             since("1.1.8.1", integer("obdobi")),
+             since("1.1.8.1", integer("pohyb")),
+             text("kalk", 13),
+             integer("tabu"),
+             text("cvyr", 13),
+             integer("drevina"),
+             since("1.1.8.1", integer("jakost")),
+             integer("druhkul"),
+             real("prumer"),
+             real("delka"),
+             integer("kusy"),
+             real("kubiky"),
+             since("1.1.8.1", money("kc_dph", "named cena before 1.1.8.1")),
+             money("kc_celk"),
+             since("1.1.8.1", money("kc_prodej")),
+             since("1.1.8.1", dateTime("dat_poh")),
+             since("1.1.8.1", integer("ucet_zasob"))},
+            {index("porezpol_porlist", {QStringLiteral("porlist")}, "the lines of a cutting sheet"),
+             index("porezpol_manlist", {QStringLiteral("manlist")}, "the lines of a handling sheet"),
+             index("porezpol_doklad", {QStringLiteral("doklad")}, "the lines of a log document"),
+             index("porezpol_dodlist", {QStringLiteral("dodlist")}, "the log movements of a delivery note")}};
+}
+
+} // namespace
+
+std::vector<Table> sawmillTables()
+{
+    return {products(),         dimensionTables(), cubingTables(), sawnTimberStock(), sawnTimberMovements(),
+            logStock(),         sheets(),          sheetLines()};
+}
+
+} // namespace Schema

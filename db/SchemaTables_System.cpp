@@ -1,0 +1,57 @@
+#include "db/SchemaTables.h"
+
+namespace Schema {
+
+using namespace Build;
+
+namespace {
+
+// One row per installed structure version.
+Table versions()
+{
+    const char *part = "one part of the version, smallint where the table was first made";
+    return {QStringLiteral("versions"),
+            {identity(), text("versnr", 20, "version text a.b.c.d"), integer("versnrmajor", part),
+             integer("versnrminor", part), integer("versnrrelease", part), integer("versnrbuild", part),
+             dateTime("versdate")},
+            {}};
+}
+
+// The register of issued documents (protocols).
+Table protocols()
+{
+    std::vector<Column> columns{identity(),
+                                since("1.2.0.6", required(text("typprotokolu", 2, "protocol type of code list 26"))),
+                                required(integer("porcis")),
+                                text("jmenodok", 150),
+                                text("popisdok", 150),
+                                integer("zakazka"),
+                                integer("ico"),
+                                integer("orgj"),
+                                dateTime("datumdok"),
+                                longText("text")};
+    for (int n = 1; n <= 40; ++n) {
+        Column pole = text("pole_", 50);
+        pole.name += QString::number(n);
+        columns.push_back(n <= 5 ? pole : since("1.1.9.6", pole));
+    }
+    const std::pair<const char *, int> numberGroup[] = {{"cisloa_", 15}, {"znam_", 3}, {"cislob_", 15}, {"cisloc_", 15}};
+    for (int n = 1; n <= 3; ++n)
+        for (const auto &[name, width] : numberGroup) {
+            Column c = text(name, width);
+            c.name += QString::number(n);
+            columns.push_back(c);
+        }
+    columns.push_back(datum());
+    columns.push_back(uziv());
+    return {QStringLiteral("protoktiskdok"),
+            std::move(columns),
+            {unique("protoktiskdok_typ_porcis", {QStringLiteral("typprotokolu"), QStringLiteral("porcis")},
+                    "the sequence number identifies a protocol within its type")}};
+}
+
+} // namespace
+
+std::vector<Table> systemTables() { return {versions(), protocols()}; }
+
+} // namespace Schema
