@@ -24,7 +24,7 @@ public:
         PrintRequest preset;
         int pageCount;
         bool allowRange;
-        QWidget *activeModal;
+        QStringList openWindows; // classes of the windows open under the dialog
     };
     QList<Asked> printDialogs;
     QList<PrintRequest> jobs;
@@ -35,7 +35,12 @@ public:
     QString defaultPrinter() const override { return printers.value(0); }
     bool askPrint(QWidget *, PrintRequest &request, int pageCount, bool allowRange) override
     {
-        printDialogs.append({request, pageCount, allowRange, QApplication::activeModalWidget()});
+        QStringList open;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->isVisible())
+                open.append(QString::fromLatin1(window->metaObject()->className()));
+        }
+        printDialogs.append({request, pageCount, allowRange, open});
         return printDialog(request);
     }
     void print(const ReportDocument &document, const PrintRequest &request) override
