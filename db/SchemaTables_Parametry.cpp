@@ -24,7 +24,7 @@ Table ownFirmRow()
              text("telefon", 35, "as the partner's telephone"),
              text("mobil", 35, "as the partner's mobile telephone"),
              text("email", 70, "as a user's e-mail"),
-             text("www", 70, "as a user's e-mail"),
+             text("www", 70, "web address, as long as a user's e-mail"),
              text("rejstrik", 150, "as the register entry of the stored invoice header"),
              integer("obdobi", cleaned),
              integer("cisfa", cleaned),

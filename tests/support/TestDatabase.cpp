@@ -2,6 +2,7 @@
 
 #include "core/VelorError.h"
 #include "db/Connections.h"
+#include "db/NovaDatabaze.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Schema.h"
 #include "db/Sql.h"
@@ -93,4 +94,11 @@ void TestDatabase::createAndConnect()
     createEmpty();
     TQZ_F_DATA::instance().Pripoj(m_settings);
     Schema::createAll(TQZ_F_DATA::instance().Connection());
+}
+
+void TestDatabase::createSeededAndConnect(const QString &spravce, const QDateTime &ted)
+{
+    createEmpty();
+    TQZ_F_DATA::instance().Pripoj(m_settings);
+    NovaDatabaze::zaloz(TQZ_F_DATA::instance().Connection(), spravce, ted);
 }

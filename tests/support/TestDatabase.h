@@ -2,6 +2,7 @@
 
 #include "db/ConnectionSettings.h"
 
+#include <QDateTime>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -29,6 +30,10 @@ public:
     // Creates the database with every table of the schema description and
     // connects the data module to it.
     void createAndConnect();
+    // The same for a new database as the program creates it: every table and
+    // the starting rows, with `spravce` as the first administrator.
+    void createSeededAndConnect(const QString &spravce = QStringLiteral("spravce"),
+                                const QDateTime &ted = QDateTime::currentDateTime());
     const ConnectionSettings &settings() const { return m_settings; }
 
 private:
