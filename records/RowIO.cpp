@@ -115,6 +115,10 @@ void readInto(const Target &target, const QVariant &value, const Schema::Column 
         target);
 }
 
+// An empty text is stored as an empty text, not as null: conditions such as
+// "OPRAVNENI = ''" find it.
+QString nonNull(const QString &text) { return text.isNull() ? QStringLiteral("") : text; }
+
 QVariant nullOf(const Schema::Column &column, const Dialect &dialect)
 {
     switch (column.type) {
@@ -139,7 +143,7 @@ QVariant textValue(const QString &text, const Schema::Table &table, const Schema
 {
     const QString trimmed = text.trimmed();
     if (column.type == Type::Text || column.type == Type::LongText)
-        return text;
+        return nonNull(text);
     if (column.type == Type::Blob)
         return text.toUtf8();
     if (column.type == Type::Flag)
@@ -222,11 +226,11 @@ QVariant boundValue(const Target &target, const Schema::Table &table, const Sche
                 return field->toSql();
             } else if constexpr (std::is_same_v<T, QDateTime>) {
                 if (column.type == Type::Text || column.type == Type::LongText)
-                    return field->isValid() ? QVariant(DatumCasText(*field)) : QVariant(QString());
+                    return field->isValid() ? DatumCasText(*field) : nonNull({});
                 return dialect.dateTimeValue(*field);
             } else if constexpr (std::is_same_v<T, bool>) {
                 if (column.type == Type::Text || column.type == Type::LongText)
-                    return *field ? QStringLiteral("X") : QString();
+                    return *field ? QStringLiteral("X") : nonNull({});
                 return *field ? 1 : 0;
             } else {
                 if (column.type == Type::Text || column.type == Type::LongText)

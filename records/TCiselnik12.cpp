@@ -9,8 +9,8 @@ namespace {
 QString groupName(const QString &skupina)
 {
     return Sql::value(RecordStore::spojeni(),
-                      QStringLiteral("select obsah from ") + Tab_cis13 + QStringLiteral(" where kod = ? and opravneni = ?"),
-                      {skupina, QString()})
+                      QStringLiteral("select obsah from ") + Tab_cis13 + QStringLiteral(" where kod = ? and coalesce(opravneni, '') = ''"),
+                      {skupina})
         .toString();
 }
 } // namespace

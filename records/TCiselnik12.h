@@ -44,8 +44,7 @@ public:
     // name; stamped unless AkceImportDat; inserted for AkceNew and
     // AkceImportDat, otherwise the row of id changed.
     void ZapisPole(TTypAkce akce);
-
-private:
+    // The fields with their columns, in the table's order.
     RowIO::Fields pole();
 };
 

@@ -3,23 +3,21 @@
 #include "records/RecordStore.h"
 #include "records/Tabulky.h"
 
-namespace {
-RowIO::Fields poleVety(TCiselnik12D &v)
+RowIO::Fields TCiselnik12D::pole()
 {
-    return {{QStringLiteral("id"), &v.id},
-            {QStringLiteral("kod"), &v.kod},
-            {QStringLiteral("skupina"), &v.skupina},
-            {QStringLiteral("datum"), &v.datum},
-            {QStringLiteral("uziv"), &v.uziv}};
+    return {{QStringLiteral("id"), &id},
+            {QStringLiteral("kod"), &kod},
+            {QStringLiteral("skupina"), &skupina},
+            {QStringLiteral("datum"), &datum},
+            {QStringLiteral("uziv"), &uziv}};
 }
-} // namespace
 
 void TCiselnik12D::NactiPole(const QSqlRecord &radek)
 {
-    RowIO::read(radek, Tab_cis12d, poleVety(*this), RowIO::Matching::Strict);
+    RowIO::read(radek, Tab_cis12d, pole(), RowIO::Matching::Strict);
 }
 
 void TCiselnik12D::ZapisPole()
 {
-    id = QString::number(RecordStore::zapis(true, Tab_cis12d, 0, poleVety(*this)));
+    id = QString::number(RecordStore::zapis(true, Tab_cis12d, 0, pole()));
 }

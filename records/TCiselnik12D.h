@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/RowIO.h"
+
 #include <QSqlRecord>
 #include <QString>
 
@@ -16,4 +18,7 @@ public:
     void NactiPole(const QSqlRecord &radek);
     // Always appends the link with datum and uziv as held.
     void ZapisPole();
+
+    // The fields with their columns, in the table's order.
+    RowIO::Fields pole();
 };

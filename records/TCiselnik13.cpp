@@ -5,7 +5,8 @@
 #include "records/Tabulky.h"
 
 namespace {
-const QString PermissionRows = QStringLiteral(" where KOD = ? and not (OPRAVNENI = ?)");
+// Every row of the group but its header row.
+const QString PermissionRows = QStringLiteral(" where KOD = ? and not (OPRAVNENI = '')");
 
 QString permissionName(const QString &kod)
 {
@@ -69,7 +70,7 @@ void TCiselnik13::NactiPole(const QSqlRecord &radek)
 void TCiselnik13::Zapis(const std::vector<TOpravneniSkupiny> &polozky, TTypAkce akce)
 {
     RecordStore::orazitkuj(akce, datum, uziv);
-    RecordStore::vymaz(Tab_cis13, {PermissionRows, {kod, QString()}});
+    RecordStore::vymaz(Tab_cis13, {PermissionRows, {kod}});
     ZapisPole(akce);
     for (const TOpravneniSkupiny &polozka : polozky) {
         TCiselnik13 radek;
@@ -100,4 +101,4 @@ bool TCiselnik13Klic::ExistujeUUzivatele()
     return RecordStore::existuje(Tab_cis12d, {QStringLiteral(" where SKUPINA = ?"), {kod}});
 }
 
-void TCiselnik13Klic::Vymaz() { RecordStore::vymaz(Tab_cis13, {PermissionRows, {kod, QString()}}); }
+void TCiselnik13Klic::Vymaz() { RecordStore::vymaz(Tab_cis13, {PermissionRows, {kod}}); }

@@ -41,8 +41,7 @@ public:
     // Writes one row from the fields, not stamped: inserted for AkceNew and
     // AkceImportDat, otherwise the row of id changed.
     void ZapisPole(TTypAkce akce);
-
-private:
+    // The fields with their columns, in the table's order.
     RowIO::Fields pole();
 };
 

@@ -37,8 +37,7 @@ public:
     // Inserts for AkceNew and AkceImportDat, otherwise changes the row of id;
     // stamps datum and uziv unless the row comes from an archive.
     void Zapis(TTypAkce akce);
-
-private:
+    // The fields with their columns, in the table's order.
     RowIO::Fields pole();
 };
 

@@ -4,26 +4,24 @@
 #include "records/Tabulky.h"
 #include "records/TextovaPole.h"
 
-namespace {
-RowIO::Fields poleVety(TCiselnik90 &v)
+RowIO::Fields TCiselnik90::pole()
 {
-    return {{QStringLiteral("id"), &v.id},           {QStringLiteral("uziv"), &v.uziv},
-            {QStringLiteral("prog"), &v.prog},       {QStringLiteral("kod"), &v.kod},
-            {QStringLiteral("polozka"), &v.polozka}, {QStringLiteral("velikost"), &v.velikost},
-            {QStringLiteral("poradi"), &v.poradi},   {QStringLiteral("videt"), &v.videt},
-            {QStringLiteral("pozn"), &v.pozn}};
+    return {{QStringLiteral("id"), &id},           {QStringLiteral("uziv"), &uziv},
+            {QStringLiteral("prog"), &prog},       {QStringLiteral("kod"), &kod},
+            {QStringLiteral("polozka"), &polozka}, {QStringLiteral("velikost"), &velikost},
+            {QStringLiteral("poradi"), &poradi},   {QStringLiteral("videt"), &videt},
+            {QStringLiteral("pozn"), &pozn}};
 }
-} // namespace
 
 void TCiselnik90::NactiPole(const QSqlRecord &radek)
 {
     pozn.clear();
-    RowIO::read(radek, Tab_cis90, poleVety(*this), RowIO::Matching::Tolerant);
+    RowIO::read(radek, Tab_cis90, pole(), RowIO::Matching::Tolerant);
 }
 
 void TCiselnik90::ZapisPole()
 {
     velikost = OcistiCislo(velikost);
     poradi = OcistiCislo(poradi);
-    id = QString::number(RecordStore::zapis(true, Tab_cis90, 0, poleVety(*this), RowIO::Matching::Tolerant));
+    id = QString::number(RecordStore::zapis(true, Tab_cis90, 0, pole(), RowIO::Matching::Tolerant));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/RowIO.h"
+
 #include <QSqlRecord>
 #include <QString>
 
@@ -17,4 +19,7 @@ public:
     void NactiPole(const QSqlRecord &radek);
     // Appends the row with the columns the table has; nothing is stamped.
     void ZapisPole();
+
+    // The fields with their columns, in the table's order.
+    RowIO::Fields pole();
 };

@@ -26,8 +26,7 @@ public:
     void NactiPole(const QSqlRecord &radek, const QString &tabulka);
     // Inserts for AkceNew and AkceImportDat, otherwise changes the row of id.
     void Zapis(TTypAkce akce, const QString &tabulka);
-
-private:
+    // The fields with their columns, in the table's order.
     RowIO::Fields pole();
 };
 

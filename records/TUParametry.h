@@ -33,7 +33,9 @@ public:
     // when the table is empty, inserts it; the action does not decide.
     void Zapis(TTypAkce akce);
 
+    // The fields with their columns, in the table's order.
+    RowIO::Fields pole();
+
 private:
     void Init();
-    RowIO::Fields pole();
 };

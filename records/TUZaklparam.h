@@ -26,7 +26,9 @@ public:
     // sets datum and uziv) and the action is not consulted.
     void Zapis(TTypAkce akce);
 
+    // The fields with their columns, in the table's order.
+    RowIO::Fields pole();
+
 private:
     void Init();
-    RowIO::Fields pole();
 };
