@@ -1,34 +1,76 @@
-#include "core/VelorError.h"
-#include "db/QZ_U_DATA.h"
+#include "frame/JedinaInstance.h"
+#include "frame/NovaDatabazeOkno.h"
+#include "frame/Prihlaseni.h"
+#include "frame/QZ_U.h"
+#include "frame/QZ_U_SYS00.h"
+#include "frame/QZ_U_SYS01.h"
+#include "frame/QZ_U_SYS06.h"
+#include "frame/Registr.h"
+#include "frame/Relace.h"
+#include "frame/Start.h"
+#include "frame/VstupyRamce.h"
+#include "frame/Zpravy.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QMainWindow>
-#include <QMessageBox>
-#include <QStandardPaths>
+
+namespace {
+
+// The log-in of the start: the remembered or the system's log-in silently,
+// else the log-in window. A failed silent log-in falls back to typed ones.
+bool prihlaseni()
+{
+    if (!Registr::jeNastaveno()) {
+        NewDatabaseDialog novaDatabaze;
+        if (novaDatabaze.exec() != QDialog::Accepted)
+            return false;
+    }
+    if (TypPrihlaseniZRegistru() != TypPrihlaseni::Zadane) {
+        if (PrihlaseniKDatabazi(QString(), QString()))
+            return true;
+        Registr::ZapisDoRegistru(QStringLiteral("0"), QStringLiteral("LoginType"));
+    }
+    TQZ_F_SYS06 okno;
+    return okno.Prihlas();
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tavrix"));
     QApplication::setApplicationName(QStringLiteral("Velor"));
+    const QStringList arguments = QApplication::arguments();
 
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(folder);
-    ConnectionSettings settings;
-    settings.file = QDir(folder).filePath(QStringLiteral("velor.db"));
-    try {
-        TQZ_F_DATA::instance().Pripoj(settings);
-    } catch (const VelorError &error) {
-        QMessageBox::critical(nullptr, QStringLiteral("Velor"), error.zprava());
-        return 1;
+    const QString nazevRelace = NactiNazevRelace(arguments);
+    JedinaInstance instance(NazevMutexu(nazevRelace));
+    if (!instance.ziskej()) {
+        ukazZpravu({TitulekUpozorneni, QStringLiteral("Aplikace Velor je již jednou spuštěna!"), QMessageBox::Question});
+        return 0;
     }
+    QApplication::setApplicationDisplayName(TitulekAplikace(nazevRelace));
+    Registr::NastavKlicRelace(arguments);
+    Start().RezimLadeni = JeRezimLadeni(arguments);
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Velor"));
-    window.resize(1024, 700);
-    window.show();
-    const int result = QApplication::exec();
-    TQZ_F_DATA::instance().Odpoj();
-    return result;
+    TQZ_F hlavni;
+    hlavni.setWindowTitle(TitulekAplikace(nazevRelace));
+    RegistrujVstupyRamce();
+    TQZ_F_SYS00 prubeh(&hlavni);
+
+    if (!prihlaseni()) {
+        OdhlaseniZDatabaze();
+        return 0;
+    }
+    {
+        TQZ_F_SYS01 splash;
+        splash.IndikatorStart(2);
+        splash.IndikatorPosun();
+        splash.IndikatorPosun();
+        InicializaceAdresaru();
+        KontrolaObdobiPohybu();
+    }
+    hlavni.show();
+    const int vysledek = QApplication::exec();
+    OdhlaseniZDatabaze();
+    return vysledek;
 }

@@ -1,6 +1,6 @@
 #include "frame/QZ_U_SYS01.h"
 
-#include "frame/Verze.h"
+#include "frame/VerzeProgramu.h"
 
 #include <QApplication>
 #include <QFrame>

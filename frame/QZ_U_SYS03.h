@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDialog>
+
+class QRadioButton;
+class TWqComboBox;
+class TWqEdit;
+class TWqStatusBar;
+
+// The connection settings "Nastavení připojení k databázi": the engine (an
+// SQLite file or a PostgreSQL server), the source and database, and the
+// log-in type. Saved settings take effect at the next log-in.
+class TQZ_F_SYS03 : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TQZ_F_SYS03(QWidget *parent = nullptr);
+
+    // Shows the window; true when the settings were saved.
+    static bool NastaveniPripojeniSpust(QWidget *parent);
+
+    // "Nastavení": validates and saves; false leaves the window open with the error shown.
+    bool Nastaveni();
+    void NastavStavPoli();
+
+    TWqComboBox *ComboBoxPROVIDER;
+    TWqEdit *EditDATASOURCE;
+    TWqEdit *EditDATABASE;
+    TWqEdit *EditUSER;
+    TWqEdit *EditPASSWORD;
+    QRadioButton *RBIndividualni;
+    QRadioButton *RBPevne;
+    QRadioButton *RBSystem;
+    TWqStatusBar *StatusBar;
+    bool zmena = false;
+    bool konec = false;
+
+protected:
+    void done(int result) override;
+
+private:
+    void naplnZRegistru();
+};

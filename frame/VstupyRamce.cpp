@@ -1,0 +1,17 @@
+#include "frame/VstupyRamce.h"
+
+#include "frame/EntryPoints.h"
+#include "frame/QZ_U.h"
+#include "frame/QZ_U_SYS03.h"
+#include "frame/QZ_U_SYS09.h"
+#include "frame/QZ_U_SYS11.h"
+#include "frame/main/HlavniNabidka.h"
+
+void RegistrujVstupyRamce()
+{
+    namespace V = VstupHlavnihoOkna;
+    EntryPoints::set<void()>(V::NastaveniPripojeni,
+                             std::function<void()>([] { TQZ_F_SYS03::NastaveniPripojeniSpust(QZ_F()); }));
+    EntryPoints::set<void()>(V::ZmenaHesla, std::function<void()>([] { TQZ_F_SYS11::ZmenaHeslaSpust(QZ_F()); }));
+    EntryPoints::set<void()>(V::OAplikaci, std::function<void()>([] { TQZ_F_SYS09::AboutSpust(QZ_F()); }));
+}
