@@ -22,10 +22,13 @@ function(velor_target_settings target kind)
   endif()
 endfunction()
 
-# velor_library(<name> SOURCES ... LIBS ...): a static library of one folder.
+# velor_library(<name> [SOURCES ...] LIBS ...): a static library of one folder,
+# made of every .cpp file under it (and its resources given as SOURCES).
 function(velor_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  add_library(${name} STATIC ${ARG_SOURCES})
+  file(GLOB_RECURSE folder_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(FILTER folder_sources EXCLUDE REGEX "/pch(_main)?\\.cpp$")
+  add_library(${name} STATIC ${folder_sources} ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
   velor_target_settings(${name} LIBRARY)

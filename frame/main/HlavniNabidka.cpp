@@ -15,7 +15,7 @@ struct Sestava {
 };
 
 // The reports of the "Tisky" menu with their codes, as the report menu uses them too.
-constexpr Sestava Sestavy[] = {
+constexpr Sestava SestavyTisku[] = {
     {"SES01", u"Soupis faktur", "TQZ_F_SES01E.Sestava001Spust", nullptr, nullptr},
     {"SES02", u"Regleta skladu", "TQZ_F_SES02E.Sestava002Spust", nullptr, nullptr},
     {"SES03", u"Rekapitulace pohybů skladu podle středisek", "TQZ_F_SES03E.Sestava003Spust(0)", nullptr, nullptr},
@@ -103,17 +103,17 @@ std::vector<PolozkaNabidky> sestavNabidku()
         {{PilVyroba, EvidencePorezu, QStringLiteral("Pohyby kulatiny")}, QStringLiteral("TQZ_F_POM01.PohybySpust")},
         {{PilVyroba, EvidencePorezu, QStringLiteral("Kubírovací tabulky")}, QStringLiteral("TQZ_F_CIS25.CIS25Spust")},
     };
-    for (const Sestava &sestava : Sestavy) {
+    for (const Sestava &sestava : SestavyTisku) {
         QStringList cesta{Tisky};
         if (sestava.skupina)
             cesta << s(sestava.skupina);
         cesta << s(sestava.nazev);
-        polozky.push_back({cesta, QString::fromLatin1(sestava.vstup), s(sestava.napoveda)});
+        polozky.push_back(PolozkaNabidky{cesta, QString::fromLatin1(sestava.vstup), s(sestava.napoveda)});
     }
-    polozky.push_back({{Sestavy}, V::ReportMenu});
-    polozky.push_back({{Protokoly}, QStringLiteral("TQZ_F_PROT01.ProtokolySpust")});
-    polozky.push_back({{QStringLiteral("Nápověda"), QStringLiteral("Nápověda")}, V::Napoveda});
-    polozky.push_back({{QStringLiteral("Nápověda"), QStringLiteral("O aplikaci")}, V::OAplikaci});
+    polozky.push_back(PolozkaNabidky{{Sestavy}, V::ReportMenu});
+    polozky.push_back(PolozkaNabidky{{Protokoly}, QStringLiteral("TQZ_F_PROT01.ProtokolySpust")});
+    polozky.push_back(PolozkaNabidky{{QStringLiteral("Nápověda"), QStringLiteral("Nápověda")}, V::Napoveda});
+    polozky.push_back(PolozkaNabidky{{QStringLiteral("Nápověda"), QStringLiteral("O aplikaci")}, V::OAplikaci});
     return polozky;
 }
 
@@ -127,7 +127,7 @@ const std::vector<PolozkaNabidky> &PolozkyHlavniNabidky()
 
 QString VstupSestavy(const QString &kod)
 {
-    for (const Sestava &sestava : Sestavy)
+    for (const Sestava &sestava : SestavyTisku)
         if (kod == QLatin1String(sestava.kod))
             return QString::fromLatin1(sestava.vstup);
     return {};
