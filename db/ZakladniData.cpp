@@ -32,12 +32,13 @@ const std::vector<Ciselnik> &katalog()
     return rows;
 }
 
-const std::vector<Kod> kody()
+const std::vector<Kod> &kody()
 {
-    return {
+    static const std::vector<Kod> rows = {
         {QStringLiteral("cis26"), QStringLiteral("01"), QStringLiteral("Protokol typ 01")},
         {QStringLiteral("cis26"), QStringLiteral("02"), QStringLiteral("Protokol typ 02")},
     };
+    return rows;
 }
 
 QString obdobi(const QDate &datum)
