@@ -41,7 +41,8 @@ private:
     TestDatabase m_database;
 };
 
-namespace {
+namespace
+{
 // A list of texts written as plain literals.
 QStringList seznam(std::initializer_list<const char *> polozky)
 {
@@ -90,8 +91,13 @@ struct OknoSMrizkou {
 QStringList ulozeneRadky(const QString &program)
 {
     QStringList radky;
-    for (const RadekNastaveni &r : NactiRadkyNastaveni(TQZ_F_DATA::instance().Connection(), Relace().AktualniUzivatel, program))
-        radky << QStringLiteral("%1|%2|%3|%4|%5").arg(r.KOD, r.POLOZKA).arg(r.VELIKOST).arg(r.PORADI).arg(r.VIDET ? QStringLiteral("X") : QString());
+    for (const RadekNastaveni &r :
+         NactiRadkyNastaveni(TQZ_F_DATA::instance().Connection(), Relace().AktualniUzivatel, program))
+        radky << QStringLiteral("%1|%2|%3|%4|%5")
+                     .arg(r.KOD, r.POLOZKA)
+                     .arg(r.VELIKOST)
+                     .arg(r.PORADI)
+                     .arg(r.VIDET ? QStringLiteral("X") : QString());
     return radky;
 }
 } // namespace
@@ -112,7 +118,8 @@ void TestNastaveni::rozdelPolozky_data()
 {
     QTest::addColumn<QString>("polozky");
     QTest::addColumn<QStringList>("dvojice");
-    QTest::newRow("no final semicolon") << "trideni:nazev1;filtr:all" << seznam({"trideni=nazev1", "filtr=all"});
+    QTest::newRow("no final semicolon")
+        << "trideni:nazev1;filtr:all" << seznam({"trideni=nazev1", "filtr=all"});
     QTest::newRow("final semicolon") << "trideni:ico;" << seznam({"trideni=ico"});
     QTest::newRow("colon in a value") << "cas:10:30;" << seznam({"cas=10:30"});
     QTest::newRow("key without value at the end") << "trideni" << seznam({"trideni="});
@@ -163,8 +170,8 @@ void TestNastaveni::ulozeneSeObnovi()
     zahlavi.hideSection(3);
     puvodni.okno->setGeometry(60, 70, 500, 350);
     const QString dlouha = QStringLiteral("hodnota-delsi-nez-tricet-znaku-je-oriznuta");
-    ZapisNastaveniFormulare(*puvodni.okno, QStringLiteral("ADR01"), QStringLiteral("trideni:nazev1;filtr:") + dlouha,
-                            puvodni.mrizka);
+    ZapisNastaveniFormulare(*puvodni.okno, QStringLiteral("ADR01"),
+                            QStringLiteral("trideni:nazev1;filtr:") + dlouha, puvodni.mrizka);
 
     OknoSMrizkou obnovene;
     NactiNastaveniFormulare(*obnovene.okno, QStringLiteral("ADR01"), obnovene.mrizka);
@@ -174,7 +181,8 @@ void TestNastaveni::ulozeneSeObnovi()
     QVERIFY(obnovene.skryty(QStringLiteral("zkratka")));
     obnovene.mrizka->horizontalHeader()->showSection(3);
     QCOMPARE(obnovene.sirka(QStringLiteral("zkratka")), 77);
-    QCOMPARE(NactiUlozenouPolozku(QStringLiteral("ADR01"), QStringLiteral("trideni")), QStringLiteral("nazev1"));
+    QCOMPARE(NactiUlozenouPolozku(QStringLiteral("ADR01"), QStringLiteral("trideni")),
+             QStringLiteral("nazev1"));
     QCOMPARE(NactiUlozenouPolozku(QStringLiteral("ADR01"), QStringLiteral("filtr")), dlouha.left(30));
     // Another user's and another window's settings are apart.
     QCOMPARE(NactiUlozenouPolozku(QStringLiteral("CEN01"), QStringLiteral("trideni")), QString());
@@ -211,13 +219,15 @@ void TestNastaveni::chybaUprostredNechavaPredchozi()
     // A row the database refuses, after others of the new layout were written.
     const bool postgres = TQZ_F_DATA::instance().dialect().isPostgres();
     if (postgres) {
-        Sql::exec(db(), QStringLiteral("create function zkouska_odmitni() returns trigger language plpgsql as "
-                                       "$$ begin raise exception 'odmítnuto'; end $$"));
+        Sql::exec(db(),
+                  QStringLiteral("create function zkouska_odmitni() returns trigger language plpgsql as "
+                                 "$$ begin raise exception 'odmítnuto'; end $$"));
         Sql::exec(db(), QStringLiteral("create trigger zkouska_odmitni before insert on cis90 for each row "
                                        "when (new.kod = 'filtr') execute function zkouska_odmitni()"));
     } else {
-        Sql::exec(db(), QStringLiteral("create trigger zkouska_odmitni before insert on cis90 when new.kod = 'filtr' "
-                                       "begin select raise(abort, 'odmítnuto'); end"));
+        Sql::exec(db(), QStringLiteral(
+                            "create trigger zkouska_odmitni before insert on cis90 when new.kod = 'filtr' "
+                            "begin select raise(abort, 'odmítnuto'); end"));
     }
     okno.mrizka->horizontalHeader()->hideSection(0);
     QVERIFY_THROWS_EXCEPTION(VelorError, ZapisNastaveniFormulare(*okno.okno, QStringLiteral("ADR01"),
@@ -235,9 +245,12 @@ void TestNastaveni::sloupceMrizky_data()
     QTest::addColumn<QString>("pole");
     QTest::addColumn<int>("poradi");
     QTest::addColumn<QStringList>("ocekavano");
-    QTest::newRow("position beyond the last puts it last") << "ico" << 40 << seznam({"nazev1", "mesto", "zkratka", "ico"});
-    QTest::newRow("field the grid no longer has") << "psc" << 0 << seznam({"ico", "nazev1", "mesto", "zkratka"});
-    QTest::newRow("field names of another case") << "MESTO" << 0 << seznam({"mesto", "ico", "nazev1", "zkratka"});
+    QTest::newRow("position beyond the last puts it last")
+        << "ico" << 40 << seznam({"nazev1", "mesto", "zkratka", "ico"});
+    QTest::newRow("field the grid no longer has")
+        << "psc" << 0 << seznam({"ico", "nazev1", "mesto", "zkratka"});
+    QTest::newRow("field names of another case")
+        << "MESTO" << 0 << seznam({"mesto", "ico", "nazev1", "zkratka"});
 }
 
 void TestNastaveni::sloupceMrizky()

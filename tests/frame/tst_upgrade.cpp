@@ -42,7 +42,8 @@ private:
     TestDatabase m_database;
 };
 
-namespace {
+namespace
+{
 // A list of texts written as plain literals.
 QStringList seznam(std::initializer_list<const char *> polozky)
 {
@@ -85,7 +86,10 @@ const QByteArray RadaVerzi = R"(<verzeDB>
   <verze id="1.2.1.8" datum="18.07.2019" predchoziVerze="1.2.0.7"><obsah/></verze>
 </verzeDB>)";
 
-qint64 cislo(const char *verze) { return CisloVerze(QString::fromLatin1(verze)); }
+qint64 cislo(const char *verze)
+{
+    return CisloVerze(QString::fromLatin1(verze));
+}
 
 QStringList texty(const ScriptedMessages &zpravy)
 {
@@ -118,7 +122,8 @@ void TestUpgrade::cisloVerze_data()
     QTest::addColumn<QString>("zobrazena");
     QTest::newRow("required version") << "1.2.1.8" << Q_INT64_C(1000200010008) << "1.2.1.8";
     QTest::newRow("missing parts are 0") << "1.2" << Q_INT64_C(1000200000000) << "1.2.0.0";
-    QTest::newRow("leading zeros dropped when shown") << "01.02.0003.4" << Q_INT64_C(1000200030004) << "1.2.3.4";
+    QTest::newRow("leading zeros dropped when shown")
+        << "01.02.0003.4" << Q_INT64_C(1000200030004) << "1.2.3.4";
     QTest::newRow("empty pieces dropped") << "1..2" << Q_INT64_C(1000200000000) << "1.2.0.0";
     QTest::newRow("no version") << "" << Q_INT64_C(0) << "0.0.0.0";
 }
@@ -132,7 +137,10 @@ void TestUpgrade::cisloVerze()
     QCOMPARE(TextVerze(cislo), zobrazena);
 }
 
-void TestUpgrade::spatnaVerze() { QVERIFY_THROWS_EXCEPTION(VelorError, CisloVerze(QStringLiteral("1.x.0.0"))); }
+void TestUpgrade::spatnaVerze()
+{
+    QVERIFY_THROWS_EXCEPTION(VelorError, CisloVerze(QStringLiteral("1.x.0.0")));
+}
 
 void TestUpgrade::nahradDatumy_data()
 {
@@ -177,8 +185,8 @@ void TestUpgrade::vyberVerzi_data()
     QTest::addColumn<bool>("vede");
     QTest::addColumn<QStringList>("verze");
     QTest::newRow("one version behind") << "1.2.0.7" << true << seznam({"1.2.1.8"});
-    QTest::newRow("from the first one's predecessor") << "1.1.9.5" << true
-                                                      << seznam({"1.1.9.6", "1.2.0.7", "1.2.1.8"});
+    QTest::newRow("from the first one's predecessor")
+        << "1.1.9.5" << true << seznam({"1.1.9.6", "1.2.0.7", "1.2.1.8"});
     QTest::newRow("no versions recorded") << "" << true << seznam({"1.1.9.6", "1.2.0.7", "1.2.1.8"});
     QTest::newRow("version the script does not know") << "1.2.0.0" << false << seznam({"1.2.1.8"});
 }
@@ -204,11 +212,11 @@ void TestUpgrade::kontrolaVerze_data()
     QTest::newRow("same version: silent") << "1.2.1.9" << true << "";
     QTest::newRow("database newer") << "1.2.2.1" << true << "Doporučujeme provést aktualizaci aplikace!";
     QTest::newRow("no path in the script") << "1.2.1.5" << true << "Kontaktujte správce aplikace!";
-    QTest::newRow("path, not an administrator")
-        << "1.2.1.8" << false
-        << "Doporučujeme provést aktualizaci databázové struktury, kterou může provést pouze administrátor databáze!";
-    QTest::newRow("path, administrator declines") << "1.2.1.8" << true
-                                                   << "Přejete si provést aktualizaci databázové struktury?";
+    QTest::newRow("path, not an administrator") << "1.2.1.8" << false
+                                                << "Doporučujeme provést aktualizaci databázové struktury, "
+                                                   "kterou může provést pouze administrátor databáze!";
+    QTest::newRow("path, administrator declines")
+        << "1.2.1.8" << true << "Přejete si provést aktualizaci databázové struktury?";
 }
 
 void TestUpgrade::kontrolaVerze()
@@ -240,13 +248,16 @@ void TestUpgrade::neuspesnaVerzeNechavaPredchozi()
     QCOMPARE(upgrade.radky().at(0).provedeno, std::optional<bool>(true));
     QCOMPARE(upgrade.radky().at(1).provedeno, std::optional<bool>(false));
     QCOMPARE(VerzeDatabaze(db()), cislo("1.2.1.9"));
-    QCOMPARE(Sql::value(db(), QStringLiteral("select count(*) from versions where versnr = '1.2.2.0'")).toInt(), 0);
+    QCOMPARE(
+        Sql::value(db(), QStringLiteral("select count(*) from versions where versnr = '1.2.2.0'")).toInt(),
+        0);
     const QString stroj = TQZ_F_DATA::instance().dialect().isPostgres() ? QStringLiteral("postgresql")
-                                                                         : QStringLiteral("sqlite");
+                                                                        : QStringLiteral("sqlite");
     QCOMPARE(Sql::value(db(), QStringLiteral("select stroj from zkouska_upg")).toString(), stroj);
     QCOMPARE(Sql::value(db(), QStringLiteral("select count(*) from zkouska_upg")).toInt(), 1);
     // The failed version's first statement went back with it.
-    QVERIFY(!Schema::existingColumns(db(), QStringLiteral("zkouska_upg")).contains(QStringLiteral("poznamka")));
+    QVERIFY(
+        !Schema::existingColumns(db(), QStringLiteral("zkouska_upg")).contains(QStringLiteral("poznamka")));
 
     QVERIFY(log.contains(QStringLiteral("insert into neexistujici_tabulka (id) values (1)")));
     QVERIFY(log.contains(QStringLiteral("Chyba při procesu aktualizace databázové struktury!")));
@@ -254,7 +265,8 @@ void TestUpgrade::neuspesnaVerzeNechavaPredchozi()
     const QStringList boxy = texty(zpravy);
     QCOMPARE(boxy.size(), 2);
     QVERIFY(boxy.at(0).startsWith(QStringLiteral("Během procesu aktualizace databázové struktury k chybě!")));
-    QVERIFY(boxy.at(1).startsWith(QStringLiteral("Během pokusu o aktualizaci databázové struktury došlo k chybě!")));
+    QVERIFY(boxy.at(1).startsWith(
+        QStringLiteral("Během pokusu o aktualizaci databázové struktury došlo k chybě!")));
 }
 
 void TestUpgrade::oknoUkazujeProvedeneVerze()
@@ -268,7 +280,8 @@ void TestUpgrade::oknoUkazujeProvedeneVerze()
     QCOMPARE(okno.MD_VerzeDB()->item(0, 2)->data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Checked);
     QVERIFY(okno.E_Prubeh()->toPlainText().endsWith(
         QStringLiteral("Aktualizace databázové struktury byla úspěšně dokončena.")));
-    QCOMPARE(texty(zpravy), QStringList{QStringLiteral("Aktualizace databázové struktury byla úspěšně dokončena.")});
+    QCOMPARE(texty(zpravy),
+             QStringList{QStringLiteral("Aktualizace databázové struktury byla úspěšně dokončena.")});
     QCOMPARE(VerzeDatabaze(db()), cislo("1.2.1.9"));
 }
 
@@ -287,7 +300,8 @@ void TestUpgrade::sdilenePouzitiBraniUpgradu()
         QVERIFY(upgrade.VyberVerzi());
         QVERIFY(!upgrade.ProvedUpgrade());
         QCOMPARE(cekani, 2);
-        QVERIFY(texty(zpravy).first().startsWith(QStringLiteral("Chyba, databáze nelze přepnout do výhradního režimu!")));
+        QVERIFY(texty(zpravy).first().startsWith(
+            QStringLiteral("Chyba, databáze nelze přepnout do výhradního režimu!")));
         QCOMPARE(VerzeDatabaze(db()), cislo("1.2.1.8"));
         QVERIFY(Schema::existingColumns(db(), QStringLiteral("zkouska_upg")).isEmpty());
     }
