@@ -49,7 +49,8 @@ private:
         QVariantList parametry;
         for (const auto &[sloupec, hodnota] : hodnoty) {
             if (!table || !table->column(sloupec))
-                throw VelorError(QString(), QStringLiteral("Sloupec %1.%2 není v popisu databáze.").arg(tabulka, sloupec));
+                throw VelorError(
+                    QStringLiteral("Sloupec %1.%2 není v popisu databáze.").arg(tabulka, sloupec));
             sloupce << sloupec;
             otazniky << QStringLiteral("?");
             // An empty text is stored as empty text, not as null.
@@ -57,8 +58,9 @@ private:
             parametry << (prazdnyText ? QVariant(QStringLiteral("")) : hodnota);
         }
         Sql::exec(m_db,
-                  QStringLiteral("insert into ") + table->name + QStringLiteral(" (") + sloupce.join(QStringLiteral(", ")) +
-                      QStringLiteral(") values (") + otazniky.join(QStringLiteral(", ")) + u')',
+                  QStringLiteral("insert into ") + table->name + QStringLiteral(" (") +
+                      sloupce.join(QStringLiteral(", ")) + QStringLiteral(") values (") +
+                      otazniky.join(QStringLiteral(", ")) + u')',
                   parametry);
     }
 
@@ -187,6 +189,10 @@ private:
 
 void zaloz(const QSqlDatabase &db, const QString &spravce, const QDateTime &ted)
 {
+    // The login name is the user's code in code list 12: not empty and within its width.
+    const int delka = Schema::table(QStringLiteral("cis12"))->column(QStringLiteral("kod"))->width;
+    if (spravce.trimmed().isEmpty() || spravce.size() > delka)
+        throw VelorError(QStringLiteral("Jméno správce musí mít 1 až %1 znaků.").arg(delka));
     Transakce transakce(db);
     Schema::createTables(db);
     Zakladatel(db, spravce, ted).vlozVse();

@@ -12,7 +12,9 @@ namespace NovaDatabaze {
 // `db` is an open, empty database; `spravce` the login name of the first
 // administrator, who gets the administrators' group. No password is written:
 // the login service sets it. `ted` stamps the rows and gives the current period.
-// A failure throws VelorError and leaves the database without tables.
-void zaloz(const QSqlDatabase &db, const QString &spravce, const QDateTime &ted = QDateTime::currentDateTime());
+// A name that is empty or longer than a login may be is refused. A failure
+// throws VelorError and leaves the database without tables.
+void zaloz(const QSqlDatabase &db, const QString &spravce,
+           const QDateTime &ted = QDateTime::currentDateTime());
 
 } // namespace NovaDatabaze
