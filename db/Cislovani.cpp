@@ -1,0 +1,171 @@
+#include "db/Cislovani.h"
+
+#include "core/VelorError.h"
+#include "db/Connections.h"
+#include "db/Dialect.h"
+#include "db/NumberText.h"
+#include "db/Parametry.h"
+#include "db/RowLock.h"
+#include "db/Session.h"
+#include "db/Sql.h"
+
+namespace {
+const QString TabFaktury = QStringLiteral("faktury");
+const QString TabZaklparam = QStringLiteral("zaklparam");
+
+struct PopisRady {
+    QString tabulka;
+    QString sloupec;
+    QString rozsah; // column of the scope, empty for a whole-table series
+};
+
+PopisRady popis(CiselnaRada rada)
+{
+    switch (rada) {
+    case CiselnaRada::Zakazka:
+        return {QStringLiteral("zakazky"), QStringLiteral("zakazka"), {}};
+    case CiselnaRada::Dodlist:
+        return {TabFaktury, QStringLiteral("dodlist"), {}};
+    case CiselnaRada::Doklad:
+        return {QStringLiteral("pohyby"), QStringLiteral("doklad"), {}};
+    case CiselnaRada::DokladReziva:
+        return {QStringLiteral("rpohyby"), QStringLiteral("doklad"), {}};
+    case CiselnaRada::DokladKulatiny:
+        return {QStringLiteral("porezpol"), QStringLiteral("doklad"), {}};
+    case CiselnaRada::Protokol:
+        return {QStringLiteral("protoktiskdok"), QStringLiteral("porcis"), QStringLiteral("typprotokolu")};
+    case CiselnaRada::Balik:
+        return {QStringLiteral("rsklad"), QStringLiteral("balik"), QStringLiteral("stredisko")};
+    case CiselnaRada::Faktura:
+        return {TabFaktury, QStringLiteral("cisfa"), {}};
+    }
+    throw VelorError(QStringLiteral("Neznámá číselná řada."));
+}
+
+QString scopeCondition(const PopisRady &rada, QVariantList &params, const QVariant &rozsah)
+{
+    if (rada.rozsah.isEmpty())
+        return {};
+    params << rozsah;
+    return QStringLiteral(" where ") + rada.rozsah + QStringLiteral(" = ?");
+}
+
+int highestPlusOne(const QSqlDatabase &conn, const PopisRady &rada, const QVariant &rozsah)
+{
+    QVariantList params;
+    const QString where = scopeCondition(rada, params, rozsah);
+    const QVariant highest =
+        Sql::value(conn, QStringLiteral("select max(") + rada.sloupec + QStringLiteral(") from ") + rada.tabulka + where, params);
+    return highest.isNull() ? 1 : highest.toInt() + 1;
+}
+
+bool numberUsed(const QSqlDatabase &conn, const PopisRady &rada, int cislo, const QVariant &rozsah)
+{
+    QVariantList params;
+    QString where = scopeCondition(rada, params, rozsah);
+    where += (where.isEmpty() ? QStringLiteral(" where ") : QStringLiteral(" and ")) + rada.sloupec + QStringLiteral(" = ?");
+    params << cislo;
+    return Sql::exists(conn, QStringLiteral("select 1 from ") + rada.tabulka + where, params);
+}
+
+// Cancelled delivery notes (ZNAK "!") give their invoice number back; a row
+// without ZNAK is a valid one.
+const QString NotCancelled = QStringLiteral(" coalesce(znak, '') <> '!'");
+} // namespace
+
+int DalsiCisloZakazky() { return highestPlusOne(TQZ_F_DATA::instance().Connection_Unc(), popis(CiselnaRada::Zakazka), {}); }
+int DalsiCisloDodlistu() { return highestPlusOne(TQZ_F_DATA::instance().Connection_Unc(), popis(CiselnaRada::Dodlist), {}); }
+int DalsiCisloDokladu() { return highestPlusOne(TQZ_F_DATA::instance().Connection_Unc(), popis(CiselnaRada::Doklad), {}); }
+
+int DalsiCisloDokladuReziva()
+{
+    return highestPlusOne(TQZ_F_DATA::instance().Connection_Unc(), popis(CiselnaRada::DokladReziva), {});
+}
+
+int DalsiCisloDokladuKulatiny()
+{
+    return highestPlusOne(TQZ_F_DATA::instance().Connection_Unc(), popis(CiselnaRada::DokladKulatiny), {});
+}
+
+int DalsiCisloProtokolu(const QString &typProtokolu)
+{
+    return highestPlusOne(TQZ_F_DATA::instance().Connection_Unc(), popis(CiselnaRada::Protokol), typProtokolu);
+}
+
+int DalsiCisloBaliku(int stredisko)
+{
+    return highestPlusOne(TQZ_F_DATA::instance().Connection_Unc(), popis(CiselnaRada::Balik), stredisko);
+}
+
+void ZamkniCiselnouRadu(const QSqlDatabase &conn, CiselnaRada rada, const QVariant &rozsah)
+{
+    if (!isInTransaction(conn))
+        throw VelorError(QStringLiteral("Číslo dokladu lze přidělit jen v transakci, která doklad ukládá."));
+    const PopisRady popisRady = popis(rada);
+    if (Dialect::of(conn).isPostgres()) {
+        // The same two keys in every process: the numbering's own class and
+        // the series with its scope.
+        const QString series = popisRady.tabulka + u'.' + popisRady.sloupec + u':' + rozsah.toString();
+        Sql::exec(conn, QStringLiteral("select pg_advisory_xact_lock(?, ?)"),
+                  {RowLock::tableKey(QStringLiteral("velor.cislovani")), RowLock::tableKey(series)});
+    } else {
+        // A write statement takes SQLite's single write lock now, at the
+        // start, so the highest number read next stays valid until commit,
+        // and a second writer waits here rather than failing later.
+        Sql::exec(conn, QStringLiteral("update ") + popisRady.tabulka + QStringLiteral(" set ") + popisRady.sloupec +
+                            QStringLiteral(" = ") + popisRady.sloupec + QStringLiteral(" where 0 = 1"));
+    }
+}
+
+int CisloKUlozeni(const QSqlDatabase &conn, CiselnaRada rada, int navrzene, const QVariant &rozsah)
+{
+    if (rada == CiselnaRada::Faktura)
+        throw VelorError(QStringLiteral("Číslo faktury přiděluje zaúčtování faktury."));
+    ZamkniCiselnouRadu(conn, rada, rozsah);
+    const PopisRady popisRady = popis(rada);
+    if (navrzene > 0 && !numberUsed(conn, popisRady, navrzene, rozsah))
+        return navrzene;
+    return highestPlusOne(conn, popisRady, rozsah);
+}
+
+bool ExistujeCisloFaktury(int cislo, const QSqlDatabase &conn)
+{
+    if (cislo == 0)
+        return false;
+    QString sql = QStringLiteral("select 1 from ") + TabFaktury + QStringLiteral(" where cisfa = ? and") + NotCancelled;
+    QVariantList params{cislo};
+    const QString varianta = HodnotaParametru(QStringLiteral("UEPREVOD"), conn).left(5);
+    if (varianta == QLatin1String("UEKOR") || varianta == QLatin1String("DARER")) {
+        // OBDOBI is a number on some tables and text on others: compared as text.
+        sql += QStringLiteral(" and cast(obdobi as varchar(10)) like ?") + QLatin1String(LikeEscape);
+        params << likeStartsWith(Relace().AktualniObdobi.left(4));
+    }
+    return Sql::exists(conn, sql, params);
+}
+
+int DalsiCisloFaktury(const QSqlDatabase &conn)
+{
+    const int citac = static_cast<int>(NumberText::wholeNumber(HodnotaParametru(QStringLiteral("CISFA"), conn)));
+    if (!ExistujeCisloFaktury(citac, conn))
+        return citac;
+    return NejvyssiCisloFaktury(conn) + 1;
+}
+
+int NejvyssiCisloFaktury(const QSqlDatabase &conn)
+{
+    return Sql::value(conn, QStringLiteral("select max(cisfa) from ") + TabFaktury + QStringLiteral(" where") + NotCancelled)
+        .toInt();
+}
+
+void NastavDalsiCisloFaktury(const QString &cislo, const QSqlDatabase &conn)
+{
+    const QString cleaned = NumberText::cleaned(cislo);
+    if (cleaned == QLatin1String("0"))
+        return;
+    const qint64 dalsi = NumberText::wholeNumber(cleaned) + 1;
+    const Dialect dialect = Dialect::of(conn);
+    Sql::exec(conn,
+              QStringLiteral("update ") + TabZaklparam + QStringLiteral(" set hodnota = ? where ") +
+                  dialect.caseFolded(QStringLiteral("kod")) + QStringLiteral(" = 'CISFA'"),
+              {QString::number(dalsi)});
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "db/QZ_U_DATA.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+
+// Document numbers: the highest number in use + 1. A number is proposed
+// when a document is begun (and shown to the user), and drawn again inside
+// the transaction that saves the document, with its series locked until that
+// transaction ends; unique indexes back the stored numbers.
+
+enum class CiselnaRada {
+    Zakazka,        // zakazky.ZAKAZKA
+    Dodlist,        // faktury.DODLIST
+    Doklad,         // pohyby.DOKLAD
+    DokladReziva,   // rpohyby.DOKLAD
+    DokladKulatiny, // porezpol.DOKLAD
+    Protokol,       // protoktiskdok.porcis per protocol type
+    Balik,          // rsklad.BALIK per centre
+    Faktura,        // faktury.CISFA with the counter CISFA
+};
+
+// Proposals, read without waiting for other sessions.
+int DalsiCisloZakazky();
+int DalsiCisloDodlistu();
+int DalsiCisloDokladu();
+int DalsiCisloDokladuReziva();
+int DalsiCisloDokladuKulatiny();
+int DalsiCisloProtokolu(const QString &typProtokolu);
+int DalsiCisloBaliku(int stredisko);
+
+// Locks a series for the caller's open transaction on conn (PostgreSQL: an
+// advisory transaction lock; SQLite: the write lock of the database). Other
+// sessions saving into the same series wait until the transaction ends.
+// rozsah is the protocol type or the centre of the per-scope series.
+void ZamkniCiselnouRadu(const QSqlDatabase &conn, CiselnaRada rada, const QVariant &rozsah = {});
+// The number to store, inside the saving transaction on conn: locks the
+// series, then gives the proposed number when it is still free, else the
+// highest number in use + 1. Not for invoices (their booking asks the user).
+int CisloKUlozeni(const QSqlDatabase &conn, CiselnaRada rada, int navrzene, const QVariant &rozsah = {});
+
+// Invoice numbers. Cancelled documents (ZNAK "!") give their number back;
+// under the transfer variants "UEKOR" and "DARER" numbers count per year of
+// the current period. Booking locks the series Faktura first and then asks
+// these routines on its own transaction's connection.
+bool ExistujeCisloFaktury(int cislo, const QSqlDatabase &conn = TQZ_F_DATA::instance().Connection_Unc());
+// The counter CISFA when that number is free, else the highest used + 1.
+int DalsiCisloFaktury(const QSqlDatabase &conn = TQZ_F_DATA::instance().Connection_Unc());
+int NejvyssiCisloFaktury(const QSqlDatabase &conn = TQZ_F_DATA::instance().Connection_Unc());
+// Sets the counter CISFA to the booked number + 1 (also when it was higher);
+// a missing CISFA row is not created, a number "0" changes nothing.
+void NastavDalsiCisloFaktury(const QString &cislo, const QSqlDatabase &conn = TQZ_F_DATA::instance().Connection());

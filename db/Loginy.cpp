@@ -1,0 +1,340 @@
+#include "db/Loginy.h"
+
+#include "core/VelorError.h"
+#include "db/Connections.h"
+#include "db/Dialect.h"
+#include "db/QZ_U_DATA.h"
+#include "db/ScramVerifier.h"
+#include "db/Session.h"
+#include "db/Sql.h"
+
+#include <sodium.h>
+
+namespace {
+const QString TabUzivatele = QStringLiteral("cis12");
+// Roles of the embedded users (SQLite): one row per login and role.
+const QString TabRoleUzivatelu = QStringLiteral("uzivrole");
+const QString OvereniHesla = QStringLiteral("velor_overeni_hesla");
+const QString ChybaZalozeni = QStringLiteral("ERR4648");
+const QString ChybaZruseni = QStringLiteral("ERR4647");
+const QString ChybaHesla = QStringLiteral("ERR4649");
+
+SledovaniPrikazu &sledovani()
+{
+    static SledovaniPrikazu observer;
+    return observer;
+}
+
+QSqlDatabase db() { return TQZ_F_DATA::instance().Connection(); }
+bool postgres() { return TQZ_F_DATA::instance().dialect().isPostgres(); }
+
+// The one way the login services send SQL.
+QSqlQuery posli(const QSqlDatabase &conn, const QString &sql, const QVariantList &params = {})
+{
+    if (sledovani())
+        sledovani()(sql, params);
+    return Sql::exec(conn, sql, params);
+}
+
+// A role statement: the server quotes the names (%I) and literals (%L) with
+// format(), and the statement it returns is run as it stands.
+void roleStatement(const QString &pattern, const QVariantList &args)
+{
+    QString sql = QStringLiteral("select format(cast(? as text)");
+    for (qsizetype i = 0; i < args.size(); ++i)
+        sql += QStringLiteral(", cast(? as text)");
+    sql += u')';
+    QSqlQuery formatted = posli(db(), sql, QVariantList{pattern} + args);
+    formatted.next();
+    posli(db(), formatted.value(0).toString());
+}
+
+bool pgRoleExists(const QString &role)
+{
+    return posli(db(), QStringLiteral("select 1 from pg_roles where rolname = ?"), {role}).next();
+}
+
+bool pgDirectMember(const QString &login, const QString &role)
+{
+    return posli(db(),
+                 QStringLiteral("select 1 from pg_auth_members m join pg_roles r on r.oid = m.roleid "
+                                "join pg_roles u on u.oid = m.member where r.rolname = ? and u.rolname = ?"),
+                 {role, login})
+        .next();
+}
+
+// Membership as the server sees it; a superuser is a member of every role.
+bool pgMember(const QString &login, const QString &role)
+{
+    QSqlQuery query = posli(db(),
+                            QStringLiteral("select r.rolsuper or pg_has_role(r.oid, cast(? as name), 'member') "
+                                           "from pg_roles r where r.rolname = ?"),
+                            {role, login});
+    return query.next() && query.value(0).toBool();
+}
+
+bool embeddedMember(const QString &login, const QString &role)
+{
+    return posli(db(), QStringLiteral("select 1 from ") + TabRoleUzivatelu + QStringLiteral(" where kod = ? and role = ?"),
+                 {login, role})
+        .next();
+}
+
+void embeddedAddRole(const QString &login, const QString &role)
+{
+    if (!embeddedMember(login, role))
+        posli(db(), QStringLiteral("insert into ") + TabRoleUzivatelu + QStringLiteral(" (kod, role) values (?, ?)"),
+              {login, role});
+}
+
+void embeddedRemoveRole(const QString &login, const QString &role)
+{
+    posli(db(), QStringLiteral("delete from ") + TabRoleUzivatelu + QStringLiteral(" where kod = ? and role = ?"),
+          {login, role});
+}
+
+bool isMember(const QString &login, const QString &role)
+{
+    return postgres() ? pgMember(login, role) : embeddedMember(login, role);
+}
+
+void addRole(const QString &login, const QString &role)
+{
+    if (postgres())
+        roleStatement(QStringLiteral("grant %I to %I"), {role, login});
+    else
+        embeddedAddRole(login, role);
+}
+
+void removeRole(const QString &login, const QString &role)
+{
+    if (postgres())
+        roleStatement(QStringLiteral("revoke %I from %I"), {role, login});
+    else
+        embeddedRemoveRole(login, role);
+}
+
+void initSodium()
+{
+    static const bool ready = sodium_init() >= 0;
+    if (!ready)
+        throw VelorError(QStringLiteral("Knihovnu libsodium nelze inicializovat."));
+}
+
+// The Argon2id hash string of a password; the clear text is wiped after use.
+QString passwordHash(const QString &heslo)
+{
+    initSodium();
+    QByteArray utf8 = heslo.toUtf8();
+    char hash[crypto_pwhash_STRBYTES];
+    const int result = crypto_pwhash_str_alg(hash, utf8.constData(), static_cast<unsigned long long>(utf8.size()),
+                                             crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE,
+                                             crypto_pwhash_ALG_ARGON2ID13);
+    sodium_memzero(utf8.data(), static_cast<size_t>(utf8.size()));
+    if (result != 0)
+        throw VelorError(QStringLiteral("Pro výpočet otisku hesla není dost paměti."));
+    return QString::fromLatin1(hash);
+}
+
+QString embeddedHash(const QString &login)
+{
+    QSqlQuery query = posli(db(), QStringLiteral("select heslo from ") + TabUzivatele + QStringLiteral(" where kod = ?"), {login});
+    return query.next() ? query.value(0).toString() : QString();
+}
+
+void setEmbeddedHash(const QString &login, const QString &hash)
+{
+    QSqlQuery query =
+        posli(db(), QStringLiteral("update ") + TabUzivatele + QStringLiteral(" set heslo = ? where kod = ?"), {hash, login});
+    if (Sql::affected(query) != 1)
+        throw VelorError(QStringLiteral("Uživatel „%1“ není v číselníku uživatelů.").arg(login));
+}
+
+// PostgreSQL checks a password itself: a connection as the login with it
+// opens or not.
+bool pgPasswordValid(const QString &login, const QString &heslo)
+{
+    ConnectionSettings settings = TQZ_F_DATA::instance().nastaveni();
+    settings.user = login;
+    settings.password = heslo;
+    bool valid = true;
+    try {
+        openDatabase(settings, OvereniHesla);
+    } catch (const VelorError &) {
+        valid = false;
+    }
+    closeDatabase(OvereniHesla);
+    return valid;
+}
+
+QString currentLogin()
+{
+    if (postgres()) {
+        QSqlQuery query = posli(db(), QStringLiteral("select session_user"));
+        query.next();
+        return query.value(0).toString();
+    }
+    return Relace().AktualniUzivatel;
+}
+} // namespace
+
+void NastavSledovaniPrikazuLoginu(SledovaniPrikazu observer) { sledovani() = std::move(observer); }
+
+void ZalozSkupinoveRole(const QSqlDatabase &conn)
+{
+    if (!Dialect::of(conn).isPostgres()) {
+        posli(conn, QStringLiteral("create table if not exists ") + TabRoleUzivatelu +
+                        QStringLiteral(" (kod text not null, role text not null, primary key (kod, role))"));
+        return;
+    }
+    for (const QString &role : {RoleUzivatel, RoleSpravce, RoleBezpecnost, RoleZaloha})
+        if (!posli(conn, QStringLiteral("select 1 from pg_roles where rolname = ?"), {role}).next())
+            posli(conn, QStringLiteral("create role ") + role + QStringLiteral(" nologin"));
+    const QString tables = QStringLiteral(" select, insert, update, delete on ");
+    const QString sequences = QStringLiteral(" usage, select, update on ");
+    posli(conn, QStringLiteral("grant") + tables + QStringLiteral("all tables in schema public to ") + RoleUzivatel);
+    posli(conn, QStringLiteral("grant") + sequences + QStringLiteral("all sequences in schema public to ") + RoleUzivatel);
+    posli(conn, QStringLiteral("alter default privileges in schema public grant") + tables + QStringLiteral("tables to ") +
+                    RoleUzivatel);
+    posli(conn, QStringLiteral("alter default privileges in schema public grant") + sequences +
+                    QStringLiteral("sequences to ") + RoleUzivatel);
+    // The backup (pg_dump) reads every table and sequence.
+    posli(conn, QStringLiteral("grant select on all tables in schema public to ") + RoleZaloha);
+    posli(conn, QStringLiteral("grant select on all sequences in schema public to ") + RoleZaloha);
+    posli(conn, QStringLiteral("alter default privileges in schema public grant select on tables to ") + RoleZaloha);
+    posli(conn, QStringLiteral("alter default privileges in schema public grant select on sequences to ") + RoleZaloha);
+}
+
+void ZalozUzivateleSQL(const QString &login, const QString &heslo)
+{
+    try {
+        if (postgres()) {
+            if (!pgRoleExists(login))
+                roleStatement(QStringLiteral("create role %I login password %L"), {login, ScramVerifier::forPassword(heslo)});
+            if (!pgDirectMember(login, RoleUzivatel))
+                roleStatement(QStringLiteral("grant %I to %I"), {RoleUzivatel, login});
+        } else {
+            if (embeddedHash(login).isEmpty())
+                setEmbeddedHash(login, passwordHash(heslo));
+            embeddedAddRole(login, RoleUzivatel);
+        }
+    } catch (const VelorError &chyba) {
+        throw VelorError(ChybaZalozeni, chyba.zprava());
+    }
+}
+
+void ZrusUzivateleSQL(const QString &login, const std::function<bool()> &zrusitLogin)
+{
+    try {
+        removeRole(login, RoleUzivatel);
+        removeRole(login, RoleZaloha);
+        if (!zrusitLogin())
+            return;
+        if (postgres()) {
+            roleStatement(QStringLiteral("drop role %I"), {login});
+        } else {
+            posli(db(), QStringLiteral("delete from ") + TabRoleUzivatelu + QStringLiteral(" where kod = ?"), {login});
+            posli(db(), QStringLiteral("update ") + TabUzivatele + QStringLiteral(" set heslo = '' where kod = ?"), {login});
+        }
+    } catch (const VelorError &chyba) {
+        throw VelorError(ChybaZruseni, chyba.zprava());
+    }
+}
+
+void ZmenHesloSQL(const QString &login, const QString &stare, const QString &nove)
+{
+    try {
+        const bool vlastni = login.isEmpty();
+        const QString cil = vlastni ? currentLogin() : login;
+        if (vlastni && !HesloUzivatelePlati(cil, stare))
+            throw VelorError(QStringLiteral("Staré heslo není správné."));
+        if (postgres())
+            roleStatement(QStringLiteral("alter role %I password %L"), {cil, ScramVerifier::forPassword(nove)});
+        else
+            setEmbeddedHash(cil, passwordHash(nove));
+    } catch (const VelorError &chyba) {
+        throw VelorError(ChybaHesla, chyba.zprava());
+    }
+}
+
+bool HesloUzivatelePlati(const QString &login, const QString &heslo)
+{
+    if (postgres())
+        return pgPasswordValid(login, heslo);
+    const QByteArray hash = embeddedHash(login).toLatin1();
+    if (hash.isEmpty())
+        return false;
+    initSodium();
+    QByteArray utf8 = heslo.toUtf8();
+    const bool valid =
+        crypto_pwhash_str_verify(hash.constData(), utf8.constData(), static_cast<unsigned long long>(utf8.size())) == 0;
+    sodium_memzero(utf8.data(), static_cast<size_t>(utf8.size()));
+    return valid;
+}
+
+bool JeSysAdmin(const QString &login)
+{
+    try {
+        return isMember(login, RoleSpravce);
+    } catch (const VelorError &) {
+        return false; // no answer from the server: not an administrator
+    }
+}
+
+bool JeSecurityAdmin(const QString &login)
+{
+    try {
+        return isMember(login, RoleBezpecnost);
+    } catch (const VelorError &) {
+        return false; // no answer from the server: not an administrator
+    }
+}
+
+bool JeBackupOperator(const QString &uzivatel) { return isMember(uzivatel, RoleZaloha); }
+
+void PridejSysAdmin(const QString &login)
+{
+    if (JeSysAdmin(login))
+        return;
+    addRole(login, RoleSpravce);
+    // Administrators create and change the other logins.
+    if (postgres())
+        roleStatement(QStringLiteral("alter role %I createrole"), {login});
+}
+
+void OdeberSysAdmin(const QString &login)
+{
+    if (!JeSysAdmin(login))
+        return;
+    removeRole(login, RoleSpravce);
+    if (postgres())
+        roleStatement(QStringLiteral("alter role %I nocreaterole"), {login});
+}
+
+void PridejBackupOperator(const QString &uzivatel)
+{
+    if (!JeBackupOperator(uzivatel))
+        addRole(uzivatel, RoleZaloha);
+}
+
+void OdeberBackupOperator(const QString &uzivatel)
+{
+    if (JeBackupOperator(uzivatel))
+        removeRole(uzivatel, RoleZaloha);
+}
+
+void NastavPriznakSpravce()
+{
+    const QString login = Relace().AktualniUzivatel.isEmpty() ? currentLogin() : Relace().AktualniUzivatel;
+    Relace().JeSpravce = JeSysAdmin(login) || JeSecurityAdmin(login);
+}
+
+bool ServerNaTomtoPocitaci()
+{
+    if (!postgres())
+        return true;
+    // No server address: a local socket.
+    QSqlQuery query = posli(db(), QStringLiteral("select inet_server_addr() is null or inet_server_addr() <<= inet '127.0.0.0/8' "
+                                                 "or inet_server_addr() = inet '::1'"));
+    return query.next() && query.value(0).toBool();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariantList>
+#include <functional>
+
+// Logins and their roles. On PostgreSQL a login is a role that is a member
+// of velor_user; the administrator is a member of velor_admin, the security
+// administrator of velor_security, the backup operator of velor_backup. In
+// an SQLite database a login is the user's row of code list 12 holding an
+// Argon2id hash, with its roles in a table of its own. Passwords never reach
+// SQL text: PostgreSQL gets a SCRAM verifier, SQLite the hash.
+// Failures of the user and password services throw VelorError with the
+// codes ERR4648 (create), ERR4647 (remove) and ERR4649 (password).
+
+inline const QString RoleUzivatel = QStringLiteral("velor_user");
+inline const QString RoleSpravce = QStringLiteral("velor_admin");
+inline const QString RoleBezpecnost = QStringLiteral("velor_security");
+inline const QString RoleZaloha = QStringLiteral("velor_backup");
+
+// Creates the four group roles (PostgreSQL) or the role table (SQLite) when
+// missing and grants velor_user the use of the database's tables; safe to
+// run again. The database creation calls it after creating the tables.
+void ZalozSkupinoveRole(const QSqlDatabase &conn);
+
+// A new user: the login when it does not exist yet, and its membership of velor_user.
+void ZalozUzivateleSQL(const QString &login, const QString &heslo);
+// Removes the user's memberships of velor_user and velor_backup; then, when
+// zrusitLogin answers true, the login itself.
+void ZrusUzivateleSQL(const QString &login, const std::function<bool()> &zrusitLogin);
+// An empty login changes the current user's own password, which needs the
+// old one; an administrator changing another login's password gives none.
+void ZmenHesloSQL(const QString &login, const QString &stare, const QString &nove);
+
+// Role tests on the login's name as it stands. A PostgreSQL superuser counts
+// as an administrator. The two administrator tests answer false on errors.
+bool JeSysAdmin(const QString &login);
+bool JeSecurityAdmin(const QString &login);
+bool JeBackupOperator(const QString &uzivatel);
+void PridejSysAdmin(const QString &login);
+void OdeberSysAdmin(const QString &login);
+void PridejBackupOperator(const QString &uzivatel);
+void OdeberBackupOperator(const QString &uzivatel);
+// JeSpravce of the session: the user is an administrator or a security administrator.
+void NastavPriznakSpravce();
+
+// Whether the database runs on this computer: an SQLite file, or a
+// PostgreSQL connection over a local socket or a loopback address.
+bool ServerNaTomtoPocitaci();
+
+// Embedded log-in check: the password matches the user's stored hash.
+bool HesloUzivatelePlati(const QString &login, const QString &heslo);
+
+// Every statement the login services send, with its bound values, passes
+// this observer first (tests check that no password is sent).
+using SledovaniPrikazu = std::function<void(const QString &sql, const QVariantList &params)>;
+void NastavSledovaniPrikazuLoginu(SledovaniPrikazu sledovani);

@@ -1,0 +1,57 @@
+#include "db/Parametry.h"
+
+#include "core/VelorError.h"
+#include "db/Dialect.h"
+#include "db/NumberText.h"
+#include "db/QZ_U_DATA.h"
+#include "db/Sql.h"
+
+#include <QSqlRecord>
+
+namespace {
+const QString TabZaklparam = QStringLiteral("zaklparam");
+const QString TabUparametry = QStringLiteral("uparametry");
+const QString KlicPrevodu = QStringLiteral("UEPREVOD");
+} // namespace
+
+QString HodnotaParametru(const QString &kod) { return HodnotaParametru(kod, TQZ_F_DATA::instance().Connection()); }
+
+QString HodnotaParametru(const QString &kod, const QSqlDatabase &conn)
+{
+    const Dialect dialect = Dialect::of(conn);
+    // Keys are compared without case; a row spelled exactly like the key wins.
+    QSqlQuery zakladni = Sql::exec(conn,
+                                   QStringLiteral("select hodnota from ") + TabZaklparam + QStringLiteral(" where ") +
+                                       dialect.caseFolded(QStringLiteral("kod")) + QStringLiteral(" = ") +
+                                       dialect.caseFolded(QStringLiteral("?")) +
+                                       QStringLiteral(" order by case when kod = ? then 0 else 1 end limit 1"),
+                                   {kod, kod});
+    if (zakladni.next())
+        return zakladni.value(0).toString();
+
+    QSqlQuery uzivatelske = Sql::exec(conn, QStringLiteral("select * from ") + TabUparametry + QStringLiteral(" limit 1"));
+    if (!uzivatelske.next())
+        return {};
+    const QSqlRecord radek = uzivatelske.record();
+    const int sloupec = radek.indexOf(kod); // indexOf ignores case
+    return sloupec < 0 ? QString() : radek.value(sloupec).toString();
+}
+
+bool NactiPosledniPrevod(QString &cisloDavky, QString &datum)
+{
+    cisloDavky.clear();
+    datum.clear();
+    const QString prevod = HodnotaParametru(KlicPrevodu);
+    const QString varianta = prevod.left(5);
+    if ((varianta != QLatin1String("UEKOR") && varianta != QLatin1String("DARER")) || prevod.size() < 18)
+        return false;
+    try {
+        cisloDavky = QString::number(NumberText::wholeNumber(prevod.mid(6, 3)));
+    } catch (const VelorError &) {
+        // A batch number that does not read means no transfer is recorded.
+        cisloDavky.clear();
+        return false;
+    }
+    datum = prevod.mid(10);
+    return true;
+}

@@ -1,0 +1,430 @@
+#include "db/Vyhledavani.h"
+
+#include "core/VelorError.h"
+#include "db/Dialect.h"
+#include "db/NumberText.h"
+#include "db/QZ_U_DATA.h"
+#include "db/Schema.h"
+#include "db/Sql.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QSqlField>
+
+namespace {
+const QString TabCenik = QStringLiteral("cenik");
+const QString TabKalkulace = QStringLiteral("kalkulace");
+const QString TabPartneri = QStringLiteral("partneri");
+const QString TabZakazky = QStringLiteral("zakazky");
+const QString TabFaktury = QStringLiteral("faktury");
+const QString TabCis00 = QStringLiteral("cis00");
+const QString TabCis09 = QStringLiteral("cis09");
+const QString TabCis99 = QStringLiteral("cis99");
+const QString TabPoznamky = QStringLiteral("poznamky");
+const QString Sklady = QStringLiteral("SKLADY");
+
+// The rows the readers left, one per family.
+struct RadkyCteni {
+    QSqlRecord cenik, kalkulace, partner, zakazka, dodlist, cis00, ciselnik;
+};
+
+RadkyCteni &radky()
+{
+    static RadkyCteni held;
+    return held;
+}
+
+QSqlDatabase db() { return TQZ_F_DATA::instance().Connection(); }
+Dialect dialect() { return TQZ_F_DATA::instance().dialect(); }
+
+QString folded(const QString &column) { return dialect().caseFolded(column) + QStringLiteral(" = ") + dialect().caseFolded(QStringLiteral("?")); }
+
+// Price-list items of group D are invisible to every lookup.
+QString withoutGroupD() { return QStringLiteral(" and ") + dialect().caseFolded(QStringLiteral("coalesce(skupina, '')")) + QStringLiteral(" <> 'D'"); }
+
+void requireName(const QString &name)
+{
+    static const QRegularExpression plainName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!plainName.match(name).hasMatch())
+        throw VelorError(QStringLiteral("Neplatný název sloupce: %1").arg(name));
+}
+
+// A code list's table comes from the catalogue's data: only a table of the
+// schema description is accepted.
+QString knownTable(const QString &name)
+{
+    const Schema::Table *table = Schema::table(name.trimmed());
+    if (!table)
+        throw VelorError(QStringLiteral("Tabulka „%1“ číselníku není v popisu databáze.").arg(name));
+    return table->name;
+}
+
+// Whether a key column holds numbers: the code is then bound as a number,
+// else as its text, so that the comparison is valid on both engines.
+bool numericColumn(const QString &table, const QString &column)
+{
+    static QHash<QString, bool> known;
+    const QString key = db().connectionName() + u'.' + table + u'.' + column.toLower();
+    auto found = known.constFind(key);
+    if (found != known.constEnd())
+        return *found;
+    const QSqlField field = db().record(table).field(column.toLower());
+    const int type = field.metaType().id();
+    const bool numeric = type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::UInt ||
+                         type == QMetaType::ULongLong || type == QMetaType::Short || type == QMetaType::Double;
+    known.insert(key, numeric);
+    return numeric;
+}
+
+QVariant numberValue(const QString &table, const QString &column, const QString &numberText)
+{
+    if (!numericColumn(table, column))
+        return numberText;
+    return NumberText::wholeNumber(numberText);
+}
+
+bool readRow(QSqlRecord &held, const QString &sql, const QVariantList &params)
+{
+    QSqlQuery query = Sql::exec(db(), sql, params);
+    held = query.next() ? query.record() : QSqlRecord();
+    return !held.isEmpty();
+}
+
+QVariant field(const QSqlRecord &row, const QString &pole)
+{
+    if (row.isEmpty())
+        return {};
+    const int index = row.indexOf(pole);
+    if (index < 0)
+        throw VelorError(QStringLiteral("Sloupec „%1“ v řádku není.").arg(pole));
+    return row.value(index);
+}
+
+QString text(const QSqlRecord &row, const QString &pole) { return field(row, pole).toString(); }
+Money money(const QSqlRecord &row, const QString &pole) { return Money::fromSql(field(row, pole)); }
+QDateTime dateTime(const QSqlRecord &row, const QString &pole) { return Dialect::readDateTime(field(row, pole)); }
+
+bool provedSelect(const QString &where, const QString &table, const QVariantList &params)
+{
+    TQZ_F_DATA &data = TQZ_F_DATA::instance();
+    data.ProvedSQLd(QStringLiteral("S"), where, table, params);
+    return data.ADOQueryD().next();
+}
+
+// The key of a code by the list's key type: "N" a whole number, "Z" text
+// compared without case, "F" a decimal number written with a point in its
+// shortest form ("21,0" finds "21").
+struct KodCiselniku {
+    QString tabulka;
+    QString where;
+    QVariantList params;
+};
+
+KodCiselniku kodCiselniku(int ciselnik, const QString &kod)
+{
+    const QString typ = VlastnostCiselniku(ciselnik, QStringLiteral("TYP"), true).trimmed().toUpper();
+    KodCiselniku result;
+    result.tabulka = knownTable(VlastnostCiselniku(ciselnik, QStringLiteral("TABULKA"), false));
+    const bool shared = result.tabulka == TabCis99;
+    const QString column = shared ? QStringLiteral("kodcis") : QStringLiteral("kod");
+    result.where = QStringLiteral(" where ");
+    if (shared) {
+        result.where += QStringLiteral("ciselnik = ? and ");
+        result.params << numberValue(result.tabulka, QStringLiteral("ciselnik"), QString::number(ciselnik));
+    }
+    if (typ == QLatin1String("N")) {
+        result.where += column + QStringLiteral(" = ?");
+        result.params << numberValue(result.tabulka, column, NumberText::cleaned(kod));
+    } else if (typ == QLatin1String("Z")) {
+        result.where += folded(column);
+        result.params << kod;
+    } else if (typ == QLatin1String("F")) {
+        // Typed with the decimal comma; a point is not a decimal separator here.
+        const QString cleaned = NumberText::cleaned(kod);
+        bool ok = false;
+        const double value = cleaned.contains(u'.') ? 0.0 : QString(cleaned).replace(u',', u'.').toDouble(&ok);
+        if (!ok)
+            throw VelorError(QStringLiteral("Kód „%1“ není desetinné číslo.").arg(kod));
+        result.where += column + QStringLiteral(" = ?");
+        if (numericColumn(result.tabulka, column))
+            result.params << value;
+        else
+            result.params << QString::number(value, 'g', QLocale::FloatingPointShortest);
+    } else {
+        throw VelorError(QStringLiteral("Číselník %1 nemá v katalogu platný typ klíče.").arg(ciselnik));
+    }
+    return result;
+}
+
+QString lineValue(const QSqlRecord &row, const QString &column)
+{
+    const QVariant value = field(row, column);
+    const int type = value.metaType().id();
+    if (type == QMetaType::Int || type == QMetaType::LongLong)
+        return QString::number(value.toLongLong());
+    if (type == QMetaType::Double)
+        return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+    return value.toString();
+}
+
+QStringList textLines(const QString &obsah)
+{
+    QStringList lines = obsah.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    if (!lines.isEmpty() && lines.first().startsWith(u'#') && lines.first().endsWith(u'#'))
+        lines.removeFirst();
+    return lines;
+}
+} // namespace
+
+bool ExistujeCenik(const QString &cvyr)
+{
+    return provedSelect(QStringLiteral(" where ") + folded(QStringLiteral("cvyr")) + withoutGroupD(), TabCenik, {cvyr});
+}
+
+bool ExistujeKalkulace(const QString &kalkulace)
+{
+    return provedSelect(QStringLiteral(" where ") + folded(QStringLiteral("kalkulace")), TabKalkulace, {kalkulace});
+}
+
+bool ExistujePartner(int ico, int orgj)
+{
+    return provedSelect(QStringLiteral(" where ico = ? and orgj = ?"), TabPartneri,
+                        {numberValue(TabPartneri, QStringLiteral("ico"), QString::number(ico)),
+                         numberValue(TabPartneri, QStringLiteral("orgj"), QString::number(orgj))});
+}
+
+bool ExistujeZkratkaPartnera(const QString &zkratka)
+{
+    return provedSelect(QStringLiteral(" where ") + folded(QStringLiteral("zkratka")), TabPartneri, {zkratka});
+}
+
+bool ExistujeZakazka(const QString &zakazka)
+{
+    return provedSelect(QStringLiteral(" where zakazka = ?"), TabZakazky,
+                        {numberValue(TabZakazky, QStringLiteral("zakazka"), NumberText::cleaned(zakazka))});
+}
+
+bool ExistujeKodCiselniku(int ciselnik, const QString &kod)
+{
+    const KodCiselniku klic = kodCiselniku(ciselnik, kod);
+    return provedSelect(klic.where, klic.tabulka, klic.params);
+}
+
+bool NactiCenik(const QString &cvyr)
+{
+    return readRow(radky().cenik,
+                   QStringLiteral("select * from ") + TabCenik + QStringLiteral(" where ") + folded(QStringLiteral("cvyr")) +
+                       withoutGroupD(),
+                   {cvyr});
+}
+
+void NactiKalkulaci(const QString &kalkulace)
+{
+    readRow(radky().kalkulace,
+            QStringLiteral("select * from ") + TabKalkulace + QStringLiteral(" where ") + folded(QStringLiteral("kalkulace")),
+            {kalkulace});
+}
+
+bool NactiPartnera(int ico, int orgj)
+{
+    return readRow(radky().partner, QStringLiteral("select * from ") + TabPartneri + QStringLiteral(" where ico = ? and orgj = ?"),
+                   {numberValue(TabPartneri, QStringLiteral("ico"), QString::number(ico)),
+                    numberValue(TabPartneri, QStringLiteral("orgj"), QString::number(orgj))});
+}
+
+bool NactiZakazku(int zakazka)
+{
+    return readRow(radky().zakazka, QStringLiteral("select * from ") + TabZakazky + QStringLiteral(" where zakazka = ?"),
+                   {zakazka});
+}
+
+bool NactiDodlist(int dodlist)
+{
+    return readRow(radky().dodlist, QStringLiteral("select * from ") + TabFaktury + QStringLiteral(" where dodlist = ?"),
+                   {dodlist});
+}
+
+const QSqlRecord &ADOQueryCEN() { return radky().cenik; }
+const QSqlRecord &ADOQueryKAL() { return radky().kalkulace; }
+const QSqlRecord &ADOQueryADR() { return radky().partner; }
+const QSqlRecord &ADOQueryZAK() { return radky().zakazka; }
+const QSqlRecord &ADOQueryFAK() { return radky().dodlist; }
+
+QString PoleCenikuText(const QString &cvyr, const QString &pole, bool znovu)
+{
+    if (znovu)
+        NactiCenik(cvyr);
+    return text(radky().cenik, pole);
+}
+
+Money PoleCenikuReal(const QString &cvyr, const QString &pole, bool znovu)
+{
+    if (znovu)
+        NactiCenik(cvyr);
+    return money(radky().cenik, pole);
+}
+
+qint64 PoleCenikuInt(const QString &cvyr, const QString &pole, bool znovu)
+{
+    if (znovu)
+        NactiCenik(cvyr);
+    return field(radky().cenik, pole).toLongLong();
+}
+
+QString PoleKalkulaceText(const QString &kalkulace, const QString &pole, bool znovu)
+{
+    if (znovu)
+        NactiKalkulaci(kalkulace);
+    return text(radky().kalkulace, pole);
+}
+
+QString PolePartneraText(int ico, int orgj, const QString &pole, bool znovu)
+{
+    if (znovu)
+        NactiPartnera(ico, orgj);
+    if (pole.compare(QLatin1String("PJ"), Qt::CaseInsensitive) == 0) {
+        if (radky().partner.isEmpty())
+            return {};
+        return text(radky().partner, QStringLiteral("prijmeni")) + u' ' + text(radky().partner, QStringLiteral("jmeno"));
+    }
+    return text(radky().partner, pole);
+}
+
+Money PolePartneraReal(int ico, int orgj, const QString &pole, bool znovu)
+{
+    if (znovu)
+        NactiPartnera(ico, orgj);
+    return money(radky().partner, pole);
+}
+
+QString PoleZakazkyText(int zakazka, const QString &pole, bool znovu)
+{
+    if (znovu)
+        NactiZakazku(zakazka);
+    return text(radky().zakazka, pole);
+}
+
+QDateTime PoleZakazkyDatum(int zakazka, const QString &pole, bool znovu)
+{
+    if (znovu)
+        NactiZakazku(zakazka);
+    return dateTime(radky().zakazka, pole);
+}
+
+Money PoleZakazkyReal(int zakazka, const QString &pole, bool znovu)
+{
+    if (znovu)
+        NactiZakazku(zakazka);
+    return money(radky().zakazka, pole);
+}
+
+QDateTime PoleDodlistuDatum(int dodlist, const QString &pole, bool znovu)
+{
+    if (znovu)
+        NactiDodlist(dodlist);
+    return dateTime(radky().dodlist, pole);
+}
+
+Money PoleDodlistuReal(int dodlist, const QString &pole, bool znovu)
+{
+    if (znovu)
+        NactiDodlist(dodlist);
+    return money(radky().dodlist, pole);
+}
+
+QString NazevPartneraPodleZkratky(const QString &zkratka)
+{
+    if (zkratka.isEmpty() || !ExistujeZkratkaPartnera(zkratka))
+        return {};
+    const QSqlRecord row = TQZ_F_DATA::instance().ADOQueryD().record();
+    const QString nazev2 = text(row, QStringLiteral("nazev2"));
+    return text(row, QStringLiteral("nazev1")) + (nazev2.isEmpty() ? QString() : QStringLiteral(" - ") + nazev2);
+}
+
+QString VlastnostCiselniku(int ciselnik, const QString &pole, bool znovu)
+{
+    if (znovu)
+        readRow(radky().cis00, QStringLiteral("select * from ") + TabCis00 + QStringLiteral(" where kod = ?"),
+                {numberValue(TabCis00, QStringLiteral("kod"), QString::number(ciselnik))});
+    return text(radky().cis00, pole);
+}
+
+QString HodnotaCiselniku(int ciselnik, const QString &kod, const QString &pole, bool znovu)
+{
+    if (znovu) {
+        const KodCiselniku klic = kodCiselniku(ciselnik, kod);
+        readRow(radky().ciselnik, QStringLiteral("select * from ") + klic.tabulka + klic.where, klic.params);
+    }
+    return text(radky().ciselnik, pole.isEmpty() ? QStringLiteral("obsah") : pole);
+}
+
+QStringList SeznamCiselniku(int ciselnik, const QString &klic, const QString &hodnota)
+{
+    requireName(klic);
+    if (ciselnik < 0 || ciselnik > 99)
+        throw VelorError(QStringLiteral("Číselník %1 neexistuje.").arg(ciselnik));
+    const bool jenSklady = ciselnik == 1 && hodnota == Sklady;
+    const QString sloupecHodnoty = jenSklady ? QStringLiteral("obsah") : hodnota;
+    requireName(sloupecHodnoty);
+    const QString cislo = QStringLiteral("%1").arg(ciselnik, 2, 10, QLatin1Char('0'));
+    QSqlQuery query = ciselnik <= 49
+                          ? Sql::exec(db(), QStringLiteral("select * from ") + knownTable(QStringLiteral("cis") + cislo) +
+                                                QStringLiteral(" order by ") + klic)
+                          : Sql::exec(db(), QStringLiteral("select * from ") + TabCis99 +
+                                                QStringLiteral(" where ciselnik = ? order by ") + klic,
+                                      {numberValue(TabCis99, QStringLiteral("ciselnik"), QString::number(ciselnik))});
+    QStringList lines;
+    while (query.next()) {
+        const QSqlRecord row = query.record();
+        QString kod = lineValue(row, klic);
+        QString obsah = lineValue(row, sloupecHodnoty);
+        if (jenSklady && kod.endsWith(QLatin1String("000")))
+            continue;
+        const QString line = kod + QStringLiteral("  ") + obsah;
+        if (!line.trimmed().isEmpty())
+            lines << line;
+    }
+    return lines;
+}
+
+QString KodPohybuZPorezu()
+{
+    const QVariant kod = Sql::value(db(), QStringLiteral("select kod from ") + TabCis09 + QStringLiteral(" where typ = 9 order by kod"));
+    return kod.isValid() ? NumberText::cleaned(kod.toString()) : QStringLiteral("0");
+}
+
+QString NactiStandardniText(int cislo, const QString &hledany, bool prvniRadek)
+{
+    QString where = QStringLiteral(" where typ = 'T'");
+    QVariantList params;
+    if (!hledany.isEmpty()) {
+        where += QStringLiteral(" and ") + dialect().caseFolded(QStringLiteral("obsah")) + QStringLiteral(" like ") +
+                 dialect().caseFolded(QStringLiteral("?")) + QLatin1String(LikeEscape);
+        params << likeContains(hledany);
+    } else {
+        where += QStringLiteral(" and kod = ?");
+        params << numberValue(TabPoznamky, QStringLiteral("kod"), QString::number(cislo));
+    }
+    if (!provedSelect(where + QStringLiteral(" order by kod"), TabPoznamky, params))
+        return {};
+    const QStringList lines = textLines(TQZ_F_DATA::instance().ADOQueryD().value(QStringLiteral("obsah")).toString());
+    if (prvniRadek && !lines.isEmpty())
+        return lines.first().trimmed();
+    QString result;
+    for (const QString &line : lines)
+        result += line + u'\n';
+    return result;
+}
+
+QList<StandardniText> StandardniTextyKVyberu()
+{
+    QSqlQuery query = Sql::exec(db(), QStringLiteral("select kod, obsah from ") + TabPoznamky +
+                                          QStringLiteral(" where typ = 'T' order by kod"));
+    QList<StandardniText> texts;
+    while (query.next()) {
+        const QString first = query.value(1).toString().section(QRegularExpression(QStringLiteral("\r\n|\r|\n")), 0, 0);
+        const bool title = first.size() >= 2 && first.startsWith(u'#') && first.endsWith(u'#');
+        texts.append({static_cast<int>(NumberText::wholeNumber(query.value(0).toString())), title ? first.mid(1, first.size() - 2) : first});
+    }
+    return texts;
+}

@@ -1,0 +1,232 @@
+#include "core/VelorError.h"
+#include "db/Cislovani.h"
+#include "db/Connections.h"
+#include "db/QZ_U_DATA.h"
+#include "db/Session.h"
+#include "db/Sql.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QProcess>
+#include <QTest>
+#include <memory>
+#include <vector>
+
+// Document numbering: the highest number + 1, the invoice counter, and
+// numbers drawn again under the series lock when the document is saved.
+class TestCislovani : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void dalsiCisloDokladu_data();
+    void dalsiCisloDokladu();
+    void baliky_a_protokoly_podle_rozsahu();
+    void dalsiCisloFaktury_data();
+    void dalsiCisloFaktury();
+    void nastavDalsiCisloFaktury_data();
+    void nastavDalsiCisloFaktury();
+    void cisloKUlozeni_data();
+    void cisloKUlozeni();
+    void cisloKUlozeniMimoTransakci();
+    void zamekRadyBraniDalsimuZapisu();
+    void ctyriProcesyNikdyStejneCislo();
+
+private:
+    static QSqlDatabase db() { return TQZ_F_DATA::instance().Connection(); }
+    static void faktura(int dodlist, int cisfa, const QString &znak, int obdobi);
+    static void cisfa(const QString &hodnota);
+    TestDatabase m_database;
+};
+
+void TestCislovani::initTestCase()
+{
+    VELOR_REQUIRE_ENGINE();
+    m_database.createAndConnect();
+}
+
+void TestCislovani::init()
+{
+    for (const char *table : {"pohyby", "rsklad", "protoktiskdok", "faktury", "zaklparam", "zakazky"})
+        Sql::exec(db(), QStringLiteral("delete from ") + QLatin1String(table));
+    Relace().AktualniObdobi = QStringLiteral("202205");
+}
+
+void TestCislovani::faktura(int dodlist, int cisfa, const QString &znak, int obdobi)
+{
+    Sql::exec(db(), QStringLiteral("insert into faktury (dodlist, cisfa, znak, obdobi) values (?, ?, ?, ?)"),
+              {dodlist, cisfa, znak.isNull() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(znak), obdobi});
+}
+
+void TestCislovani::cisfa(const QString &hodnota)
+{
+    Sql::exec(db(), QStringLiteral("insert into zaklparam (kod, hodnota) values ('CISFA', ?)"), {hodnota});
+}
+
+void TestCislovani::dalsiCisloDokladu_data()
+{
+    QTest::addColumn<QList<int>>("doklady");
+    QTest::addColumn<int>("dalsi");
+    QTest::newRow("empty table") << QList<int>{} << 1;
+    QTest::newRow("highest 41") << QList<int>{41, 7, 12} << 42;
+}
+
+void TestCislovani::dalsiCisloDokladu()
+{
+    QFETCH(QList<int>, doklady);
+    QFETCH(int, dalsi);
+    for (int doklad : doklady)
+        Sql::exec(db(), QStringLiteral("insert into pohyby (doklad) values (?)"), {doklad});
+    QCOMPARE(DalsiCisloDokladu(), dalsi);
+}
+
+void TestCislovani::baliky_a_protokoly_podle_rozsahu()
+{
+    for (int balik = 1; balik <= 7; ++balik)
+        Sql::exec(db(), QStringLiteral("insert into rsklad (stredisko, balik) values (2, ?)"), {balik});
+    QCOMPARE(DalsiCisloBaliku(2), 8);
+    QCOMPARE(DalsiCisloBaliku(3), 1);
+
+    Sql::exec(db(), QStringLiteral("insert into protoktiskdok (typprotokolu, porcis) values ('PR', 4), ('P''', 9)"));
+    QCOMPARE(DalsiCisloProtokolu(QStringLiteral("PR")), 5);
+    QCOMPARE(DalsiCisloProtokolu(QStringLiteral("P'")), 10);
+    QCOMPARE(DalsiCisloProtokolu(QStringLiteral("XY")), 1);
+}
+
+void TestCislovani::dalsiCisloFaktury_data()
+{
+    QTest::addColumn<QString>("ueprevod");
+    QTest::addColumn<QString>("citac");
+    QTest::addColumn<int>("navrh");
+    // Invoices: 120 cancelled in 2022, 131 in 2022, 5 in 2021, 8 in 2022 without ZNAK.
+    QTest::newRow("cancelled number is free") << "" << "120" << 120;
+    QTest::newRow("used number gives highest + 1") << "" << "131" << 132;
+    QTest::newRow("row without ZNAK counts as used") << "" << "8" << 132;
+    QTest::newRow("per year: last year's number is free") << "UEKOR 003 31.1.2022" << "5" << 5;
+    QTest::newRow("per year under DARER") << "DARER" << "5" << 5;
+    QTest::newRow("other variant: all years count") << "UEDUBR" << "5" << 132;
+    QTest::newRow("counter missing proposes 0") << "" << QString() << 0;
+}
+
+void TestCislovani::dalsiCisloFaktury()
+{
+    QFETCH(QString, ueprevod);
+    QFETCH(QString, citac);
+    QFETCH(int, navrh);
+    faktura(1, 120, QStringLiteral("!"), 202201);
+    faktura(2, 131, QString(), 202203);
+    faktura(3, 5, QString(), 202112);
+    faktura(4, 8, QString(), 202204);
+    Sql::exec(db(), QStringLiteral("update faktury set znak = '' where dodlist in (2, 3)"));
+    if (!citac.isNull())
+        cisfa(citac);
+    if (!ueprevod.isEmpty())
+        Sql::exec(db(), QStringLiteral("insert into zaklparam (kod, hodnota) values ('UEPREVOD', ?)"), {ueprevod});
+    QCOMPARE(DalsiCisloFaktury(), navrh);
+    QCOMPARE(NejvyssiCisloFaktury(), 131);
+    QVERIFY(!ExistujeCisloFaktury(0));
+}
+
+void TestCislovani::nastavDalsiCisloFaktury_data()
+{
+    QTest::addColumn<QString>("pred");
+    QTest::addColumn<QString>("zauctovano");
+    QTest::addColumn<QString>("po");
+    QTest::newRow("raised") << "57" << "57" << "58";
+    QTest::newRow("set back below a higher counter") << "60" << "57" << "58";
+    QTest::newRow("number 0 changes nothing") << "60" << "0" << "60";
+    QTest::newRow("typed with blanks") << "1" << " 1 234 " << "1235";
+}
+
+void TestCislovani::nastavDalsiCisloFaktury()
+{
+    QFETCH(QString, pred);
+    QFETCH(QString, zauctovano);
+    QFETCH(QString, po);
+    cisfa(pred);
+    NastavDalsiCisloFaktury(zauctovano);
+    QCOMPARE(Sql::value(db(), QStringLiteral("select hodnota from zaklparam where kod = 'CISFA'")).toString(), po);
+}
+
+void TestCislovani::cisloKUlozeni_data()
+{
+    QTest::addColumn<int>("navrzene");
+    QTest::addColumn<int>("ulozene");
+    QTest::newRow("proposal still free") << 12 << 12;
+    QTest::newRow("proposal taken meanwhile") << 10 << 21;
+    QTest::newRow("no proposal") << 0 << 21;
+}
+
+void TestCislovani::cisloKUlozeni()
+{
+    QFETCH(int, navrzene);
+    QFETCH(int, ulozene);
+    for (int zakazka : {10, 20})
+        Sql::exec(db(), QStringLiteral("insert into zakazky (zakazka) values (?)"), {zakazka});
+    Transakce transakce;
+    QCOMPARE(CisloKUlozeni(db(), CiselnaRada::Zakazka, navrzene), ulozene);
+    transakce.commit();
+}
+
+void TestCislovani::cisloKUlozeniMimoTransakci()
+{
+    QVERIFY_THROWS_EXCEPTION(VelorError, CisloKUlozeni(db(), CiselnaRada::Dodlist, 1));
+}
+
+void TestCislovani::zamekRadyBraniDalsimuZapisu()
+{
+    // While one session saves into a series, another session's lock of the
+    // same series waits (here: gives up at once); on PostgreSQL another
+    // series or scope is not held up.
+    const bool postgres = TQZ_F_DATA::instance().dialect().isPostgres();
+    const QString name = QStringLiteral("druhe_spojeni");
+    {
+        QSqlDatabase other = openDatabase(m_database.settings(), name);
+        Transakce transakce;
+        ZamkniCiselnouRadu(db(), CiselnaRada::Protokol, QStringLiteral("PR"));
+        Sql::exec(other, QStringLiteral("begin"));
+        Sql::exec(other, postgres ? QStringLiteral("set local lock_timeout = 200") : QStringLiteral("pragma busy_timeout = 0"));
+        QVERIFY_THROWS_EXCEPTION(VelorError, ZamkniCiselnouRadu(other, CiselnaRada::Protokol, QStringLiteral("PR")));
+        Sql::exec(other, QStringLiteral("rollback"));
+        if (postgres) {
+            Sql::exec(other, QStringLiteral("begin"));
+            ZamkniCiselnouRadu(other, CiselnaRada::Protokol, QStringLiteral("XY"));
+            ZamkniCiselnouRadu(other, CiselnaRada::Dodlist);
+            Sql::exec(other, QStringLiteral("rollback"));
+        }
+        transakce.commit();
+    }
+    closeDatabase(name);
+}
+
+void TestCislovani::ctyriProcesyNikdyStejneCislo()
+{
+    if (!TQZ_F_DATA::instance().dialect().isPostgres())
+        QSKIP("several processes share a database only on PostgreSQL");
+    constexpr int Procesy = 4;
+    constexpr int Cisel = 50;
+    std::vector<std::unique_ptr<QProcess>> processes;
+    for (int i = 0; i < Procesy; ++i) {
+        auto process = std::make_unique<QProcess>();
+        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->start(QStringLiteral(VELOR_CISLOVANI_HELPER),
+                       {m_database.settings().database, QString::number(Cisel)});
+        processes.push_back(std::move(process));
+    }
+    for (auto &process : processes) {
+        QVERIFY(process->waitForFinished(180000));
+        QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process->exitCode(), 0);
+    }
+    QSqlQuery counts = Sql::exec(db(), QStringLiteral("select count(*), count(distinct dodlist), min(dodlist), max(dodlist) from faktury"));
+    QVERIFY(counts.next());
+    QCOMPARE(counts.value(0).toInt(), Procesy * Cisel);
+    QCOMPARE(counts.value(1).toInt(), Procesy * Cisel);
+    QCOMPARE(counts.value(2).toInt(), 1);
+    QCOMPARE(counts.value(3).toInt(), Procesy * Cisel);
+    // The unique index refuses a number stored twice.
+    QVERIFY_THROWS_EXCEPTION(VelorError, Sql::exec(db(), QStringLiteral("insert into faktury (dodlist) values (1)")));
+}
+
+QTEST_GUILESS_MAIN(TestCislovani)
+#include "tst_cislovani.moc"
