@@ -9,7 +9,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 TQZ_F_SYS00 *&current()
 {
@@ -89,9 +90,15 @@ bool TQZ_F_SYS00::IndikatorPosun()
     return m_konec;
 }
 
-void TQZ_F_SYS00::IndikatorKonec() { hide(); }
+void TQZ_F_SYS00::IndikatorKonec()
+{
+    hide();
+}
 
-void TQZ_F_SYS00::ButtonStopClick() { m_konec = true; }
+void TQZ_F_SYS00::ButtonStopClick()
+{
+    m_konec = true;
+}
 
 void TQZ_F_SYS00::reject() {}
 
@@ -106,7 +113,10 @@ void TQZ_F_SYS00::centreOverMainWindow()
         move(oblast.center() - rect().center());
 }
 
-TQZ_F_SYS00 *QZ_F_SYS00() { return current(); }
+TQZ_F_SYS00 *QZ_F_SYS00()
+{
+    return current();
+}
 
 void PrubehInit(const QString &typ, const QString &popis, int maxim, int refresh)
 {

@@ -3,7 +3,8 @@
 #include <QComboBox>
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 int matchingItem(const QComboBox &combo, const QString &hodnota, bool prvniZnak)
 {

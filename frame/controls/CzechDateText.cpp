@@ -2,9 +2,11 @@
 
 #include <QList>
 
-namespace CzechDateText {
+namespace CzechDateText
+{
 
-namespace {
+namespace
+{
 
 // A two-digit year falls into 1950..2049.
 int fullYear(int year, qsizetype digits)
@@ -43,7 +45,10 @@ QString format(QDate date)
 {
     if (!date.isValid())
         return {};
-    return QStringLiteral("%1.%2.%3").arg(date.day()).arg(date.month()).arg(date.year(), 4, 10, QLatin1Char(u'0'));
+    return QStringLiteral("%1.%2.%3")
+        .arg(date.day())
+        .arg(date.month())
+        .arg(date.year(), 4, 10, QLatin1Char(u'0'));
 }
 
 } // namespace CzechDateText

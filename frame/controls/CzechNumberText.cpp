@@ -2,11 +2,16 @@
 
 #include <algorithm>
 
-namespace CzechNumberText {
+namespace CzechNumberText
+{
 
-namespace {
+namespace
+{
 
-bool isGroupSeparator(QChar c) { return c == u' ' || c == QChar(0x00A0) || c == QChar(0x202F); }
+bool isGroupSeparator(QChar c)
+{
+    return c == u' ' || c == QChar(0x00A0) || c == QChar(0x202F);
+}
 
 } // namespace
 
@@ -21,7 +26,7 @@ std::optional<Money> parse(QStringView text)
     return Money::fromDecimalText(compact);
 }
 
-QString format(Money value, int decimals)
+QString format(Money value, int decimals, bool grouped)
 {
     decimals = std::clamp(decimals, 0, 4);
     // toDecimalText gives "-12345.5000": a sign, whole digits, four decimals.
@@ -32,7 +37,7 @@ QString format(Money value, int decimals)
 
     QString result;
     for (qsizetype i = 0; i < whole.size(); ++i) {
-        if (i > 0 && (whole.size() - i) % 3 == 0)
+        if (grouped && i > 0 && (whole.size() - i) % 3 == 0)
             result.append(u' ');
         result.append(whole.at(i));
     }

@@ -4,9 +4,13 @@
 #include "frame/controls/TWqCurrencyEdit.h"
 #include "frame/controls/TWqDateEdit.h"
 
-namespace {
+namespace
+{
 
-bool isDigit(QChar znak) { return znak >= u'0' && znak <= u'9'; }
+bool isDigit(QChar znak)
+{
+    return znak >= u'0' && znak <= u'9';
+}
 
 const QDate NejmensiDatum(1900, 1, 1);
 

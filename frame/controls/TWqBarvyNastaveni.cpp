@@ -3,7 +3,8 @@
 #include <QGuiApplication>
 #include <QPalette>
 
-namespace {
+namespace
+{
 
 TWqBarvyNastaveni *&current()
 {
@@ -11,11 +12,17 @@ TWqBarvyNastaveni *&current()
     return settings;
 }
 
-QColor infoBackground() { return QGuiApplication::palette().color(QPalette::ToolTipBase); }
+QColor infoBackground()
+{
+    return QGuiApplication::palette().color(QPalette::ToolTipBase);
+}
 
 } // namespace
 
-TWqBarvyNastaveni::TWqBarvyNastaveni() { current() = this; }
+TWqBarvyNastaveni::TWqBarvyNastaveni()
+{
+    current() = this;
+}
 
 TWqBarvyNastaveni::~TWqBarvyNastaveni()
 {
@@ -32,4 +39,7 @@ QColor TWqBarvyNastaveni::barvaZvyrazneni() const
     return colour.isValid() ? colour : infoBackground();
 }
 
-TWqBarvyNastaveni *BarvyNastaveni() { return current(); }
+TWqBarvyNastaveni *BarvyNastaveni()
+{
+    return current();
+}

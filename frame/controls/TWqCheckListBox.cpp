@@ -24,7 +24,10 @@ void TWqCheckListBox::changeEvent(QEvent *event)
         NastavBarvu();
 }
 
-void TWqCheckListBox::NastavBarvu() { WqFocusHighlight::NastavBarvu(hasFocus() && isEnabled()); }
+void TWqCheckListBox::NastavBarvu()
+{
+    WqFocusHighlight::NastavBarvu(hasFocus() && isEnabled());
+}
 
 void TWqCheckListBox::addCheckItem(const QString &text, bool checked)
 {

@@ -5,7 +5,7 @@
 
 TWqComboEdit::TWqComboEdit(QWidget *parent) : TWqEdit(parent)
 {
-    QAction *button = addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView),
-                                QLineEdit::TrailingPosition);
+    QAction *button =
+        addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);
     connect(button, &QAction::triggered, this, &TWqComboEdit::buttonClicked);
 }

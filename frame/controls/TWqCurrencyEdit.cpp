@@ -8,20 +8,29 @@
 #include <algorithm>
 #include <functional>
 
-namespace {
+namespace
+{
 
-bool isBlank(QChar c) { return c == u' ' || c == QChar(0x00A0) || c == QChar(0x202F); }
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == QChar(0x00A0) || c == QChar(0x202F);
+}
+
+struct NumberRules {
+    int decimals = 2;
+    bool negativeAllowed = true;
+    int maxCharacters = 0; // 0: no limit
+};
 
 // Lets through what can become a number of the edit: blanks, digits, a
 // leading minus where negative values are allowed, one decimal separator
-// followed by at most the edit's decimals. Values out of range stay
-// intermediate until the edit brings them into it.
+// followed by at most the edit's decimals, no more characters than allowed.
+// Values out of range stay intermediate until the edit brings them into it.
 class NumberValidator : public QValidator
 {
 public:
-    NumberValidator(int decimals, bool negativeAllowed, std::function<bool(Money)> inRange, QObject *parent)
-        : QValidator(parent), m_decimals(decimals), m_negativeAllowed(negativeAllowed),
-          m_inRange(std::move(inRange))
+    NumberValidator(NumberRules rules, std::function<bool(Money)> inRange, QObject *parent)
+        : QValidator(parent), m_rules(rules), m_inRange(std::move(inRange))
     {
     }
 
@@ -31,20 +40,23 @@ public:
         qsizetype separator = -1;
         int decimalsTyped = 0;
         bool anyDigit = false;
+        int characters = 0;
         for (qsizetype i = 0; i < input.size(); ++i) {
             const QChar c = input.at(i);
             if (isBlank(c))
                 continue;
+            if (m_rules.maxCharacters > 0 && ++characters > m_rules.maxCharacters)
+                return Invalid;
             if (c == u'-') {
-                if (!m_negativeAllowed || seenDigitOrSign)
+                if (!m_rules.negativeAllowed || seenDigitOrSign)
                     return Invalid;
             } else if (c == u',' || c == u'.') {
-                if (m_decimals == 0 || separator >= 0)
+                if (m_rules.decimals == 0 || separator >= 0)
                     return Invalid;
                 separator = i;
             } else if (c >= u'0' && c <= u'9') {
                 anyDigit = true;
-                if (separator >= 0 && ++decimalsTyped > m_decimals)
+                if (separator >= 0 && ++decimalsTyped > m_rules.decimals)
                     return Invalid;
             } else {
                 return Invalid;
@@ -62,8 +74,7 @@ public:
     }
 
 private:
-    int m_decimals;
-    bool m_negativeAllowed;
+    NumberRules m_rules;
     std::function<bool(Money)> m_inRange;
 };
 
@@ -94,6 +105,12 @@ void TWqCurrencyEdit::setZeroEmpty(bool zeroEmpty)
         setText(display(value()));
 }
 
+void TWqCurrencyEdit::setMaxCharacters(int maxCharacters)
+{
+    m_maxCharacters = std::max(maxCharacters, 0);
+    updateValidator();
+}
+
 void TWqCurrencyEdit::setRange(Money minimum, Money maximum)
 {
     m_minimum = minimum;
@@ -106,9 +123,15 @@ Money TWqCurrencyEdit::value() const
     return limited(CzechNumberText::parse(text()).value_or(Money()).rounded(decimals()));
 }
 
-void TWqCurrencyEdit::setValue(Money newValue) { setText(display(limited(newValue))); }
+void TWqCurrencyEdit::setValue(Money newValue)
+{
+    setText(display(limited(newValue)));
+}
 
-qint64 TWqCurrencyEdit::asInteger() const { return value().rounded(0).raw() / Money::Scale; }
+qint64 TWqCurrencyEdit::asInteger() const
+{
+    return value().rounded(0).raw() / Money::Scale;
+}
 
 void TWqCurrencyEdit::keyPressEvent(QKeyEvent *event)
 {
@@ -129,10 +152,10 @@ void TWqCurrencyEdit::focusOutEvent(QFocusEvent *event)
 
 void TWqCurrencyEdit::updateValidator()
 {
-    const bool negativeAllowed = !m_minimum || *m_minimum < Money();
+    const NumberRules rules{decimals(), !m_minimum || *m_minimum < Money(), m_maxCharacters};
     auto inRange = [this](Money candidate) { return limited(candidate) == candidate; };
     const QValidator *previous = validator();
-    setValidator(new NumberValidator(decimals(), negativeAllowed, inRange, this));
+    setValidator(new NumberValidator(rules, inRange, this));
     delete previous;
 }
 
@@ -149,5 +172,5 @@ QString TWqCurrencyEdit::display(Money shown) const
 {
     if (m_zeroEmpty && shown.isZero())
         return {};
-    return CzechNumberText::format(shown, decimals());
+    return CzechNumberText::format(shown, decimals(), !m_celaCisla);
 }

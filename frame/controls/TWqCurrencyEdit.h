@@ -5,8 +5,9 @@
 
 #include <optional>
 
-// Number edit: decimal comma, thousands grouped by blanks when the focus
-// leaves, a fixed number of decimals; CelaCisla limits it to whole numbers.
+// Number edit: decimal comma, a fixed number of decimals, thousands grouped
+// by blanks when the focus leaves. CelaCisla limits it to whole numbers,
+// which show without groups (periods, codes, IČO).
 class TWqCurrencyEdit : public TWqEdit
 {
     Q_OBJECT
@@ -23,6 +24,10 @@ public:
     // Zero shows as an empty text.
     bool zeroEmpty() const { return m_zeroEmpty; }
     void setZeroEmpty(bool zeroEmpty);
+
+    // At most this many characters typed, group blanks not counted. Use it
+    // in place of QLineEdit::setMaxLength, which would cut the grouped text.
+    void setMaxCharacters(int maxCharacters);
 
     // Values outside the range are brought to its nearest end when the
     // focus leaves.
@@ -46,6 +51,7 @@ private:
     bool m_celaCisla = false;
     int m_decimals = 2;
     bool m_zeroEmpty = false;
+    int m_maxCharacters = 0;
     std::optional<Money> m_minimum;
     std::optional<Money> m_maximum;
 };

@@ -24,4 +24,7 @@ void TWqDBGrid::changeEvent(QEvent *event)
         NastavBarvu();
 }
 
-void TWqDBGrid::NastavBarvu() { WqFocusHighlight::NastavBarvu(hasFocus() && isEnabled()); }
+void TWqDBGrid::NastavBarvu()
+{
+    WqFocusHighlight::NastavBarvu(hasFocus() && isEnabled());
+}

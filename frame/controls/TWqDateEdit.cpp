@@ -16,9 +16,15 @@ TWqDateEdit::TWqDateEdit(QWidget *parent) : TWqEdit(parent)
     setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9. ]{0,12}")), this));
 }
 
-QDate TWqDateEdit::date() const { return CzechDateText::parse(text()); }
+QDate TWqDateEdit::date() const
+{
+    return CzechDateText::parse(text());
+}
 
-void TWqDateEdit::setDate(QDate date) { setText(CzechDateText::format(date)); }
+void TWqDateEdit::setDate(QDate date)
+{
+    setText(CzechDateText::format(date));
+}
 
 void TWqDateEdit::showCalendar()
 {

@@ -23,4 +23,7 @@ void TWqEdit::changeEvent(QEvent *event)
         NastavBarvu();
 }
 
-void TWqEdit::NastavBarvu() { WqFocusHighlight::NastavBarvu(hasFocus() && isEnabled() && !isReadOnly()); }
+void TWqEdit::NastavBarvu()
+{
+    WqFocusHighlight::NastavBarvu(hasFocus() && isEnabled() && !isReadOnly());
+}

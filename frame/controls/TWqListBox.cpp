@@ -23,4 +23,7 @@ void TWqListBox::changeEvent(QEvent *event)
         NastavBarvu();
 }
 
-void TWqListBox::NastavBarvu() { WqFocusHighlight::NastavBarvu(hasFocus() && isEnabled()); }
+void TWqListBox::NastavBarvu()
+{
+    WqFocusHighlight::NastavBarvu(hasFocus() && isEnabled());
+}

@@ -26,4 +26,7 @@ void TWqListView::changeEvent(QEvent *event)
         NastavBarvu();
 }
 
-void TWqListView::NastavBarvu() { WqFocusHighlight::NastavBarvu(hasFocus() && isEnabled()); }
+void TWqListView::NastavBarvu()
+{
+    WqFocusHighlight::NastavBarvu(hasFocus() && isEnabled());
+}

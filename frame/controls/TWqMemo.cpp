@@ -23,4 +23,7 @@ void TWqMemo::changeEvent(QEvent *event)
         NastavBarvu();
 }
 
-void TWqMemo::NastavBarvu() { WqFocusHighlight::NastavBarvu(hasFocus() && isEnabled() && !isReadOnly()); }
+void TWqMemo::NastavBarvu()
+{
+    WqFocusHighlight::NastavBarvu(hasFocus() && isEnabled() && !isReadOnly());
+}

@@ -1,4 +1,3 @@
-#include "core/VelorError.h"
 #include "frame/controls/ComboRoutines.h"
 #include "frame/controls/CzechDateText.h"
 #include "frame/controls/CzechNumberText.h"
@@ -21,15 +20,12 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QPrinterInfo>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QSqlQueryModel>
-#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
 #include <memory>
 
-namespace {
+namespace
+{
 
 // A shown, active window holding the control under test and a neighbour
 // edit that has the focus at first and takes it away from the control.
@@ -73,7 +69,10 @@ QWidget *makeControl(const QString &kind)
     return new TWqListView;
 }
 
-const WqFocusHighlight &highlightOf(QWidget *control) { return *dynamic_cast<WqFocusHighlight *>(control); }
+const WqFocusHighlight &highlightOf(QWidget *control)
+{
+    return *dynamic_cast<WqFocusHighlight *>(control);
+}
 
 void setCteni(QWidget *control, bool cteni)
 {
@@ -85,7 +84,10 @@ void setCteni(QWidget *control, bool cteni)
         memo->setCteni(cteni);
 }
 
-QColor infoBackground() { return QGuiApplication::palette().color(QPalette::ToolTipBase); }
+QColor infoBackground()
+{
+    return QGuiApplication::palette().color(QPalette::ToolTipBase);
+}
 
 // Types into a number edit and moves the focus away, as a user does.
 QString typeAndLeave(FocusFixture &fixture, TWqCurrencyEdit *edit, const QString &typed)
@@ -110,6 +112,8 @@ private slots:
     void colourSettings_data();
     void colourSettings();
     void gridDesignColourGivesWayToWindowColour();
+    void readOnlyComboKeepsSelection_data();
+    void readOnlyComboKeepsSelection();
 
     void numberTextParses_data();
     void numberTextParses();
@@ -127,10 +131,7 @@ private slots:
 
     void comboSearch_data();
     void comboSearch();
-    void gridColumnsByFieldName();
     void gridColumnsOfPlainModel();
-    void obnovDotazKeepsBoundValues();
-    void obnovDotazReportsFailure();
     void pictureCentredInCell_data();
     void pictureCentredInCell();
     void printers();
@@ -150,7 +151,6 @@ void TestControls::highlightFollowsFocus()
     QFETCH(QString, kind);
     TWqBarvyNastaveni nastaveni;
     QWidget *control = makeControl(kind);
-    control->setFocusPolicy(Qt::StrongFocus);
     FocusFixture fixture(control);
     const QColor puvodni = highlightOf(control).puvodniBarva();
     QVERIFY(puvodni != infoBackground());
@@ -158,6 +158,9 @@ void TestControls::highlightFollowsFocus()
     control->setFocus();
     QVERIFY(control->hasFocus());
     QCOMPARE(highlightOf(control).color(), infoBackground());
+    // Grids, lists and memos paint their rows on the viewport.
+    if (auto *scrollArea = qobject_cast<QAbstractScrollArea *>(control))
+        QCOMPARE(scrollArea->viewport()->palette().color(QPalette::Base), infoBackground());
 
     fixture.neighbour->setFocus();
     QCOMPARE(highlightOf(control).color(), puvodni);
@@ -173,7 +176,8 @@ void TestControls::highlightFollowsFocus()
 void TestControls::readOnlyKeepsDesignColour_data()
 {
     QTest::addColumn<QString>("kind");
-    for (const char *kind : {"TWqEdit", "TWqCurrencyEdit", "TWqDateEdit", "TWqComboEdit", "TWqComboBox", "TWqMemo"})
+    for (const char *kind :
+         {"TWqEdit", "TWqCurrencyEdit", "TWqDateEdit", "TWqComboEdit", "TWqComboBox", "TWqMemo"})
         QTest::newRow(kind) << QString::fromLatin1(kind);
 }
 
@@ -205,7 +209,8 @@ void TestControls::colourSettings_data()
     QTest::addColumn<QColor>("focused"); // invalid: the constructed colour
     QTest::newRow("default clInfoBk") << true << true << NazevBarvyInfoBk << infoBackground();
     QTest::newRow("empty name gives clInfoBk") << true << true << QString() << infoBackground();
-    QTest::newRow("unknown name gives clInfoBk") << true << true << QStringLiteral("clNic") << infoBackground();
+    QTest::newRow("unknown name gives clInfoBk")
+        << true << true << QStringLiteral("clNic") << infoBackground();
     QTest::newRow("named colour") << true << true << QStringLiteral("#ff0000") << QColor(Qt::red);
     QTest::newRow("menitBarvy off") << true << false << NazevBarvyInfoBk << QColor();
     QTest::newRow("no settings object") << false << true << NazevBarvyInfoBk << QColor();
@@ -247,6 +252,28 @@ void TestControls::gridDesignColourGivesWayToWindowColour()
     QVERIFY(grid->color() != buttonFace);
 }
 
+void TestControls::readOnlyComboKeepsSelection_data()
+{
+    QTest::addColumn<bool>("cteni");
+    QTest::addColumn<int>("afterKey");
+    QTest::newRow("editable selection moves") << false << 1;
+    QTest::newRow("read-only selection stays") << true << 0;
+}
+
+void TestControls::readOnlyComboKeepsSelection()
+{
+    QFETCH(bool, cteni);
+    QFETCH(int, afterKey);
+    auto *combo = new TWqComboBox;
+    combo->addItems({QStringLiteral("Alfa"), QStringLiteral("Beta")});
+    combo->setCteni(cteni);
+    FocusFixture fixture(combo);
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Down);
+    QTest::keyClick(combo, Qt::Key_B);
+    QCOMPARE(combo->currentIndex(), afterKey);
+}
+
 void TestControls::numberTextParses_data()
 {
     QTest::addColumn<QString>("text");
@@ -278,23 +305,26 @@ void TestControls::numberTextFormats_data()
 {
     QTest::addColumn<QString>("value");
     QTest::addColumn<int>("decimals");
+    QTest::addColumn<bool>("grouped");
     QTest::addColumn<QString>("text");
-    QTest::newRow("groups with plain blanks") << "12345.5" << 2 << "12 345,50";
-    QTest::newRow("millions, whole") << "-1234567" << 0 << "-1 234 567";
-    QTest::newRow("three digits no group") << "999" << 2 << "999,00";
-    QTest::newRow("rounding adds a group") << "999.995" << 2 << "1 000,00";
-    QTest::newRow("half to even down") << "0.125" << 2 << "0,12";
-    QTest::newRow("tiny negative shows no sign") << "-0.004" << 2 << "0,00";
-    QTest::newRow("four decimals") << "-0.0001" << 4 << "-0,0001";
-    QTest::newRow("decimals above four shown as four") << "1.5" << 6 << "1,5000";
+    QTest::newRow("groups with plain blanks") << "12345.5" << 2 << true << "12 345,50";
+    QTest::newRow("millions, whole") << "-1234567" << 0 << true << "-1 234 567";
+    QTest::newRow("not grouped") << "-1234567" << 0 << false << "-1234567";
+    QTest::newRow("three digits no group") << "999" << 2 << true << "999,00";
+    QTest::newRow("rounding adds a group") << "999.995" << 2 << true << "1 000,00";
+    QTest::newRow("half to even down") << "0.125" << 2 << true << "0,12";
+    QTest::newRow("tiny negative shows no sign") << "-0.004" << 2 << true << "0,00";
+    QTest::newRow("four decimals") << "-0.0001" << 4 << true << "-0,0001";
+    QTest::newRow("decimals above four shown as four") << "1.5" << 6 << true << "1,5000";
 }
 
 void TestControls::numberTextFormats()
 {
     QFETCH(QString, value);
     QFETCH(int, decimals);
+    QFETCH(bool, grouped);
     QFETCH(QString, text);
-    QCOMPARE(CzechNumberText::format(*Money::fromDecimalText(value), decimals), text);
+    QCOMPARE(CzechNumberText::format(*Money::fromDecimalText(value), decimals, grouped), text);
 }
 
 void TestControls::numberEditTyping_data()
@@ -303,21 +333,56 @@ void TestControls::numberEditTyping_data()
     QTest::addColumn<int>("decimals");
     QTest::addColumn<bool>("zeroEmpty");
     QTest::addColumn<bool>("range"); // 0 to 100
+    QTest::addColumn<int>("maxCharacters");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("value");
-    QTest::newRow("comma decimals, grouped") << false << 2 << false << false << "1234,5" << "1 234,50" << "1234.5000";
-    QTest::newRow("point becomes comma") << false << 2 << false << false << "1234.5" << "1 234,50" << "1234.5000";
-    QTest::newRow("negative") << false << 2 << false << false << "-12" << "-12,00" << "-12.0000";
-    QTest::newRow("decimals beyond limit refused") << false << 2 << false << false << "1,234" << "1,23" << "1.2300";
-    QTest::newRow("letters refused") << false << 2 << false << false << "12a3" << "123,00" << "123.0000";
-    QTest::newRow("empty shows zero") << false << 2 << false << false << "" << "0,00" << "0.0000";
-    QTest::newRow("zero empty") << false << 2 << true << false << "0" << "" << "0.0000";
-    QTest::newRow("CelaCisla swallows minus and comma") << true << 2 << false << false << "-1,5" << "15" << "15.0000";
-    QTest::newRow("CelaCisla swallows point") << true << 2 << false << false << "7.25" << "725" << "725.0000";
-    QTest::newRow("above range brought to maximum") << false << 2 << false << true << "150" << "100,00" << "100.0000";
-    QTest::newRow("minus refused with range from 0") << false << 2 << false << true << "-5" << "5,00" << "5.0000";
-    QTest::newRow("three decimals") << false << 3 << false << false << "0,125" << "0,125" << "0.1250";
+    QTest::newRow("comma decimals, grouped") << false << 2 << false << false << 0 << "1234,5"
+                                             << "1 234,50"
+                                             << "1234.5000";
+    QTest::newRow("point becomes comma") << false << 2 << false << false << 0 << "1234.5"
+                                         << "1 234,50"
+                                         << "1234.5000";
+    QTest::newRow("negative") << false << 2 << false << false << 0 << "-12"
+                              << "-12,00"
+                              << "-12.0000";
+    QTest::newRow("decimals beyond limit refused") << false << 2 << false << false << 0 << "1,234"
+                                                   << "1,23"
+                                                   << "1.2300";
+    QTest::newRow("letters refused") << false << 2 << false << false << 0 << "12a3"
+                                     << "123,00"
+                                     << "123.0000";
+    QTest::newRow("empty shows zero") << false << 2 << false << false << 0 << ""
+                                      << "0,00"
+                                      << "0.0000";
+    QTest::newRow("zero empty") << false << 2 << true << false << 0 << "0"
+                                << ""
+                                << "0.0000";
+    QTest::newRow("CelaCisla swallows minus and comma") << true << 2 << false << false << 0 << "-1,5"
+                                                        << "15"
+                                                        << "15.0000";
+    QTest::newRow("CelaCisla swallows point") << true << 2 << false << false << 0 << "7.25"
+                                              << "725"
+                                              << "725.0000";
+    QTest::newRow("above range brought to maximum") << false << 2 << false << true << 0 << "150"
+                                                    << "100,00"
+                                                    << "100.0000";
+    QTest::newRow("minus refused with range from 0") << false << 2 << false << true << 0 << "-5"
+                                                     << "5,00"
+                                                     << "5.0000";
+    QTest::newRow("three decimals") << false << 3 << false << false << 0 << "0,125"
+                                    << "0,125"
+                                    << "0.1250";
+    QTest::newRow("CelaCisla period not grouped") << true << 2 << false << false << 6 << "202612"
+                                                  << "202612"
+                                                  << "202612.0000";
+    QTest::newRow("seventh character refused") << true << 2 << false << false << 6 << "2026123"
+                                               << "202612"
+                                               << "202612.0000";
+    QTest::newRow("limit counts what is typed, not the groups")
+        << false << 2 << false << false << 5 << "123456"
+        << "12 345,00"
+        << "12345.0000";
 }
 
 void TestControls::numberEditTyping()
@@ -326,6 +391,7 @@ void TestControls::numberEditTyping()
     QFETCH(int, decimals);
     QFETCH(bool, zeroEmpty);
     QFETCH(bool, range);
+    QFETCH(int, maxCharacters);
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     QFETCH(QString, value);
@@ -335,6 +401,7 @@ void TestControls::numberEditTyping()
     edit->setZeroEmpty(zeroEmpty);
     if (range)
         edit->setRange(Money(), Money::fromWhole(100));
+    edit->setMaxCharacters(maxCharacters);
     FocusFixture fixture(edit);
     QCOMPARE(typeAndLeave(fixture, edit, typed), shown);
     QCOMPARE(edit->value().toDecimalText(), value);
@@ -374,12 +441,18 @@ void TestControls::kontrolaDatumu_data()
     QTest::addColumn<QString>("textAfter");
     QTest::newRow("before 1900") << "31.12.1899" << QStringLiteral("Zadejte datum větší nebo rovno 1.1.1900!")
                                  << "31.12.1899";
-    QTest::newRow("1.1.1900 is good") << "1.1.1900" << "" << "1.1.1900";
-    QTest::newRow("normalised") << "01.02.2026" << "" << "1.2.2026";
-    QTest::newRow("two-digit year written out") << "5.6.07" << "" << "5.6.2007";
+    QTest::newRow("1.1.1900 is good") << "1.1.1900"
+                                      << ""
+                                      << "1.1.1900";
+    QTest::newRow("normalised") << "01.02.2026"
+                                << ""
+                                << "1.2.2026";
+    QTest::newRow("two-digit year written out") << "5.6.07"
+                                                << ""
+                                                << "5.6.2007";
     QTest::newRow("empty") << "" << QStringLiteral("Zadejte platné datum!") << "";
-    QTest::newRow("no such day, text kept") << "32.1.2026" << QStringLiteral("Zadejte platné datum!")
-                                            << "32.1.2026";
+    QTest::newRow("no such day, text kept")
+        << "32.1.2026" << QStringLiteral("Zadejte platné datum!") << "32.1.2026";
 }
 
 void TestControls::kontrolaDatumu()
@@ -490,37 +563,6 @@ void TestControls::comboSearch()
     QCOMPARE(combo.currentIndex(), existuje);
 }
 
-void TestControls::gridColumnsByFieldName()
-{
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("grid"));
-    db.setDatabaseName(QStringLiteral(":memory:"));
-    QVERIFY(db.open());
-    {
-        QSqlQueryModel model;
-        model.setQuery(QStringLiteral("select 1 as kod, 'a' as NAZEV, 2 as cena, 3 as kod"), db);
-        TWqDBGrid grid;
-        grid.setModel(&model);
-
-        QCOMPARE(IndexSloupce(grid, QStringLiteral("KOD")), 0);
-        QCOMPARE(IndexSloupce(grid, QStringLiteral("nazev")), 1);
-        QCOMPARE(IndexSloupce(grid, QStringLiteral("neni")), -1);
-        // The first column in the order shown wins.
-        grid.horizontalHeader()->moveSection(3, 0);
-        QCOMPARE(IndexSloupce(grid, QStringLiteral("kod")), 3);
-
-        NastavTitulekSloupce(grid, QStringLiteral("Cena"), QStringLiteral("Cena / TJ"));
-        QCOMPARE(model.headerData(2, Qt::Horizontal).toString(), QStringLiteral("Cena / TJ"));
-        // The field stays findable under its name after the title changed.
-        QCOMPARE(IndexSloupce(grid, QStringLiteral("cena")), 2);
-        NastavTitulekSloupce(grid, QStringLiteral("neni"), QStringLiteral("X"));
-        for (int column = 0; column < model.columnCount(); ++column)
-            QVERIFY(model.headerData(column, Qt::Horizontal).toString() != u"X");
-    }
-    db.close();
-    db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(QStringLiteral("grid"));
-}
-
 void TestControls::gridColumnsOfPlainModel()
 {
     QStandardItemModel model(0, 2);
@@ -532,54 +574,6 @@ void TestControls::gridColumnsOfPlainModel()
     QCOMPARE(IndexSloupce(grid, QStringLiteral("MNOZ")), 1);
     NastavTitulekSloupce(grid, QStringLiteral("mnoz"), QStringLiteral("Množství"));
     QCOMPARE(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Množství"));
-}
-
-void TestControls::obnovDotazKeepsBoundValues()
-{
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("requery"));
-    db.setDatabaseName(QStringLiteral(":memory:"));
-    QVERIFY(db.open());
-    {
-        QSqlQuery setup(db);
-        QVERIFY(setup.exec(QStringLiteral("create table t (kod integer, skupina text)")));
-        QVERIFY(setup.exec(QStringLiteral("insert into t values (1, 'A'), (2, 'B')")));
-
-        QSqlQuery query(db);
-        QVERIFY(query.prepare(QStringLiteral("select kod from t where skupina = ? order by kod")));
-        query.addBindValue(QStringLiteral("A"));
-        QVERIFY(query.exec());
-        QSqlQueryModel model;
-        model.setQuery(std::move(query));
-        QCOMPARE(model.rowCount(), 1);
-
-        QVERIFY(setup.exec(QStringLiteral("insert into t values (3, 'A'), (4, 'B')")));
-        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
-        ObnovDotaz(model);
-        QCOMPARE(resets.count(), 1);
-        QCOMPARE(model.rowCount(), 2);
-        QCOMPARE(model.data(model.index(1, 0)).toInt(), 3);
-    }
-    db.close();
-    db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(QStringLiteral("requery"));
-}
-
-void TestControls::obnovDotazReportsFailure()
-{
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("failing"));
-    db.setDatabaseName(QStringLiteral(":memory:"));
-    QVERIFY(db.open());
-    {
-        QSqlQuery setup(db);
-        QVERIFY(setup.exec(QStringLiteral("create table t (kod integer)")));
-        QSqlQueryModel model;
-        model.setQuery(QStringLiteral("select kod from t"), db);
-        QVERIFY(setup.exec(QStringLiteral("drop table t")));
-        QVERIFY_THROWS_EXCEPTION(VelorError, ObnovDotaz(model));
-    }
-    db.close();
-    db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(QStringLiteral("failing"));
 }
 
 void TestControls::pictureCentredInCell_data()

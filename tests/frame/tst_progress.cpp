@@ -161,7 +161,8 @@ void TestProgress::routinesUseTheSharedWindow()
         QCOMPARE(okno->LabelPopis->text(), QStringLiteral("Archivace"));
         // Centred over the main window, give or take the rounding of the frames.
         const QPoint offset = okno->frameGeometry().center() - hlavniOkno.frameGeometry().center();
-        QVERIFY2(offset.manhattanLength() <= 4, qPrintable(QStringLiteral("offset %1, %2").arg(offset.x()).arg(offset.y())));
+        QVERIFY2(offset.manhattanLength() <= 4,
+                 qPrintable(QStringLiteral("offset %1, %2").arg(offset.x()).arg(offset.y())));
         QVERIFY(!PrubehPosun());
         okno->ButtonStop->click();
         QVERIFY(PrubehPosun());
