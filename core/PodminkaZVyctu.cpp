@@ -40,11 +40,12 @@ QList<ListItem> readItems(const QString &list)
     return items;
 }
 
-// A list value as it is bound: numbers for type "N", else the text itself.
+// A list value as it is bound: a whole number or a decimal for type "N", else
+// the text itself (an empty value as an empty text, never NULL).
 QVariant boundValue(const QString &value, bool numeric)
 {
     if (!numeric)
-        return value;
+        return value.isNull() ? QStringLiteral("") : value;
     static const QRegularExpression plainNumber(QStringLiteral("^[+-]?[0-9]+(\\.[0-9]+)?$"));
     const QString cleaned = SQLCislo(value);
     if (!plainNumber.match(cleaned).hasMatch())
@@ -54,17 +55,28 @@ QVariant boundValue(const QString &value, bool numeric)
     return cleaned.toDouble();
 }
 
+// The placeholder of a bound value: a decimal is compared as a decimal even
+// with a whole-number column (a server would otherwise round it to the
+// column's type).
+QString placeholder(const QVariant &value)
+{
+    return value.typeId() == QMetaType::Double ? QStringLiteral("cast(? as numeric)") : QStringLiteral("?");
+}
+
 // One item's condition: a range when the high value is given and differs
 // from the low one, else equality with the low value.
 QString PodminkaIntervalu(const QString &prefix, const QString &field, const ListItem &item, bool numeric,
                           QVariantList &values)
 {
+    const QVariant low = boundValue(item.low, numeric);
+    values << low;
     if (!item.high.isEmpty() && item.high != item.low) {
-        values << boundValue(item.low, numeric) << boundValue(item.high, numeric);
-        return prefix + u'(' + field + QStringLiteral(" >= ? and ") + field + QStringLiteral(" <= ?)");
+        const QVariant high = boundValue(item.high, numeric);
+        values << high;
+        return prefix + u'(' + field + QStringLiteral(" >= ") + placeholder(low) + QStringLiteral(" and ") + field +
+               QStringLiteral(" <= ") + placeholder(high) + u')';
     }
-    values << boundValue(item.low, numeric);
-    return prefix + field + QStringLiteral(" = ?");
+    return prefix + field + QStringLiteral(" = ") + placeholder(low);
 }
 } // namespace
 

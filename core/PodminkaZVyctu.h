@@ -13,6 +13,7 @@ struct PodminkaSql {
 // The condition of a list text such as "3,5-9" on a field (a column name of
 // the code): " and (kod = ? or (kod >= ? and kod <= ?))", or empty when the
 // list gives no item. Type "N" binds the values as numbers (cleaned as typed
-// numbers, an empty one as 0), any other type as texts. Throws VelorError
+// numbers, an empty one as 0; a decimal one stands as "cast(? as numeric)"),
+// any other type as texts. Throws VelorError
 // for a field that is no plain column name and for a number that is none.
 PodminkaSql PodminkaZVyctu(const QString &field, const QString &type, const QString &list);

@@ -123,7 +123,8 @@ void TestSqlLiteraly::podminkaZVyctu_data()
     QTest::newRow("leading comma") << "N" << ",3" << oneValue << QVariantList{3};
     QTest::newRow("comma only") << "N" << "," << "" << QVariantList{};
     QTest::newRow("blanks only") << "N" << "   " << "" << QVariantList{};
-    QTest::newRow("decimal point") << "N" << "1.5-2.5" << oneRange << QVariantList{1.5, 2.5};
+    QTest::newRow("decimal point") << "N" << "1.5-2" << u" and ((kod >= cast(? as numeric) and kod <= ?))"_s
+                                   << QVariantList{1.5, 2};
     QTest::newRow("cleaned number") << "N" << "+7 ks" << oneValue << QVariantList{7};
     QTest::newRow("quote is a value") << "C" << "O'Neil" << oneValue << QVariantList{u"O'Neil"_s};
 }
