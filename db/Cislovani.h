@@ -51,4 +51,5 @@ int DalsiCisloFaktury(const QSqlDatabase &conn = TQZ_F_DATA::instance().Connecti
 int NejvyssiCisloFaktury(const QSqlDatabase &conn = TQZ_F_DATA::instance().Connection_Unc());
 // Sets the counter CISFA to the booked number + 1 (also when it was higher);
 // a missing CISFA row is not created, a number "0" changes nothing.
-void NastavDalsiCisloFaktury(const QString &cislo, const QSqlDatabase &conn = TQZ_F_DATA::instance().Connection());
+void NastavDalsiCisloFaktury(const QString &cislo,
+                             const QSqlDatabase &conn = TQZ_F_DATA::instance().Connection());
