@@ -2,7 +2,8 @@
 
 #include <QHash>
 
-namespace {
+namespace
+{
 QHash<QString, std::any> &registry()
 {
     static QHash<QString, std::any> entries;
@@ -10,9 +11,13 @@ QHash<QString, std::any> &registry()
 }
 } // namespace
 
-namespace EntryPoints {
+namespace EntryPoints
+{
 
-void setAny(const QString &name, std::any entry) { registry().insert(name, std::move(entry)); }
+void setAny(const QString &name, std::any entry)
+{
+    registry().insert(name, std::move(entry));
+}
 
 const std::any *findAny(const QString &name)
 {
@@ -20,6 +25,9 @@ const std::any *findAny(const QString &name)
     return found == registry().cend() ? nullptr : &found.value();
 }
 
-void remove(const QString &name) { registry().remove(name); }
+void remove(const QString &name)
+{
+    registry().remove(name);
+}
 
 } // namespace EntryPoints

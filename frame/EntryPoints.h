@@ -8,7 +8,8 @@
 // the higher layers register them at start-up; a caller that finds no entry
 // (or one of another signature) gets an empty function and keeps its command
 // disabled.
-namespace EntryPoints {
+namespace EntryPoints
+{
 
 // The backup window's run: true when the backup was made.
 inline const QString ArchivDatabaze = QStringLiteral("ArchivDatabaze");
@@ -19,14 +20,12 @@ void setAny(const QString &name, std::any entry);
 const std::any *findAny(const QString &name);
 void remove(const QString &name);
 
-template <typename Signature>
-void set(const QString &name, std::function<Signature> entry)
+template <typename Signature> void set(const QString &name, std::function<Signature> entry)
 {
     setAny(name, std::move(entry));
 }
 
-template <typename Signature>
-std::function<Signature> get(const QString &name)
+template <typename Signature> std::function<Signature> get(const QString &name)
 {
     const std::any *entry = findAny(name);
     if (!entry)

@@ -10,29 +10,34 @@
 #include "frame/VerzeDB.h"
 #include "frame/Zpravy.h"
 
-namespace {
+namespace
+{
 const QString TitulekNekorektniVerze = QStringLiteral("Upozornění, nekorektní verze databázové struktury");
 const QString TitulekArchivu = QStringLiteral("Vytvoření archivu databáze, aktualizace databázové struktury");
 const QString SpojeniUpgradu = QStringLiteral("velor_upgrade");
 
-QMessageBox::StandardButton otazka(const QString &titulek, const QString &text, QMessageBox::StandardButtons tlacitka,
-                                   QMessageBox::StandardButton vychozi)
+QMessageBox::StandardButton otazka(const QString &titulek, const QString &text,
+                                   QMessageBox::StandardButtons tlacitka, QMessageBox::StandardButton vychozi)
 {
     return ukazZpravu({titulek, text, QMessageBox::Warning, tlacitka, vychozi});
 }
 
-void varovani(const QString &text) { ukazZpravu({TitulekNekorektniVerze, text, QMessageBox::Warning}); }
+void varovani(const QString &text)
+{
+    ukazZpravu({TitulekNekorektniVerze, text, QMessageBox::Warning});
+}
 
 // Whether the upgrade may go on: the right to it and the backup the user chose.
 bool pripravUpgrade()
 {
     if (!KontrolaPravaProhlizeni(QStringLiteral("DB01")))
         return false;
-    const auto odpoved = otazka(TitulekArchivu,
-                                QStringLiteral("Před provedením aktualizace databázové struktury doporučujeme provést "
-                                               "vytvoření archivu databáze!\n\nPřejete si spustit proces vytvoření "
-                                               "archivu databáze?"),
-                                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    const auto odpoved =
+        otazka(TitulekArchivu,
+               QStringLiteral("Před provedením aktualizace databázové struktury doporučujeme provést "
+                              "vytvoření archivu databáze!\n\nPřejete si spustit proces vytvoření "
+                              "archivu databáze?"),
+               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     if (odpoved == QMessageBox::Cancel)
         return false;
     if (odpoved != QMessageBox::Yes)
@@ -41,8 +46,9 @@ bool pripravUpgrade()
     if (archiv && archiv())
         return true;
     return otazka(TitulekArchivu,
-                  QStringLiteral("Proces vytvoření archivu databáze nebyl korektně ukončen!\n\nPřejete si přesto "
-                                 "pokračovat v aktualizaci databázové struktury?"),
+                  QStringLiteral(
+                      "Proces vytvoření archivu databáze nebyl korektně ukončen!\n\nPřejete si přesto "
+                      "pokračovat v aktualizaci databázové struktury?"),
                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
@@ -74,7 +80,10 @@ bool spustUpgrade(const SkriptVerzi &skript, qint64 pozadovanaVerze)
 }
 } // namespace
 
-bool KontrolaVerzeDB() { return KontrolaVerzeDB(SkriptVerzi::vestaveny(), CisloVerze(PozadovanaVerzeDB)); }
+bool KontrolaVerzeDB()
+{
+    return KontrolaVerzeDB(SkriptVerzi::vestaveny(), CisloVerze(PozadovanaVerzeDB));
+}
 
 bool KontrolaVerzeDB(const SkriptVerzi &skript, qint64 pozadovanaVerze)
 {
@@ -92,33 +101,38 @@ bool KontrolaVerzeDB(const SkriptVerzi &skript, qint64 pozadovanaVerze)
                  TextVerze(aktualni) + QStringLiteral("\n\nDoporučujeme provést aktualizaci aplikace!"));
         return false;
     }
-    const QString uvod = QStringLiteral("Pozor, aktuální verze databázové struktury je nižší než požadovaná!\n\n"
-                                        "Aktuální verze databázové struktury: ") +
-                         TextVerze(aktualni) + QStringLiteral("\nPožadovaná verze databázové struktury: ") +
-                         TextVerze(pozadovanaVerze) + QStringLiteral("\n\n");
+    const QString uvod =
+        QStringLiteral("Pozor, aktuální verze databázové struktury je nižší než požadovaná!\n\n"
+                       "Aktuální verze databázové struktury: ") +
+        TextVerze(aktualni) + QStringLiteral("\nPožadovaná verze databázové struktury: ") +
+        TextVerze(pozadovanaVerze) + QStringLiteral("\n\n");
     if (!skript.SkriptVedeKVerzi(pozadovanaVerze, aktualni)) {
         varovani(uvod + QStringLiteral("Kontaktujte správce aplikace!"));
         return false;
     }
     if (!jeSpravce) {
-        varovani(uvod + QStringLiteral("Doporučujeme provést aktualizaci databázové struktury, kterou může provést "
-                                       "pouze administrátor databáze!"));
+        varovani(uvod +
+                 QStringLiteral("Doporučujeme provést aktualizaci databázové struktury, kterou může provést "
+                                "pouze administrátor databáze!"));
         return false;
     }
-    if (otazka(TitulekNekorektniVerze, uvod + QStringLiteral("Přejete si provést aktualizaci databázové struktury?"),
+    if (otazka(TitulekNekorektniVerze,
+               uvod + QStringLiteral("Přejete si provést aktualizaci databázové struktury?"),
                QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
         return false;
     if (!pripravUpgrade())
         return false;
 
     const bool nabidnoutObnovu = spustUpgrade(skript, pozadovanaVerze);
-    Upozorneni(QStringLiteral("Nyní bude aplikace automaticky ukončena.\n      Musíte ji pak znovu spustit.                 "));
+    Upozorneni(QStringLiteral(
+        "Nyní bude aplikace automaticky ukončena.\n      Musíte ji pak znovu spustit.                 "));
     const auto obnova = EntryPoints::get<void()>(EntryPoints::ObnovaDatabaze);
     if (nabidnoutObnovu && obnova &&
         otazka(QStringLiteral("Aktualizace databázové struktury"),
-               QStringLiteral("Proces aktualizace databázové struktury nebyl úspěšně dokončen, struktura databáze "
-                              "může být nekonzistentní!\nDoporučujeme provést obnovu databáze z archivu!\n\n"
-                              "Přejete si provést obnovu databáze z archivu?"),
+               QStringLiteral(
+                   "Proces aktualizace databázové struktury nebyl úspěšně dokončen, struktura databáze "
+                   "může být nekonzistentní!\nDoporučujeme provést obnovu databáze z archivu!\n\n"
+                   "Přejete si provést obnovu databáze z archivu?"),
                QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes)
         obnova();
     return true;

@@ -12,7 +12,8 @@
 #include <QWidget>
 #include <algorithm>
 
-namespace {
+namespace
+{
 const QString KodGrid = QStringLiteral("Grid");
 const QString KodSirka = QStringLiteral("P_Width");
 const QString KodVyska = QStringLiteral("P_Height");
@@ -112,12 +113,14 @@ void ZapisRadkyNastaveni(const QSqlDatabase &db, const QString &uzivatel, const 
     Transakce transakce(db);
     Sql::exec(db, QStringLiteral("delete from ") + Tab_cis90 + QStringLiteral(" where uziv = ? and prog = ?"),
               {uzivatel, program});
-    QSqlQuery vlozeni = Sql::prepare(db, QStringLiteral("insert into ") + Tab_cis90 +
-                                             QStringLiteral(" (uziv, prog, kod, polozka, velikost, poradi, videt) "
-                                                            "values (?, ?, ?, ?, ?, ?, ?)"));
+    QSqlQuery vlozeni =
+        Sql::prepare(db, QStringLiteral("insert into ") + Tab_cis90 +
+                             QStringLiteral(" (uziv, prog, kod, polozka, velikost, poradi, videt) "
+                                            "values (?, ?, ?, ?, ?, ?, ?)"));
     for (const RadekNastaveni &radek : radky) {
-        Sql::execPrepared(vlozeni, {uzivatel, program, radek.KOD, radek.POLOZKA.left(DelkaPolozky), radek.VELIKOST,
-                                    radek.PORADI, radek.VIDET ? QStringLiteral("X") : QString()});
+        Sql::execPrepared(vlozeni,
+                          {uzivatel, program, radek.KOD, radek.POLOZKA.left(DelkaPolozky), radek.VELIKOST,
+                           radek.PORADI, radek.VIDET ? QStringLiteral("X") : QString()});
     }
     transakce.commit();
 }
@@ -125,10 +128,11 @@ void ZapisRadkyNastaveni(const QSqlDatabase &db, const QString &uzivatel, const 
 std::vector<RadekNastaveni> NactiRadkyNastaveni(const QSqlDatabase &db, const QString &uzivatel,
                                                 const QString &program)
 {
-    QSqlQuery dotaz = Sql::exec(db,
-                                QStringLiteral("select kod, polozka, velikost, poradi, videt from ") + Tab_cis90 +
-                                    QStringLiteral(" where uziv = ? and prog = ? order by kod, poradi, id"),
-                                {uzivatel, program});
+    QSqlQuery dotaz =
+        Sql::exec(db,
+                  QStringLiteral("select kod, polozka, velikost, poradi, videt from ") + Tab_cis90 +
+                      QStringLiteral(" where uziv = ? and prog = ? order by kod, poradi, id"),
+                  {uzivatel, program});
     std::vector<RadekNastaveni> radky;
     while (dotaz.next()) {
         radky.push_back({dotaz.value(0).toString(), dotaz.value(1).toString(), dotaz.value(2).toInt(),
@@ -204,7 +208,8 @@ void NactiNastaveniFormulare(QWidget &formular, const QString &program, QTableVi
         PouzijSloupce(*mrizka, radky);
 }
 
-void ZapisNastaveniFormulare(QWidget &formular, const QString &program, const QString &polozky, QTableView *mrizka)
+void ZapisNastaveniFormulare(QWidget &formular, const QString &program, const QString &polozky,
+                             QTableView *mrizka)
 {
     const std::vector<SloupecMrizky> sloupce = mrizka ? SloupceMrizky(*mrizka) : std::vector<SloupecMrizky>();
     ZapisRadkyNastaveni(TQZ_F_DATA::instance().Connection(), Relace().AktualniUzivatel, program,

@@ -9,7 +9,8 @@
 #include <algorithm>
 #include <optional>
 
-namespace {
+namespace
+{
 const QString Tab_cis01 = QStringLiteral("cis01");
 const QString Tab_cis12d = QStringLiteral("cis12d");
 const QString Tab_cis13 = QStringLiteral("cis13");
@@ -18,7 +19,10 @@ const QString Tab_cis14 = QStringLiteral("cis14");
 const QString VsechnaPrava = QStringLiteral("PANZ");
 const QString ZadnaPrava = QStringLiteral("    ");
 
-bool jeX(const QVariant &value) { return value.toString().trimmed() == QLatin1String("X"); }
+bool jeX(const QVariant &value)
+{
+    return value.toString().trimmed() == QLatin1String("X");
+}
 
 std::optional<qint64> celeCislo(const QString &text)
 {
@@ -42,7 +46,10 @@ bool segmentObsahuje(const QString &kod, const QString &dolni, QString horni)
     return k && d && h && *k >= *d && *k <= *h;
 }
 
-QString prvniTriVelkymi(const QString &druh) { return druh.left(3).toUpper(); }
+QString prvniTriVelkymi(const QString &druh)
+{
+    return druh.left(3).toUpper();
+}
 } // namespace
 
 bool KodVRozsahu(const QString &kod, const QString &rozsah)
@@ -91,8 +98,9 @@ void TabulkyOpravneni::NactiOpravneni(const QSqlDatabase &db, const QString &uzi
     while (strediska.next())
         m_strediska.push_back({strediska.value(0).toString().trimmed(), strediska.value(1).toString()});
 
-    QSqlQuery skupiny = Sql::exec(db, QStringLiteral("select skupina from ") + Tab_cis12d +
-                                          QStringLiteral(" where kod = ? order by id"),
+    QSqlQuery skupiny = Sql::exec(db,
+                                  QStringLiteral("select skupina from ") + Tab_cis12d +
+                                      QStringLiteral(" where kod = ? order by id"),
                                   {uzivatel});
     QStringList kodySkupin;
     while (skupiny.next())
@@ -112,14 +120,15 @@ void TabulkyOpravneni::NactiOpravneni(const QSqlDatabase &db, const QString &uzi
 // rights; each permission row names a program right or a data right.
 void TabulkyOpravneni::nactiGrupu(const QSqlDatabase &db, const QString &skupina)
 {
-    const QVariant popis = Sql::value(db, QStringLiteral("select obsah from ") + Tab_cis13 +
-                                              QStringLiteral(" where kod = ? order by coalesce(obsah, '') desc"),
+    const QVariant popis = Sql::value(db,
+                                      QStringLiteral("select obsah from ") + Tab_cis13 +
+                                          QStringLiteral(" where kod = ? order by coalesce(obsah, '') desc"),
                                       {skupina});
     const QString rozsah = popis.toString();
     QSqlQuery prava = Sql::exec(
         db,
-        QStringLiteral("select p.kod, p.program, p.prohlizeni, p.aktualizace, p.novy, p.zruseni from ") + Tab_cis13 +
-            QStringLiteral(" g join ") + Tab_cis14 +
+        QStringLiteral("select p.kod, p.program, p.prohlizeni, p.aktualizace, p.novy, p.zruseni from ") +
+            Tab_cis13 + QStringLiteral(" g join ") + Tab_cis14 +
             QStringLiteral(" p on p.kod = g.opravneni where g.kod = ? order by g.id, p.id"),
         {skupina});
     while (prava.next()) {
@@ -189,13 +198,14 @@ void TabulkyOpravneni::ZapisPravoDat(const QString &druh, const QString &klic, c
 
 void TabulkyOpravneni::setridPravaDat()
 {
-    std::stable_sort(m_pravaDat.begin(), m_pravaDat.end(), [](const PravaDatRadek &a, const PravaDatRadek &b) {
-        if (const int c = a.data.compare(b.data, Qt::CaseInsensitive))
-            return c < 0;
-        if (const int c = a.oprav.compare(b.oprav, Qt::CaseInsensitive))
-            return c < 0;
-        return a.stred.compare(b.stred, Qt::CaseInsensitive) < 0;
-    });
+    std::stable_sort(m_pravaDat.begin(), m_pravaDat.end(),
+                     [](const PravaDatRadek &a, const PravaDatRadek &b) {
+                         if (const int c = a.data.compare(b.data, Qt::CaseInsensitive))
+                             return c < 0;
+                         if (const int c = a.oprav.compare(b.oprav, Qt::CaseInsensitive))
+                             return c < 0;
+                         return a.stred.compare(b.stred, Qt::CaseInsensitive) < 0;
+                     });
 }
 
 QString TabulkyOpravneni::PravaProgramu(const QString &program) const
@@ -222,7 +232,8 @@ QString TabulkyOpravneni::PravaDat(const QString &druh, const QString &kod) cons
     if (m_jeSpravce)
         return VsechnaPrava;
     const QString data = prvniTriVelkymi(druh);
-    const QString klic = data == QLatin1String("SKL") ? kod.trimmed() : kod.left(std::max<qsizetype>(0, kod.size() - 3));
+    const QString klic =
+        data == QLatin1String("SKL") ? kod.trimmed() : kod.left(std::max<qsizetype>(0, kod.size() - 3));
     QString prava = ZadnaPrava;
     for (const PravaDatRadek &radek : m_pravaDat) {
         if (radek.data != data || radek.stred != klic)
@@ -265,7 +276,10 @@ void NactiOpravneni()
                                      Relace().JeSpravce);
 }
 
-QString PravaProgramu(const QString &program) { return OpravneniRelace().PravaProgramu(program); }
+QString PravaProgramu(const QString &program)
+{
+    return OpravneniRelace().PravaProgramu(program);
+}
 
 bool KontrolaPravaProhlizeni(const QString &program)
 {
@@ -275,7 +289,10 @@ bool KontrolaPravaProhlizeni(const QString &program)
     return false;
 }
 
-QString PravaDat(const QString &druh, const QString &kod) { return OpravneniRelace().PravaDat(druh, kod); }
+QString PravaDat(const QString &druh, const QString &kod)
+{
+    return OpravneniRelace().PravaDat(druh, kod);
+}
 
 StrediskaSPravem SeznamStredisekSPravem(const QString &druh, const QString &pravo)
 {

@@ -27,9 +27,9 @@ struct PravaDatRadek {
 // The centres or warehouses a user holds a data right on, for a filter of
 // a list: every one of them, or the keys given (to be bound, never pasted).
 struct StrediskaSPravem {
-    QStringList seznam;     // a line per key: the key padded to 10 characters and the name
-    bool vsechna = false;   // the user holds the right on "*"
-    QStringList klice;      // the keys of the lines
+    QStringList seznam;   // a line per key: the key padded to 10 characters and the name
+    bool vsechna = false; // the user holds the right on "*"
+    QStringList klice;    // the keys of the lines
 };
 
 // The rights of the logged-in user, loaded once at log-in from code lists

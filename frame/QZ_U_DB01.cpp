@@ -15,7 +15,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 enum Sloupec { SloupecVerze, SloupecDatum, SloupecProvedeno };
 
 // The wait cursor for as long as a command runs.
@@ -55,7 +56,8 @@ TQZ_F_DB01::TQZ_F_DB01(QWidget *parent)
     resize(640, 520);
 }
 
-bool TQZ_F_DB01::SpustUpgradeDB(const QSqlDatabase &spojeni, const SkriptVerzi &skript, qint64 pozadovanaVerze)
+bool TQZ_F_DB01::SpustUpgradeDB(const QSqlDatabase &spojeni, const SkriptVerzi &skript,
+                                qint64 pozadovanaVerze)
 {
     m_spojeni = spojeni;
     m_skript = &skript;
@@ -80,12 +82,14 @@ void TQZ_F_DB01::showEvent(QShowEvent *event)
     });
 }
 
-bool TQZ_F_DB01::ProvedBehUpgradu(const QSqlDatabase &spojeni, const SkriptVerzi &skript, qint64 pozadovanaVerze)
+bool TQZ_F_DB01::ProvedBehUpgradu(const QSqlDatabase &spojeni, const SkriptVerzi &skript,
+                                  qint64 pozadovanaVerze)
 {
     m_prubeh->clear();
     nastavStav(TTypOperaceUpgradeDB::PrubehUpgradeDB);
     try {
-        UpgradeDB upgrade(spojeni, skript, pozadovanaVerze, [this](const QString &radek) { zapisDoPrubehu(radek); });
+        UpgradeDB upgrade(spojeni, skript, pozadovanaVerze,
+                          [this](const QString &radek) { zapisDoPrubehu(radek); });
         upgrade.nastavCekani(21, 10000, [](int milisekundy) {
             CekaciKurzor kurzor;
             QEventLoop smycka;

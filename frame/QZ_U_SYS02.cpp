@@ -14,7 +14,8 @@
 #include <QPushButton>
 #include <QTableView>
 
-namespace {
+namespace
+{
 const QString KodFormulare = QStringLiteral("SYS02");
 }
 
@@ -48,8 +49,8 @@ void PouzijSloupcePrehledu(QTableView &mrizka, const std::vector<SloupecPrehledu
 }
 
 TQZ_F_SYS02::TQZ_F_SYS02(QTableView &mrizka, QWidget *parent)
-    : QDialog(parent), m_mrizka(mrizka), m_CLBPrehled(new QListWidget(this)), m_EditSIRKA(new QLineEdit(this)),
-      m_nahoru(new QPushButton(QStringLiteral(" - nahoru"), this)),
+    : QDialog(parent), m_mrizka(mrizka), m_CLBPrehled(new QListWidget(this)),
+      m_EditSIRKA(new QLineEdit(this)), m_nahoru(new QPushButton(QStringLiteral(" - nahoru"), this)),
       m_dolu(new QPushButton(QStringLiteral(" - dolů    "), this))
 {
     setWindowTitle(QStringLiteral("Nastavení přehledu"));
@@ -93,7 +94,10 @@ TQZ_F_SYS02::TQZ_F_SYS02(QTableView &mrizka, QWidget *parent)
     puvodniHodnoty();
 }
 
-int TQZ_F_SYS02::vybrana() const { return m_CLBPrehled->currentRow(); }
+int TQZ_F_SYS02::vybrana() const
+{
+    return m_CLBPrehled->currentRow();
+}
 
 void TQZ_F_SYS02::obnovSeznam()
 {
@@ -113,12 +117,16 @@ void TQZ_F_SYS02::zobrazVybranou()
 {
     const int radek = vybrana();
     const bool platna = radek >= 0 && radek < static_cast<int>(m_sloupce.size());
-    m_EditSIRKA->setText(platna ? QString::number(m_sloupce[static_cast<size_t>(radek)].VELIKOST) : QString());
+    m_EditSIRKA->setText(platna ? QString::number(m_sloupce[static_cast<size_t>(radek)].VELIKOST)
+                                : QString());
     m_nahoru->setEnabled(platna && radek > 0);
     m_dolu->setEnabled(platna && radek < static_cast<int>(m_sloupce.size()) - 1);
 }
 
-void TQZ_F_SYS02::vyberPolozku(int radek) { m_CLBPrehled->setCurrentRow(radek); }
+void TQZ_F_SYS02::vyberPolozku(int radek)
+{
+    m_CLBPrehled->setCurrentRow(radek);
+}
 
 void TQZ_F_SYS02::nastavSirku(const QString &text)
 {
@@ -140,8 +148,14 @@ void TQZ_F_SYS02::presun(int odkud, int kam)
     obnovSeznam();
 }
 
-void TQZ_F_SYS02::nahoru() { presun(vybrana(), vybrana() - 1); }
-void TQZ_F_SYS02::dolu() { presun(vybrana(), vybrana() + 1); }
+void TQZ_F_SYS02::nahoru()
+{
+    presun(vybrana(), vybrana() - 1);
+}
+void TQZ_F_SYS02::dolu()
+{
+    presun(vybrana(), vybrana() + 1);
+}
 
 void TQZ_F_SYS02::oznacitVse()
 {

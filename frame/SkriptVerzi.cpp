@@ -8,7 +8,8 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 
-namespace {
+namespace
+{
 const QString DatumZacatek = QStringLiteral("#DATE_BEGIN#");
 const QString DatumKonec = QStringLiteral("#DATE_END#");
 
@@ -17,7 +18,10 @@ const QString DatumKonec = QStringLiteral("#DATE_END#");
     throw VelorError(QStringLiteral("Chybný skript aktualizací databázové struktury: %1").arg(duvod));
 }
 
-QDate ceskeDatum(const QString &text) { return QDate::fromString(text.trimmed(), QStringLiteral("d.M.yyyy")); }
+QDate ceskeDatum(const QString &text)
+{
+    return QDate::fromString(text.trimmed(), QStringLiteral("d.M.yyyy"));
+}
 
 PrikazVerze::Stroj strojPrikazu(const QStringView engine)
 {
@@ -109,11 +113,11 @@ SkriptVerzi SkriptVerzi::vestaveny()
 
 bool SkriptVerzi::SkriptVedeKVerzi(qint64 pozadovana, qint64 aktualni) const
 {
-    const bool zacatek = aktualni == 0 || std::any_of(m_verze.begin(), m_verze.end(), [&](const VerzeSkriptu &v) {
-                             return v.predchoziVerze == aktualni;
-                         });
-    const bool cil =
-        std::any_of(m_verze.begin(), m_verze.end(), [&](const VerzeSkriptu &v) { return v.verze == pozadovana; });
+    const bool zacatek =
+        aktualni == 0 || std::any_of(m_verze.begin(), m_verze.end(),
+                                     [&](const VerzeSkriptu &v) { return v.predchoziVerze == aktualni; });
+    const bool cil = std::any_of(m_verze.begin(), m_verze.end(),
+                                 [&](const VerzeSkriptu &v) { return v.verze == pozadovana; });
     return zacatek && cil;
 }
 

@@ -9,7 +9,8 @@
 
 #include <QThread>
 
-namespace {
+namespace
+{
 const QString TitulekAktualizace = QStringLiteral("Aktualizace databázové struktury");
 
 void chybovyBox(const QString &titulek, const QString &text)
@@ -19,7 +20,8 @@ void chybovyBox(const QString &titulek, const QString &text)
 } // namespace
 
 UpgradeDB::UpgradeDB(QSqlDatabase db, SkriptVerzi skript, qint64 pozadovanaVerze, Zapis zapis)
-    : m_db(std::move(db)), m_skript(std::move(skript)), m_pozadovana(pozadovanaVerze), m_zapis(std::move(zapis)),
+    : m_db(std::move(db)), m_skript(std::move(skript)), m_pozadovana(pozadovanaVerze),
+      m_zapis(std::move(zapis)),
       m_cekani([](int milisekundy) { QThread::msleep(static_cast<unsigned long>(milisekundy)); })
 {
 }
@@ -74,13 +76,15 @@ bool UpgradeDB::vyhradniPouziti()
         return false;
     }
     m_zapis(QStringLiteral("Chyba, databáze nelze přepnout do výhradního režimu!"));
-    m_zapis(QStringLiteral("Pro přepnutí databáze do výhradního režimu je nezbytné, aby nebyli přihlášeni jiní uživatelé!"));
+    m_zapis(QStringLiteral(
+        "Pro přepnutí databáze do výhradního režimu je nezbytné, aby nebyli přihlášeni jiní uživatelé!"));
     m_zapis(QStringLiteral("Aktualizace databázové struktury nelze provést!"));
     m_zapis(QString());
-    chybovyBox(TitulekAktualizace,
-               QStringLiteral("Chyba, databáze nelze přepnout do výhradního režimu!\n\n"
-                              "Pro přepnutí databáze do výhradního režimu je nezbytné, aby nebyli přihlášeni jiní "
-                              "uživatelé!\n\nAktualizace databázové struktury nelze provést!"));
+    chybovyBox(
+        TitulekAktualizace,
+        QStringLiteral("Chyba, databáze nelze přepnout do výhradního režimu!\n\n"
+                       "Pro přepnutí databáze do výhradního režimu je nezbytné, aby nebyli přihlášeni jiní "
+                       "uživatelé!\n\nAktualizace databázové struktury nelze provést!"));
     return false;
 }
 
@@ -139,7 +143,8 @@ bool UpgradeDB::ProvedUpgrade()
     }
     m_zapis(QStringLiteral("Během aktualizace databázové struktury došlo k chybě!"));
     m_zapis(QStringLiteral("Aktualizace databázové struktury nebyla provedena!"));
-    chybovyBox(TitulekAktualizace, QStringLiteral("Během pokusu o aktualizaci databázové struktury došlo k chybě!\n\n"
-                                                  "Aktualizace databázové struktury nebyla provedena!"));
+    chybovyBox(TitulekAktualizace,
+               QStringLiteral("Během pokusu o aktualizaci databázové struktury došlo k chybě!\n\n"
+                              "Aktualizace databázové struktury nebyla provedena!"));
     return false;
 }

@@ -9,7 +9,8 @@
 
 #include <QDateTime>
 
-namespace {
+namespace
+{
 // The advisory lock key of the database's use by the program's sessions.
 constexpr qint64 PouzitiDatabazeKlic = 0x56656c6f72;
 
@@ -56,10 +57,10 @@ bool ZalozTabulkuVerzi(const QSqlDatabase &db, bool jeSpravce)
 
 qint64 VerzeDatabaze(const QSqlDatabase &db)
 {
-    const QVariant verze =
-        Sql::value(db, QStringLiteral("select versnr from ") + Tab_versions +
-                           QStringLiteral(" order by coalesce(versnrmajor, 0) desc, coalesce(versnrminor, 0) desc, "
-                                          "coalesce(versnrrelease, 0) desc, coalesce(versnrbuild, 0) desc limit 1"));
+    const QVariant verze = Sql::value(
+        db, QStringLiteral("select versnr from ") + Tab_versions +
+                QStringLiteral(" order by coalesce(versnrmajor, 0) desc, coalesce(versnrminor, 0) desc, "
+                               "coalesce(versnrrelease, 0) desc, coalesce(versnrbuild, 0) desc limit 1"));
     return verze.isValid() ? CisloVerze(verze.toString()) : 0;
 }
 
@@ -78,7 +79,8 @@ bool ZamkniSdilenePouzitiDB(const QSqlDatabase &db)
 {
     if (!Dialect::of(db).isPostgres())
         return true;
-    return Sql::value(db, QStringLiteral("select pg_try_advisory_lock_shared(?)"), {PouzitiDatabazeKlic}).toBool();
+    return Sql::value(db, QStringLiteral("select pg_try_advisory_lock_shared(?)"), {PouzitiDatabazeKlic})
+        .toBool();
 }
 
 bool ZamkniVyhradniPouzitiDB(const QSqlDatabase &db)

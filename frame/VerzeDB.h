@@ -1,10 +1,12 @@
 #pragma once
 
+#include "db/ZakladniData.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
-// The database structure this program works on.
-inline const QString PozadovanaVerzeDB = QStringLiteral("1.2.1.8");
+// The database structure this program works on: the one a new database is created at.
+inline const QString PozadovanaVerzeDB = ZakladniData::VerzeStruktury;
 inline const QString Tab_versions = QStringLiteral("versions");
 
 // The number that orders versions: the four parts, each written with at
