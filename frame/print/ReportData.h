@@ -20,7 +20,6 @@ public:
     qsizetype rowCount() const { return m_rows.size(); }
     const QVariantList &row(qsizetype index) const { return m_rows.at(index); }
     qsizetype columnIndex(const QString &column) const { return m_columns.indexOf(column); }
-    void clear() { m_rows.clear(); }
 
 private:
     QStringList m_columns;

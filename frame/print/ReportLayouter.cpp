@@ -7,7 +7,6 @@
 #include "frame/print/ReportResources.h"
 
 #include <QFontMetricsF>
-#include <QImage>
 
 namespace {
 

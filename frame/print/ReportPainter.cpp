@@ -15,11 +15,23 @@ void paintReportPage(QPainter &painter, const ReportPage &page, double zoom)
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setBrush(Qt::NoBrush);
+    // Fonts and pens change rarely between items: set them only on a change.
+    double penWidth = -1;
+    double fontSize = -1;
+    bool fontBold = false;
     for (const PlacedItem &item : page.items) {
-        QPen pen(Qt::black);
-        pen.setWidthF(item.lineWidth * dotsPerMm);
-        painter.setPen(pen);
-        painter.setBrush(Qt::NoBrush);
+        if (item.lineWidth != penWidth) {
+            penWidth = item.lineWidth;
+            QPen pen(Qt::black);
+            pen.setWidthF(penWidth * dotsPerMm);
+            painter.setPen(pen);
+        }
+        if (item.kind == PlacedItem::Text && (item.fontSize != fontSize || item.bold != fontBold)) {
+            fontSize = item.fontSize;
+            fontBold = item.bold;
+            painter.setFont(reportFont(fontSize * zoom, fontBold));
+        }
         const QRectF rect = device(item.rect);
         switch (item.kind) {
         case PlacedItem::Line:
@@ -29,7 +41,6 @@ void paintReportPage(QPainter &painter, const ReportPage &page, double zoom)
             painter.drawRect(rect);
             break;
         case PlacedItem::Text: {
-            painter.setFont(reportFont(item.fontSize * zoom, item.bold));
             const int flags = static_cast<int>(item.alignment) | Qt::AlignTop
                               | (item.wrap ? Qt::TextWordWrap : Qt::TextDontClip);
             painter.drawText(rect, flags, item.text);

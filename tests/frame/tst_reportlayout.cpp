@@ -22,6 +22,7 @@ private slots:
     void refusedLayouts();
     void tableWithoutDeclaredColumnRefused();
     void pageFileKeepsThePages();
+    void stoppedRunGivesNoPages();
 };
 
 namespace {
@@ -351,6 +352,19 @@ void TestReportLayout::pageFileKeepsThePages()
     QCOMPARE(read.dumpAll(), document.dumpAll());
     QCOMPARE(read.sheetSize, document.sheetSize);
     QCOMPARE(read.pages.at(0).items.size(), document.pages.at(0).items.size());
+}
+
+void TestReportLayout::stoppedRunGivesNoPages()
+{
+    ReportData data;
+    data.tables.insert(QStringLiteral("Radky"), rows(9));
+    QList<int> pagesBegun;
+    const auto stopAtSecondPage = [&pagesBegun](int page) {
+        pagesBegun.append(page);
+        return page < 2;
+    };
+    QVERIFY(!layOutReport(ReportLayout::fromJson(ListLayout), data, PrintDate, stopAtSecondPage).has_value());
+    QCOMPARE(pagesBegun, (QList<int>{1, 2}));
 }
 
 QTEST_MAIN(TestReportLayout)

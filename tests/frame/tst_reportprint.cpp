@@ -398,7 +398,9 @@ void TestReportPrint::documentImagePrints()
     QCOMPARE(m_printers->printDialogs.size(), dialogs);
     QCOMPARE(m_printers->jobs.size(), jobs);
     QCOMPARE(m_printers->jobs.at(0).printer, jobPrinter);
+    QCOMPARE(rep.akceReport(), static_cast<TAkceReport>(action));
     QCOMPARE(rep.countOfCopies(), copies == 0 ? 1 : copies);
+    QCOMPARE(rep.printerName(), jobPrinter);
 }
 
 void TestReportPrint::documentImagePrintDialogOverPreview()
