@@ -346,6 +346,12 @@ void update(const QSqlDatabase &db, const Schema::Table &table, qint64 id, const
     const Schema::Column *identity = identityOf(table);
     if (!identity)
         throw VelorError(QStringLiteral("Tabulka %1 nemá identitu, záznam nelze změnit podle ID.").arg(table.name));
+    updateWhere(db, table, identity->name, id, fields, matching);
+}
+
+void updateWhere(const QSqlDatabase &db, const Schema::Table &table, const QString &keyColumn, const QVariant &key,
+                 const Fields &fields, Matching matching)
+{
     const std::vector<Assignment> set = assignments(db, table, fields, matching);
     QStringList pairs;
     QVariantList values;
@@ -353,24 +359,23 @@ void update(const QSqlDatabase &db, const Schema::Table &table, qint64 id, const
         pairs << a.column + QStringLiteral(" = ?");
         values << a.value;
     }
-    values << id;
+    values << key;
+    const Schema::Column *keyOf = table.column(keyColumn);
+    if (!keyOf)
+        throw VelorError(QStringLiteral("Popis databáze nezná sloupec %1 tabulky %2.").arg(keyColumn, table.name));
+    const QString where = QStringLiteral(" where ") + keyOf->name + QStringLiteral(" = ?");
     bool changed = false;
     if (pairs.isEmpty()) {
-        changed = Sql::exists(db, QStringLiteral("select 1 from ") + table.name + QStringLiteral(" where ") +
-                                      identity->name + QStringLiteral(" = ?"),
-                              values);
+        changed = Sql::exists(db, QStringLiteral("select 1 from ") + table.name + where, values);
     } else {
-        const QSqlQuery query = Sql::exec(db,
-                                          QStringLiteral("update ") + table.name + QStringLiteral(" set ") +
-                                              pairs.join(QStringLiteral(", ")) + QStringLiteral(" where ") +
-                                              identity->name + QStringLiteral(" = ?"),
-                                          values);
+        const QSqlQuery query = Sql::exec(
+            db, QStringLiteral("update ") + table.name + QStringLiteral(" set ") + pairs.join(QStringLiteral(", ")) + where,
+            values);
         changed = Sql::affected(query) > 0;
     }
     if (!changed)
-        throw VelorError(QStringLiteral("Záznam tabulky %1 s ID %2 už neexistuje (mezitím byl zrušen), změna se neuložila.")
-                             .arg(table.name)
-                             .arg(id));
+        throw VelorError(QStringLiteral("Záznam tabulky %1 (%2 %3) už neexistuje (mezitím byl zrušen), změna se neuložila.")
+                             .arg(table.name, keyColumn.toUpper(), key.toString()));
 }
 
 } // namespace RowIO

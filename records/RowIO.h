@@ -49,4 +49,8 @@ qint64 insert(const QSqlDatabase &db, const Schema::Table &table, const Fields &
 // exists raises VelorError instead of a save that changed nothing.
 void update(const QSqlDatabase &db, const Schema::Table &table, qint64 id, const Fields &fields, Matching matching);
 
+// The same for the row whose key column (a described column) holds key.
+void updateWhere(const QSqlDatabase &db, const Schema::Table &table, const QString &keyColumn, const QVariant &key,
+                 const Fields &fields, Matching matching);
+
 } // namespace RowIO
