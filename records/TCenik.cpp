@@ -2,7 +2,10 @@
 
 #include "records/Tabulky.h"
 
-void TCenik::Init() { *this = TCenik(); }
+void TCenik::Init()
+{
+    *this = TCenik();
+}
 
 RowIO::Fields TCenik::pole()
 {
@@ -65,7 +68,10 @@ void TCenik::Zapis(TTypAkce akce)
     id = RecordStore::zapis(RecordStore::vklada(akce, {AkcePrevzeti}), Tab_cenik, id, fields);
 }
 
-void TCenikKlic::Init() { *this = TCenikKlic(); }
+void TCenikKlic::Init()
+{
+    *this = TCenikKlic();
+}
 
 void TCenikKlic::Nacti(const QSqlQuery &DatovyZdroj)
 {
@@ -89,4 +95,7 @@ void TCenikKlic::Nacti(const QSqlRecord &radek)
                 RowIO::Matching::Strict);
 }
 
-bool TCenikKlic::ExistujiPohyby() { return RecordStore::existuje(Tab_pohyby, {QStringLiteral(" where CVYR = ?"), {cvyr}}); }
+bool TCenikKlic::ExistujiPohyby()
+{
+    return RecordStore::existuje(Tab_pohyby, {QStringLiteral(" where CVYR = ?"), {cvyr}});
+}

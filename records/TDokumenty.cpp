@@ -5,9 +5,12 @@
 
 RowIO::Fields TDokumenty::pole()
 {
-    return {{QStringLiteral("id"), &id},           {QStringLiteral("dodlist"), &dodlist},
-            {QStringLiteral("dokument"), &dokument}, {QStringLiteral("obsah"), &obsah},
-            {QStringLiteral("celytext"), &celytext}, {QStringLiteral("datum"), &datum},
+    return {{QStringLiteral("id"), &id},
+            {QStringLiteral("dodlist"), &dodlist},
+            {QStringLiteral("dokument"), &dokument},
+            {QStringLiteral("obsah"), &obsah},
+            {QStringLiteral("celytext"), &celytext},
+            {QStringLiteral("datum"), &datum},
             {QStringLiteral("uziv"), &uziv}};
 }
 

@@ -8,7 +8,8 @@
 #include "records/Tabulky.h"
 #include "records/TextovaPole.h"
 
-namespace {
+namespace
+{
 int wholeParameter(const QString &kod)
 {
     const QString value = HodnotaParametru(kod);
@@ -19,7 +20,10 @@ int wholeParameter(const QString &kod)
     return number;
 }
 
-QDateTime today() { return QDateTime(QDate::currentDate(), QTime(0, 0)); }
+QDateTime today()
+{
+    return QDateTime(QDate::currentDate(), QTime(0, 0));
+}
 } // namespace
 
 RowIO::Fields TFakturaHlavicka::pole()
@@ -149,7 +153,8 @@ void TFakturaHlavicka::Init(int zak)
 
 void TFakturaHlavicka::Nacti(int dodlistx)
 {
-    if (const auto radek = RecordStore::prvni(Tab_faktzahlavi, {QStringLiteral(" where DODLIST = ?"), {dodlistx}})) {
+    if (const auto radek =
+            RecordStore::prvni(Tab_faktzahlavi, {QStringLiteral(" where DODLIST = ?"), {dodlistx}})) {
         NactiPole(*radek);
         return;
     }
@@ -176,7 +181,8 @@ void TFakturaHlavicka::Zapis(TTypAkce akce)
     if (RecordStore::vklada(akce))
         RowIO::insert(RecordStore::spojeni(), table, pole(), RowIO::Matching::Strict);
     else
-        RowIO::updateWhere(RecordStore::spojeni(), table, QStringLiteral("dodlist"), dodlist, pole(), RowIO::Matching::Strict);
+        RowIO::updateWhere(RecordStore::spojeni(), table, QStringLiteral("dodlist"), dodlist, pole(),
+                           RowIO::Matching::Strict);
 }
 
 RowIO::Fields TDataFaktPolozky::pole()
@@ -227,11 +233,13 @@ void TDataFaktPolozky::ZapsatTexty(const TFakturaHlavicka &FakturaHlavicka, int 
     Init();
     dodlist = FakturaHlavicka.dodlist;
     typ = QStringLiteral("DOP");
-    const std::pair<QString, QString> doprava[] = {
-        {QStringLiteral("Doprava"), FakturaHlavicka.doprava},   {QStringLiteral("Určení"), FakturaHlavicka.urceni},
-        {QStringLiteral("Vyskladnění"), FakturaHlavicka.vyskl}, {QStringLiteral("Vagon/Kamion"), FakturaHlavicka.vagon},
-        {QStringLiteral("Přívěs"), FakturaHlavicka.prives},     {QStringLiteral("Hmotnost"), FakturaHlavicka.hmotnost},
-        {QStringLiteral("Balík"), FakturaHlavicka.paket}};
+    const std::pair<QString, QString> doprava[] = {{QStringLiteral("Doprava"), FakturaHlavicka.doprava},
+                                                   {QStringLiteral("Určení"), FakturaHlavicka.urceni},
+                                                   {QStringLiteral("Vyskladnění"), FakturaHlavicka.vyskl},
+                                                   {QStringLiteral("Vagon/Kamion"), FakturaHlavicka.vagon},
+                                                   {QStringLiteral("Přívěs"), FakturaHlavicka.prives},
+                                                   {QStringLiteral("Hmotnost"), FakturaHlavicka.hmotnost},
+                                                   {QStringLiteral("Balík"), FakturaHlavicka.paket}};
     for (const auto &[popisek, hodnota] : doprava) {
         if (hodnota.isEmpty())
             continue;

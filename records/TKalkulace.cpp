@@ -2,7 +2,10 @@
 
 #include "records/Tabulky.h"
 
-void TKalkulace::Init() { *this = TKalkulace(); }
+void TKalkulace::Init()
+{
+    *this = TKalkulace();
+}
 
 RowIO::Fields TKalkulace::pole()
 {
@@ -46,7 +49,10 @@ void TKalkulace::Zapis(TTypAkce akce)
     id = RecordStore::zapis(RecordStore::vklada(akce), Tab_kalkulace, id, pole());
 }
 
-void TKalkulaceKlic::Init() { *this = TKalkulaceKlic(); }
+void TKalkulaceKlic::Init()
+{
+    *this = TKalkulaceKlic();
+}
 
 void TKalkulaceKlic::Nacti(const QSqlQuery &DatovyZdroj)
 {
@@ -63,7 +69,9 @@ void TKalkulaceKlic::Nacti(const QSqlRecord &radek)
         return;
     }
     RowIO::read(radek, Tab_kalkulace,
-                {{QStringLiteral("id"), &id}, {QStringLiteral("kalkulace"), &kalkulace}, {QStringLiteral("nazev"), &nazev}},
+                {{QStringLiteral("id"), &id},
+                 {QStringLiteral("kalkulace"), &kalkulace},
+                 {QStringLiteral("nazev"), &nazev}},
                 RowIO::Matching::Strict);
 }
 

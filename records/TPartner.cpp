@@ -2,7 +2,10 @@
 
 #include "records/Tabulky.h"
 
-void TPartner::Init() { *this = TPartner(); }
+void TPartner::Init()
+{
+    *this = TPartner();
+}
 
 RowIO::Fields TPartner::pole()
 {
@@ -63,7 +66,10 @@ void TPartner::Zapis(TTypAkce akce)
     id = RecordStore::zapis(RecordStore::vklada(akce), Tab_partneri, id, pole());
 }
 
-void TPartnerKlic::Init() { *this = TPartnerKlic(); }
+void TPartnerKlic::Init()
+{
+    *this = TPartnerKlic();
+}
 
 void TPartnerKlic::Nacti(const QSqlQuery &DatovyZdroj)
 {

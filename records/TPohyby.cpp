@@ -2,7 +2,10 @@
 
 #include "records/Tabulky.h"
 
-void TPohyby::Init() { *this = TPohyby(); }
+void TPohyby::Init()
+{
+    *this = TPohyby();
+}
 
 RowIO::Fields TPohyby::pole()
 {
@@ -35,7 +38,10 @@ RowIO::Fields TPohyby::pole()
             {QStringLiteral("uziv"), &uziv}};
 }
 
-void TPohyby::NactiPole(const QSqlRecord &radek) { RowIO::read(radek, Tab_pohyby, pole(), RowIO::Matching::Tolerant); }
+void TPohyby::NactiPole(const QSqlRecord &radek)
+{
+    RowIO::read(radek, Tab_pohyby, pole(), RowIO::Matching::Tolerant);
+}
 
 void TPohyby::Zapis(TTypAkce akce)
 {
@@ -43,7 +49,10 @@ void TPohyby::Zapis(TTypAkce akce)
     id = RecordStore::zapis(RecordStore::vklada(akce), Tab_pohyby, id, pole());
 }
 
-void TPohybyKlic::Init() { *this = TPohybyKlic(); }
+void TPohybyKlic::Init()
+{
+    *this = TPohybyKlic();
+}
 
 void TPohybyKlic::Nacti(const QSqlQuery &DatovyZdroj)
 {

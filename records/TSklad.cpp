@@ -17,7 +17,10 @@ RowIO::Fields TSklad::pole()
             {QStringLiteral("uziv"), &uziv}};
 }
 
-void TSklad::NactiPole(const QSqlRecord &radek) { RowIO::read(radek, Tab_sklad, pole(), RowIO::Matching::Strict); }
+void TSklad::NactiPole(const QSqlRecord &radek)
+{
+    RowIO::read(radek, Tab_sklad, pole(), RowIO::Matching::Strict);
+}
 
 void TSklad::Zapis(TTypAkce akce)
 {
@@ -25,7 +28,10 @@ void TSklad::Zapis(TTypAkce akce)
     id = RecordStore::zapis(RecordStore::vklada(akce), Tab_sklad, id, pole());
 }
 
-void TSkladKlic::Init() { *this = TSkladKlic(); }
+void TSkladKlic::Init()
+{
+    *this = TSkladKlic();
+}
 
 void TSkladKlic::Nacti(const QSqlQuery &DatovyZdroj)
 {

@@ -9,8 +9,12 @@
 
 #include <algorithm>
 
-namespace {
-double fourDecimals(double value) { return static_cast<double>(RoundTo(value, 4)); }
+namespace
+{
+double fourDecimals(double value)
+{
+    return static_cast<double>(RoundTo(value, 4));
+}
 
 // TextNaCele of a code-list or parameter value: an empty text is 0, a text
 // that is no whole number is an error.
@@ -25,7 +29,8 @@ int wholeNumber(const QString &text, const QString &what)
 
 TSkladPrijemData::const_iterator lineOf(const TSkladPrijemData &data, int poradi)
 {
-    return std::find_if(data.cbegin(), data.cend(), [poradi](const TSkladPrijemRadek &r) { return r.PORADI == poradi; });
+    return std::find_if(data.cbegin(), data.cend(),
+                        [poradi](const TSkladPrijemRadek &r) { return r.PORADI == poradi; });
 }
 } // namespace
 
@@ -46,7 +51,8 @@ void TSkladPrijem::Init(const TSkladPrijemData &DatovyZdroj)
     ucet_zasob = wholeNumber(HodnotaCiselniku(9, QString::number(pohyb), QStringLiteral("DRUH"), true),
                              QStringLiteral("Účet zásob pohybu"));
     if (ucet_zasob == 0)
-        ucet_zasob = wholeNumber(HodnotaParametru(QStringLiteral("UCET_ZASOB")), QStringLiteral("Parametr UCET_ZASOB"));
+        ucet_zasob = wholeNumber(HodnotaParametru(QStringLiteral("UCET_ZASOB")),
+                                 QStringLiteral("Parametr UCET_ZASOB"));
     mnoz = cena = cena_celk = rabat = cena_c_nova = cena_cu = 0;
     preceneni.clear();
     nvyr.clear();
@@ -79,7 +85,8 @@ void TSkladPrijem::Zapis(TTypAkce akce, TSkladPrijemData &DatovyZdroj, int &poci
     if (akce == AkceUpdate) {
         const auto found = lineOf(DatovyZdroj, poradi);
         if (found == DatovyZdroj.cend())
-            throw VelorError(QStringLiteral("Položka dokladu %1 už neexistuje, změna se neuložila.").arg(poradi));
+            throw VelorError(
+                QStringLiteral("Položka dokladu %1 už neexistuje, změna se neuložila.").arg(poradi));
         line = &DatovyZdroj[static_cast<size_t>(found - DatovyZdroj.cbegin())];
     } else {
         poradi = ++pocit;
@@ -100,7 +107,10 @@ void TSkladPrijem::Zapis(TTypAkce akce, TSkladPrijemData &DatovyZdroj, int &poci
     line->PRECENENI = preceneni;
 }
 
-void TSkladPrijemKlic::Init() { *this = TSkladPrijemKlic(); }
+void TSkladPrijemKlic::Init()
+{
+    *this = TSkladPrijemKlic();
+}
 
 void TSkladPrijemKlic::Nacti(const TSkladPrijemData &DatovyZdroj, qsizetype radek)
 {

@@ -64,7 +64,10 @@ void TZakazky::Zapis(TTypAkce akce)
     id = RecordStore::zapis(vlozit, Tab_zakazky, id, pole());
 }
 
-void TZakazkyKlic::Init() { *this = TZakazkyKlic(); }
+void TZakazkyKlic::Init()
+{
+    *this = TZakazkyKlic();
+}
 
 void TZakazkyKlic::Nacti(const QSqlQuery &DatovyZdroj)
 {
@@ -104,4 +107,7 @@ bool TZakazkyKlic::ExistujiPolozky()
     return RecordStore::existuje(Tab_polozky, {QStringLiteral(" where ZAKAZKA = ?"), {zakazka}});
 }
 
-void TZakazkyKlic::VymazPolozek() { RecordStore::vymaz(Tab_polozky, {QStringLiteral(" where ZAKAZKA = ?"), {zakazka}}); }
+void TZakazkyKlic::VymazPolozek()
+{
+    RecordStore::vymaz(Tab_polozky, {QStringLiteral(" where ZAKAZKA = ?"), {zakazka}});
+}

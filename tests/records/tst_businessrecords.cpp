@@ -45,20 +45,24 @@ private slots:
 
 private:
     static QSqlDatabase db() { return TQZ_F_DATA::instance().Connection(); }
-    static int count(const QString &table) { return Sql::value(db(), QStringLiteral("select count(*) from ") + table).toInt(); }
+    static int count(const QString &table)
+    {
+        return Sql::value(db(), QStringLiteral("select count(*) from ") + table).toInt();
+    }
     TestDatabase m_database;
 };
 
-namespace {
+namespace
+{
 const QString Tester = QStringLiteral("tester");
 const QString Archiv = QStringLiteral("archiv");
 const QDateTime ArchiveTime(QDate(2019, 6, 30), QTime(10, 11, 12));
 
 QSqlRecord rowOf(const QString &table, qint64 id)
 {
-    QSqlQuery query = Sql::exec(TQZ_F_DATA::instance().Connection(), QStringLiteral("select * from ") + table +
-                                                                          QStringLiteral(" where id = ?"),
-                                {id});
+    QSqlQuery query =
+        Sql::exec(TQZ_F_DATA::instance().Connection(),
+                  QStringLiteral("select * from ") + table + QStringLiteral(" where id = ?"), {id});
     return query.next() ? query.record() : QSqlRecord();
 }
 
@@ -76,15 +80,13 @@ std::function<void()> roundTrip(const QString &table, std::function<void(T &, co
     };
 }
 
-template <class T>
-std::function<void()> byId(const QString &table, const QStringList &skipped = {})
+template <class T> std::function<void()> byId(const QString &table, const QStringList &skipped = {})
 {
     return roundTrip<T>(
         table, [](T &r, const T &w) { r.Nacti(w.id); }, skipped);
 }
 
-template <class T>
-std::function<void()> byRow(const QString &table)
+template <class T> std::function<void()> byRow(const QString &table)
 {
     return roundTrip<T>(table, [table](T &r, const T &w) { r.NactiPole(rowOf(table, w.id)); });
 }
@@ -100,7 +102,8 @@ const std::map<QString, std::function<void()>> &roundTrips()
         {QStringLiteral("TSklad"), byRow<TSklad>(Tab_sklad)},
         {QStringLiteral("TPohyby"), byRow<TPohyby>(Tab_pohyby)},
         {QStringLiteral("TDokumenty"),
-         roundTrip<TDokumenty>(Tab_dokumenty, [](TDokumenty &r, const TDokumenty &w) { QVERIFY(r.Nacti(w.id)); })},
+         roundTrip<TDokumenty>(Tab_dokumenty,
+                               [](TDokumenty &r, const TDokumenty &w) { QVERIFY(r.Nacti(w.id)); })},
         {QStringLiteral("TPoznamky"), byRow<TPoznamky>(Tab_poznamky)},
     };
     return all;
@@ -109,7 +112,8 @@ const std::map<QString, std::function<void()>> &roundTrips()
 // Saves a row from an archive, then again with the action; gives the number
 // of rows and the user stamped on the row the record then names.
 template <class T>
-std::pair<int, QString> saveTwice(const QString &table, TTypAkce akce, std::function<void(T &, int)> distinct = {})
+std::pair<int, QString> saveTwice(const QString &table, TTypAkce akce,
+                                  std::function<void(T &, int)> distinct = {})
 {
     T record;
     if (distinct)
@@ -120,7 +124,9 @@ std::pair<int, QString> saveTwice(const QString &table, TTypAkce akce, std::func
     if (distinct)
         distinct(record, 2);
     record.Zapis(akce);
-    const int rows = Sql::value(TQZ_F_DATA::instance().Connection(), QStringLiteral("select count(*) from ") + table).toInt();
+    const int rows =
+        Sql::value(TQZ_F_DATA::instance().Connection(), QStringLiteral("select count(*) from ") + table)
+            .toInt();
     return {rows, rowOf(table, record.id).value(QStringLiteral("uziv")).toString()};
 }
 
@@ -132,11 +138,17 @@ const std::map<QString, SaveTwice> &savers()
         {QStringLiteral("TCenik"), [](TTypAkce a) { return saveTwice<TCenik>(Tab_cenik, a); }},
         {QStringLiteral("TKalkulace"), [](TTypAkce a) { return saveTwice<TKalkulace>(Tab_kalkulace, a); }},
         {QStringLiteral("TPartner"),
-         [](TTypAkce a) { return saveTwice<TPartner>(Tab_partneri, a, [](TPartner &p, int n) { p.ico = n; }); }},
+         [](TTypAkce a) {
+             return saveTwice<TPartner>(Tab_partneri, a, [](TPartner &p, int n) { p.ico = n; });
+         }},
         {QStringLiteral("TZakazky"),
-         [](TTypAkce a) { return saveTwice<TZakazky>(Tab_zakazky, a, [](TZakazky &z, int n) { z.zakazka = n; }); }},
+         [](TTypAkce a) {
+             return saveTwice<TZakazky>(Tab_zakazky, a, [](TZakazky &z, int n) { z.zakazka = n; });
+         }},
         {QStringLiteral("TSklad"),
-         [](TTypAkce a) { return saveTwice<TSklad>(Tab_sklad, a, [](TSklad &s, int n) { s.ucet_zasob = n; }); }},
+         [](TTypAkce a) {
+             return saveTwice<TSklad>(Tab_sklad, a, [](TSklad &s, int n) { s.ucet_zasob = n; });
+         }},
         {QStringLiteral("TPohyby"), [](TTypAkce a) { return saveTwice<TPohyby>(Tab_pohyby, a); }},
         {QStringLiteral("TDokumenty"), [](TTypAkce a) { return saveTwice<TDokumenty>(Tab_dokumenty, a); }},
         {QStringLiteral("TPoznamky"), [](TTypAkce a) { return saveTwice<TPoznamky>(Tab_poznamky, a); }},
@@ -144,7 +156,7 @@ const std::map<QString, SaveTwice> &savers()
     return all;
 }
 
-const QStringList ChangedTables{Tab_cenik,  Tab_kalkulace, Tab_partneri, Tab_zakazky,  Tab_sklad,
+const QStringList ChangedTables{Tab_cenik,  Tab_kalkulace, Tab_partneri, Tab_zakazky,   Tab_sklad,
                                 Tab_pohyby, Tab_dokumenty, Tab_poznamky, Tab_zaklparam, Tab_cis09};
 
 void recreateWithout(const QString &tableName, const QStringList &dropped)
@@ -157,7 +169,10 @@ void recreateWithout(const QString &tableName, const QStringList &dropped)
         Sql::exec(TQZ_F_DATA::instance().Connection(), statement);
 }
 
-void recreate(const QString &tableName) { recreateWithout(tableName, {}); }
+void recreate(const QString &tableName)
+{
+    recreateWithout(tableName, {});
+}
 } // namespace
 
 void TestBusinessRecords::initTestCase()
@@ -198,11 +213,14 @@ void TestBusinessRecords::actionDecidesInsertAndStamp_data()
         const bool alwaysInserts = name == QLatin1String("TDokumenty");
         QTest::addRow("%s AkceNew", qPrintable(name)) << name << int(AkceNew) << 2 << Tester;
         QTest::addRow("%s AkceImportDat", qPrintable(name)) << name << int(AkceImportDat) << 2 << Archiv;
-        QTest::addRow("%s AkceUpdate", qPrintable(name)) << name << int(AkceUpdate) << (alwaysInserts ? 2 : 1) << Tester;
+        QTest::addRow("%s AkceUpdate", qPrintable(name))
+            << name << int(AkceUpdate) << (alwaysInserts ? 2 : 1) << Tester;
         const bool copyInserts = alwaysInserts || name == QLatin1String("TZakazky");
-        QTest::addRow("%s AkceCopy", qPrintable(name)) << name << int(AkceCopy) << (copyInserts ? 2 : 1) << Tester;
+        QTest::addRow("%s AkceCopy", qPrintable(name))
+            << name << int(AkceCopy) << (copyInserts ? 2 : 1) << Tester;
         const bool takeOverInserts = alwaysInserts || name == QLatin1String("TCenik");
-        QTest::addRow("%s AkcePrevzeti", qPrintable(name)) << name << int(AkcePrevzeti) << (takeOverInserts ? 2 : 1) << Tester;
+        QTest::addRow("%s AkcePrevzeti", qPrintable(name))
+            << name << int(AkcePrevzeti) << (takeOverInserts ? 2 : 1) << Tester;
     }
 }
 
@@ -254,7 +272,8 @@ void TestBusinessRecords::olderTablesLoadAndSave()
 {
     recreateWithout(Tab_cenik, {QStringLiteral("vybeh")});
     recreateWithout(Tab_partneri, {QStringLiteral("platcedph")});
-    Sql::exec(db(), QStringLiteral("insert into cenik (cvyr, nvyr) values (?, ?)"), {QStringLiteral("S1"), QStringLiteral("šroub")});
+    Sql::exec(db(), QStringLiteral("insert into cenik (cvyr, nvyr) values (?, ?)"),
+              {QStringLiteral("S1"), QStringLiteral("šroub")});
     const qint64 item = Sql::value(db(), QStringLiteral("select id from cenik")).toLongLong();
     TCenik polozka;
     polozka.vybeh = true;
@@ -284,7 +303,8 @@ void TestBusinessRecords::archiveRowWithoutNewerColumns()
     partner.nazev1 = QStringLiteral("Dřevo s.r.o.");
     partner.kategorie = QStringLiteral("K1");
     partner.Zapis(AkceNew);
-    QSqlQuery archive = Sql::exec(db(), QStringLiteral("select id, ico, orgj, nazev1, datum, uziv from partneri"));
+    QSqlQuery archive =
+        Sql::exec(db(), QStringLiteral("select id, ico, orgj, nazev1, datum, uziv from partneri"));
     QVERIFY(archive.next());
     TPartner read;
     read.drc_s = QStringLiteral("dřívější");
@@ -379,9 +399,12 @@ void TestBusinessRecords::partnerNoteKeys()
 void TestBusinessRecords::stockDocumentLines()
 {
     Sql::exec(db(), QStringLiteral("delete from cis00"));
-    Sql::exec(db(), QStringLiteral("insert into cis00 (kod, obsah, typ, tabulka) values (9, ?, 'N', 'cis09')"),
+    Sql::exec(db(),
+              QStringLiteral("insert into cis00 (kod, obsah, typ, tabulka) values (9, ?, 'N', 'cis09')"),
               {QStringLiteral("Pohyby")});
-    Sql::exec(db(), QStringLiteral("insert into cis09 (kod, obsah, druh) values (51, 'bez účtu', 0), (52, 'zboží', 131)"));
+    Sql::exec(db(),
+              QStringLiteral(
+                  "insert into cis09 (kod, obsah, druh) values (51, 'bez účtu', 0), (52, 'zboží', 131)"));
     Sql::exec(db(), QStringLiteral("insert into zaklparam (kod, poradi, hodnota) values (?, ?, ?)"),
               {QStringLiteral("UCET_ZASOB"), 1, QStringLiteral("132")});
     TSkladPrijemData lines;
@@ -458,9 +481,11 @@ void TestBusinessRecords::keysAndGuards()
         partner.Zapis(AkceNew);
     }
     TPartnerKlic klic;
-    klic.Najdi({QStringLiteral("where NAZEV1 >= ?"), {QStringLiteral("Zeta")}}, QStringLiteral("order by NAZEV1, ICO, ORGJ"));
+    klic.Najdi({QStringLiteral("where NAZEV1 >= ?"), {QStringLiteral("Zeta")}},
+               QStringLiteral("order by NAZEV1, ICO, ORGJ"));
     QCOMPARE(klic.nazev1, QStringLiteral("Alfa"));
-    klic.Najdi({QStringLiteral("where NAZEV1 >= ?"), {QStringLiteral("B")}}, QStringLiteral("order by NAZEV1, ICO, ORGJ"));
+    klic.Najdi({QStringLiteral("where NAZEV1 >= ?"), {QStringLiteral("B")}},
+               QStringLiteral("order by NAZEV1, ICO, ORGJ"));
     QCOMPARE(klic.nazev1, QStringLiteral("Beta"));
     QVERIFY(!klic.ExistujiZakazky());
     TZakazky zakazka;
@@ -485,7 +510,8 @@ void TestBusinessRecords::keysAndGuards()
     QVERIFY(cenikKlic.ExistujiPohyby());
 
     TPohybyKlic pohybKlic;
-    pohybKlic.Najdi({QStringLiteral("where STREDISKO = ?"), {3000}}, {QStringLiteral("and DODLIST >= ?"), {5}},
+    pohybKlic.Najdi({QStringLiteral("where STREDISKO = ?"), {3000}},
+                    {QStringLiteral("and DODLIST >= ?"), {5}},
                     QStringLiteral("order by DODLIST, DOKLAD, PORADI"));
     QCOMPARE(pohybKlic.id, pohyb.id);
     QCOMPARE(pohybKlic.cvyr, QStringLiteral("A1"));

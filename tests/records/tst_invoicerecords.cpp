@@ -33,7 +33,8 @@ private:
     static void parametr(const QString &kod, const QString &hodnota)
     {
         Sql::exec(db(), QStringLiteral("delete from zaklparam where kod = ?"), {kod});
-        Sql::exec(db(), QStringLiteral("insert into zaklparam (kod, poradi, hodnota) values (?, 0, ?)"), {kod, hodnota});
+        Sql::exec(db(), QStringLiteral("insert into zaklparam (kod, poradi, hodnota) values (?, 0, ?)"),
+                  {kod, hodnota});
     }
     TestDatabase m_database;
 };
@@ -79,7 +80,8 @@ void TestInvoiceRecords::lineRoundTripsAndUpdates()
     read.nazev = QStringLiteral("změněno");
     read.Zapis(AkceCopy);
     QCOMPARE(Sql::value(db(), QStringLiteral("select count(*) from faktpolozky")).toInt(), 1);
-    QCOMPARE(Sql::value(db(), QStringLiteral("select nazev from faktpolozky")).toString(), QStringLiteral("změněno"));
+    QCOMPARE(Sql::value(db(), QStringLiteral("select nazev from faktpolozky")).toString(),
+             QStringLiteral("změněno"));
 
     read.Init();
     QCOMPARE(read.id, written.id);
@@ -140,7 +142,8 @@ void TestInvoiceRecords::updateOfDeletedHeaderRaises()
     hlavicka.Zapis(AkceNew);
     hlavicka.prikaz = QStringLiteral("P1");
     hlavicka.Zapis(AkceUpdate);
-    QCOMPARE(Sql::value(db(), QStringLiteral("select prikaz from faktzahlavi")).toString(), QStringLiteral("P1"));
+    QCOMPARE(Sql::value(db(), QStringLiteral("select prikaz from faktzahlavi")).toString(),
+             QStringLiteral("P1"));
     Sql::exec(db(), QStringLiteral("delete from faktzahlavi"));
     QVERIFY_THROWS_EXCEPTION(VelorError, hlavicka.Zapis(AkceUpdate));
 }
@@ -153,11 +156,13 @@ void TestInvoiceRecords::textsAreNumberedOn()
     hlavicka.doprava = QStringLiteral("vlastní");
     TDataFaktPolozky radky;
     radky.ZapsatTexty(hlavicka, 10);
-    QSqlQuery query = Sql::exec(db(), QStringLiteral("select typ, poradi, oznaceni, nazev from faktpolozky order by poradi"));
+    QSqlQuery query = Sql::exec(
+        db(), QStringLiteral("select typ, poradi, oznaceni, nazev from faktpolozky order by poradi"));
     QStringList lines;
     while (query.next())
-        lines << QStringLiteral("%1 %2 %3 %4").arg(query.value(0).toString(), query.value(1).toString(),
-                                                   query.value(2).toString(), query.value(3).toString());
+        lines << QStringLiteral("%1 %2 %3 %4")
+                     .arg(query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
+                          query.value(3).toString());
     QCOMPARE(lines, (QStringList{QStringLiteral("POZ 11  první"), QStringLiteral("POZ 12  druhá"),
                                  QStringLiteral("POZ 13  třetí"), QStringLiteral("DOP 14 Doprava vlastní"),
                                  QStringLiteral("DOP 15 Balík 0")}));
