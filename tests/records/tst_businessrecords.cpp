@@ -8,6 +8,7 @@
 #include "records/TKalkulace.h"
 #include "records/TPartner.h"
 #include "records/TPohyby.h"
+#include "records/TPolozkyDB.h"
 #include "records/TPoznamky.h"
 #include "records/TSklad.h"
 #include "records/TSkladPrijem.h"
@@ -42,6 +43,7 @@ private slots:
     void stockDocumentLines();
     void documentLoadOfDeletedRow();
     void keysAndGuards();
+    void nextFreeItemNumber();
 
 private:
     static QSqlDatabase db() { return TQZ_F_DATA::instance().Connection(); }
@@ -105,6 +107,7 @@ const std::map<QString, std::function<void()>> &roundTrips()
          roundTrip<TDokumenty>(Tab_dokumenty,
                                [](TDokumenty &r, const TDokumenty &w) { QVERIFY(r.Nacti(w.id)); })},
         {QStringLiteral("TPoznamky"), byRow<TPoznamky>(Tab_poznamky)},
+        {QStringLiteral("TPolozkyDB"), byId<TPolozkyDB>(Tab_polozky)},
     };
     return all;
 }
@@ -152,12 +155,14 @@ const std::map<QString, SaveTwice> &savers()
         {QStringLiteral("TPohyby"), [](TTypAkce a) { return saveTwice<TPohyby>(Tab_pohyby, a); }},
         {QStringLiteral("TDokumenty"), [](TTypAkce a) { return saveTwice<TDokumenty>(Tab_dokumenty, a); }},
         {QStringLiteral("TPoznamky"), [](TTypAkce a) { return saveTwice<TPoznamky>(Tab_poznamky, a); }},
+        {QStringLiteral("TPolozkyDB"), [](TTypAkce a) { return saveTwice<TPolozkyDB>(Tab_polozky, a); }},
     };
     return all;
 }
 
-const QStringList ChangedTables{Tab_cenik,  Tab_kalkulace, Tab_partneri, Tab_zakazky,   Tab_sklad,
-                                Tab_pohyby, Tab_dokumenty, Tab_poznamky, Tab_zaklparam, Tab_cis09};
+const QStringList ChangedTables{Tab_cenik,     Tab_kalkulace, Tab_partneri,  Tab_zakazky,
+                                Tab_sklad,     Tab_pohyby,    Tab_dokumenty, Tab_poznamky,
+                                Tab_zaklparam, Tab_cis09,     Tab_polozky};
 
 void recreateWithout(const QString &tableName, const QStringList &dropped)
 {
@@ -210,7 +215,7 @@ void TestBusinessRecords::actionDecidesInsertAndStamp_data()
     QTest::addColumn<int>("rows");
     QTest::addColumn<QString>("uziv");
     for (const auto &[name, save] : savers()) {
-        const bool alwaysInserts = name == QLatin1String("TDokumenty");
+        const bool alwaysInserts = name == QLatin1String("TDokumenty") || name == QLatin1String("TPolozkyDB");
         QTest::addRow("%s AkceNew", qPrintable(name)) << name << int(AkceNew) << 2 << Tester;
         QTest::addRow("%s AkceImportDat", qPrintable(name)) << name << int(AkceImportDat) << 2 << Archiv;
         QTest::addRow("%s AkceUpdate", qPrintable(name))
@@ -515,6 +520,30 @@ void TestBusinessRecords::keysAndGuards()
                     QStringLiteral("order by DODLIST, DOKLAD, PORADI"));
     QCOMPARE(pohybKlic.id, pohyb.id);
     QCOMPARE(pohybKlic.cvyr, QStringLiteral("A1"));
+}
+
+void TestBusinessRecords::nextFreeItemNumber()
+{
+    QCOMPARE(TPolozkyDB::DalsiVolnePoradi(5), 1);
+    for (int cislo : {3, 7, 2}) {
+        TPolozkyDB polozka;
+        polozka.zakazka = 5;
+        polozka.polozka = cislo;
+        polozka.roz_x = 1.23456;
+        polozka.Zapis(AkceNew);
+    }
+    QCOMPARE(TPolozkyDB::DalsiVolnePoradi(5), 8);
+    QCOMPARE(TPolozkyDB::DalsiVolnePoradi(6), 1);
+
+    TPolozkyDB read;
+    read.soucastka = 4;
+    read.hlavnijistic = 16;
+    read.Nacti(Sql::value(db(), QStringLiteral("select max(id) from polozky")).toLongLong());
+    QCOMPARE(read.roz_x, 1.2346);
+    read.Init();
+    QCOMPARE(read.soucastka, 0);
+    QCOMPARE(read.hlavnijistic, 0);
+    QCOMPARE(read.puvod, QStringLiteral("S"));
 }
 
 QTEST_GUILESS_MAIN(TestBusinessRecords)
