@@ -49,7 +49,8 @@ private:
         QVariantList parametry;
         for (const auto &[sloupec, hodnota] : hodnoty) {
             if (!table || !table->column(sloupec))
-                throw VelorError(QStringLiteral("Sloupec %1.%2 není v popisu databáze.").arg(tabulka, sloupec));
+                throw VelorError(
+                    QStringLiteral("Sloupec %1.%2 není v popisu databáze.").arg(tabulka, sloupec));
             sloupce << sloupec;
             otazniky << QStringLiteral("?");
             // An empty text is stored as empty text, not as null.
@@ -57,8 +58,9 @@ private:
             parametry << (prazdnyText ? QVariant(QStringLiteral("")) : hodnota);
         }
         Sql::exec(m_db,
-                  QStringLiteral("insert into ") + table->name + QStringLiteral(" (") + sloupce.join(QStringLiteral(", ")) +
-                      QStringLiteral(") values (") + otazniky.join(QStringLiteral(", ")) + u')',
+                  QStringLiteral("insert into ") + table->name + QStringLiteral(" (") +
+                      sloupce.join(QStringLiteral(", ")) + QStringLiteral(") values (") +
+                      otazniky.join(QStringLiteral(", ")) + u')',
                   parametry);
     }
 

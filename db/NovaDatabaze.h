@@ -14,6 +14,7 @@ namespace NovaDatabaze {
 // the login service sets it. `ted` stamps the rows and gives the current period.
 // A name that is empty or longer than a login may be is refused. A failure
 // throws VelorError and leaves the database without tables.
-void zaloz(const QSqlDatabase &db, const QString &spravce, const QDateTime &ted = QDateTime::currentDateTime());
+void zaloz(const QSqlDatabase &db, const QString &spravce,
+           const QDateTime &ted = QDateTime::currentDateTime());
 
 } // namespace NovaDatabaze

@@ -8,8 +8,8 @@ const std::vector<Table> &tables()
 {
     static const std::vector<Table> all = [] {
         std::vector<Table> joined;
-        for (auto area : {systemTables, parameterTables, codeListTables, tradeTables, invoicingTables, stockTables,
-                          sawmillTables})
+        for (auto area : {systemTables, parameterTables, codeListTables, tradeTables, invoicingTables,
+                          stockTables, sawmillTables})
             for (Table &t : area())
                 joined.push_back(std::move(t));
         return joined;

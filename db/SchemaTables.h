@@ -6,7 +6,10 @@
 // tables of one area each. Names are lower case, as the tables are created.
 namespace Schema::Build {
 
-inline Column identity() { return {QStringLiteral("id"), Type::Identity}; }
+inline Column identity()
+{
+    return {QStringLiteral("id"), Type::Identity};
+}
 
 inline Column column(const char *name, Type type, int width = 0, int decimals = 0, const char *note = nullptr)
 {
@@ -21,8 +24,14 @@ inline Column text(const char *name, int width, const char *note = nullptr)
 {
     return column(name, Type::Text, width, 0, note);
 }
-inline Column money(const char *name, const char *note = nullptr) { return column(name, Type::Money, 0, 0, note); }
-inline Column real(const char *name, const char *note = nullptr) { return column(name, Type::Float, 0, 0, note); }
+inline Column money(const char *name, const char *note = nullptr)
+{
+    return column(name, Type::Money, 0, 0, note);
+}
+inline Column real(const char *name, const char *note = nullptr)
+{
+    return column(name, Type::Float, 0, 0, note);
+}
 inline Column decimal(const char *name, int width, int decimals, const char *note = nullptr)
 {
     return column(name, Type::Decimal, width, decimals, note);
@@ -31,12 +40,18 @@ inline Column dateTime(const char *name, const char *note = nullptr)
 {
     return column(name, Type::DateTime, 0, 0, note);
 }
-inline Column flag(const char *name, const char *note = nullptr) { return column(name, Type::Flag, 0, 0, note); }
+inline Column flag(const char *name, const char *note = nullptr)
+{
+    return column(name, Type::Flag, 0, 0, note);
+}
 inline Column longText(const char *name, const char *note = nullptr)
 {
     return column(name, Type::LongText, 0, 0, note);
 }
-inline Column blob(const char *name, const char *note = nullptr) { return column(name, Type::Blob, 0, 0, note); }
+inline Column blob(const char *name, const char *note = nullptr)
+{
+    return column(name, Type::Blob, 0, 0, note);
+}
 
 // The same column, added to the table by the structure version given.
 inline Column since(const char *version, Column c)
@@ -52,10 +67,14 @@ inline Column required(Column c)
 }
 
 // The stamp of the last save that most tables end with.
-inline Column datum() { return dateTime("datum"); }
+inline Column datum()
+{
+    return dateTime("datum");
+}
 inline Column uziv()
 {
-    return text("uziv", 30, "login name of code list 12 (up to 30 characters), so every table takes any user's stamp");
+    return text("uziv", 30,
+                "login name of code list 12 (up to 30 characters), so every table takes any user's stamp");
 }
 
 inline Index index(const char *name, QStringList columns, const char *reason)

@@ -50,70 +50,60 @@ Table priceList()
 
 Table calculations()
 {
-    return {QStringLiteral("kalkulace"),
-            {identity(),
-             integer("stredisko"),
-             text("kalkulace", 13, "whole number padded with zeros to 8 characters; 13 as the searches accept"),
-             text("nazev", 50, "50 characters as the detail accepts"),
-             text("ucetni_kalkulace", 10, "10 characters as the detail accepts"),
-             money("kc_vyrobni"),
-             money("kc_naklady"),
-             money("kc_vysledek"),
-             money("kc_plan"),
-             real("mnoz"),
-             real("koeficient"),
-             real("specifikace"),
-             integer("vykon"),
-             integer("ucet_md_su"),
-             integer("ucet_md_au"),
-             integer("ucet_dal_su"),
-             integer("ucet_dal_au"),
-             datum(),
-             uziv()},
-            {index("kalkulace_kalkulace", {QStringLiteral("kalkulace")}, "calculations are found by code")}};
+    return {
+        QStringLiteral("kalkulace"),
+        {identity(), integer("stredisko"),
+         text("kalkulace", 13, "whole number padded with zeros to 8 characters; 13 as the searches accept"),
+         text("nazev", 50, "50 characters as the detail accepts"),
+         text("ucetni_kalkulace", 10, "10 characters as the detail accepts"), money("kc_vyrobni"),
+         money("kc_naklady"), money("kc_vysledek"), money("kc_plan"), real("mnoz"), real("koeficient"),
+         real("specifikace"), integer("vykon"), integer("ucet_md_su"), integer("ucet_md_au"),
+         integer("ucet_dal_su"), integer("ucet_dal_au"), datum(), uziv()},
+        {index("kalkulace_kalkulace", {QStringLiteral("kalkulace")}, "calculations are found by code")}};
 }
 
 Table partners()
 {
     const char *field35 = "35 characters as the partner detail accepts";
-    return {QStringLiteral("partneri"),
-            {identity(),
-             integer("ico", "IČO, 8 digits"),
-             integer("orgj", "organisational unit, up to 3 digits"),
-             text("drc", 15),
-             since("1.1.8.2", text("drc_s", 20)),
-             text("zkratka", 30),
-             text("nazev1", 35, field35),
-             text("nazev2", 35, field35),
-             text("ulice", 35, field35),
-             text("psc", 6, "6 characters as the partner detail accepts"),
-             text("mesto", 35, field35),
-             text("zeme", 35, field35),
-             text("b_kod", 6),
-             text("b_pred", 10),
-             text("b_ucet", 15),
-             text("b_symbol", 15, "15 characters as the partner detail accepts"),
-             text("b_sidlo", 35, field35),
-             integer("splat", "payment term in days"),
-             text("typs", 1),
-             real("sleva"),
-             text("jmeno", 35, field35),
-             text("prijmeni", 35, field35),
-             text("titul", 10, "10 characters as the partner detail accepts"),
-             text("funkce", 35, field35),
-             text("tel", 35, field35),
-             text("tel_mob", 35, field35),
-             text("email", 35, field35),
-             text("www", 35, field35),
-             text("jine_s", 35, field35),
-             since("1.1.5.1", text("kategorie", 20)),
-             since("1.1.5.1", text("vazba", 20)),
-             text("pozn", 1, "notes flag: \"X\" or empty"),
-             since("1.1.9.4", flag("platcedph")),
-             datum(),
-             uziv()},
-            {unique("partneri_ico_orgj", {QStringLiteral("ico"), QStringLiteral("orgj")},
-                    "IČO with ORGJ is the partner's key: pickers, notes and documents name a partner by it")}};
+    return {
+        QStringLiteral("partneri"),
+        {identity(),
+         integer("ico", "IČO, 8 digits"),
+         integer("orgj", "organisational unit, up to 3 digits"),
+         text("drc", 15),
+         since("1.1.8.2", text("drc_s", 20)),
+         text("zkratka", 30),
+         text("nazev1", 35, field35),
+         text("nazev2", 35, field35),
+         text("ulice", 35, field35),
+         text("psc", 6, "6 characters as the partner detail accepts"),
+         text("mesto", 35, field35),
+         text("zeme", 35, field35),
+         text("b_kod", 6),
+         text("b_pred", 10),
+         text("b_ucet", 15),
+         text("b_symbol", 15, "15 characters as the partner detail accepts"),
+         text("b_sidlo", 35, field35),
+         integer("splat", "payment term in days"),
+         text("typs", 1),
+         real("sleva"),
+         text("jmeno", 35, field35),
+         text("prijmeni", 35, field35),
+         text("titul", 10, "10 characters as the partner detail accepts"),
+         text("funkce", 35, field35),
+         text("tel", 35, field35),
+         text("tel_mob", 35, field35),
+         text("email", 35, field35),
+         text("www", 35, field35),
+         text("jine_s", 35, field35),
+         since("1.1.5.1", text("kategorie", 20)),
+         since("1.1.5.1", text("vazba", 20)),
+         text("pozn", 1, "notes flag: \"X\" or empty"),
+         since("1.1.9.4", flag("platcedph")),
+         datum(),
+         uziv()},
+        {unique("partneri_ico_orgj", {QStringLiteral("ico"), QStringLiteral("orgj")},
+                "IČO with ORGJ is the partner's key: pickers, notes and documents name a partner by it")}};
 }
 
 Table orders()
@@ -199,11 +189,12 @@ Table orderItems()
 
 Table notes()
 {
-    return {QStringLiteral("poznamky"),
-            {identity(), text("typ", 1),
-             real("kod", "the owner's key as a floating number: IČO followed by ORGJ, an order or a text number"),
-             longText("obsah"), datum(), uziv()},
-            {index("poznamky_typ_kod", {QStringLiteral("typ"), QStringLiteral("kod")}, "the note of one owner")}};
+    return {
+        QStringLiteral("poznamky"),
+        {identity(), text("typ", 1),
+         real("kod", "the owner's key as a floating number: IČO followed by ORGJ, an order or a text number"),
+         longText("obsah"), datum(), uziv()},
+        {index("poznamky_typ_kod", {QStringLiteral("typ"), QStringLiteral("kod")}, "the note of one owner")}};
 }
 
 } // namespace

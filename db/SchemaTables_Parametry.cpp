@@ -50,6 +50,9 @@ Table basicParameters()
 
 } // namespace
 
-std::vector<Table> parameterTables() { return {ownFirmRow(), basicParameters()}; }
+std::vector<Table> parameterTables()
+{
+    return {ownFirmRow(), basicParameters()};
+}
 
 } // namespace Schema

@@ -13,9 +13,10 @@ Table products()
 {
     const char *part = "one part of the product change rule, written by the product window";
     return {QStringLiteral("cis20"),
-            {identity(), integer("kod", "order code"), text("nazev", 70), integer("vyrobek"), integer("zmvyrobek"),
-             text("bos", 20), text("omit", 20), integer("tabrozm"), datum(), uziv(), integer("zmvyr_poh", part),
-             integer("zmvyr_v1", part), integer("zmvyr_v2", part), integer("zmvyr_v3", part)},
+            {identity(), integer("kod", "order code"), text("nazev", 70), integer("vyrobek"),
+             integer("zmvyrobek"), text("bos", 20), text("omit", 20), integer("tabrozm"), datum(), uziv(),
+             integer("zmvyr_poh", part), integer("zmvyr_v1", part), integer("zmvyr_v2", part),
+             integer("zmvyr_v3", part)},
             {index("cis20_kod", {QStringLiteral("kod")}, "the list is sorted and searched by order code")}};
 }
 
@@ -24,8 +25,8 @@ Table dimensionTables()
 {
     return {QStringLiteral("cis24"),
             {identity(), integer("tabrozm"), integer("kodtlo"), integer("kodsir"), integer("koddel"),
-             integer("rozmtlo"), integer("rozmsir"), integer("rozmdel"), integer("profil"), text("popis", 20), datum(),
-             uziv()},
+             integer("rozmtlo"), integer("rozmsir"), integer("rozmdel"), integer("profil"), text("popis", 20),
+             datum(), uziv()},
             {index("cis24_tabrozm", {QStringLiteral("tabrozm")}, "the rows of one dimension table")}};
 }
 
@@ -33,8 +34,8 @@ Table dimensionTables()
 Table cubingTables()
 {
     return {QStringLiteral("cis25"),
-            {identity(), integer("drevina"), integer("druh"), integer("tabu"), text("kura", 1), real("prumer"),
-             real("delka"), real("kubiky")},
+            {identity(), integer("drevina"), integer("druh"), integer("tabu"), text("kura", 1),
+             real("prumer"), real("delka"), real("kubiky")},
             {index("cis25_tabu", {QStringLiteral("tabu"), QStringLiteral("drevina")},
                    "cubing looks up the volume of a table and species")}};
 }
@@ -106,7 +107,8 @@ Table sawnTimberMovements()
              uziv()},
             {index("rpohyby_doklad", {QStringLiteral("doklad")}, "the lines of a sawn-timber document"),
              index("rpohyby_dodlist", {QStringLiteral("dodlist")}, "the movements of a delivery note"),
-             index("rpohyby_balik", {QStringLiteral("stredisko"), QStringLiteral("balik")}, "a bundle's movements"),
+             index("rpohyby_balik", {QStringLiteral("stredisko"), QStringLiteral("balik")},
+                   "a bundle's movements"),
              index("rpohyby_obdobi", {QStringLiteral("obdobi")}, "the movements of a period")}};
 }
 
@@ -114,8 +116,8 @@ Table logStock()
 {
     return {QStringLiteral("msklad"),
             {identity(), integer("stredisko"), integer("ucet_zasob"), integer("drevina"), integer("jakost"),
-             integer("druhkul"), real("prumer"), real("delka"), text("cvyr", 13), integer("kusy"), real("kubiky"),
-             money("cena"), money("kc_celk"), datum(), uziv()},
+             integer("druhkul"), real("prumer"), real("delka"), text("cvyr", 13), integer("kusy"),
+             real("kubiky"), money("cena"), money("kc_celk"), datum(), uziv()},
             {index("msklad_cvyr", {QStringLiteral("stredisko"), QStringLiteral("cvyr")},
                    "the log stock writer finds the row of an item")}};
 }
@@ -143,10 +145,11 @@ Table sheets()
                                 text("kul_cep", 20),
                                 text("kul_delka", 20),
                                 since("1.1.7.2", money("kul_kc", "named kc_celk before 1.1.7.2"))};
-    for (const char *name : {"rozmkons_s", "rozmkons_b", "rozmrez_s", "rozmrez_b", "zavespriz_s", "zavespriz_b",
-                             "zaveszpatk_s", "zaveszpatk_b"})
+    for (const char *name : {"rozmkons_s", "rozmkons_b", "rozmrez_s", "rozmrez_b", "zavespriz_s",
+                             "zavespriz_b", "zaveszpatk_s", "zaveszpatk_b"})
         columns.push_back(text(name, 20));
-    for (const char *name : {"planvytez_s", "planvytez_b", "skutvytez_s", "skutvytez_b", "vyrobeno_s", "vyrobeno_b"})
+    for (const char *name :
+         {"planvytez_s", "planvytez_b", "skutvytez_s", "skutvytez_b", "vyrobeno_s", "vyrobeno_b"})
         columns.push_back(real(name));
     columns.push_back(datum());
     return {QStringLiteral("porezlist"),
@@ -192,8 +195,8 @@ Table sheetLines()
 
 std::vector<Table> sawmillTables()
 {
-    return {products(),         dimensionTables(), cubingTables(), sawnTimberStock(), sawnTimberMovements(),
-            logStock(),         sheets(),          sheetLines()};
+    return {products(), dimensionTables(), cubingTables(), sawnTimberStock(), sawnTimberMovements(),
+            logStock(), sheets(),          sheetLines()};
 }
 
 } // namespace Schema

@@ -11,13 +11,15 @@ const char *const ItemCode = "price-list item code, 13 characters as the price l
 // The stock card: one row per centre, item and stock account.
 Table stockCards()
 {
-    return {QStringLiteral("sklad"),
-            {identity(), integer("stredisko"), text("cvyr", 13, ItemCode), integer("ucet_zasob"), real("mnoz"),
-             money("cena"), money("kc_sklad"), dateTime("dat_poh"), datum(), uziv()},
-            {unique("sklad_karta", {QStringLiteral("stredisko"), QStringLiteral("cvyr"), QStringLiteral("ucet_zasob")},
-                    "the card of a centre, item and stock account is found and created by this triple; a second "
-                    "card would split the stock"),
-             index("sklad_cvyr", {QStringLiteral("cvyr")}, "the cards of an item")}};
+    return {
+        QStringLiteral("sklad"),
+        {identity(), integer("stredisko"), text("cvyr", 13, ItemCode), integer("ucet_zasob"), real("mnoz"),
+         money("cena"), money("kc_sklad"), dateTime("dat_poh"), datum(), uziv()},
+        {unique("sklad_karta",
+                {QStringLiteral("stredisko"), QStringLiteral("cvyr"), QStringLiteral("ucet_zasob")},
+                "the card of a centre, item and stock account is found and created by this triple; a second "
+                "card would split the stock"),
+         index("sklad_cvyr", {QStringLiteral("cvyr")}, "the cards of an item")}};
 }
 
 Table stockMovements()
@@ -60,11 +62,12 @@ Table stockMovements()
 // Supplier invoices taken into stock.
 Table supplierInvoices()
 {
-    return {QStringLiteral("dodfak"),
-            {identity(), text("cisfa", 20), integer("ico"), integer("orgj"), dateTime("datum"), integer("pohyb"),
-             integer("zakazka"), integer("obdobi"), integer("stredisko"), integer("doklad"), flag("zapsano")},
-            {index("dodfak_cisfa", {QStringLiteral("cisfa")}, "a new invoice may not repeat an existing number"),
-             index("dodfak_doklad", {QStringLiteral("doklad")}, "the invoice of a stock document")}};
+    return {
+        QStringLiteral("dodfak"),
+        {identity(), text("cisfa", 20), integer("ico"), integer("orgj"), dateTime("datum"), integer("pohyb"),
+         integer("zakazka"), integer("obdobi"), integer("stredisko"), integer("doklad"), flag("zapsano")},
+        {index("dodfak_cisfa", {QStringLiteral("cisfa")}, "a new invoice may not repeat an existing number"),
+         index("dodfak_doklad", {QStringLiteral("doklad")}, "the invoice of a stock document")}};
 }
 
 Table supplierInvoiceLines()
@@ -76,7 +79,8 @@ Table supplierInvoiceLines()
              integer("poradi"),
              text("oznaceni", 15),
              text("nazev", 50),
-             text("mnoz", 10, "quantity kept as its decimal text of up to 10 characters, as files and archives hold it"),
+             text("mnoz", 10,
+                  "quantity kept as its decimal text of up to 10 characters, as files and archives hold it"),
              money("cena"),
              money("dph"),
              text("mj", 4),

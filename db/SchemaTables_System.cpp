@@ -20,8 +20,10 @@ Table versions()
 // The register of issued documents (protocols).
 Table protocols()
 {
+    const char *type = "protocol type of code list 26; rows from before 1.2.0.6 are of type \"01\", as the "
+                       "upgrade set them";
     std::vector<Column> columns{identity(),
-                                since("1.2.0.6", required(text("typprotokolu", 2, "protocol type of code list 26"))),
+                                since("1.2.0.6", required(text("typprotokolu", 2, type))),
                                 required(integer("porcis")),
                                 text("jmenodok", 150),
                                 text("popisdok", 150),
@@ -35,7 +37,8 @@ Table protocols()
         pole.name += QString::number(n);
         columns.push_back(n <= 5 ? pole : since("1.1.9.6", pole));
     }
-    const std::pair<const char *, int> numberGroup[] = {{"cisloa_", 15}, {"znam_", 3}, {"cislob_", 15}, {"cisloc_", 15}};
+    const std::pair<const char *, int> numberGroup[] = {
+        {"cisloa_", 15}, {"znam_", 3}, {"cislob_", 15}, {"cisloc_", 15}};
     for (int n = 1; n <= 3; ++n)
         for (const auto &[name, width] : numberGroup) {
             Column c = text(name, width);
@@ -52,6 +55,9 @@ Table protocols()
 
 } // namespace
 
-std::vector<Table> systemTables() { return {versions(), protocols()}; }
+std::vector<Table> systemTables()
+{
+    return {versions(), protocols()};
+}
 
 } // namespace Schema

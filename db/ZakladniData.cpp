@@ -32,15 +32,19 @@ const std::vector<Ciselnik> &katalog()
     return rows;
 }
 
-const std::vector<Kod> kody()
+const std::vector<Kod> &kody()
 {
-    return {
+    static const std::vector<Kod> rows = {
         {QStringLiteral("cis26"), QStringLiteral("01"), QStringLiteral("Protokol typ 01")},
         {QStringLiteral("cis26"), QStringLiteral("02"), QStringLiteral("Protokol typ 02")},
     };
+    return rows;
 }
 
-QString obdobi(const QDate &datum) { return datum.toString(QStringLiteral("yyyyMM")); }
+QString obdobi(const QDate &datum)
+{
+    return datum.toString(QStringLiteral("yyyyMM"));
+}
 
 std::vector<Parametr> parametry(const QDate &dnes)
 {
@@ -50,7 +54,8 @@ std::vector<Parametr> parametry(const QDate &dnes)
     return {
         {QStringLiteral("OBDOBI"), 1, obdobi(dnes), popis(QStringLiteral("Účetní období"))},
         {QStringLiteral("CISFA"), 14, QStringLiteral("1"), popis(QStringLiteral("Číslo faktury"))},
-        {QStringLiteral("NABIDKA"), 19, QStringLiteral("C"), popis(QStringLiteral("Nabídka C(eník) S(klad)"))},
+        {QStringLiteral("NABIDKA"), 19, QStringLiteral("C"),
+         popis(QStringLiteral("Nabídka C(eník) S(klad)"))},
         {QStringLiteral("MENA_AKT"), 34, QStringLiteral("CZK"),
          popis(QStringLiteral("Aktuální měna(CZK, nebo EUR). CZK je implicitní"))},
         {QStringLiteral("SKLAD_KUL"), 35, QStringLiteral("Ne"),
@@ -95,36 +100,38 @@ const QStringList &pravaSpravcu()
         QStringList all{
             // frame, code lists, price list, partners
             QStringLiteral("DB01"), QStringLiteral("SYS02"), QStringLiteral("CIS00"), QStringLiteral("CIS01"),
-            QStringLiteral("CIS02"), QStringLiteral("CIS03"), QStringLiteral("CIS04"), QStringLiteral("CIS07"),
-            QStringLiteral("CIS09"), QStringLiteral("CIS12"), QStringLiteral("CIS13"), QStringLiteral("CIS14"),
-            QStringLiteral("CIS15"), QStringLiteral("CIS16"), QStringLiteral("CIS17"), QStringLiteral("CIS18"),
-            QStringLiteral("CIS20"), QStringLiteral("CIS21"), QStringLiteral("CIS22"), QStringLiteral("CIS23"),
-            QStringLiteral("CIS24"), QStringLiteral("CIS25"), QStringLiteral("CIS26"), QStringLiteral("CEN01"),
-            QStringLiteral("CEN01D"), QStringLiteral("CEN01-HROMZMENY"), QStringLiteral("CEN20"),
-            QStringLiteral("ADR01"),
+            QStringLiteral("CIS02"), QStringLiteral("CIS03"), QStringLiteral("CIS04"),
+            QStringLiteral("CIS07"), QStringLiteral("CIS09"), QStringLiteral("CIS12"),
+            QStringLiteral("CIS13"), QStringLiteral("CIS14"), QStringLiteral("CIS15"),
+            QStringLiteral("CIS16"), QStringLiteral("CIS17"), QStringLiteral("CIS18"),
+            QStringLiteral("CIS20"), QStringLiteral("CIS21"), QStringLiteral("CIS22"),
+            QStringLiteral("CIS23"), QStringLiteral("CIS24"), QStringLiteral("CIS25"),
+            QStringLiteral("CIS26"), QStringLiteral("CEN01"), QStringLiteral("CEN01D"),
+            QStringLiteral("CEN01-HROMZMENY"), QStringLiteral("CEN20"), QStringLiteral("ADR01"),
             // warehouse
-            QStringLiteral("STA01"), QStringLiteral("STA05"), QStringLiteral("STA06"), QStringLiteral("STA07"),
-            QStringLiteral("STA10"), QStringLiteral("POH01"), QStringLiteral("POH10"), QStringLiteral("POH11"),
-            QStringLiteral("POH12"),
+            QStringLiteral("STA01"), QStringLiteral("STA05"), QStringLiteral("STA06"),
+            QStringLiteral("STA07"), QStringLiteral("STA10"), QStringLiteral("POH01"),
+            QStringLiteral("POH10"), QStringLiteral("POH11"), QStringLiteral("POH12"),
             // orders
             QStringLiteral("ZAK01"), QStringLiteral("ZAK02"), QStringLiteral("ZAK02-FAKPOL"),
-            QStringLiteral("ZAK02-PREVZIT"), QStringLiteral("ZAK04"), QStringLiteral("ZAK05"), QStringLiteral("ZAK06"),
-            QStringLiteral("ZAK07"),
+            QStringLiteral("ZAK02-PREVZIT"), QStringLiteral("ZAK04"), QStringLiteral("ZAK05"),
+            QStringLiteral("ZAK06"), QStringLiteral("ZAK07"),
             // invoicing
-            QStringLiteral("FAK01"), QStringLiteral("FAK05"), QStringLiteral("FAK06"), QStringLiteral("FAK20"),
-            QStringLiteral("FAK25"),
+            QStringLiteral("FAK01"), QStringLiteral("FAK05"), QStringLiteral("FAK06"),
+            QStringLiteral("FAK20"), QStringLiteral("FAK25"),
             // sawmill
-            QStringLiteral("FAP07"), QStringLiteral("FAP20"), QStringLiteral("FAM20"), QStringLiteral("STP01"),
-            QStringLiteral("STP05"), QStringLiteral("STK01"), QStringLiteral("STK05"), QStringLiteral("STM01"),
-            QStringLiteral("STM05"), QStringLiteral("POP01"), QStringLiteral("POM01"),
+            QStringLiteral("FAP07"), QStringLiteral("FAP20"), QStringLiteral("FAM20"),
+            QStringLiteral("STP01"), QStringLiteral("STP05"), QStringLiteral("STK01"),
+            QStringLiteral("STK05"), QStringLiteral("STM01"), QStringLiteral("STM05"),
+            QStringLiteral("POP01"), QStringLiteral("POM01"),
             // protocols
             QStringLiteral("PROT01"),
             // administration
-            QStringLiteral("SYS04"), QStringLiteral("SYS05"), QStringLiteral("SYS05-OBDOBI"), QStringLiteral("SYS10"),
-            QStringLiteral("SYS11"), QStringLiteral("SYS13"), QStringLiteral("SYS13-EXPORT"),
-            QStringLiteral("SYS14-OBNOVA"), QStringLiteral("SYS15"), QStringLiteral("SYS16"),
-            QStringLiteral("SYS16-KOMPVYK"), QStringLiteral("SYS22"), QStringLiteral("SYS23"),
-            QStringLiteral("SYS26-EXPORT"), QStringLiteral("SYS27")};
+            QStringLiteral("SYS04"), QStringLiteral("SYS05"), QStringLiteral("SYS05-OBDOBI"),
+            QStringLiteral("SYS10"), QStringLiteral("SYS11"), QStringLiteral("SYS13"),
+            QStringLiteral("SYS13-EXPORT"), QStringLiteral("SYS14-OBNOVA"), QStringLiteral("SYS15"),
+            QStringLiteral("SYS16"), QStringLiteral("SYS16-KOMPVYK"), QStringLiteral("SYS22"),
+            QStringLiteral("SYS23"), QStringLiteral("SYS26-EXPORT"), QStringLiteral("SYS27")};
         // reports
         for (int n = 1; n <= 16; ++n)
             all << QStringLiteral("SES%1").arg(n, 2, 10, QLatin1Char('0'));
@@ -166,7 +173,8 @@ const std::vector<Sestava> &menuSestav()
         {obecne, 1, QStringLiteral("SES42P"), QStringLiteral("Statistika prodeje podle odběrateků"), 16},
         {obecne, 1, QStringLiteral("SES43"), QStringLiteral("Řezivo na skladě - výstup EXCEL"), 17},
         {smlouvy, 2, {}, QStringLiteral("KORVATEX"), 0},
-        {smlouvy, 2, QStringLiteral("SES08"), QStringLiteral("Rekapitulace faktur podle kalkulačních položek"), 1},
+        {smlouvy, 2, QStringLiteral("SES08"),
+         QStringLiteral("Rekapitulace faktur podle kalkulačních položek"), 1},
         {smlouvy, 2, QStringLiteral("SES10"), QStringLiteral("Soupis nefakturovaných zakázek"), 2},
         {smlouvy, 2, QStringLiteral("SES14"), QStringLiteral("Rekapitulace nefakturovaných služeb"), 3},
         {smlouvy, 2, QStringLiteral("SES09"), QStringLiteral("Příloha ke smlouvě"), 4},

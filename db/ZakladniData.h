@@ -30,7 +30,7 @@ struct Kod {
     QString kod;
     QString obsah;
 };
-const std::vector<Kod> kody();
+const std::vector<Kod> &kody();
 
 // A basic parameter (zaklparam) with its place in the parameter catalogue.
 struct Parametr {

@@ -76,12 +76,14 @@ void TestSchema::initTestCase()
 void TestSchema::descriptionIsWellFormed()
 {
     const QStringList versions{
-        QStringLiteral("1.1.5.1"), QStringLiteral("1.1.6.1"), QStringLiteral("1.1.7.1"), QStringLiteral("1.1.7.2"),
-        QStringLiteral("1.1.8.1"), QStringLiteral("1.1.8.2"), QStringLiteral("1.1.9.1"), QStringLiteral("1.1.9.2"),
-        QStringLiteral("1.1.9.3"), QStringLiteral("1.1.9.4"), QStringLiteral("1.1.9.5"), QStringLiteral("1.1.9.6"),
-        QStringLiteral("1.1.9.7"), QStringLiteral("1.1.9.8"), QStringLiteral("1.1.9.9"), QStringLiteral("1.2.0.1"),
-        QStringLiteral("1.2.0.2"), QStringLiteral("1.2.0.3"), QStringLiteral("1.2.0.4"), QStringLiteral("1.2.0.5"),
-        QStringLiteral("1.2.0.6"), QStringLiteral("1.2.0.7"), QStringLiteral("1.2.1.8")};
+        QStringLiteral("1.1.5.1"), QStringLiteral("1.1.6.1"), QStringLiteral("1.1.7.1"),
+        QStringLiteral("1.1.7.2"), QStringLiteral("1.1.8.1"), QStringLiteral("1.1.8.2"),
+        QStringLiteral("1.1.9.1"), QStringLiteral("1.1.9.2"), QStringLiteral("1.1.9.3"),
+        QStringLiteral("1.1.9.4"), QStringLiteral("1.1.9.5"), QStringLiteral("1.1.9.6"),
+        QStringLiteral("1.1.9.7"), QStringLiteral("1.1.9.8"), QStringLiteral("1.1.9.9"),
+        QStringLiteral("1.2.0.1"), QStringLiteral("1.2.0.2"), QStringLiteral("1.2.0.3"),
+        QStringLiteral("1.2.0.4"), QStringLiteral("1.2.0.5"), QStringLiteral("1.2.0.6"),
+        QStringLiteral("1.2.0.7"), QStringLiteral("1.2.1.8")};
     QStringList tableNames;
     QStringList indexNames;
     for (const Schema::Table &t : Schema::tables()) {
@@ -137,17 +139,26 @@ void TestSchema::uniqueIndexesAreThoseOfTheKeys()
         }
     unique.sort();
     QStringList expected{
-        QStringLiteral("cis00(kod)"),         QStringLiteral("cis01(kod)"),
-        QStringLiteral("cis02(kod)"),         QStringLiteral("cis03(kod)"),
-        QStringLiteral("cis04(kod)"),         QStringLiteral("cis07(kod)"),
-        QStringLiteral("cis09(kod)"),         QStringLiteral("cis12(kod)"),
-        QStringLiteral("cis14(kod)"),         QStringLiteral("cis15(kod)"),
-        QStringLiteral("cis21(kod)"),         QStringLiteral("cis22(kod)"),
-        QStringLiteral("cis23(kod)"),         QStringLiteral("cis26(kod)"),
-        QStringLiteral("faktury(dodlist)"),   QStringLiteral("partneri(ico,orgj)"),
+        QStringLiteral("cis00(kod)"),
+        QStringLiteral("cis01(kod)"),
+        QStringLiteral("cis02(kod)"),
+        QStringLiteral("cis03(kod)"),
+        QStringLiteral("cis04(kod)"),
+        QStringLiteral("cis07(kod)"),
+        QStringLiteral("cis09(kod)"),
+        QStringLiteral("cis12(kod)"),
+        QStringLiteral("cis14(kod)"),
+        QStringLiteral("cis15(kod)"),
+        QStringLiteral("cis21(kod)"),
+        QStringLiteral("cis22(kod)"),
+        QStringLiteral("cis23(kod)"),
+        QStringLiteral("cis26(kod)"),
+        QStringLiteral("faktury(dodlist)"),
+        QStringLiteral("partneri(ico,orgj)"),
         QStringLiteral("protoktiskdok(typprotokolu,porcis)"),
         QStringLiteral("sklad(stredisko,cvyr,ucet_zasob)"),
-        QStringLiteral("zakazky(zakazka)"),   QStringLiteral("zaklparam(kod)"),
+        QStringLiteral("zakazky(zakazka)"),
+        QStringLiteral("zaklparam(kod)"),
     };
     expected.sort();
     QCOMPARE(unique, expected);
@@ -161,14 +172,15 @@ void TestSchema::duplicateKey_data()
     const auto row = [](const char *name, const char *table, QStringList columns, bool refused) {
         QTest::newRow(name) << QString::fromLatin1(table) << columns << refused;
     };
-    row("stock card triple", "sklad", {QStringLiteral("stredisko"), QStringLiteral("cvyr"), QStringLiteral("ucet_zasob")},
-        true);
+    row("stock card triple", "sklad",
+        {QStringLiteral("stredisko"), QStringLiteral("cvyr"), QStringLiteral("ucet_zasob")}, true);
     row("delivery-note number", "faktury", {QStringLiteral("dodlist")}, true);
     row("order number", "zakazky", {QStringLiteral("zakazka")}, true);
     row("code-list number", "cis00", {QStringLiteral("kod")}, true);
     row("parameter key", "zaklparam", {QStringLiteral("kod")}, true);
     row("partner IČO and ORGJ", "partneri", {QStringLiteral("ico"), QStringLiteral("orgj")}, true);
-    row("protocol type and number", "protoktiskdok", {QStringLiteral("typprotokolu"), QStringLiteral("porcis")}, true);
+    row("protocol type and number", "protoktiskdok",
+        {QStringLiteral("typprotokolu"), QStringLiteral("porcis")}, true);
     row("numeric code", "cis09", {QStringLiteral("kod")}, true);
     row("text code", "cis07", {QStringLiteral("kod")}, true);
     row("decimal code", "cis02", {QStringLiteral("kod")}, true);
@@ -179,8 +191,8 @@ void TestSchema::duplicateKey_data()
     row("group rows share a code", "cis13", {QStringLiteral("kod")}, false);
     row("user's groups share a login", "cis12d", {QStringLiteral("kod")}, false);
     row("report menu rows share a code", "cis17", {QStringLiteral("kod")}, false);
-    row("layout rows share a key", "cis90", {QStringLiteral("uziv"), QStringLiteral("prog"), QStringLiteral("kod")},
-        false);
+    row("layout rows share a key", "cis90",
+        {QStringLiteral("uziv"), QStringLiteral("prog"), QStringLiteral("kod")}, false);
     row("shared-table code", "cis99", {QStringLiteral("ciselnik"), QStringLiteral("kodcis")}, false);
     row("sawmill product code", "cis20", {QStringLiteral("kod")}, false);
 }
@@ -200,8 +212,8 @@ void TestSchema::duplicateKey()
         marks << QStringLiteral("?");
         conditions << name + QStringLiteral(" = ?");
     }
-    const QString insert = QStringLiteral("insert into ") + table + QStringLiteral(" (") + columns.join(u',') +
-                           QStringLiteral(") values (") + marks.join(u',') + u')';
+    const QString insert = QStringLiteral("insert into ") + table + QStringLiteral(" (") +
+                           columns.join(u',') + QStringLiteral(") values (") + marks.join(u',') + u')';
     Sql::exec(db(), insert, values);
     bool failed = false;
     try {
@@ -212,8 +224,9 @@ void TestSchema::duplicateKey()
     const int stored = count(QStringLiteral("select count(*) from ") + table + QStringLiteral(" where ") +
                                  conditions.join(QStringLiteral(" and ")),
                              values);
-    Sql::exec(db(), QStringLiteral("delete from ") + table + QStringLiteral(" where ") +
-                        conditions.join(QStringLiteral(" and ")),
+    Sql::exec(db(),
+              QStringLiteral("delete from ") + table + QStringLiteral(" where ") +
+                  conditions.join(QStringLiteral(" and ")),
               values);
     QCOMPARE(failed, refused);
     QCOMPARE(stored, refused ? 1 : 2);
@@ -221,8 +234,9 @@ void TestSchema::duplicateKey()
 
 void TestSchema::versionRowIsTheCurrentStructure()
 {
-    QSqlQuery q = Sql::exec(db(), QStringLiteral("select versnr, versnrmajor, versnrminor, versnrrelease, versnrbuild, "
-                                                 "versdate from versions"));
+    QSqlQuery q =
+        Sql::exec(db(), QStringLiteral("select versnr, versnrmajor, versnrminor, versnrrelease, versnrbuild, "
+                                       "versdate from versions"));
     QVERIFY(q.next());
     QCOMPARE(q.value(0).toString(), QStringLiteral("1.2.1.8"));
     QCOMPARE(q.value(1).toInt(), 1);
@@ -237,19 +251,22 @@ void TestSchema::versionRowIsTheCurrentStructure()
 // table the database has; list 26 is the row the structure upgrade adds.
 void TestSchema::catalogueNamesExistingTables()
 {
-    const QList<int> referred{1, 2, 3, 4, 7, 9, 12, 13, 14, 15, 16, 17, 18, 20, 21, 22, 23, 24, 26, 51, 52, 53, 70};
+    const QList<int> referred{1,  2,  3,  4,  7,  9,  12, 13, 14, 15, 16, 17,
+                              18, 20, 21, 22, 23, 24, 26, 51, 52, 53, 70};
     QSqlQuery q = Sql::exec(db(), QStringLiteral("select kod, tabulka, typ, delka from cis00 order by kod"));
     QList<int> listed;
     while (q.next()) {
         listed << q.value(0).toInt();
         const QString tabulka = q.value(1).toString();
         QVERIFY2(Schema::table(tabulka), qPrintable(tabulka));
-        QVERIFY2(QStringList({QStringLiteral("N"), QStringLiteral("Z"), QStringLiteral("F")}).contains(q.value(2).toString()),
+        QVERIFY2(QStringList({QStringLiteral("N"), QStringLiteral("Z"), QStringLiteral("F")})
+                     .contains(q.value(2).toString()),
                  qPrintable(q.value(0).toString()));
         QVERIFY(q.value(3).toInt() > 0);
     }
     QCOMPARE(listed, referred);
-    q = Sql::exec(db(), QStringLiteral("select obsah, typ, delka, min, max, tabulka from cis00 where kod = ?"), {26});
+    q = Sql::exec(
+        db(), QStringLiteral("select obsah, typ, delka, min, max, tabulka from cis00 where kod = ?"), {26});
     QVERIFY(q.next());
     QCOMPARE(q.value(0).toString(), QStringLiteral("Typy protokolů"));
     QCOMPARE(q.value(1).toString(), QStringLiteral("Z"));
@@ -281,7 +298,8 @@ void TestSchema::basicParameterDefaults()
     QFETCH(QString, kod);
     QFETCH(QString, hodnota);
     QFETCH(int, poradi);
-    QSqlQuery q = Sql::exec(db(), QStringLiteral("select hodnota, poradi, popis, uziv from zaklparam where kod = ?"), {kod});
+    QSqlQuery q = Sql::exec(
+        db(), QStringLiteral("select hodnota, poradi, popis, uziv from zaklparam where kod = ?"), {kod});
     QVERIFY(q.next());
     QCOMPARE(q.value(0).toString(), hodnota);
     QCOMPARE(q.value(1).toInt(), poradi);
@@ -306,8 +324,11 @@ void TestSchema::movementTypesSplitAtFifty()
 {
     QVERIFY(count(QStringLiteral("select count(*) from cis09 where kod < 50")) > 0);
     QVERIFY(count(QStringLiteral("select count(*) from cis09 where kod >= 50")) > 0);
-    QCOMPARE(count(QStringLiteral("select count(*) from cis09 where kod < 50 and (prijem = 0 or vydej <> 0)")), 0);
-    QCOMPARE(count(QStringLiteral("select count(*) from cis09 where kod >= 50 and (vydej = 0 or prijem <> 0)")), 0);
+    QCOMPARE(
+        count(QStringLiteral("select count(*) from cis09 where kod < 50 and (prijem = 0 or vydej <> 0)")), 0);
+    QCOMPARE(
+        count(QStringLiteral("select count(*) from cis09 where kod >= 50 and (vydej = 0 or prijem <> 0)")),
+        0);
     QCOMPARE(count(QStringLiteral("select count(*) from cis09 where kod < 1 or kod > 99")), 0);
     // The receipt side of a transfer and of a credit note is a receipt code.
     QCOMPARE(count(QStringLiteral("select count(*) from cis09 p where (p.pohyb_prevod <> 0 and not exists "
@@ -345,16 +366,19 @@ void TestSchema::administratorHasEveryRight()
              1);
 
     QStringList granted;
-    QSqlQuery q = Sql::exec(db(), QStringLiteral("select p.program from cis12d u join cis13 g on g.kod = u.skupina "
-                                       "join cis14 p on p.kod = g.opravneni where u.kod = ? and p.prohlizeni = 'X' and "
-                                       "p.aktualizace = 'X' and p.novy = 'X' and p.zruseni = 'X'"),
-                            {Spravce});
+    QSqlQuery q = Sql::exec(
+        db(),
+        QStringLiteral("select p.program from cis12d u join cis13 g on g.kod = u.skupina "
+                       "join cis14 p on p.kod = g.opravneni where u.kod = ? and p.prohlizeni = 'X' and "
+                       "p.aktualizace = 'X' and p.novy = 'X' and p.zruseni = 'X'"),
+        {Spravce});
     while (q.next())
         granted << q.value(0).toString();
     q.finish();
-    for (const char *key : {"CIS00", "CIS12", "CIS17", "CIS26", "CEN01", "CEN01-HROMZMENY", "ADR01", "ZAK02-PREVZIT",
-                            "FAK20", "STA06", "STP05", "SES01", "SES43", "PROT01", "SYS05", "SYS05-OBDOBI", "DB01",
-                            "#SKL", "#ZAK", "#FAK"})
+    for (const char *key :
+         {"CIS00", "CIS12", "CIS17", "CIS26", "CEN01", "CEN01-HROMZMENY", "ADR01", "ZAK02-PREVZIT",
+          "FAK20", "STA06", "STP05", "SES01", "SES43", "PROT01",          "SYS05", "SYS05-OBDOBI",
+          "DB01",  "#SKL",  "#ZAK",  "#FAK"})
         QVERIFY2(granted.contains(QString::fromLatin1(key)), key);
     QCOMPARE(granted.size(), count(QStringLiteral("select count(*) from cis14")));
     QCOMPARE(granted.removeDuplicates(), 0);
@@ -362,7 +386,8 @@ void TestSchema::administratorHasEveryRight()
 
 void TestSchema::administratorHasNoPassword()
 {
-    QSqlQuery q = Sql::exec(db(), QStringLiteral("select heslo, obsah, prijmeni, jmeno from cis12 where kod = ?"), {Spravce});
+    QSqlQuery q = Sql::exec(
+        db(), QStringLiteral("select heslo, obsah, prijmeni, jmeno from cis12 where kod = ?"), {Spravce});
     QVERIFY(q.next());
     QVERIFY(q.value(0).toString().isEmpty());
     QCOMPARE(q.value(1).toString(), q.value(2).toString() + u' ' + q.value(3).toString());
