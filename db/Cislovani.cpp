@@ -9,7 +9,8 @@
 #include "db/Session.h"
 #include "db/Sql.h"
 
-namespace {
+namespace
+{
 const QString TabFaktury = QStringLiteral("faktury");
 const QString TabZaklparam = QStringLiteral("zaklparam");
 
@@ -54,8 +55,9 @@ int highestPlusOne(const QSqlDatabase &conn, const PopisRady &rada, const QVaria
 {
     QVariantList params;
     const QString where = scopeCondition(rada, params, rozsah);
-    const QVariant highest =
-        Sql::value(conn, QStringLiteral("select max(") + rada.sloupec + QStringLiteral(") from ") + rada.tabulka + where, params);
+    const QVariant highest = Sql::value(
+        conn, QStringLiteral("select max(") + rada.sloupec + QStringLiteral(") from ") + rada.tabulka + where,
+        params);
     return highest.isNull() ? 1 : highest.toInt() + 1;
 }
 
@@ -63,7 +65,8 @@ bool numberUsed(const QSqlDatabase &conn, const PopisRady &rada, int cislo, cons
 {
     QVariantList params;
     QString where = scopeCondition(rada, params, rozsah);
-    where += (where.isEmpty() ? QStringLiteral(" where ") : QStringLiteral(" and ")) + rada.sloupec + QStringLiteral(" = ?");
+    where += (where.isEmpty() ? QStringLiteral(" where ") : QStringLiteral(" and ")) + rada.sloupec +
+             QStringLiteral(" = ?");
     params << cislo;
     return Sql::exists(conn, QStringLiteral("select 1 from ") + rada.tabulka + where, params);
 }
@@ -73,9 +76,18 @@ bool numberUsed(const QSqlDatabase &conn, const PopisRady &rada, int cislo, cons
 const QString NotCancelled = QStringLiteral(" coalesce(znak, '') <> '!'");
 } // namespace
 
-int DalsiCisloZakazky() { return highestPlusOne(TQZ_F_DATA::instance().Connection_Unc(), popis(CiselnaRada::Zakazka), {}); }
-int DalsiCisloDodlistu() { return highestPlusOne(TQZ_F_DATA::instance().Connection_Unc(), popis(CiselnaRada::Dodlist), {}); }
-int DalsiCisloDokladu() { return highestPlusOne(TQZ_F_DATA::instance().Connection_Unc(), popis(CiselnaRada::Doklad), {}); }
+int DalsiCisloZakazky()
+{
+    return highestPlusOne(TQZ_F_DATA::instance().Connection_Unc(), popis(CiselnaRada::Zakazka), {});
+}
+int DalsiCisloDodlistu()
+{
+    return highestPlusOne(TQZ_F_DATA::instance().Connection_Unc(), popis(CiselnaRada::Dodlist), {});
+}
+int DalsiCisloDokladu()
+{
+    return highestPlusOne(TQZ_F_DATA::instance().Connection_Unc(), popis(CiselnaRada::Doklad), {});
+}
 
 int DalsiCisloDokladuReziva()
 {
@@ -89,7 +101,8 @@ int DalsiCisloDokladuKulatiny()
 
 int DalsiCisloProtokolu(const QString &typProtokolu)
 {
-    return highestPlusOne(TQZ_F_DATA::instance().Connection_Unc(), popis(CiselnaRada::Protokol), typProtokolu);
+    return highestPlusOne(TQZ_F_DATA::instance().Connection_Unc(), popis(CiselnaRada::Protokol),
+                          typProtokolu);
 }
 
 int DalsiCisloBaliku(int stredisko)
@@ -112,8 +125,9 @@ void ZamkniCiselnouRadu(const QSqlDatabase &conn, CiselnaRada rada, const QVaria
         // A write statement takes SQLite's single write lock now, at the
         // start, so the highest number read next stays valid until commit,
         // and a second writer waits here rather than failing later.
-        Sql::exec(conn, QStringLiteral("update ") + popisRady.tabulka + QStringLiteral(" set ") + popisRady.sloupec +
-                            QStringLiteral(" = ") + popisRady.sloupec + QStringLiteral(" where 0 = 1"));
+        Sql::exec(conn, QStringLiteral("update ") + popisRady.tabulka + QStringLiteral(" set ") +
+                            popisRady.sloupec + QStringLiteral(" = ") + popisRady.sloupec +
+                            QStringLiteral(" where 0 = 1"));
     }
 }
 
@@ -132,7 +146,8 @@ bool ExistujeCisloFaktury(int cislo, const QSqlDatabase &conn)
 {
     if (cislo == 0)
         return false;
-    QString sql = QStringLiteral("select 1 from ") + TabFaktury + QStringLiteral(" where cisfa = ? and") + NotCancelled;
+    QString sql =
+        QStringLiteral("select 1 from ") + TabFaktury + QStringLiteral(" where cisfa = ? and") + NotCancelled;
     QVariantList params{cislo};
     const QString varianta = HodnotaParametru(QStringLiteral("UEPREVOD"), conn).left(5);
     if (varianta == QLatin1String("UEKOR") || varianta == QLatin1String("DARER")) {
@@ -145,7 +160,8 @@ bool ExistujeCisloFaktury(int cislo, const QSqlDatabase &conn)
 
 int DalsiCisloFaktury(const QSqlDatabase &conn)
 {
-    const int citac = static_cast<int>(NumberText::wholeNumber(HodnotaParametru(QStringLiteral("CISFA"), conn)));
+    const int citac =
+        static_cast<int>(NumberText::wholeNumber(HodnotaParametru(QStringLiteral("CISFA"), conn)));
     if (!ExistujeCisloFaktury(citac, conn))
         return citac;
     return NejvyssiCisloFaktury(conn) + 1;
@@ -153,7 +169,8 @@ int DalsiCisloFaktury(const QSqlDatabase &conn)
 
 int NejvyssiCisloFaktury(const QSqlDatabase &conn)
 {
-    return Sql::value(conn, QStringLiteral("select max(cisfa) from ") + TabFaktury + QStringLiteral(" where") + NotCancelled)
+    return Sql::value(conn, QStringLiteral("select max(cisfa) from ") + TabFaktury +
+                                QStringLiteral(" where") + NotCancelled)
         .toInt();
 }
 

@@ -43,11 +43,13 @@ int CisloKUlozeni(const QSqlDatabase &conn, CiselnaRada rada, int navrzene, cons
 
 // Invoice numbers. Cancelled documents (ZNAK "!") give their number back;
 // under the transfer variants "UEKOR" and "DARER" numbers count per year of
-// the current period. Booking locks the series Faktura first.
+// the current period. Booking locks the series Faktura first and then asks
+// these routines on its own transaction's connection.
 bool ExistujeCisloFaktury(int cislo, const QSqlDatabase &conn = TQZ_F_DATA::instance().Connection_Unc());
 // The counter CISFA when that number is free, else the highest used + 1.
 int DalsiCisloFaktury(const QSqlDatabase &conn = TQZ_F_DATA::instance().Connection_Unc());
 int NejvyssiCisloFaktury(const QSqlDatabase &conn = TQZ_F_DATA::instance().Connection_Unc());
 // Sets the counter CISFA to the booked number + 1 (also when it was higher);
 // a missing CISFA row is not created, a number "0" changes nothing.
-void NastavDalsiCisloFaktury(const QString &cislo, const QSqlDatabase &conn = TQZ_F_DATA::instance().Connection());
+void NastavDalsiCisloFaktury(const QString &cislo,
+                             const QSqlDatabase &conn = TQZ_F_DATA::instance().Connection());

@@ -10,7 +10,8 @@
 
 #include <sodium.h>
 
-namespace {
+namespace
+{
 const QString TabUzivatele = QStringLiteral("cis12");
 // Roles of the embedded users (SQLite): one row per login and role.
 const QString TabRoleUzivatelu = QStringLiteral("uzivrole");
@@ -25,8 +26,14 @@ SledovaniPrikazu &sledovani()
     return observer;
 }
 
-QSqlDatabase db() { return TQZ_F_DATA::instance().Connection(); }
-bool postgres() { return TQZ_F_DATA::instance().dialect().isPostgres(); }
+QSqlDatabase db()
+{
+    return TQZ_F_DATA::instance().Connection();
+}
+bool postgres()
+{
+    return TQZ_F_DATA::instance().dialect().isPostgres();
+}
 
 // The one way the login services send SQL.
 QSqlQuery posli(const QSqlDatabase &conn, const QString &sql, const QVariantList &params = {})
@@ -66,16 +73,19 @@ bool pgDirectMember(const QString &login, const QString &role)
 // Membership as the server sees it; a superuser is a member of every role.
 bool pgMember(const QString &login, const QString &role)
 {
-    QSqlQuery query = posli(db(),
-                            QStringLiteral("select r.rolsuper or pg_has_role(r.oid, cast(? as name), 'member') "
-                                           "from pg_roles r where r.rolname = ?"),
-                            {role, login});
+    QSqlQuery query =
+        posli(db(),
+              QStringLiteral("select r.rolsuper or pg_has_role(r.oid, cast(? as name), 'member') "
+                             "from pg_roles r where r.rolname = ?"),
+              {role, login});
     return query.next() && query.value(0).toBool();
 }
 
 bool embeddedMember(const QString &login, const QString &role)
 {
-    return posli(db(), QStringLiteral("select 1 from ") + TabRoleUzivatelu + QStringLiteral(" where kod = ? and role = ?"),
+    return posli(db(),
+                 QStringLiteral("select 1 from ") + TabRoleUzivatelu +
+                     QStringLiteral(" where kod = ? and role = ?"),
                  {login, role})
         .next();
 }
@@ -83,13 +93,16 @@ bool embeddedMember(const QString &login, const QString &role)
 void embeddedAddRole(const QString &login, const QString &role)
 {
     if (!embeddedMember(login, role))
-        posli(db(), QStringLiteral("insert into ") + TabRoleUzivatelu + QStringLiteral(" (kod, role) values (?, ?)"),
+        posli(db(),
+              QStringLiteral("insert into ") + TabRoleUzivatelu +
+                  QStringLiteral(" (kod, role) values (?, ?)"),
               {login, role});
 }
 
 void embeddedRemoveRole(const QString &login, const QString &role)
 {
-    posli(db(), QStringLiteral("delete from ") + TabRoleUzivatelu + QStringLiteral(" where kod = ? and role = ?"),
+    posli(db(),
+          QStringLiteral("delete from ") + TabRoleUzivatelu + QStringLiteral(" where kod = ? and role = ?"),
           {login, role});
 }
 
@@ -127,9 +140,9 @@ QString passwordHash(const QString &heslo)
     initSodium();
     QByteArray utf8 = heslo.toUtf8();
     char hash[crypto_pwhash_STRBYTES];
-    const int result = crypto_pwhash_str_alg(hash, utf8.constData(), static_cast<unsigned long long>(utf8.size()),
-                                             crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE,
-                                             crypto_pwhash_ALG_ARGON2ID13);
+    const int result = crypto_pwhash_str_alg(
+        hash, utf8.constData(), static_cast<unsigned long long>(utf8.size()),
+        crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13);
     sodium_memzero(utf8.data(), static_cast<size_t>(utf8.size()));
     if (result != 0)
         throw VelorError(QStringLiteral("Pro výpočet otisku hesla není dost paměti."));
@@ -138,14 +151,17 @@ QString passwordHash(const QString &heslo)
 
 QString embeddedHash(const QString &login)
 {
-    QSqlQuery query = posli(db(), QStringLiteral("select heslo from ") + TabUzivatele + QStringLiteral(" where kod = ?"), {login});
+    QSqlQuery query =
+        posli(db(), QStringLiteral("select heslo from ") + TabUzivatele + QStringLiteral(" where kod = ?"),
+              {login});
     return query.next() ? query.value(0).toString() : QString();
 }
 
 void setEmbeddedHash(const QString &login, const QString &hash)
 {
     QSqlQuery query =
-        posli(db(), QStringLiteral("update ") + TabUzivatele + QStringLiteral(" set heslo = ? where kod = ?"), {hash, login});
+        posli(db(), QStringLiteral("update ") + TabUzivatele + QStringLiteral(" set heslo = ? where kod = ?"),
+              {hash, login});
     if (Sql::affected(query) != 1)
         throw VelorError(QStringLiteral("Uživatel „%1“ není v číselníku uživatelů.").arg(login));
 }
@@ -178,7 +194,10 @@ QString currentLogin()
 }
 } // namespace
 
-void NastavSledovaniPrikazuLoginu(SledovaniPrikazu observer) { sledovani() = std::move(observer); }
+void NastavSledovaniPrikazuLoginu(SledovaniPrikazu observer)
+{
+    sledovani() = std::move(observer);
+}
 
 void ZalozSkupinoveRole(const QSqlDatabase &conn)
 {
@@ -192,17 +211,21 @@ void ZalozSkupinoveRole(const QSqlDatabase &conn)
             posli(conn, QStringLiteral("create role ") + role + QStringLiteral(" nologin"));
     const QString tables = QStringLiteral(" select, insert, update, delete on ");
     const QString sequences = QStringLiteral(" usage, select, update on ");
-    posli(conn, QStringLiteral("grant") + tables + QStringLiteral("all tables in schema public to ") + RoleUzivatel);
-    posli(conn, QStringLiteral("grant") + sequences + QStringLiteral("all sequences in schema public to ") + RoleUzivatel);
-    posli(conn, QStringLiteral("alter default privileges in schema public grant") + tables + QStringLiteral("tables to ") +
+    posli(conn, QStringLiteral("grant") + tables + QStringLiteral("all tables in schema public to ") +
                     RoleUzivatel);
+    posli(conn, QStringLiteral("grant") + sequences + QStringLiteral("all sequences in schema public to ") +
+                    RoleUzivatel);
+    posli(conn, QStringLiteral("alter default privileges in schema public grant") + tables +
+                    QStringLiteral("tables to ") + RoleUzivatel);
     posli(conn, QStringLiteral("alter default privileges in schema public grant") + sequences +
                     QStringLiteral("sequences to ") + RoleUzivatel);
     // The backup (pg_dump) reads every table and sequence.
     posli(conn, QStringLiteral("grant select on all tables in schema public to ") + RoleZaloha);
     posli(conn, QStringLiteral("grant select on all sequences in schema public to ") + RoleZaloha);
-    posli(conn, QStringLiteral("alter default privileges in schema public grant select on tables to ") + RoleZaloha);
-    posli(conn, QStringLiteral("alter default privileges in schema public grant select on sequences to ") + RoleZaloha);
+    posli(conn, QStringLiteral("alter default privileges in schema public grant select on tables to ") +
+                    RoleZaloha);
+    posli(conn, QStringLiteral("alter default privileges in schema public grant select on sequences to ") +
+                    RoleZaloha);
 }
 
 void ZalozUzivateleSQL(const QString &login, const QString &heslo)
@@ -210,7 +233,8 @@ void ZalozUzivateleSQL(const QString &login, const QString &heslo)
     try {
         if (postgres()) {
             if (!pgRoleExists(login))
-                roleStatement(QStringLiteral("create role %I login password %L"), {login, ScramVerifier::forPassword(heslo)});
+                roleStatement(QStringLiteral("create role %I login password %L"),
+                              {login, ScramVerifier::forPassword(heslo)});
             if (!pgDirectMember(login, RoleUzivatel))
                 roleStatement(QStringLiteral("grant %I to %I"), {RoleUzivatel, login});
         } else {
@@ -233,8 +257,11 @@ void ZrusUzivateleSQL(const QString &login, const std::function<bool()> &zrusitL
         if (postgres()) {
             roleStatement(QStringLiteral("drop role %I"), {login});
         } else {
-            posli(db(), QStringLiteral("delete from ") + TabRoleUzivatelu + QStringLiteral(" where kod = ?"), {login});
-            posli(db(), QStringLiteral("update ") + TabUzivatele + QStringLiteral(" set heslo = '' where kod = ?"), {login});
+            posli(db(), QStringLiteral("delete from ") + TabRoleUzivatelu + QStringLiteral(" where kod = ?"),
+                  {login});
+            posli(db(),
+                  QStringLiteral("update ") + TabUzivatele + QStringLiteral(" set heslo = '' where kod = ?"),
+                  {login});
         }
     } catch (const VelorError &chyba) {
         throw VelorError(ChybaZruseni, chyba.zprava());
@@ -249,7 +276,8 @@ void ZmenHesloSQL(const QString &login, const QString &stare, const QString &nov
         if (vlastni && !HesloUzivatelePlati(cil, stare))
             throw VelorError(QStringLiteral("Staré heslo není správné."));
         if (postgres())
-            roleStatement(QStringLiteral("alter role %I password %L"), {cil, ScramVerifier::forPassword(nove)});
+            roleStatement(QStringLiteral("alter role %I password %L"),
+                          {cil, ScramVerifier::forPassword(nove)});
         else
             setEmbeddedHash(cil, passwordHash(nove));
     } catch (const VelorError &chyba) {
@@ -266,8 +294,8 @@ bool HesloUzivatelePlati(const QString &login, const QString &heslo)
         return false;
     initSodium();
     QByteArray utf8 = heslo.toUtf8();
-    const bool valid =
-        crypto_pwhash_str_verify(hash.constData(), utf8.constData(), static_cast<unsigned long long>(utf8.size())) == 0;
+    const bool valid = crypto_pwhash_str_verify(hash.constData(), utf8.constData(),
+                                                static_cast<unsigned long long>(utf8.size())) == 0;
     sodium_memzero(utf8.data(), static_cast<size_t>(utf8.size()));
     return valid;
 }
@@ -290,7 +318,10 @@ bool JeSecurityAdmin(const QString &login)
     }
 }
 
-bool JeBackupOperator(const QString &uzivatel) { return isMember(uzivatel, RoleZaloha); }
+bool JeBackupOperator(const QString &uzivatel)
+{
+    return isMember(uzivatel, RoleZaloha);
+}
 
 void PridejSysAdmin(const QString &login)
 {
@@ -334,7 +365,8 @@ bool ServerNaTomtoPocitaci()
     if (!postgres())
         return true;
     // No server address: a local socket.
-    QSqlQuery query = posli(db(), QStringLiteral("select inet_server_addr() is null or inet_server_addr() <<= inet '127.0.0.0/8' "
-                                                 "or inet_server_addr() = inet '::1'"));
+    QSqlQuery query = posli(
+        db(), QStringLiteral("select inet_server_addr() is null or inet_server_addr() <<= inet '127.0.0.0/8' "
+                             "or inet_server_addr() = inet '::1'"));
     return query.next() && query.value(0).toBool();
 }

@@ -2,7 +2,8 @@
 
 #include "core/VelorError.h"
 
-namespace NumberText {
+namespace NumberText
+{
 
 QString cleaned(const QString &text)
 {

@@ -4,7 +4,8 @@
 
 // Number texts typed by users or stored as text (codes, parameters): the
 // cleaning rules shared by lookups, parameters and numbering.
-namespace NumberText {
+namespace NumberText
+{
 
 // Keeps digits and the signs "+", "-", "," and "."; a text that cannot be a
 // number ("1-2", "--1", "abc", empty) becomes "0". A leading or trailing "+"

@@ -8,28 +8,34 @@
 
 #include <QSqlRecord>
 
-namespace {
+namespace
+{
 const QString TabZaklparam = QStringLiteral("zaklparam");
 const QString TabUparametry = QStringLiteral("uparametry");
 const QString KlicPrevodu = QStringLiteral("UEPREVOD");
 } // namespace
 
-QString HodnotaParametru(const QString &kod) { return HodnotaParametru(kod, TQZ_F_DATA::instance().Connection()); }
+QString HodnotaParametru(const QString &kod)
+{
+    return HodnotaParametru(kod, TQZ_F_DATA::instance().Connection());
+}
 
 QString HodnotaParametru(const QString &kod, const QSqlDatabase &conn)
 {
     const Dialect dialect = Dialect::of(conn);
     // Keys are compared without case; a row spelled exactly like the key wins.
-    QSqlQuery zakladni = Sql::exec(conn,
-                                   QStringLiteral("select hodnota from ") + TabZaklparam + QStringLiteral(" where ") +
-                                       dialect.caseFolded(QStringLiteral("kod")) + QStringLiteral(" = ") +
-                                       dialect.caseFolded(QStringLiteral("?")) +
-                                       QStringLiteral(" order by case when kod = ? then 0 else 1 end limit 1"),
-                                   {kod, kod});
+    QSqlQuery zakladni =
+        Sql::exec(conn,
+                  QStringLiteral("select hodnota from ") + TabZaklparam + QStringLiteral(" where ") +
+                      dialect.caseFolded(QStringLiteral("kod")) + QStringLiteral(" = ") +
+                      dialect.caseFolded(QStringLiteral("?")) +
+                      QStringLiteral(" order by case when kod = ? then 0 else 1 end limit 1"),
+                  {kod, kod});
     if (zakladni.next())
         return zakladni.value(0).toString();
 
-    QSqlQuery uzivatelske = Sql::exec(conn, QStringLiteral("select * from ") + TabUparametry + QStringLiteral(" limit 1"));
+    QSqlQuery uzivatelske =
+        Sql::exec(conn, QStringLiteral("select * from ") + TabUparametry + QStringLiteral(" limit 1"));
     if (!uzivatelske.next())
         return {};
     const QSqlRecord radek = uzivatelske.record();

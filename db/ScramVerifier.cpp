@@ -4,7 +4,8 @@
 #include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 
-namespace {
+namespace
+{
 QByteArray hmac(const QByteArray &key, const QByteArray &message)
 {
     return QMessageAuthenticationCode::hash(message, key, QCryptographicHash::Sha256);
@@ -26,14 +27,15 @@ QByteArray pbkdf2(const QByteArray &password, const QByteArray &salt, int iterat
 bool prohibited(char32_t c)
 {
     const QChar::Category category = QChar::category(c);
-    return category == QChar::Other_Control || category == QChar::Other_PrivateUse || category == QChar::Other_Surrogate ||
-           category == QChar::Other_NotAssigned || (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE;
+    return category == QChar::Other_Control || category == QChar::Other_PrivateUse ||
+           category == QChar::Other_Surrogate || category == QChar::Other_NotAssigned ||
+           (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE;
 }
 
 bool mappedToNothing(char32_t c)
 {
-    return c == 0x00AD || c == 0x034F || c == 0x1806 || (c >= 0x180B && c <= 0x180D) || (c >= 0x200B && c <= 0x200D) ||
-           c == 0x2060 || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF;
+    return c == 0x00AD || c == 0x034F || c == 0x1806 || (c >= 0x180B && c <= 0x180D) ||
+           (c >= 0x200B && c <= 0x200D) || c == 0x2060 || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF;
 }
 
 // SASLprep as the server and libpq apply it: spaces mapped, ignorable
@@ -56,7 +58,8 @@ QByteArray prepared(const QString &password)
 }
 } // namespace
 
-namespace ScramVerifier {
+namespace ScramVerifier
+{
 
 QString forPassword(const QString &password)
 {
@@ -68,7 +71,8 @@ QString forPassword(const QString &password)
 QString forPassword(const QString &password, const QByteArray &salt, int iterations)
 {
     const QByteArray salted = pbkdf2(prepared(password), salt, iterations);
-    const QByteArray storedKey = QCryptographicHash::hash(hmac(salted, "Client Key"), QCryptographicHash::Sha256);
+    const QByteArray storedKey =
+        QCryptographicHash::hash(hmac(salted, "Client Key"), QCryptographicHash::Sha256);
     const QByteArray serverKey = hmac(salted, "Server Key");
     return QStringLiteral("SCRAM-SHA-256$%1:%2$%3:%4")
         .arg(iterations)

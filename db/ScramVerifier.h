@@ -6,7 +6,8 @@
 // The SCRAM-SHA-256 verifier PostgreSQL stores for a password
 // ("SCRAM-SHA-256$<iterations>:<salt>$<StoredKey>:<ServerKey>"). Sending it in
 // place of the password keeps the clear password out of every statement.
-namespace ScramVerifier {
+namespace ScramVerifier
+{
 
 inline constexpr int Iterations = 4096;
 

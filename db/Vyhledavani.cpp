@@ -11,7 +11,8 @@
 #include <QRegularExpression>
 #include <QSqlField>
 
-namespace {
+namespace
+{
 const QString TabCenik = QStringLiteral("cenik");
 const QString TabKalkulace = QStringLiteral("kalkulace");
 const QString TabPartneri = QStringLiteral("partneri");
@@ -34,13 +35,26 @@ RadkyCteni &radky()
     return held;
 }
 
-QSqlDatabase db() { return TQZ_F_DATA::instance().Connection(); }
-Dialect dialect() { return TQZ_F_DATA::instance().dialect(); }
+QSqlDatabase db()
+{
+    return TQZ_F_DATA::instance().Connection();
+}
+Dialect dialect()
+{
+    return TQZ_F_DATA::instance().dialect();
+}
 
-QString folded(const QString &column) { return dialect().caseFolded(column) + QStringLiteral(" = ") + dialect().caseFolded(QStringLiteral("?")); }
+QString folded(const QString &column)
+{
+    return dialect().caseFolded(column) + QStringLiteral(" = ") + dialect().caseFolded(QStringLiteral("?"));
+}
 
 // Price-list items of group D are invisible to every lookup.
-QString withoutGroupD() { return QStringLiteral(" and ") + dialect().caseFolded(QStringLiteral("coalesce(skupina, '')")) + QStringLiteral(" <> 'D'"); }
+QString withoutGroupD()
+{
+    return QStringLiteral(" and ") + dialect().caseFolded(QStringLiteral("coalesce(skupina, '')")) +
+           QStringLiteral(" <> 'D'");
+}
 
 void requireName(const QString &name)
 {
@@ -71,7 +85,8 @@ bool numericColumn(const QString &table, const QString &column)
     const QSqlField field = db().record(table).field(column.toLower());
     const int type = field.metaType().id();
     const bool numeric = type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::UInt ||
-                         type == QMetaType::ULongLong || type == QMetaType::Short || type == QMetaType::Double;
+                         type == QMetaType::ULongLong || type == QMetaType::Short ||
+                         type == QMetaType::Double;
     known.insert(key, numeric);
     return numeric;
 }
@@ -100,9 +115,18 @@ QVariant field(const QSqlRecord &row, const QString &pole)
     return row.value(index);
 }
 
-QString text(const QSqlRecord &row, const QString &pole) { return field(row, pole).toString(); }
-Money money(const QSqlRecord &row, const QString &pole) { return Money::fromSql(field(row, pole)); }
-QDateTime dateTime(const QSqlRecord &row, const QString &pole) { return Dialect::readDateTime(field(row, pole)); }
+QString text(const QSqlRecord &row, const QString &pole)
+{
+    return field(row, pole).toString();
+}
+Money money(const QSqlRecord &row, const QString &pole)
+{
+    return Money::fromSql(field(row, pole));
+}
+QDateTime dateTime(const QSqlRecord &row, const QString &pole)
+{
+    return Dialect::readDateTime(field(row, pole));
+}
 
 bool provedSelect(const QString &where, const QString &table, const QVariantList &params)
 {
@@ -142,7 +166,8 @@ KodCiselniku kodCiselniku(int ciselnik, const QString &kod)
         // Typed with the decimal comma; a point is not a decimal separator here.
         const QString cleaned = NumberText::cleaned(kod);
         bool ok = false;
-        const double value = cleaned.contains(u'.') ? 0.0 : QString(cleaned).replace(u',', u'.').toDouble(&ok);
+        const double value =
+            cleaned.contains(u'.') ? 0.0 : QString(cleaned).replace(u',', u'.').toDouble(&ok);
         if (!ok)
             throw VelorError(QStringLiteral("Kód „%1“ není desetinné číslo.").arg(kod));
         result.where += column + QStringLiteral(" = ?");
@@ -178,12 +203,14 @@ QStringList textLines(const QString &obsah)
 
 bool ExistujeCenik(const QString &cvyr)
 {
-    return provedSelect(QStringLiteral(" where ") + folded(QStringLiteral("cvyr")) + withoutGroupD(), TabCenik, {cvyr});
+    return provedSelect(QStringLiteral(" where ") + folded(QStringLiteral("cvyr")) + withoutGroupD(),
+                        TabCenik, {cvyr});
 }
 
 bool ExistujeKalkulace(const QString &kalkulace)
 {
-    return provedSelect(QStringLiteral(" where ") + folded(QStringLiteral("kalkulace")), TabKalkulace, {kalkulace});
+    return provedSelect(QStringLiteral(" where ") + folded(QStringLiteral("kalkulace")), TabKalkulace,
+                        {kalkulace});
 }
 
 bool ExistujePartner(int ico, int orgj)
@@ -195,7 +222,8 @@ bool ExistujePartner(int ico, int orgj)
 
 bool ExistujeZkratkaPartnera(const QString &zkratka)
 {
-    return provedSelect(QStringLiteral(" where ") + folded(QStringLiteral("zkratka")), TabPartneri, {zkratka});
+    return provedSelect(QStringLiteral(" where ") + folded(QStringLiteral("zkratka")), TabPartneri,
+                        {zkratka});
 }
 
 bool ExistujeZakazka(const QString &zakazka)
@@ -213,42 +241,62 @@ bool ExistujeKodCiselniku(int ciselnik, const QString &kod)
 bool NactiCenik(const QString &cvyr)
 {
     return readRow(radky().cenik,
-                   QStringLiteral("select * from ") + TabCenik + QStringLiteral(" where ") + folded(QStringLiteral("cvyr")) +
-                       withoutGroupD(),
+                   QStringLiteral("select * from ") + TabCenik + QStringLiteral(" where ") +
+                       folded(QStringLiteral("cvyr")) + withoutGroupD(),
                    {cvyr});
 }
 
 void NactiKalkulaci(const QString &kalkulace)
 {
     readRow(radky().kalkulace,
-            QStringLiteral("select * from ") + TabKalkulace + QStringLiteral(" where ") + folded(QStringLiteral("kalkulace")),
+            QStringLiteral("select * from ") + TabKalkulace + QStringLiteral(" where ") +
+                folded(QStringLiteral("kalkulace")),
             {kalkulace});
 }
 
 bool NactiPartnera(int ico, int orgj)
 {
-    return readRow(radky().partner, QStringLiteral("select * from ") + TabPartneri + QStringLiteral(" where ico = ? and orgj = ?"),
+    return readRow(radky().partner,
+                   QStringLiteral("select * from ") + TabPartneri +
+                       QStringLiteral(" where ico = ? and orgj = ?"),
                    {numberValue(TabPartneri, QStringLiteral("ico"), QString::number(ico)),
                     numberValue(TabPartneri, QStringLiteral("orgj"), QString::number(orgj))});
 }
 
 bool NactiZakazku(int zakazka)
 {
-    return readRow(radky().zakazka, QStringLiteral("select * from ") + TabZakazky + QStringLiteral(" where zakazka = ?"),
+    return readRow(radky().zakazka,
+                   QStringLiteral("select * from ") + TabZakazky + QStringLiteral(" where zakazka = ?"),
                    {zakazka});
 }
 
 bool NactiDodlist(int dodlist)
 {
-    return readRow(radky().dodlist, QStringLiteral("select * from ") + TabFaktury + QStringLiteral(" where dodlist = ?"),
+    return readRow(radky().dodlist,
+                   QStringLiteral("select * from ") + TabFaktury + QStringLiteral(" where dodlist = ?"),
                    {dodlist});
 }
 
-const QSqlRecord &ADOQueryCEN() { return radky().cenik; }
-const QSqlRecord &ADOQueryKAL() { return radky().kalkulace; }
-const QSqlRecord &ADOQueryADR() { return radky().partner; }
-const QSqlRecord &ADOQueryZAK() { return radky().zakazka; }
-const QSqlRecord &ADOQueryFAK() { return radky().dodlist; }
+const QSqlRecord &ADOQueryCEN()
+{
+    return radky().cenik;
+}
+const QSqlRecord &ADOQueryKAL()
+{
+    return radky().kalkulace;
+}
+const QSqlRecord &ADOQueryADR()
+{
+    return radky().partner;
+}
+const QSqlRecord &ADOQueryZAK()
+{
+    return radky().zakazka;
+}
+const QSqlRecord &ADOQueryFAK()
+{
+    return radky().dodlist;
+}
 
 QString PoleCenikuText(const QString &cvyr, const QString &pole, bool znovu)
 {
@@ -285,7 +333,8 @@ QString PolePartneraText(int ico, int orgj, const QString &pole, bool znovu)
     if (pole.compare(QLatin1String("PJ"), Qt::CaseInsensitive) == 0) {
         if (radky().partner.isEmpty())
             return {};
-        return text(radky().partner, QStringLiteral("prijmeni")) + u' ' + text(radky().partner, QStringLiteral("jmeno"));
+        return text(radky().partner, QStringLiteral("prijmeni")) + u' ' +
+               text(radky().partner, QStringLiteral("jmeno"));
     }
     return text(radky().partner, pole);
 }
@@ -338,7 +387,8 @@ QString NazevPartneraPodleZkratky(const QString &zkratka)
         return {};
     const QSqlRecord row = TQZ_F_DATA::instance().ADOQueryD().record();
     const QString nazev2 = text(row, QStringLiteral("nazev2"));
-    return text(row, QStringLiteral("nazev1")) + (nazev2.isEmpty() ? QString() : QStringLiteral(" - ") + nazev2);
+    return text(row, QStringLiteral("nazev1")) +
+           (nazev2.isEmpty() ? QString() : QStringLiteral(" - ") + nazev2);
 }
 
 QString VlastnostCiselniku(int ciselnik, const QString &pole, bool znovu)
@@ -367,12 +417,14 @@ QStringList SeznamCiselniku(int ciselnik, const QString &klic, const QString &ho
     const QString sloupecHodnoty = jenSklady ? QStringLiteral("obsah") : hodnota;
     requireName(sloupecHodnoty);
     const QString cislo = QStringLiteral("%1").arg(ciselnik, 2, 10, QLatin1Char('0'));
-    QSqlQuery query = ciselnik <= 49
-                          ? Sql::exec(db(), QStringLiteral("select * from ") + knownTable(QStringLiteral("cis") + cislo) +
-                                                QStringLiteral(" order by ") + klic)
-                          : Sql::exec(db(), QStringLiteral("select * from ") + TabCis99 +
-                                                QStringLiteral(" where ciselnik = ? order by ") + klic,
-                                      {numberValue(TabCis99, QStringLiteral("ciselnik"), QString::number(ciselnik))});
+    QSqlQuery query =
+        ciselnik <= 49
+            ? Sql::exec(db(), QStringLiteral("select * from ") + knownTable(QStringLiteral("cis") + cislo) +
+                                  QStringLiteral(" order by ") + klic)
+            : Sql::exec(db(),
+                        QStringLiteral("select * from ") + TabCis99 +
+                            QStringLiteral(" where ciselnik = ? order by ") + klic,
+                        {numberValue(TabCis99, QStringLiteral("ciselnik"), QString::number(ciselnik))});
     QStringList lines;
     while (query.next()) {
         const QSqlRecord row = query.record();
@@ -389,7 +441,8 @@ QStringList SeznamCiselniku(int ciselnik, const QString &klic, const QString &ho
 
 QString KodPohybuZPorezu()
 {
-    const QVariant kod = Sql::value(db(), QStringLiteral("select kod from ") + TabCis09 + QStringLiteral(" where typ = 9 order by kod"));
+    const QVariant kod = Sql::value(db(), QStringLiteral("select kod from ") + TabCis09 +
+                                              QStringLiteral(" where typ = 9 order by kod"));
     return kod.isValid() ? NumberText::cleaned(kod.toString()) : QStringLiteral("0");
 }
 
@@ -398,8 +451,9 @@ QString NactiStandardniText(int cislo, const QString &hledany, bool prvniRadek)
     QString where = QStringLiteral(" where typ = 'T'");
     QVariantList params;
     if (!hledany.isEmpty()) {
-        where += QStringLiteral(" and ") + dialect().caseFolded(QStringLiteral("obsah")) + QStringLiteral(" like ") +
-                 dialect().caseFolded(QStringLiteral("?")) + QLatin1String(LikeEscape);
+        where += QStringLiteral(" and ") + dialect().caseFolded(QStringLiteral("obsah")) +
+                 QStringLiteral(" like ") + dialect().caseFolded(QStringLiteral("?")) +
+                 QLatin1String(LikeEscape);
         params << likeContains(hledany);
     } else {
         where += QStringLiteral(" and kod = ?");
@@ -407,7 +461,8 @@ QString NactiStandardniText(int cislo, const QString &hledany, bool prvniRadek)
     }
     if (!provedSelect(where + QStringLiteral(" order by kod"), TabPoznamky, params))
         return {};
-    const QStringList lines = textLines(TQZ_F_DATA::instance().ADOQueryD().value(QStringLiteral("obsah")).toString());
+    const QStringList lines =
+        textLines(TQZ_F_DATA::instance().ADOQueryD().value(QStringLiteral("obsah")).toString());
     if (prvniRadek && !lines.isEmpty())
         return lines.first().trimmed();
     QString result;
@@ -422,9 +477,11 @@ QList<StandardniText> StandardniTextyKVyberu()
                                           QStringLiteral(" where typ = 'T' order by kod"));
     QList<StandardniText> texts;
     while (query.next()) {
-        const QString first = query.value(1).toString().section(QRegularExpression(QStringLiteral("\r\n|\r|\n")), 0, 0);
+        const QString first =
+            query.value(1).toString().section(QRegularExpression(QStringLiteral("\r\n|\r|\n")), 0, 0);
         const bool title = first.size() >= 2 && first.startsWith(u'#') && first.endsWith(u'#');
-        texts.append({static_cast<int>(NumberText::wholeNumber(query.value(0).toString())), title ? first.mid(1, first.size() - 2) : first});
+        texts.append({static_cast<int>(NumberText::wholeNumber(query.value(0).toString())),
+                      title ? first.mid(1, first.size() - 2) : first});
     }
     return texts;
 }

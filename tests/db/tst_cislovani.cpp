@@ -54,8 +54,9 @@ void TestCislovani::init()
 
 void TestCislovani::faktura(int dodlist, int cisfa, const QString &znak, int obdobi)
 {
-    Sql::exec(db(), QStringLiteral("insert into faktury (dodlist, cisfa, znak, obdobi) values (?, ?, ?, ?)"),
-              {dodlist, cisfa, znak.isNull() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(znak), obdobi});
+    Sql::exec(
+        db(), QStringLiteral("insert into faktury (dodlist, cisfa, znak, obdobi) values (?, ?, ?, ?)"),
+        {dodlist, cisfa, znak.isNull() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(znak), obdobi});
 }
 
 void TestCislovani::cisfa(const QString &hodnota)
@@ -87,7 +88,8 @@ void TestCislovani::baliky_a_protokoly_podle_rozsahu()
     QCOMPARE(DalsiCisloBaliku(2), 8);
     QCOMPARE(DalsiCisloBaliku(3), 1);
 
-    Sql::exec(db(), QStringLiteral("insert into protoktiskdok (typprotokolu, porcis) values ('PR', 4), ('P''', 9)"));
+    Sql::exec(db(), QStringLiteral(
+                        "insert into protoktiskdok (typprotokolu, porcis) values ('PR', 4), ('P''', 9)"));
     QCOMPARE(DalsiCisloProtokolu(QStringLiteral("PR")), 5);
     QCOMPARE(DalsiCisloProtokolu(QStringLiteral("P'")), 10);
     QCOMPARE(DalsiCisloProtokolu(QStringLiteral("XY")), 1);
@@ -99,12 +101,18 @@ void TestCislovani::dalsiCisloFaktury_data()
     QTest::addColumn<QString>("citac");
     QTest::addColumn<int>("navrh");
     // Invoices: 120 cancelled in 2022, 131 in 2022, 5 in 2021, 8 in 2022 without ZNAK.
-    QTest::newRow("cancelled number is free") << "" << "120" << 120;
-    QTest::newRow("used number gives highest + 1") << "" << "131" << 132;
-    QTest::newRow("row without ZNAK counts as used") << "" << "8" << 132;
-    QTest::newRow("per year: last year's number is free") << "UEKOR 003 31.1.2022" << "5" << 5;
-    QTest::newRow("per year under DARER") << "DARER" << "5" << 5;
-    QTest::newRow("other variant: all years count") << "UEDUBR" << "5" << 132;
+    QTest::newRow("cancelled number is free") << ""
+                                              << "120" << 120;
+    QTest::newRow("used number gives highest + 1") << ""
+                                                   << "131" << 132;
+    QTest::newRow("row without ZNAK counts as used") << ""
+                                                     << "8" << 132;
+    QTest::newRow("per year: last year's number is free") << "UEKOR 003 31.1.2022"
+                                                          << "5" << 5;
+    QTest::newRow("per year under DARER") << "DARER"
+                                          << "5" << 5;
+    QTest::newRow("other variant: all years count") << "UEDUBR"
+                                                    << "5" << 132;
     QTest::newRow("counter missing proposes 0") << "" << QString() << 0;
 }
 
@@ -121,7 +129,8 @@ void TestCislovani::dalsiCisloFaktury()
     if (!citac.isNull())
         cisfa(citac);
     if (!ueprevod.isEmpty())
-        Sql::exec(db(), QStringLiteral("insert into zaklparam (kod, hodnota) values ('UEPREVOD', ?)"), {ueprevod});
+        Sql::exec(db(), QStringLiteral("insert into zaklparam (kod, hodnota) values ('UEPREVOD', ?)"),
+                  {ueprevod});
     QCOMPARE(DalsiCisloFaktury(), navrh);
     QCOMPARE(NejvyssiCisloFaktury(), 131);
     QVERIFY(!ExistujeCisloFaktury(0));
@@ -132,10 +141,18 @@ void TestCislovani::nastavDalsiCisloFaktury_data()
     QTest::addColumn<QString>("pred");
     QTest::addColumn<QString>("zauctovano");
     QTest::addColumn<QString>("po");
-    QTest::newRow("raised") << "57" << "57" << "58";
-    QTest::newRow("set back below a higher counter") << "60" << "57" << "58";
-    QTest::newRow("number 0 changes nothing") << "60" << "0" << "60";
-    QTest::newRow("typed with blanks") << "1" << " 1 234 " << "1235";
+    QTest::newRow("raised") << "57"
+                            << "57"
+                            << "58";
+    QTest::newRow("set back below a higher counter") << "60"
+                                                     << "57"
+                                                     << "58";
+    QTest::newRow("number 0 changes nothing") << "60"
+                                              << "0"
+                                              << "60";
+    QTest::newRow("typed with blanks") << "1"
+                                       << " 1 234 "
+                                       << "1235";
 }
 
 void TestCislovani::nastavDalsiCisloFaktury()
@@ -145,7 +162,8 @@ void TestCislovani::nastavDalsiCisloFaktury()
     QFETCH(QString, po);
     cisfa(pred);
     NastavDalsiCisloFaktury(zauctovano);
-    QCOMPARE(Sql::value(db(), QStringLiteral("select hodnota from zaklparam where kod = 'CISFA'")).toString(), po);
+    QCOMPARE(Sql::value(db(), QStringLiteral("select hodnota from zaklparam where kod = 'CISFA'")).toString(),
+             po);
 }
 
 void TestCislovani::cisloKUlozeni_data()
@@ -185,8 +203,10 @@ void TestCislovani::zamekRadyBraniDalsimuZapisu()
         Transakce transakce;
         ZamkniCiselnouRadu(db(), CiselnaRada::Protokol, QStringLiteral("PR"));
         Sql::exec(other, QStringLiteral("begin"));
-        Sql::exec(other, postgres ? QStringLiteral("set local lock_timeout = 200") : QStringLiteral("pragma busy_timeout = 0"));
-        QVERIFY_THROWS_EXCEPTION(VelorError, ZamkniCiselnouRadu(other, CiselnaRada::Protokol, QStringLiteral("PR")));
+        Sql::exec(other, postgres ? QStringLiteral("set local lock_timeout = 200")
+                                  : QStringLiteral("pragma busy_timeout = 0"));
+        QVERIFY_THROWS_EXCEPTION(VelorError,
+                                 ZamkniCiselnouRadu(other, CiselnaRada::Protokol, QStringLiteral("PR")));
         Sql::exec(other, QStringLiteral("rollback"));
         if (postgres) {
             Sql::exec(other, QStringLiteral("begin"));
@@ -218,14 +238,17 @@ void TestCislovani::ctyriProcesyNikdyStejneCislo()
         QCOMPARE(process->exitStatus(), QProcess::NormalExit);
         QCOMPARE(process->exitCode(), 0);
     }
-    QSqlQuery counts = Sql::exec(db(), QStringLiteral("select count(*), count(distinct dodlist), min(dodlist), max(dodlist) from faktury"));
+    QSqlQuery counts = Sql::exec(
+        db(),
+        QStringLiteral("select count(*), count(distinct dodlist), min(dodlist), max(dodlist) from faktury"));
     QVERIFY(counts.next());
     QCOMPARE(counts.value(0).toInt(), Procesy * Cisel);
     QCOMPARE(counts.value(1).toInt(), Procesy * Cisel);
     QCOMPARE(counts.value(2).toInt(), 1);
     QCOMPARE(counts.value(3).toInt(), Procesy * Cisel);
     // The unique index refuses a number stored twice.
-    QVERIFY_THROWS_EXCEPTION(VelorError, Sql::exec(db(), QStringLiteral("insert into faktury (dodlist) values (1)")));
+    QVERIFY_THROWS_EXCEPTION(VelorError,
+                             Sql::exec(db(), QStringLiteral("insert into faktury (dodlist) values (1)")));
 }
 
 QTEST_GUILESS_MAIN(TestCislovani)

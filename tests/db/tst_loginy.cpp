@@ -5,6 +5,8 @@
 #include "db/ScramVerifier.h"
 #include "db/Session.h"
 #include "db/Sql.h"
+#include "frame/ZruseniUzivatele.h"
+#include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QTest>
@@ -49,7 +51,8 @@ private:
     QList<QPair<QString, QVariantList>> m_sent;
 };
 
-namespace {
+namespace
+{
 const QString HardPassword = QStringLiteral("Heslo'\"; ěščřžýáíé ŮÚ");
 }
 
@@ -67,16 +70,24 @@ void TestLoginy::cleanupTestCase()
     if (!TQZ_F_DATA::instance().JePripojeno() || !postgres())
         return;
     for (const QString &login : std::as_const(m_logins))
-        Sql::exec(db(), Sql::value(db(), QStringLiteral("select format('drop role if exists %I', cast(? as text))"), {login}).toString());
+        Sql::exec(db(),
+                  Sql::value(db(), QStringLiteral("select format('drop role if exists %I', cast(? as text))"),
+                             {login})
+                      .toString());
 }
 
 void TestLoginy::init()
 {
     m_sent.clear();
-    NastavSledovaniPrikazuLoginu([this](const QString &sql, const QVariantList &params) { m_sent.append({sql, params}); });
+    NastavSledovaniPrikazuLoginu([this](const QString &sql, const QVariantList &params) {
+        m_sent.append({sql, params});
+    });
 }
 
-void TestLoginy::cleanup() { NastavSledovaniPrikazuLoginu({}); }
+void TestLoginy::cleanup()
+{
+    NastavSledovaniPrikazuLoginu({});
+}
 
 QString TestLoginy::newLogin(const QString &start)
 {
@@ -88,7 +99,8 @@ QString TestLoginy::newLogin(const QString &start)
 void TestLoginy::createUser(const QString &login, const QString &heslo)
 {
     if (!postgres())
-        Sql::exec(db(), QStringLiteral("insert into cis12 (kod, prijmeni) values (?, ?)"), {login, QStringLiteral("Zkušební")});
+        Sql::exec(db(), QStringLiteral("insert into cis12 (kod, prijmeni) values (?, ?)"),
+                  {login, QStringLiteral("Zkušební")});
     ZalozUzivateleSQL(login, heslo);
 }
 
@@ -116,17 +128,22 @@ bool TestLoginy::loginExists(const QString &login)
 {
     if (postgres())
         return Sql::exists(db(), QStringLiteral("select 1 from pg_roles where rolname = ?"), {login});
-    return !Sql::value(db(), QStringLiteral("select heslo from cis12 where kod = ?"), {login}).toString().isEmpty();
+    return !Sql::value(db(), QStringLiteral("select heslo from cis12 where kod = ?"), {login})
+                .toString()
+                .isEmpty();
 }
 
 bool TestLoginy::isUser(const QString &login)
 {
     if (postgres())
-        return Sql::exists(db(),
-                           QStringLiteral("select 1 from pg_auth_members m join pg_roles r on r.oid = m.roleid "
-                                          "join pg_roles u on u.oid = m.member where r.rolname = 'velor_user' and u.rolname = ?"),
-                           {login});
-    return Sql::exists(db(), QStringLiteral("select 1 from uzivrole where kod = ? and role = 'velor_user'"), {login});
+        return Sql::exists(
+            db(),
+            QStringLiteral(
+                "select 1 from pg_auth_members m join pg_roles r on r.oid = m.roleid "
+                "join pg_roles u on u.oid = m.member where r.rolname = 'velor_user' and u.rolname = ?"),
+            {login});
+    return Sql::exists(db(), QStringLiteral("select 1 from uzivrole where kod = ? and role = 'velor_user'"),
+                       {login});
 }
 
 void TestLoginy::requireNothingSent(const QString &text)
@@ -145,8 +162,9 @@ void TestLoginy::scramVerifierMatchesKnownValue()
     for (char i = 0; i < 16; ++i)
         salt.append(i);
     QCOMPARE(ScramVerifier::forPassword(QStringLiteral("heslo"), salt),
-             QStringLiteral("SCRAM-SHA-256$4096:AAECAwQFBgcICQoLDA0ODw==$xL18Swwy1UN0yyTaf7yfvaJg+pLCILg3wWjWbvxY3tY=:"
-                            "qR/mv6HJS7PubIhEtjWYJGnc9gBDGods6TmuiGvb9V0="));
+             QStringLiteral(
+                 "SCRAM-SHA-256$4096:AAECAwQFBgcICQoLDA0ODw==$xL18Swwy1UN0yyTaf7yfvaJg+pLCILg3wWjWbvxY3tY=:"
+                 "qR/mv6HJS7PubIhEtjWYJGnc9gBDGods6TmuiGvb9V0="));
 }
 
 void TestLoginy::zalozenyUzivatelSePrihlasi()
@@ -161,8 +179,9 @@ void TestLoginy::zalozenyUzivatelSePrihlasi()
     requireNothingSent(HardPassword);
     // What was sent in its place: a SCRAM verifier, or the stored Argon2id hash.
     if (!postgres())
-        QVERIFY(Sql::value(db(), QStringLiteral("select heslo from cis12 where kod = ?"), {login}).toString().startsWith(
-            QStringLiteral("$argon2id$")));
+        QVERIFY(Sql::value(db(), QStringLiteral("select heslo from cis12 where kod = ?"), {login})
+                    .toString()
+                    .startsWith(QStringLiteral("$argon2id$")));
     QVERIFY(!JeSysAdmin(login));
     QVERIFY(!JeBackupOperator(login));
 }
@@ -231,9 +250,14 @@ void TestLoginy::roleSpravcuAZalohy()
 
     // A security administrator manages users too, without being an administrator.
     if (postgres())
-        Sql::exec(db(), Sql::value(db(), QStringLiteral("select format('grant velor_security to %I', cast(? as text))"), {login}).toString());
+        Sql::exec(db(),
+                  Sql::value(db(),
+                             QStringLiteral("select format('grant velor_security to %I', cast(? as text))"),
+                             {login})
+                      .toString());
     else
-        Sql::exec(db(), QStringLiteral("insert into uzivrole (kod, role) values (?, 'velor_security')"), {login});
+        Sql::exec(db(), QStringLiteral("insert into uzivrole (kod, role) values (?, 'velor_security')"),
+                  {login});
     QVERIFY(JeSecurityAdmin(login));
     QVERIFY(!JeSysAdmin(login));
     NastavPriznakSpravce();
@@ -251,27 +275,28 @@ void TestLoginy::roleSpravcuAZalohy()
 
 void TestLoginy::zruseniUzivatele_data()
 {
-    QTest::addColumn<bool>("odpoved");
-    QTest::newRow("login kept (the default answer)") << false;
-    QTest::newRow("login removed") << true;
+    QTest::addColumn<bool>("odpovedAno");
+    QTest::newRow("default answer keeps the login") << false;
+    QTest::newRow("Yes removes the login") << true;
 }
 
 void TestLoginy::zruseniUzivatele()
 {
-    QFETCH(bool, odpoved);
+    QFETCH(bool, odpovedAno);
     const QString login = newLogin(QStringLiteral("rušený;"));
     createUser(login, QStringLiteral("heslo"));
     PridejBackupOperator(login);
-    int asked = 0;
-    ZrusUzivateleSQL(login, [&asked, odpoved] {
-        ++asked;
-        return odpoved;
-    });
-    QCOMPARE(asked, 1);
-    QVERIFY(!JeBackupOperator(login));
+    ScriptedMessages messages;
+    if (odpovedAno)
+        messages.answer(QMessageBox::Yes);
+    ZrusUzivateleSQL(login);
+    QCOMPARE(messages.shown().size(), 1);
+    QCOMPARE(messages.shown().first().caption, QStringLiteral("Vymazání uživatele"));
+    QCOMPARE(messages.shown().first().defaultButton, QMessageBox::No);
     QVERIFY(!isUser(login));
-    QCOMPARE(loginExists(login), !odpoved);
-    QCOMPARE(logsIn(login, QStringLiteral("heslo")), !odpoved);
+    QVERIFY(!JeBackupOperator(login));
+    QCOMPARE(loginExists(login), !odpovedAno);
+    QCOMPARE(logsIn(login, QStringLiteral("heslo")), !odpovedAno);
 }
 
 void TestLoginy::zruseniNeznamehoLoginu()
@@ -279,14 +304,18 @@ void TestLoginy::zruseniNeznamehoLoginu()
     if (!postgres())
         QSKIP("an embedded user without a row has nothing to remove");
     try {
-        ZrusUzivateleSQL(QStringLiteral("neexistuje") + QUuid::createUuid().toString(QUuid::Id128).left(6), [] { return true; });
+        ZrusUzivateleSQL(QStringLiteral("neexistuje") + QUuid::createUuid().toString(QUuid::Id128).left(6),
+                         [] { return true; });
         QFAIL("removing an unknown login succeeded");
     } catch (const VelorError &chyba) {
         QCOMPARE(chyba.kod(), QStringLiteral("ERR4647"));
     }
 }
 
-void TestLoginy::serverNaTomtoPocitaci() { QVERIFY(ServerNaTomtoPocitaci()); }
+void TestLoginy::serverNaTomtoPocitaci()
+{
+    QVERIFY(ServerNaTomtoPocitaci());
+}
 
 QTEST_GUILESS_MAIN(TestLoginy)
 #include "tst_loginy.moc"

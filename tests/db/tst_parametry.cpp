@@ -44,14 +44,22 @@ void TestParametry::hodnotaParametru_data()
 {
     QTest::addColumn<QString>("kod");
     QTest::addColumn<QString>("hodnota");
-    QTest::newRow("basic parameter") << "CISFA" << "120";
-    QTest::newRow("basic parameter in other case") << "email" << "info@firma.cz";
-    QTest::newRow("mixed case") << "Email" << "info@firma.cz";
-    QTest::newRow("empty basic value hides the column") << "NAZEV1" << "";
-    QTest::newRow("user parameter column") << "ICO" << "12345678";
-    QTest::newRow("user parameter column lower case") << "mesto" << "Brno";
-    QTest::newRow("neither") << "NEEXISTUJE" << "";
-    QTest::newRow("apostrophe in key") << "X' or '1'='1" << "";
+    QTest::newRow("basic parameter") << "CISFA"
+                                     << "120";
+    QTest::newRow("basic parameter in other case") << "email"
+                                                   << "info@firma.cz";
+    QTest::newRow("mixed case") << "Email"
+                                << "info@firma.cz";
+    QTest::newRow("empty basic value hides the column") << "NAZEV1"
+                                                        << "";
+    QTest::newRow("user parameter column") << "ICO"
+                                           << "12345678";
+    QTest::newRow("user parameter column lower case") << "mesto"
+                                                      << "Brno";
+    QTest::newRow("neither") << "NEEXISTUJE"
+                             << "";
+    QTest::newRow("apostrophe in key") << "X' or '1'='1"
+                                       << "";
 }
 
 void TestParametry::hodnotaParametru()
@@ -72,11 +80,16 @@ void TestParametry::nactiPosledniPrevod_data()
     QTest::addColumn<bool>("nalezen");
     QTest::addColumn<QString>("cislo");
     QTest::addColumn<QString>("datum");
-    QTest::newRow("UEKOR") << "UEKOR 012 31.1.2022" << true << "12" << "31.1.2022";
-    QTest::newRow("DARER") << "DARER 007 1.12.2021" << true << "7" << "1.12.2021";
-    QTest::newRow("too short") << "UEKOR 012" << false << "" << "";
-    QTest::newRow("other variant") << "UEDUBR" << false << "" << "";
-    QTest::newRow("number does not read") << "UEKOR 1,5 31.1.2022" << false << "" << "";
+    QTest::newRow("UEKOR") << "UEKOR 012 31.1.2022" << true << "12"
+                           << "31.1.2022";
+    QTest::newRow("DARER") << "DARER 007 1.12.2021" << true << "7"
+                           << "1.12.2021";
+    QTest::newRow("too short") << "UEKOR 012" << false << ""
+                               << "";
+    QTest::newRow("other variant") << "UEDUBR" << false << ""
+                                   << "";
+    QTest::newRow("number does not read") << "UEKOR 1,5 31.1.2022" << false << ""
+                                          << "";
 }
 
 void TestParametry::nactiPosledniPrevod()

@@ -32,7 +32,10 @@ private slots:
 
 private:
     static QSqlDatabase db() { return TQZ_F_DATA::instance().Connection(); }
-    static void exec(const char *sql, const QVariantList &params = {}) { Sql::exec(db(), QString::fromUtf8(sql), params); }
+    static void exec(const char *sql, const QVariantList &params = {})
+    {
+        Sql::exec(db(), QString::fromUtf8(sql), params);
+    }
     TestDatabase m_database;
 };
 
@@ -41,26 +44,35 @@ void TestVyhledavani::initTestCase()
     VELOR_REQUIRE_ENGINE();
     m_database.createAndConnect();
     exec("insert into cenik (cvyr, nvyr, skupina, kc_prodej, koeficient) values "
-         "('ABC', 'Zboží', '', 12.5, 3), ('SKRYTY', 'Skupina D', 'D', 1, 1), ('MALE', 'Skupina d', 'd', 1, 1), "
+         "('ABC', 'Zboží', '', 12.5, 3), ('SKRYTY', 'Skupina D', 'D', 1, 1), ('MALE', 'Skupina d', 'd', 1, "
+         "1), "
          "('O''X', 'Apostrof', 'A', 2, 1)");
     exec("insert into cenik (cvyr, nvyr) values ('BEZSKUP', 'Bez skupiny')");
     exec("insert into kalkulace (kalkulace) values ('00000042')");
     exec("insert into partneri (ico, orgj, zkratka, nazev1, nazev2, prijmeni, jmeno) values "
          "(12345678, 1, 'O''Neil', 'A', 'B', 'X', 'Y'), (1234567, 81, 'JEN1', 'A', '', 'Q', 'R'), "
          "(87654321, 0, 'NULL2', 'C', null, '', '')");
-    Sql::exec(db(), QStringLiteral("insert into zakazky (zakazka, nazev, kc_prodej, dat_zal) values (12, ?, 99.99, ?)"),
-              {QStringLiteral("Zakázka"), TQZ_F_DATA::instance().dialect().dateTimeValue(QDateTime(QDate(2026, 3, 1), QTime(8, 30)))});
+    Sql::exec(
+        db(),
+        QStringLiteral("insert into zakazky (zakazka, nazev, kc_prodej, dat_zal) values (12, ?, 99.99, ?)"),
+        {QStringLiteral("Zakázka"),
+         TQZ_F_DATA::instance().dialect().dateTimeValue(QDateTime(QDate(2026, 3, 1), QTime(8, 30)))});
     exec("insert into faktury (dodlist, cisfa, zaloha) values (7, 70, 100.55)");
     // Catalogue: 2 decimal codes in cis02, 9 whole numbers in cis09, 3 text codes
     // in cis03, 55 and 57 text codes and 56 decimal codes in the shared cis99.
-    exec("insert into cis00 (kod, typ, tabulka) values (2, 'F', 'cis02'), (3, 'Z', 'cis03'), (9, 'N', 'cis09'), "
-         "(55, 'Z', 'cis99'), (56, 'F', 'cis99'), (57, 'Z', 'cis99'), (58, 'Z', 'cenik;drop cenik'), (59, 'Z', 'versionsx')");
+    exec("insert into cis00 (kod, typ, tabulka) values (2, 'F', 'cis02'), (3, 'Z', 'cis03'), (9, 'N', "
+         "'cis09'), "
+         "(55, 'Z', 'cis99'), (56, 'F', 'cis99'), (57, 'Z', 'cis99'), (58, 'Z', 'cenik;drop cenik'), (59, "
+         "'Z', 'versionsx')");
     exec("insert into cis02 (kod, obsah) values (21, 'Základní sazba')");
     exec("insert into cis03 (kod, obsah) values ('ks', 'kusy'), ('m''2', 'metry čtvereční')");
-    exec("insert into cis09 (kod, obsah, typ) values (10, 'Příjem', 0), (60, 'Výdej', 0), (15, 'Z pořezu', 9)");
-    exec("insert into cis99 (ciselnik, kodcis, obsah) values (55, 'Aa''b', 'v seznamu 55'), (57, 'jen57', 'v seznamu 57'), "
+    exec("insert into cis09 (kod, obsah, typ) values (10, 'Příjem', 0), (60, 'Výdej', 0), (15, 'Z pořezu', "
+         "9)");
+    exec("insert into cis99 (ciselnik, kodcis, obsah) values (55, 'Aa''b', 'v seznamu 55'), (57, 'jen57', 'v "
+         "seznamu 57'), "
          "(56, '1.5', 'jeden a půl')");
-    exec("insert into cis01 (kod, obsah) values (1000, 'Středisko'), (1001, 'Sklad 1'), (1002, 'Sklad 2'), (2000, 'Jiné')");
+    exec("insert into cis01 (kod, obsah) values (1000, 'Středisko'), (1001, 'Sklad 1'), (1002, 'Sklad 2'), "
+         "(2000, 'Jiné')");
 }
 
 void TestVyhledavani::cenik_data()
@@ -87,11 +99,13 @@ void TestVyhledavani::cenik()
 
 void TestVyhledavani::poleCenikuZDrzenehoRadku()
 {
-    QCOMPARE(PoleCenikuReal(QStringLiteral("ABC"), QStringLiteral("kc_prodej"), true).toDecimalText(), QStringLiteral("12.5000"));
+    QCOMPARE(PoleCenikuReal(QStringLiteral("ABC"), QStringLiteral("kc_prodej"), true).toDecimalText(),
+             QStringLiteral("12.5000"));
     // Not re-read: the row read for ABC answers, whatever key is given.
     QCOMPARE(PoleCenikuInt(QStringLiteral("O'X"), QStringLiteral("koeficient"), false), 3);
     QCOMPARE(ADOQueryCEN().value(QStringLiteral("cvyr")).toString(), QStringLiteral("ABC"));
-    QVERIFY_THROWS_EXCEPTION(VelorError, PoleCenikuText(QStringLiteral("ABC"), QStringLiteral("neni_takovy"), false));
+    QVERIFY_THROWS_EXCEPTION(VelorError,
+                             PoleCenikuText(QStringLiteral("ABC"), QStringLiteral("neni_takovy"), false));
     QCOMPARE(PoleCenikuReal(QStringLiteral("NENI"), QStringLiteral("kc_prodej"), true), Money());
 
     NactiKalkulaci(QStringLiteral("00000042"));
@@ -115,11 +129,16 @@ void TestVyhledavani::nazevPartneraPodleZkratky_data()
 {
     QTest::addColumn<QString>("zkratka");
     QTest::addColumn<QString>("nazev");
-    QTest::newRow("both names") << "O'Neil" << "A - B";
-    QTest::newRow("empty NAZEV2") << "JEN1" << "A";
-    QTest::newRow("no NAZEV2") << "null2" << "C";
-    QTest::newRow("unknown") << "NIKDO" << "";
-    QTest::newRow("empty short name") << "" << "";
+    QTest::newRow("both names") << "O'Neil"
+                                << "A - B";
+    QTest::newRow("empty NAZEV2") << "JEN1"
+                                  << "A";
+    QTest::newRow("no NAZEV2") << "null2"
+                               << "C";
+    QTest::newRow("unknown") << "NIKDO"
+                             << "";
+    QTest::newRow("empty short name") << ""
+                                      << "";
 }
 
 void TestVyhledavani::nazevPartneraPodleZkratky()
@@ -134,13 +153,16 @@ void TestVyhledavani::zakazkaADodlist()
     QVERIFY(ExistujeZakazka(QStringLiteral(" 12 ")));
     QVERIFY(!ExistujeZakazka(QStringLiteral("13")));
     QCOMPARE(PoleZakazkyText(12, QStringLiteral("nazev"), true), QStringLiteral("Zakázka"));
-    QCOMPARE(PoleZakazkyDatum(12, QStringLiteral("dat_zal"), false), QDateTime(QDate(2026, 3, 1), QTime(8, 30)));
-    QCOMPARE(PoleZakazkyReal(12, QStringLiteral("kc_prodej"), false).toDecimalText(), QStringLiteral("99.9900"));
+    QCOMPARE(PoleZakazkyDatum(12, QStringLiteral("dat_zal"), false),
+             QDateTime(QDate(2026, 3, 1), QTime(8, 30)));
+    QCOMPARE(PoleZakazkyReal(12, QStringLiteral("kc_prodej"), false).toDecimalText(),
+             QStringLiteral("99.9900"));
     QVERIFY(!NactiZakazku(13));
     QVERIFY(!PoleZakazkyDatum(13, QStringLiteral("dat_zal"), false).isValid());
 
     QVERIFY(NactiDodlist(7));
-    QCOMPARE(PoleDodlistuReal(7, QStringLiteral("zaloha"), false).toDecimalText(), QStringLiteral("100.5500"));
+    QCOMPARE(PoleDodlistuReal(7, QStringLiteral("zaloha"), false).toDecimalText(),
+             QStringLiteral("100.5500"));
     QVERIFY(!PoleDodlistuDatum(8, QStringLiteral("datum"), true).isValid());
 }
 
@@ -195,8 +217,10 @@ void TestVyhledavani::seznamSkladu()
     QCOMPARE(SeznamCiselniku(1, QStringLiteral("KOD"), QStringLiteral("SKLADY")),
              (QStringList{QStringLiteral("1001  Sklad 1"), QStringLiteral("1002  Sklad 2")}));
     QCOMPARE(SeznamCiselniku(1, QStringLiteral("KOD"), QStringLiteral("OBSAH")).size(), 4);
-    QCOMPARE(SeznamCiselniku(55, QStringLiteral("kodcis"), QStringLiteral("obsah")), QStringList{QStringLiteral("Aa'b  v seznamu 55")});
-    QVERIFY_THROWS_EXCEPTION(VelorError, SeznamCiselniku(1, QStringLiteral("kod; drop table cis01"), QStringLiteral("obsah")));
+    QCOMPARE(SeznamCiselniku(55, QStringLiteral("kodcis"), QStringLiteral("obsah")),
+             QStringList{QStringLiteral("Aa'b  v seznamu 55")});
+    QVERIFY_THROWS_EXCEPTION(
+        VelorError, SeznamCiselniku(1, QStringLiteral("kod; drop table cis01"), QStringLiteral("obsah")));
 }
 
 void TestVyhledavani::kodPohybuZPorezu()
@@ -229,16 +253,20 @@ void TestVyhledavani::standardniText()
     QFETCH(bool, prvniRadek);
     QFETCH(QString, text);
     Transakce transakce;
-    Sql::exec(db(), QStringLiteral("insert into poznamky (typ, kod, obsah) values ('T', 1, ?), ('T', 2, ?), ('T', 3, ?), ('P', 4, ?)"),
-              {QStringLiteral("#Podmínky#\r\n  Dodací podmínky  "), QStringLiteral("Sleva 50%\r\ndruhý řádek"),
-               QStringLiteral("#O'Neil#\r\nPro O'Neil"), QStringLiteral("poznámka partnera")});
+    Sql::exec(db(),
+              QStringLiteral("insert into poznamky (typ, kod, obsah) values ('T', 1, ?), ('T', 2, ?), ('T', "
+                             "3, ?), ('P', 4, ?)"),
+              {QStringLiteral("#Podmínky#\r\n  Dodací podmínky  "),
+               QStringLiteral("Sleva 50%\r\ndruhý řádek"), QStringLiteral("#O'Neil#\r\nPro O'Neil"),
+               QStringLiteral("poznámka partnera")});
     QCOMPARE(NactiStandardniText(cislo, hledany, prvniRadek), text);
 }
 
 void TestVyhledavani::standardniTextyKVyberu()
 {
     Transakce transakce;
-    exec("insert into poznamky (typ, kod, obsah) values ('T', 2, 'Bez titulku\r\nřádek'), ('T', 1, '#Titulek#\r\ntext'), "
+    exec("insert into poznamky (typ, kod, obsah) values ('T', 2, 'Bez titulku\r\nřádek'), ('T', 1, "
+         "'#Titulek#\r\ntext'), "
          "('P', 3, 'jiná')");
     const QList<StandardniText> texts = StandardniTextyKVyberu();
     QCOMPARE(texts.size(), 2);
