@@ -1,6 +1,9 @@
 #include "records/KodObsahKlic.h"
 
-void KodObsahKlic::Init() { *this = KodObsahKlic(); }
+void KodObsahKlic::Init()
+{
+    *this = KodObsahKlic();
+}
 
 void KodObsahKlic::Nacti(const QSqlQuery &DatovyZdroj)
 {
@@ -16,12 +19,14 @@ void KodObsahKlic::Nacti(const QSqlRecord &radek)
         Init();
         return;
     }
-    RowIO::read(radek, QString(),
-                {{QStringLiteral("id"), &id}, {QStringLiteral("kod"), &kod}, {QStringLiteral("obsah"), &obsah}},
-                RowIO::Matching::Strict);
+    RowIO::read(
+        radek, QString(),
+        {{QStringLiteral("id"), &id}, {QStringLiteral("kod"), &kod}, {QStringLiteral("obsah"), &obsah}},
+        RowIO::Matching::Strict);
 }
 
-void KodObsahKlic::najdiV(const QString &tabulka, const SqlPodminka &podm, const SqlPodminka &co, const QString &jak)
+void KodObsahKlic::najdiV(const QString &tabulka, const SqlPodminka &podm, const SqlPodminka &co,
+                          const QString &jak)
 {
     RecordStore::najdi(tabulka, podm, co, jak, [this](const QSqlRecord &radek) { Nacti(radek); });
 }

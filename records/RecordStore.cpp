@@ -5,10 +5,15 @@
 #include "db/Session.h"
 #include "records/TextovaPole.h"
 
-namespace RecordStore {
+namespace RecordStore
+{
 
-namespace {
-QString joined(const QString &a, const QString &b) { return a + u' ' + b; }
+namespace
+{
+QString joined(const QString &a, const QString &b)
+{
+    return a + u' ' + b;
+}
 
 // The first row of the shared query, which is then released so that no
 // statement stays open on the connection.
@@ -22,7 +27,10 @@ std::optional<QSqlRecord> firstRow(QSqlQuery &query)
 }
 } // namespace
 
-QSqlDatabase spojeni() { return TQZ_F_DATA::instance().Connection(); }
+QSqlDatabase spojeni()
+{
+    return TQZ_F_DATA::instance().Connection();
+}
 
 std::optional<QSqlRecord> prvni(const QString &tabulka, const SqlPodminka &podm)
 {
@@ -62,7 +70,8 @@ void orazitkuj(TTypAkce akce, QDateTime &datum, QString &uziv)
     uziv = Relace().AktualniUzivatel;
 }
 
-qint64 zapis(bool vlozit, const QString &tabulka, qint64 id, const RowIO::Fields &pole, RowIO::Matching matching)
+qint64 zapis(bool vlozit, const QString &tabulka, qint64 id, const RowIO::Fields &pole,
+             RowIO::Matching matching)
 {
     const Schema::Table &popis = RowIO::table(tabulka);
     if (vlozit)
@@ -87,7 +96,8 @@ bool najdi(const QString &tabulka, const SqlPodminka &podm, const SqlPodminka &c
            const std::function<void(const QSqlRecord &)> &nacti)
 {
     auto &data = TQZ_F_DATA::instance();
-    data.ProvedSQLd(QStringLiteral("S"), joined(joined(podm.text, co.text), jak), tabulka, podm.hodnoty + co.hodnoty);
+    data.ProvedSQLd(QStringLiteral("S"), joined(joined(podm.text, co.text), jak), tabulka,
+                    podm.hodnoty + co.hodnoty);
     std::optional<QSqlRecord> row = firstRow(data.ADOQueryD());
     if (!row) {
         data.ProvedSQLd(QStringLiteral("S"), joined(podm.text, jak), tabulka, podm.hodnoty);

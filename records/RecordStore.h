@@ -18,7 +18,8 @@ struct SqlPodminka {
 
 // What every record class shares: the session connection, loading by ID,
 // the stamps and the insert-or-update decision of a save.
-namespace RecordStore {
+namespace RecordStore
+{
 
 QSqlDatabase spojeni();
 

@@ -8,15 +8,18 @@
 #include <QHash>
 #include <QSqlField>
 
-namespace RowIO {
+namespace RowIO
+{
 
-namespace {
+namespace
+{
 
 using Schema::Type;
 
 [[noreturn]] void notStorable(const QString &text, const Schema::Table &table, const Schema::Column &column)
 {
-    throw VelorError(QStringLiteral("Hodnotu „%1“ nelze uložit do sloupce %2 tabulky %3.").arg(text, column.name, table.name));
+    throw VelorError(QStringLiteral("Hodnotu „%1“ nelze uložit do sloupce %2 tabulky %3.")
+                         .arg(text, column.name, table.name));
 }
 
 bool textMeansTrue(const QString &text)
@@ -117,7 +120,10 @@ void readInto(const Target &target, const QVariant &value, const Schema::Column 
 
 // An empty text is stored as an empty text, not as null: conditions such as
 // "OPRAVNENI = ''" find it.
-QString nonNull(const QString &text) { return text.isNull() ? QStringLiteral("") : text; }
+QString nonNull(const QString &text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
 
 QVariant nullOf(const Schema::Column &column, const Dialect &dialect)
 {
@@ -257,7 +263,8 @@ std::vector<Assignment> assignments(const QSqlDatabase &db, const Schema::Table 
     for (const Field &field : fields) {
         const Schema::Column *column = table.column(field.column);
         if (!column)
-            throw VelorError(QStringLiteral("Popis databáze nezná sloupec %1 tabulky %2.").arg(field.column, table.name));
+            throw VelorError(
+                QStringLiteral("Popis databáze nezná sloupec %1 tabulky %2.").arg(field.column, table.name));
         if (column->type == Type::Identity)
             continue;
         if (!live.contains(column->name)) {
@@ -278,8 +285,8 @@ const Schema::Column *identityOf(const Schema::Table &table)
     return nullptr;
 }
 
-void readRow(const QSqlRecord &row, const Schema::Table *table, const QString &tableName, const Fields &fields,
-             Matching matching)
+void readRow(const QSqlRecord &row, const Schema::Table *table, const QString &tableName,
+             const Fields &fields, Matching matching)
 {
     QHash<QString, int> positions;
     for (int i = 0; i < row.count(); ++i)
@@ -289,7 +296,8 @@ void readRow(const QSqlRecord &row, const Schema::Table *table, const QString &t
         if (found == positions.cend()) {
             if (matching == Matching::Tolerant || field.guarded)
                 continue;
-            throw VelorError(QStringLiteral("Řádek tabulky %1 nemá sloupec %2.").arg(tableName, field.column));
+            throw VelorError(
+                QStringLiteral("Řádek tabulky %1 nemá sloupec %2.").arg(tableName, field.column));
         }
         readInto(field.target, row.value(*found), table ? table->column(field.column) : nullptr);
     }
@@ -328,8 +336,8 @@ qint64 insert(const QSqlDatabase &db, const Schema::Table &table, const Fields &
     }
     QString sql = QStringLiteral("insert into ") + table.name;
     sql += names.isEmpty() ? QStringLiteral(" default values")
-                           : QStringLiteral(" (") + names.join(QStringLiteral(", ")) + QStringLiteral(") values (") +
-                                 marks.join(QStringLiteral(", ")) + u')';
+                           : QStringLiteral(" (") + names.join(QStringLiteral(", ")) +
+                                 QStringLiteral(") values (") + marks.join(QStringLiteral(", ")) + u')';
     const Schema::Column *identity = identityOf(table);
     if (!identity) {
         Sql::exec(db, sql, values);
@@ -337,15 +345,24 @@ qint64 insert(const QSqlDatabase &db, const Schema::Table &table, const Fields &
     }
     QSqlQuery query = Sql::exec(db, sql + QStringLiteral(" returning ") + identity->name, values);
     if (!query.next())
-        throw VelorError(QStringLiteral("Databáze nevrátila identitu nového záznamu tabulky %1.").arg(table.name));
+        throw VelorError(
+            QStringLiteral("Databáze nevrátila identitu nového záznamu tabulky %1.").arg(table.name));
     return query.value(0).toLongLong();
 }
 
-void update(const QSqlDatabase &db, const Schema::Table &table, qint64 id, const Fields &fields, Matching matching)
+void update(const QSqlDatabase &db, const Schema::Table &table, qint64 id, const Fields &fields,
+            Matching matching)
 {
     const Schema::Column *identity = identityOf(table);
     if (!identity)
-        throw VelorError(QStringLiteral("Tabulka %1 nemá identitu, záznam nelze změnit podle ID.").arg(table.name));
+        throw VelorError(
+            QStringLiteral("Tabulka %1 nemá identitu, záznam nelze změnit podle ID.").arg(table.name));
+    updateWhere(db, table, identity->name, id, fields, matching);
+}
+
+void updateWhere(const QSqlDatabase &db, const Schema::Table &table, const QString &keyColumn,
+                 const QVariant &key, const Fields &fields, Matching matching)
+{
     const std::vector<Assignment> set = assignments(db, table, fields, matching);
     QStringList pairs;
     QVariantList values;
@@ -353,24 +370,27 @@ void update(const QSqlDatabase &db, const Schema::Table &table, qint64 id, const
         pairs << a.column + QStringLiteral(" = ?");
         values << a.value;
     }
-    values << id;
+    values << key;
+    const Schema::Column *keyOf = table.column(keyColumn);
+    if (!keyOf)
+        throw VelorError(
+            QStringLiteral("Popis databáze nezná sloupec %1 tabulky %2.").arg(keyColumn, table.name));
+    const QString where = QStringLiteral(" where ") + keyOf->name + QStringLiteral(" = ?");
     bool changed = false;
     if (pairs.isEmpty()) {
-        changed = Sql::exists(db, QStringLiteral("select 1 from ") + table.name + QStringLiteral(" where ") +
-                                      identity->name + QStringLiteral(" = ?"),
-                              values);
+        changed = Sql::exists(db, QStringLiteral("select 1 from ") + table.name + where, values);
     } else {
         const QSqlQuery query = Sql::exec(db,
                                           QStringLiteral("update ") + table.name + QStringLiteral(" set ") +
-                                              pairs.join(QStringLiteral(", ")) + QStringLiteral(" where ") +
-                                              identity->name + QStringLiteral(" = ?"),
+                                              pairs.join(QStringLiteral(", ")) + where,
                                           values);
         changed = Sql::affected(query) > 0;
     }
     if (!changed)
-        throw VelorError(QStringLiteral("Záznam tabulky %1 s ID %2 už neexistuje (mezitím byl zrušen), změna se neuložila.")
-                             .arg(table.name)
-                             .arg(id));
+        throw VelorError(
+            QStringLiteral(
+                "Záznam tabulky %1 (%2 %3) už neexistuje (mezitím byl zrušen), změna se neuložila.")
+                .arg(table.name, keyColumn.toUpper(), key.toString()));
 }
 
 } // namespace RowIO

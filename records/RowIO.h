@@ -14,7 +14,8 @@
 // Reading and writing one row between a record's fields and a table, driven
 // by the schema description: each value is converted and bound with the type
 // of its column on the engine at hand.
-namespace RowIO {
+namespace RowIO
+{
 
 using Target = std::variant<QString *, int *, qint64 *, double *, Money *, QDateTime *, bool *, QByteArray *>;
 
@@ -47,6 +48,11 @@ qint64 insert(const QSqlDatabase &db, const Schema::Table &table, const Fields &
 
 // Writes the fields into the row of that identity; a row that no longer
 // exists raises VelorError instead of a save that changed nothing.
-void update(const QSqlDatabase &db, const Schema::Table &table, qint64 id, const Fields &fields, Matching matching);
+void update(const QSqlDatabase &db, const Schema::Table &table, qint64 id, const Fields &fields,
+            Matching matching);
+
+// The same for the row whose key column (a described column) holds key.
+void updateWhere(const QSqlDatabase &db, const Schema::Table &table, const QString &keyColumn,
+                 const QVariant &key, const Fields &fields, Matching matching);
 
 } // namespace RowIO

@@ -5,17 +5,11 @@
 
 RowIO::Fields TCiselnik00::pole()
 {
-    return {
-        {QStringLiteral("id"), &id},
-        {QStringLiteral("kod"), &kod},
-        {QStringLiteral("obsah"), &obsah},
-        {QStringLiteral("typ"), &typ},
-        {QStringLiteral("delka"), &delka},
-        {QStringLiteral("min"), &min},
-        {QStringLiteral("max"), &max},
-        {QStringLiteral("tabulka"), &tabulka},
-        {QStringLiteral("datum"), &datum},
-        {QStringLiteral("uziv"), &uziv}};
+    return {{QStringLiteral("id"), &id},       {QStringLiteral("kod"), &kod},
+            {QStringLiteral("obsah"), &obsah}, {QStringLiteral("typ"), &typ},
+            {QStringLiteral("delka"), &delka}, {QStringLiteral("min"), &min},
+            {QStringLiteral("max"), &max},     {QStringLiteral("tabulka"), &tabulka},
+            {QStringLiteral("datum"), &datum}, {QStringLiteral("uziv"), &uziv}};
 }
 
 void TCiselnik00::NactiPole(const QSqlRecord &radek)
@@ -34,7 +28,10 @@ void TCiselnik00::Zapis(TTypAkce akce)
         RecordStore::zapis(RecordStore::vklada(akce), Tab_cis00, RecordStore::idZTextu(id), pole()));
 }
 
-void TCiselnik00Klic::Init() { *this = TCiselnik00Klic(); }
+void TCiselnik00Klic::Init()
+{
+    *this = TCiselnik00Klic();
+}
 
 void TCiselnik00Klic::Nacti(const QSqlQuery &DatovyZdroj)
 {
@@ -50,7 +47,8 @@ void TCiselnik00Klic::Nacti(const QSqlRecord &radek)
         Init();
         return;
     }
-    RowIO::read(radek, Tab_cis00, {{QStringLiteral("id"), &id}, {QStringLiteral("kod"), &kod}}, RowIO::Matching::Strict);
+    RowIO::read(radek, Tab_cis00, {{QStringLiteral("id"), &id}, {QStringLiteral("kod"), &kod}},
+                RowIO::Matching::Strict);
 }
 
 void TCiselnik00Klic::Najdi(const SqlPodminka &co, const QString &jak)

@@ -3,21 +3,18 @@
 #include "records/RecordStore.h"
 #include "records/Tabulky.h"
 
-void TCiselnik07::Init() { *this = TCiselnik07(); }
+void TCiselnik07::Init()
+{
+    *this = TCiselnik07();
+}
 
 RowIO::Fields TCiselnik07::pole()
 {
-    return {
-        {QStringLiteral("id"), &id},
-        {QStringLiteral("kod"), &kod},
-        {QStringLiteral("obsah"), &obsah},
-        {QStringLiteral("banka"), &banka},
-        {QStringLiteral("pred"), &pred},
-        {QStringLiteral("ucet"), &ucet},
-        {QStringLiteral("symbol"), &symbol},
-        {QStringLiteral("sidlo"), &sidlo},
-        {QStringLiteral("datum"), &datum},
-        {QStringLiteral("uziv"), &uziv}};
+    return {{QStringLiteral("id"), &id},         {QStringLiteral("kod"), &kod},
+            {QStringLiteral("obsah"), &obsah},   {QStringLiteral("banka"), &banka},
+            {QStringLiteral("pred"), &pred},     {QStringLiteral("ucet"), &ucet},
+            {QStringLiteral("symbol"), &symbol}, {QStringLiteral("sidlo"), &sidlo},
+            {QStringLiteral("datum"), &datum},   {QStringLiteral("uziv"), &uziv}};
 }
 
 void TCiselnik07::Nacti(qint64 idx)
@@ -40,4 +37,7 @@ void TCiselnik07::Zapis(TTypAkce akce)
         RecordStore::zapis(RecordStore::vklada(akce), Tab_cis07, RecordStore::idZTextu(id), pole()));
 }
 
-void TCiselnik07Klic::Najdi(const SqlPodminka &co, const QString &jak) { najdiV(Tab_cis07, {}, co, jak); }
+void TCiselnik07Klic::Najdi(const SqlPodminka &co, const QString &jak)
+{
+    najdiV(Tab_cis07, {}, co, jak);
+}

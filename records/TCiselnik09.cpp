@@ -3,26 +3,28 @@
 #include "records/RecordStore.h"
 #include "records/Tabulky.h"
 
-void TCiselnik09::Init() { *this = TCiselnik09(); }
+void TCiselnik09::Init()
+{
+    *this = TCiselnik09();
+}
 
 RowIO::Fields TCiselnik09::pole()
 {
-    return {
-        {QStringLiteral("id"), &id},
-        {QStringLiteral("kod"), &kod},
-        {QStringLiteral("obsah"), &obsah},
-        {QStringLiteral("prijem"), &prijem},
-        {QStringLiteral("vydej"), &vydej},
-        {QStringLiteral("typ"), &typ},
-        {QStringLiteral("pohyb_realizace"), &pohyb_realizace},
-        {QStringLiteral("pohyb_prevod"), &pohyb_prevod},
-        {QStringLiteral("druh"), &druh},
-        {QStringLiteral("okruh"), &okruh},
-        {QStringLiteral("pohyb_prijem"), &pohyb_prijem},
-        {QStringLiteral("preceneni"), &preceneni},
-        {QStringLiteral("kalkulace"), &kalkulace},
-        {QStringLiteral("datum"), &datum},
-        {QStringLiteral("uziv"), &uziv}};
+    return {{QStringLiteral("id"), &id},
+            {QStringLiteral("kod"), &kod},
+            {QStringLiteral("obsah"), &obsah},
+            {QStringLiteral("prijem"), &prijem},
+            {QStringLiteral("vydej"), &vydej},
+            {QStringLiteral("typ"), &typ},
+            {QStringLiteral("pohyb_realizace"), &pohyb_realizace},
+            {QStringLiteral("pohyb_prevod"), &pohyb_prevod},
+            {QStringLiteral("druh"), &druh},
+            {QStringLiteral("okruh"), &okruh},
+            {QStringLiteral("pohyb_prijem"), &pohyb_prijem},
+            {QStringLiteral("preceneni"), &preceneni},
+            {QStringLiteral("kalkulace"), &kalkulace},
+            {QStringLiteral("datum"), &datum},
+            {QStringLiteral("uziv"), &uziv}};
 }
 
 void TCiselnik09::Nacti(qint64 idx)
@@ -55,4 +57,7 @@ void TCiselnik09::Zapis(TTypAkce akce)
         RecordStore::zapis(RecordStore::vklada(akce), Tab_cis09, RecordStore::idZTextu(id), pole()));
 }
 
-void TCiselnik09Klic::Najdi(const SqlPodminka &co, const QString &jak) { najdiV(Tab_cis09, {}, co, jak); }
+void TCiselnik09Klic::Najdi(const SqlPodminka &co, const QString &jak)
+{
+    najdiV(Tab_cis09, {}, co, jak);
+}

@@ -4,26 +4,36 @@
 #include "records/RecordStore.h"
 #include "records/Tabulky.h"
 
-namespace {
+namespace
+{
 // The group's name from its header row.
 QString groupName(const QString &skupina)
 {
     return Sql::value(RecordStore::spojeni(),
-                      QStringLiteral("select obsah from ") + Tab_cis13 + QStringLiteral(" where kod = ? and coalesce(opravneni, '') = ''"),
+                      QStringLiteral("select obsah from ") + Tab_cis13 +
+                          QStringLiteral(" where kod = ? and coalesce(opravneni, '') = ''"),
                       {skupina})
         .toString();
 }
 } // namespace
 
-void TCiselnik12::Init() { *this = TCiselnik12(); }
+void TCiselnik12::Init()
+{
+    *this = TCiselnik12();
+}
 
 RowIO::Fields TCiselnik12::pole()
 {
-    return {{QStringLiteral("id"), &id},           {QStringLiteral("kod"), &kod},
-            {QStringLiteral("obsah"), &obsah},     {QStringLiteral("stredisko"), &stredisko},
-            {QStringLiteral("prijmeni"), &prijmeni}, {QStringLiteral("jmeno"), &jmeno},
-            {QStringLiteral("telefon"), &telefon}, {QStringLiteral("email"), &email},
-            {QStringLiteral("datum"), &datum},     {QStringLiteral("uziv"), &uziv}};
+    return {{QStringLiteral("id"), &id},
+            {QStringLiteral("kod"), &kod},
+            {QStringLiteral("obsah"), &obsah},
+            {QStringLiteral("stredisko"), &stredisko},
+            {QStringLiteral("prijmeni"), &prijmeni},
+            {QStringLiteral("jmeno"), &jmeno},
+            {QStringLiteral("telefon"), &telefon},
+            {QStringLiteral("email"), &email},
+            {QStringLiteral("datum"), &datum},
+            {QStringLiteral("uziv"), &uziv}};
 }
 
 void TCiselnik12::Nacti(qint64 idx)
@@ -42,8 +52,9 @@ void TCiselnik12::Nacti(const QString &kodx, std::vector<TSkupinaUzivatele> &pol
         return;
     }
     NactiPole(*radek);
-    QSqlQuery links = Sql::exec(RecordStore::spojeni(),
-                                QStringLiteral("select * from ") + Tab_cis12d + QStringLiteral(" where KOD = ? order by ID"), {kodx});
+    QSqlQuery links = Sql::exec(
+        RecordStore::spojeni(),
+        QStringLiteral("select * from ") + Tab_cis12d + QStringLiteral(" where KOD = ? order by ID"), {kodx});
     std::vector<TSkupinaUzivatele> found;
     while (links.next()) {
         TSkupinaUzivatele polozka;
@@ -77,6 +88,12 @@ void TCiselnik12::ZapisPole(TTypAkce akce)
         RecordStore::zapis(RecordStore::vklada(akce), Tab_cis12, RecordStore::idZTextu(id), pole()));
 }
 
-void TCiselnik12Klic::Najdi(const SqlPodminka &co, const QString &jak) { najdiV(Tab_cis12, {}, co, jak); }
+void TCiselnik12Klic::Najdi(const SqlPodminka &co, const QString &jak)
+{
+    najdiV(Tab_cis12, {}, co, jak);
+}
 
-void TCiselnik12Klic::Vymaz() { RecordStore::vymaz(Tab_cis12d, {QStringLiteral(" where KOD = ?"), {kod}}); }
+void TCiselnik12Klic::Vymaz()
+{
+    RecordStore::vymaz(Tab_cis12d, {QStringLiteral(" where KOD = ?"), {kod}});
+}

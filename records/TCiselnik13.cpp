@@ -4,28 +4,30 @@
 #include "records/RecordStore.h"
 #include "records/Tabulky.h"
 
-namespace {
+namespace
+{
 // Every row of the group but its header row.
 const QString PermissionRows = QStringLiteral(" where KOD = ? and not (OPRAVNENI = '')");
 
 QString permissionName(const QString &kod)
 {
-    return Sql::value(RecordStore::spojeni(), QStringLiteral("select obsah from ") + Tab_cis14 + QStringLiteral(" where kod = ?"),
+    return Sql::value(RecordStore::spojeni(),
+                      QStringLiteral("select obsah from ") + Tab_cis14 + QStringLiteral(" where kod = ?"),
                       {kod})
         .toString();
 }
 } // namespace
 
-void TCiselnik13::Init() { *this = TCiselnik13(); }
+void TCiselnik13::Init()
+{
+    *this = TCiselnik13();
+}
 
 RowIO::Fields TCiselnik13::pole()
 {
-    return {{QStringLiteral("id"), &id},
-            {QStringLiteral("kod"), &kod},
-            {QStringLiteral("obsah"), &obsah},
-            {QStringLiteral("opravneni"), &opravneni},
-            {QStringLiteral("datum"), &datum},
-            {QStringLiteral("uziv"), &uziv}};
+    return {{QStringLiteral("id"), &id},       {QStringLiteral("kod"), &kod},
+            {QStringLiteral("obsah"), &obsah}, {QStringLiteral("opravneni"), &opravneni},
+            {QStringLiteral("datum"), &datum}, {QStringLiteral("uziv"), &uziv}};
 }
 
 void TCiselnik13::Nacti(qint64 idx)
@@ -38,8 +40,9 @@ void TCiselnik13::Nacti(qint64 idx)
 
 void TCiselnik13::Nacti(const QString &kodx, std::vector<TOpravneniSkupiny> &polozky)
 {
-    QSqlQuery rows = Sql::exec(RecordStore::spojeni(),
-                               QStringLiteral("select * from ") + Tab_cis13 + QStringLiteral(" where KOD = ? order by ID"), {kodx});
+    QSqlQuery rows = Sql::exec(
+        RecordStore::spojeni(),
+        QStringLiteral("select * from ") + Tab_cis13 + QStringLiteral(" where KOD = ? order by ID"), {kodx});
     std::vector<QSqlRecord> records;
     while (rows.next())
         records.push_back(rows.record());
@@ -56,7 +59,8 @@ void TCiselnik13::Nacti(const QString &kodx, std::vector<TOpravneniSkupiny> &pol
         TOpravneniSkupiny polozka;
         polozka.opravneni = record.value(QStringLiteral("opravneni")).toString();
         polozka.popis = permissionName(polozka.opravneni);
-        RowIO::read(record, Tab_cis13, {{QStringLiteral("datum"), &polozka.datum}, {QStringLiteral("uziv"), &polozka.uziv}},
+        RowIO::read(record, Tab_cis13,
+                    {{QStringLiteral("datum"), &polozka.datum}, {QStringLiteral("uziv"), &polozka.uziv}},
                     RowIO::Matching::Strict);
         polozky.push_back(polozka);
     }
@@ -89,7 +93,10 @@ void TCiselnik13::ZapisPole(TTypAkce akce)
         RecordStore::zapis(RecordStore::vklada(akce), Tab_cis13, RecordStore::idZTextu(id), pole()));
 }
 
-void TCiselnik13Klic::Najdi(const SqlPodminka &co, const QString &jak) { najdiV(Tab_cis13, {}, co, jak); }
+void TCiselnik13Klic::Najdi(const SqlPodminka &co, const QString &jak)
+{
+    najdiV(Tab_cis13, {}, co, jak);
+}
 
 void TCiselnik13Klic::Najdi(const SqlPodminka &podm, const SqlPodminka &co, const QString &jak)
 {
@@ -101,4 +108,7 @@ bool TCiselnik13Klic::ExistujeUUzivatele()
     return RecordStore::existuje(Tab_cis12d, {QStringLiteral(" where SKUPINA = ?"), {kod}});
 }
 
-void TCiselnik13Klic::Vymaz() { RecordStore::vymaz(Tab_cis13, {PermissionRows, {kod}}); }
+void TCiselnik13Klic::Vymaz()
+{
+    RecordStore::vymaz(Tab_cis13, {PermissionRows, {kod}});
+}

@@ -3,21 +3,23 @@
 #include "records/RecordStore.h"
 #include "records/Tabulky.h"
 
-void TCiselnik14::Init() { *this = TCiselnik14(); }
+void TCiselnik14::Init()
+{
+    *this = TCiselnik14();
+}
 
 RowIO::Fields TCiselnik14::pole()
 {
-    return {
-        {QStringLiteral("id"), &id},
-        {QStringLiteral("kod"), &kod},
-        {QStringLiteral("obsah"), &obsah},
-        {QStringLiteral("program"), &prog},
-        {QStringLiteral("prohlizeni"), &prohlizeni},
-        {QStringLiteral("aktualizace"), &aktualizace},
-        {QStringLiteral("novy"), &novy},
-        {QStringLiteral("zruseni"), &zruseni},
-        {QStringLiteral("datum"), &datum},
-        {QStringLiteral("uziv"), &uziv}};
+    return {{QStringLiteral("id"), &id},
+            {QStringLiteral("kod"), &kod},
+            {QStringLiteral("obsah"), &obsah},
+            {QStringLiteral("program"), &prog},
+            {QStringLiteral("prohlizeni"), &prohlizeni},
+            {QStringLiteral("aktualizace"), &aktualizace},
+            {QStringLiteral("novy"), &novy},
+            {QStringLiteral("zruseni"), &zruseni},
+            {QStringLiteral("datum"), &datum},
+            {QStringLiteral("uziv"), &uziv}};
 }
 
 void TCiselnik14::Nacti(qint64 idx)
@@ -40,7 +42,10 @@ void TCiselnik14::Zapis(TTypAkce akce)
         RecordStore::zapis(RecordStore::vklada(akce), Tab_cis14, RecordStore::idZTextu(id), pole()));
 }
 
-void TCiselnik14Klic::Najdi(const SqlPodminka &co, const QString &jak) { najdiV(Tab_cis14, {}, co, jak); }
+void TCiselnik14Klic::Najdi(const SqlPodminka &co, const QString &jak)
+{
+    najdiV(Tab_cis14, {}, co, jak);
+}
 
 bool TCiselnik14Klic::ExistujeVeSkupine()
 {

@@ -3,27 +3,29 @@
 #include "records/RecordStore.h"
 #include "records/Tabulky.h"
 
-void TCiselnik15::Init() { *this = TCiselnik15(); }
+void TCiselnik15::Init()
+{
+    *this = TCiselnik15();
+}
 
 RowIO::Fields TCiselnik15::pole()
 {
-    return {
-        {QStringLiteral("id"), &id},
-        {QStringLiteral("kod"), &kod},
-        {QStringLiteral("obsah"), &obsah},
-        {QStringLiteral("soubor"), &soubor},
-        {QStringLiteral("p1"), &p1},
-        {QStringLiteral("p2"), &p2},
-        {QStringLiteral("p3"), &p3},
-        {QStringLiteral("p4"), &p4},
-        {QStringLiteral("p5"), &p5},
-        {QStringLiteral("p6"), &p6},
-        {QStringLiteral("p7"), &p7},
-        {QStringLiteral("p8"), &p8},
-        {QStringLiteral("p8_typprotokolu"), &p8_typProtokolu},
-        {QStringLiteral("p9"), &p9},
-        {QStringLiteral("datum"), &datum},
-        {QStringLiteral("uziv"), &uziv}};
+    return {{QStringLiteral("id"), &id},
+            {QStringLiteral("kod"), &kod},
+            {QStringLiteral("obsah"), &obsah},
+            {QStringLiteral("soubor"), &soubor},
+            {QStringLiteral("p1"), &p1},
+            {QStringLiteral("p2"), &p2},
+            {QStringLiteral("p3"), &p3},
+            {QStringLiteral("p4"), &p4},
+            {QStringLiteral("p5"), &p5},
+            {QStringLiteral("p6"), &p6},
+            {QStringLiteral("p7"), &p7},
+            {QStringLiteral("p8"), &p8},
+            {QStringLiteral("p8_typprotokolu"), &p8_typProtokolu},
+            {QStringLiteral("p9"), &p9},
+            {QStringLiteral("datum"), &datum},
+            {QStringLiteral("uziv"), &uziv}};
 }
 
 void TCiselnik15::Nacti(qint64 idx)
@@ -46,4 +48,7 @@ void TCiselnik15::Zapis(TTypAkce akce)
         RecordStore::zapis(RecordStore::vklada(akce), Tab_cis15, RecordStore::idZTextu(id), pole()));
 }
 
-void TCiselnik15Klic::Najdi(const SqlPodminka &co, const QString &jak) { najdiV(Tab_cis15, {}, co, jak); }
+void TCiselnik15Klic::Najdi(const SqlPodminka &co, const QString &jak)
+{
+    najdiV(Tab_cis15, {}, co, jak);
+}

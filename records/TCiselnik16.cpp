@@ -3,30 +3,32 @@
 #include "records/RecordStore.h"
 #include "records/Tabulky.h"
 
-void TCiselnik16::Init() { *this = TCiselnik16(); }
+void TCiselnik16::Init()
+{
+    *this = TCiselnik16();
+}
 
 RowIO::Fields TCiselnik16::pole()
 {
-    return {
-        {QStringLiteral("id"), &id},
-        {QStringLiteral("pohyb"), &pohyb},
-        {QStringLiteral("ucet_zasob"), &ucet_zasob},
-        {QStringLiteral("kalkulace"), &kalkulace},
-        {QStringLiteral("dph"), &dph},
-        {QStringLiteral("pomkod"), &pomkod},
-        {QStringLiteral("uctovani"), &uctovani},
-        {QStringLiteral("md_typ"), &md_typ},
-        {QStringLiteral("md_stredisko"), &md_stredisko},
-        {QStringLiteral("md_su"), &md_su},
-        {QStringLiteral("md_au"), &md_au},
-        {QStringLiteral("md_znamenko"), &md_znamenko},
-        {QStringLiteral("dal_typ"), &dal_typ},
-        {QStringLiteral("dal_stredisko"), &dal_stredisko},
-        {QStringLiteral("dal_su"), &dal_su},
-        {QStringLiteral("dal_au"), &dal_au},
-        {QStringLiteral("dal_znamenko"), &dal_znamenko},
-        {QStringLiteral("datum"), &datum},
-        {QStringLiteral("uziv"), &uziv}};
+    return {{QStringLiteral("id"), &id},
+            {QStringLiteral("pohyb"), &pohyb},
+            {QStringLiteral("ucet_zasob"), &ucet_zasob},
+            {QStringLiteral("kalkulace"), &kalkulace},
+            {QStringLiteral("dph"), &dph},
+            {QStringLiteral("pomkod"), &pomkod},
+            {QStringLiteral("uctovani"), &uctovani},
+            {QStringLiteral("md_typ"), &md_typ},
+            {QStringLiteral("md_stredisko"), &md_stredisko},
+            {QStringLiteral("md_su"), &md_su},
+            {QStringLiteral("md_au"), &md_au},
+            {QStringLiteral("md_znamenko"), &md_znamenko},
+            {QStringLiteral("dal_typ"), &dal_typ},
+            {QStringLiteral("dal_stredisko"), &dal_stredisko},
+            {QStringLiteral("dal_su"), &dal_su},
+            {QStringLiteral("dal_au"), &dal_au},
+            {QStringLiteral("dal_znamenko"), &dal_znamenko},
+            {QStringLiteral("datum"), &datum},
+            {QStringLiteral("uziv"), &uziv}};
 }
 
 void TCiselnik16::Nacti(qint64 idx)
@@ -60,7 +62,10 @@ void TCiselnik16::Zapis(TTypAkce akce)
         RecordStore::zapis(RecordStore::vklada(akce), Tab_cis16, RecordStore::idZTextu(id), pole()));
 }
 
-void TCiselnik16Klic::Init() { *this = TCiselnik16Klic(); }
+void TCiselnik16Klic::Init()
+{
+    *this = TCiselnik16Klic();
+}
 
 void TCiselnik16Klic::Nacti(const QSqlQuery &DatovyZdroj)
 {
@@ -76,7 +81,10 @@ void TCiselnik16Klic::Nacti(const QSqlRecord &radek)
         Init();
         return;
     }
-    RowIO::read(radek, Tab_cis16, {{QStringLiteral("id"), &id}, {QStringLiteral("pohyb"), &pohyb}, {QStringLiteral("pomkod"), &pomkod}}, RowIO::Matching::Strict);
+    RowIO::read(
+        radek, Tab_cis16,
+        {{QStringLiteral("id"), &id}, {QStringLiteral("pohyb"), &pohyb}, {QStringLiteral("pomkod"), &pomkod}},
+        RowIO::Matching::Strict);
 }
 
 void TCiselnik16Klic::Najdi(const SqlPodminka &co, const QString &jak)

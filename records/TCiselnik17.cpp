@@ -3,22 +3,24 @@
 #include "records/RecordStore.h"
 #include "records/Tabulky.h"
 
-void TCiselnik17::Init() { *this = TCiselnik17(); }
+void TCiselnik17::Init()
+{
+    *this = TCiselnik17();
+}
 
 RowIO::Fields TCiselnik17::pole()
 {
-    return {
-        {QStringLiteral("id"), &id},
-        {QStringLiteral("skupina"), &skupina},
-        {QStringLiteral("por_skup"), &por_skup},
-        {QStringLiteral("kod"), &kod},
-        {QStringLiteral("nazev"), &nazev},
-        {QStringLiteral("por_det"), &por_det},
-        {QStringLiteral("expand"), &expand},
-        {QStringLiteral("volani"), &volani},
-        {QStringLiteral("zapnuto"), &zapnuto},
-        {QStringLiteral("datum"), &datum},
-        {QStringLiteral("uziv"), &uziv}};
+    return {{QStringLiteral("id"), &id},
+            {QStringLiteral("skupina"), &skupina},
+            {QStringLiteral("por_skup"), &por_skup},
+            {QStringLiteral("kod"), &kod},
+            {QStringLiteral("nazev"), &nazev},
+            {QStringLiteral("por_det"), &por_det},
+            {QStringLiteral("expand"), &expand},
+            {QStringLiteral("volani"), &volani},
+            {QStringLiteral("zapnuto"), &zapnuto},
+            {QStringLiteral("datum"), &datum},
+            {QStringLiteral("uziv"), &uziv}};
 }
 
 void TCiselnik17::Nacti(qint64 idx)
@@ -41,7 +43,10 @@ void TCiselnik17::Zapis(TTypAkce akce)
         RecordStore::zapis(RecordStore::vklada(akce), Tab_cis17, RecordStore::idZTextu(id), pole()));
 }
 
-void TCiselnik17Klic::Init() { *this = TCiselnik17Klic(); }
+void TCiselnik17Klic::Init()
+{
+    *this = TCiselnik17Klic();
+}
 
 void TCiselnik17Klic::Nacti(const QSqlQuery &DatovyZdroj)
 {
@@ -57,7 +62,13 @@ void TCiselnik17Klic::Nacti(const QSqlRecord &radek)
         Init();
         return;
     }
-    RowIO::read(radek, Tab_cis17, {{QStringLiteral("id"), &id}, {QStringLiteral("por_skup"), &por_skup}, {QStringLiteral("por_det"), &por_det}, {QStringLiteral("skupina"), &skupina}, {QStringLiteral("nazev"), &nazev}}, RowIO::Matching::Strict);
+    RowIO::read(radek, Tab_cis17,
+                {{QStringLiteral("id"), &id},
+                 {QStringLiteral("por_skup"), &por_skup},
+                 {QStringLiteral("por_det"), &por_det},
+                 {QStringLiteral("skupina"), &skupina},
+                 {QStringLiteral("nazev"), &nazev}},
+                RowIO::Matching::Strict);
 }
 
 void TCiselnik17Klic::Najdi(const SqlPodminka &co, const QString &jak)

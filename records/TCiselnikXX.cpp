@@ -2,7 +2,10 @@
 
 #include "records/RecordStore.h"
 
-void TCiselnikXX::Init() { *this = TCiselnikXX(); }
+void TCiselnikXX::Init()
+{
+    *this = TCiselnikXX();
+}
 
 RowIO::Fields TCiselnikXX::pole()
 {

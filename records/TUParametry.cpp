@@ -4,7 +4,10 @@
 #include "records/RecordStore.h"
 #include "records/Tabulky.h"
 
-void TUParametry::Init() { *this = TUParametry(); }
+void TUParametry::Init()
+{
+    *this = TUParametry();
+}
 
 RowIO::Fields TUParametry::pole()
 {
@@ -58,7 +61,9 @@ void TUParametry::Zapis(TTypAkce akce)
     RecordStore::orazitkuj(akce, datum, uziv);
     const QSqlDatabase db = RecordStore::spojeni();
     qint64 radek = RecordStore::idZTextu(id);
-    if (radek == 0 || !Sql::exists(db, QStringLiteral("select 1 from ") + Tab_uparametry + QStringLiteral(" where id = ?"), {radek}))
+    if (radek == 0 ||
+        !Sql::exists(db, QStringLiteral("select 1 from ") + Tab_uparametry + QStringLiteral(" where id = ?"),
+                     {radek}))
         radek = Sql::value(db, QStringLiteral("select min(id) from ") + Tab_uparametry).toLongLong();
     id = QString::number(RecordStore::zapis(radek == 0, Tab_uparametry, radek, pole()));
 }

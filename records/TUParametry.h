@@ -1,9 +1,9 @@
 #pragma once
 
+#include "db/Session.h"
 #include "records/QZ_U_DATA_Typy.h"
 #include "records/RowIO.h"
 #include "records/TextovaPole.h"
-#include "db/Session.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

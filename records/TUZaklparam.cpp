@@ -3,18 +3,22 @@
 #include "records/RecordStore.h"
 #include "records/Tabulky.h"
 
-void TUZaklparam::Init() { *this = TUZaklparam(); }
+void TUZaklparam::Init()
+{
+    *this = TUZaklparam();
+}
 
 RowIO::Fields TUZaklparam::pole()
 {
-    return {{QStringLiteral("kod"), &kod},       {QStringLiteral("poradi"), &poradi},
+    return {{QStringLiteral("kod"), &kod},         {QStringLiteral("poradi"), &poradi},
             {QStringLiteral("hodnota"), &hodnota}, {QStringLiteral("popis"), &popis},
-            {QStringLiteral("datum"), &datum},   {QStringLiteral("uziv"), &uziv}};
+            {QStringLiteral("datum"), &datum},     {QStringLiteral("uziv"), &uziv}};
 }
 
 void TUZaklparam::Napln(const QString &kodParametru)
 {
-    if (const auto radek = RecordStore::prvni(Tab_zaklparam, {QStringLiteral(" where kod = ?"), {kodParametru}}))
+    if (const auto radek =
+            RecordStore::prvni(Tab_zaklparam, {QStringLiteral(" where kod = ?"), {kodParametru}}))
         NactiPole(*radek);
     else
         Init();

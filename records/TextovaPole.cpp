@@ -1,6 +1,7 @@
 #include "records/TextovaPole.h"
 
-namespace {
+namespace
+{
 const QString DateFormat = QStringLiteral("d.M.yyyy");
 const QString DateTimeFormat = QStringLiteral("d.M.yyyy H:mm:ss");
 const QString CanonicalFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz");

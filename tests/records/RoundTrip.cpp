@@ -2,9 +2,11 @@
 
 #include <type_traits>
 
-namespace RoundTrip {
+namespace RoundTrip
+{
 
-namespace {
+namespace
+{
 using Schema::Type;
 
 QString textFor(const Schema::Column &column, int position)

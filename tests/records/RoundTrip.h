@@ -6,7 +6,8 @@
 
 // Helpers of the record tests: a full row of distinct values that every
 // column keeps, and the fields' values as comparable texts.
-namespace RoundTrip {
+namespace RoundTrip
+{
 
 // Sets every field but the identity to a value of its column's type.
 void fill(const RowIO::Fields &fields, const QString &table);

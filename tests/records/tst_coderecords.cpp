@@ -51,24 +51,27 @@ private:
     static QSqlDatabase db() { return TQZ_F_DATA::instance().Connection(); }
     static int count(const QString &table, const QString &where = {}, const QVariantList &params = {})
     {
-        return Sql::value(db(), QStringLiteral("select count(*) from ") + table + u' ' + where, params).toInt();
+        return Sql::value(db(), QStringLiteral("select count(*) from ") + table + u' ' + where, params)
+            .toInt();
     }
     TestDatabase m_database;
 };
 
-namespace {
+namespace
+{
 const QString Tester = QStringLiteral("tester");
 
 QSqlRecord onlyRow(const QString &table)
 {
-    QSqlQuery query = Sql::exec(TQZ_F_DATA::instance().Connection(), QStringLiteral("select * from ") + table);
+    QSqlQuery query =
+        Sql::exec(TQZ_F_DATA::instance().Connection(), QStringLiteral("select * from ") + table);
     return query.next() ? query.record() : QSqlRecord();
 }
 
 // Writes a full row with T's save, loads it into a fresh T and compares.
 template <class T>
-std::function<void()> roundTrip(const QString &table, std::function<void(T &)> save, std::function<void(T &, const T &)> load,
-                                const QStringList &skipped = {})
+std::function<void()> roundTrip(const QString &table, std::function<void(T &)> save,
+                                std::function<void(T &, const T &)> load, const QStringList &skipped = {})
 {
     return [=] {
         T written;
@@ -80,15 +83,13 @@ std::function<void()> roundTrip(const QString &table, std::function<void(T &)> s
     };
 }
 
-template <class T>
-std::function<void()> byId(const QString &table)
+template <class T> std::function<void()> byId(const QString &table)
 {
     return roundTrip<T>(
         table, [](T &v) { v.Zapis(AkceImportDat); }, [](T &r, const T &w) { r.Nacti(w.id.toLongLong()); });
 }
 
-template <class T>
-std::function<void()> byRow(const QString &table, std::function<void(T &)> save)
+template <class T> std::function<void()> byRow(const QString &table, std::function<void(T &)> save)
 {
     return roundTrip<T>(table, save, [table](T &r, const T &) { r.NactiPole(onlyRow(table)); });
 }
@@ -100,18 +101,19 @@ const std::map<QString, std::function<void()>> &roundTrips()
          roundTrip<TUParametry>(
              Tab_uparametry, [](TUParametry &v) { v.Zapis(AkceImportDat); },
              [](TUParametry &r, const TUParametry &) { r.Nacti(onlyRow(Tab_uparametry)); })},
-        {QStringLiteral("TUZaklparam"),
-         roundTrip<TUZaklparam>(
-             Tab_zaklparam, [](TUZaklparam &v) { v.Zapis(AkceImportDat); },
-             [](TUZaklparam &r, const TUZaklparam &w) { r.Napln(w.kod); })},
-        {QStringLiteral("TCiselnik00"), byRow<TCiselnik00>(Tab_cis00, [](TCiselnik00 &v) { v.Zapis(AkceImportDat); })},
+        {QStringLiteral("TUZaklparam"), roundTrip<TUZaklparam>(
+                                            Tab_zaklparam, [](TUZaklparam &v) { v.Zapis(AkceImportDat); },
+                                            [](TUZaklparam &r, const TUZaklparam &w) { r.Napln(w.kod); })},
+        {QStringLiteral("TCiselnik00"),
+         byRow<TCiselnik00>(Tab_cis00, [](TCiselnik00 &v) { v.Zapis(AkceImportDat); })},
         {QStringLiteral("TCiselnik07"), byId<TCiselnik07>(Tab_cis07)},
         {QStringLiteral("TCiselnik09"), byId<TCiselnik09>(Tab_cis09)},
         {QStringLiteral("TCiselnik12"),
          roundTrip<TCiselnik12>(
              Tab_cis12, [](TCiselnik12 &v) { v.ZapisPole(AkceImportDat); },
              [](TCiselnik12 &r, const TCiselnik12 &w) { r.Nacti(w.id.toLongLong()); })},
-        {QStringLiteral("TCiselnik12D"), byRow<TCiselnik12D>(Tab_cis12d, [](TCiselnik12D &v) { v.ZapisPole(); })},
+        {QStringLiteral("TCiselnik12D"),
+         byRow<TCiselnik12D>(Tab_cis12d, [](TCiselnik12D &v) { v.ZapisPole(); })},
         {QStringLiteral("TCiselnik13"),
          roundTrip<TCiselnik13>(
              Tab_cis13, [](TCiselnik13 &v) { v.ZapisPole(AkceImportDat); },
@@ -133,9 +135,9 @@ const std::map<QString, std::function<void()>> &roundTrips()
     return all;
 }
 
-const QStringList ChangedTables{Tab_uparametry, Tab_zaklparam, Tab_cis00, Tab_cis02, Tab_cis03, Tab_cis07,
-                                Tab_cis09,      Tab_cis12,     Tab_cis12d, Tab_cis13, Tab_cis14, Tab_cis15,
-                                Tab_cis16,      Tab_cis17,     Tab_cis90};
+const QStringList ChangedTables{Tab_uparametry, Tab_zaklparam, Tab_cis00, Tab_cis02,  Tab_cis03,
+                                Tab_cis07,      Tab_cis09,     Tab_cis12, Tab_cis12d, Tab_cis13,
+                                Tab_cis14,      Tab_cis15,     Tab_cis16, Tab_cis17,  Tab_cis90};
 } // namespace
 
 void TestCodeRecords::initTestCase()
@@ -266,9 +268,10 @@ void TestCodeRecords::ownFirmRowCleansNumbersAndToleratesOldArchive()
     QCOMPARE(Sql::value(db(), QStringLiteral("select obdobi from uparametry")).toLongLong(), 0);
 
     // An archive of a version before NABIDKA.
-    QSqlQuery old = Sql::exec(db(), QStringLiteral("select id, ico, drc, nazev1, nazev2, ulice, psc, mesto, telefon, mobil, "
-                                                   "email, www, rejstrik, obdobi, cisfa, maska, zaokrouhleni, banka, "
-                                                   "ucet_zasob, datum, uziv from uparametry"));
+    QSqlQuery old = Sql::exec(
+        db(), QStringLiteral("select id, ico, drc, nazev1, nazev2, ulice, psc, mesto, telefon, mobil, "
+                             "email, www, rejstrik, obdobi, cisfa, maska, zaokrouhleni, banka, "
+                             "ucet_zasob, datum, uziv from uparametry"));
     QVERIFY(old.next());
     TUParametry read;
     read.Nacti(old);
@@ -289,8 +292,10 @@ void TestCodeRecords::basicParameterKeys()
     parametr.uziv = QStringLiteral("admin");
     parametr.Zapis(AkceUpdate);
     QCOMPARE(parametr.kod, QStringLiteral("MENU_PILA"));
-    QCOMPARE(Sql::value(db(), QStringLiteral("select kod from zaklparam")).toString(), QStringLiteral("MENU_PILA"));
-    QCOMPARE(Sql::value(db(), QStringLiteral("select uziv from zaklparam")).toString(), QStringLiteral("admin"));
+    QCOMPARE(Sql::value(db(), QStringLiteral("select kod from zaklparam")).toString(),
+             QStringLiteral("MENU_PILA"));
+    QCOMPARE(Sql::value(db(), QStringLiteral("select uziv from zaklparam")).toString(),
+             QStringLiteral("admin"));
 
     Sql::exec(db(), QStringLiteral("update zaklparam set kod = ?"), {QStringLiteral("menu_pila")});
     TUZaklparam read;
@@ -410,7 +415,8 @@ void TestCodeRecords::layoutRowFromOldArchive()
     layout.ZapisPole();
     QCOMPARE(layout.velikost, QStringLiteral("120"));
 
-    QSqlQuery old = Sql::exec(db(), QStringLiteral("select id, uziv, prog, kod, polozka, velikost, poradi, videt from cis90"));
+    QSqlQuery old = Sql::exec(
+        db(), QStringLiteral("select id, uziv, prog, kod, polozka, velikost, poradi, videt from cis90"));
     QVERIFY(old.next());
     TCiselnik90 read;
     read.pozn = QStringLiteral("zbytek");
@@ -443,14 +449,17 @@ void TestCodeRecords::keySearchKeepsListFilter()
     }
     const SqlPodminka headers{QStringLiteral(" where OPRAVNENI = ''"), {}};
     TCiselnik13Klic klic;
-    klic.Najdi(headers, {QStringLiteral(" and KOD >= ?"), {QStringLiteral("B")}}, QStringLiteral(" order by KOD"));
+    klic.Najdi(headers, {QStringLiteral(" and KOD >= ?"), {QStringLiteral("B")}},
+               QStringLiteral(" order by KOD"));
     QCOMPARE(klic.kod, QStringLiteral("B"));
     QCOMPARE(klic.obsah, QStringLiteral("skupina B"));
-    klic.Najdi(headers, {QStringLiteral(" and KOD >= ?"), {QStringLiteral("X")}}, QStringLiteral(" order by KOD"));
+    klic.Najdi(headers, {QStringLiteral(" and KOD >= ?"), {QStringLiteral("X")}},
+               QStringLiteral(" order by KOD"));
     QCOMPARE(klic.kod, QStringLiteral("A"));
 
     Sql::exec(db(), QStringLiteral("delete from cis13"));
-    klic.Najdi(headers, {QStringLiteral(" and KOD >= ?"), {QStringLiteral("B")}}, QStringLiteral(" order by KOD"));
+    klic.Najdi(headers, {QStringLiteral(" and KOD >= ?"), {QStringLiteral("B")}},
+               QStringLiteral(" order by KOD"));
     QCOMPARE(klic.kod, QStringLiteral("A"));
     QSqlQuery empty = Sql::exec(db(), QStringLiteral("select * from cis13"));
     klic.Nacti(empty);

@@ -31,7 +31,8 @@ private:
     TestDatabase m_database;
 };
 
-namespace {
+namespace
+{
 using Schema::Type;
 const Schema::Table Vzor{QStringLiteral("vzor"),
                          {{QStringLiteral("id"), Type::Identity},
@@ -102,7 +103,8 @@ Typed fullRow()
 
 QSqlRecord rowOf(qint64 id)
 {
-    QSqlQuery query = Sql::exec(TQZ_F_DATA::instance().Connection(), QStringLiteral("select * from vzor where id = ?"), {id});
+    QSqlQuery query = Sql::exec(TQZ_F_DATA::instance().Connection(),
+                                QStringLiteral("select * from vzor where id = ?"), {id});
     if (!query.next())
         return {};
     return query.record();
@@ -131,7 +133,10 @@ void TestRowIO::initTestCase()
     m_database.createAndConnect();
 }
 
-void TestRowIO::init() { recreate(Vzor); }
+void TestRowIO::init()
+{
+    recreate(Vzor);
+}
 
 void TestRowIO::typedRowRoundTrips()
 {
@@ -204,7 +209,8 @@ void TestRowIO::updateOfDeletedRowRaises()
     Typed row = fullRow();
     row.id = RowIO::insert(db(), Vzor, row.pole(), RowIO::Matching::Strict);
     Sql::exec(db(), QStringLiteral("delete from vzor where id = ?"), {row.id});
-    QVERIFY_THROWS_EXCEPTION(VelorError, RowIO::update(db(), Vzor, row.id, row.pole(), RowIO::Matching::Strict));
+    QVERIFY_THROWS_EXCEPTION(VelorError,
+                             RowIO::update(db(), Vzor, row.id, row.pole(), RowIO::Matching::Strict));
     QVERIFY_THROWS_EXCEPTION(VelorError, RowIO::update(db(), Vzor, 0, row.pole(), RowIO::Matching::Tolerant));
     QCOMPARE(Sql::value(db(), QStringLiteral("select count(*) from vzor")).toInt(), 0);
 }
@@ -266,7 +272,8 @@ void TestRowIO::missingRowColumn()
     Typed read;
     read.pocet = 99;
     if (!tolerant) {
-        QVERIFY_THROWS_EXCEPTION(VelorError, RowIO::read(query.record(), Vzor, read.pole(), RowIO::Matching::Strict));
+        QVERIFY_THROWS_EXCEPTION(VelorError,
+                                 RowIO::read(query.record(), Vzor, read.pole(), RowIO::Matching::Strict));
         return;
     }
     RowIO::read(query.record(), Vzor, read.pole(), RowIO::Matching::Tolerant);
@@ -278,10 +285,14 @@ void TestRowIO::najdiPositions_data()
 {
     QTest::addColumn<QString>("sought");
     QTest::addColumn<QString>("found");
-    QTest::newRow("exact") << "B" << "B";
-    QTest::newRow("between") << "BA" << "C";
-    QTest::newRow("beyond the last lands on the first") << "ZZ" << "A";
-    QTest::newRow("apostrophe is a value") << "' or 1=1 --" << "A";
+    QTest::newRow("exact") << "B"
+                           << "B";
+    QTest::newRow("between") << "BA"
+                             << "C";
+    QTest::newRow("beyond the last lands on the first") << "ZZ"
+                                                        << "A";
+    QTest::newRow("apostrophe is a value") << "' or 1=1 --"
+                                           << "A";
 }
 
 void TestRowIO::najdiPositions()
@@ -294,15 +305,17 @@ void TestRowIO::najdiPositions()
         RowIO::insert(db(), Vzor, row.pole(), RowIO::Matching::Strict);
     }
     QString key = QStringLiteral("před");
-    const bool hit = RecordStore::najdi(Vzor.name, {}, {QStringLiteral("where kod >= ?"), {sought}}, QStringLiteral("order by kod"),
-                                        [&](const QSqlRecord &r) { key = r.value(QStringLiteral("kod")).toString(); });
+    const bool hit = RecordStore::najdi(
+        Vzor.name, {}, {QStringLiteral("where kod >= ?"), {sought}}, QStringLiteral("order by kod"),
+        [&](const QSqlRecord &r) { key = r.value(QStringLiteral("kod")).toString(); });
     QVERIFY(hit);
     QCOMPARE(key, found);
 
     // The list's filter is kept in both steps.
     key.clear();
     RecordStore::najdi(Vzor.name, {QStringLiteral("where kod <> ?"), {QStringLiteral("A")}},
-                       {QStringLiteral("and kod >= ?"), {QStringLiteral("ZZ")}}, QStringLiteral("order by kod"),
+                       {QStringLiteral("and kod >= ?"), {QStringLiteral("ZZ")}},
+                       QStringLiteral("order by kod"),
                        [&](const QSqlRecord &r) { key = r.value(QStringLiteral("kod")).toString(); });
     QCOMPARE(key, QStringLiteral("B"));
 }
@@ -310,9 +323,10 @@ void TestRowIO::najdiPositions()
 void TestRowIO::najdiOnEmptyTableKeepsKey()
 {
     QString key = QStringLiteral("před");
-    const bool hit = RecordStore::najdi(Vzor.name, {}, {QStringLiteral("where kod >= ?"), {QStringLiteral("A")}},
-                                        QStringLiteral("order by kod"),
-                                        [&](const QSqlRecord &r) { key = r.value(QStringLiteral("kod")).toString(); });
+    const bool hit =
+        RecordStore::najdi(Vzor.name, {}, {QStringLiteral("where kod >= ?"), {QStringLiteral("A")}},
+                           QStringLiteral("order by kod"),
+                           [&](const QSqlRecord &r) { key = r.value(QStringLiteral("kod")).toString(); });
     QVERIFY(!hit);
     QCOMPARE(key, QStringLiteral("před"));
 }

@@ -1,0 +1,125 @@
+#include "records/TSkladPrijem.h"
+
+#include "core/Rounding.h"
+#include "core/VelorError.h"
+#include "db/Parametry.h"
+#include "db/Session.h"
+#include "db/Vyhledavani.h"
+#include "records/TextovaPole.h"
+
+#include <algorithm>
+
+namespace
+{
+double fourDecimals(double value)
+{
+    return static_cast<double>(RoundTo(value, 4));
+}
+
+// TextNaCele of a code-list or parameter value: an empty text is 0, a text
+// that is no whole number is an error.
+int wholeNumber(const QString &text, const QString &what)
+{
+    bool ok = false;
+    const int value = OcistiCislo(text).toInt(&ok);
+    if (!ok)
+        throw VelorError(QStringLiteral("%1 „%2“ není celé číslo.").arg(what, text));
+    return value;
+}
+
+TSkladPrijemData::const_iterator lineOf(const TSkladPrijemData &data, int poradi)
+{
+    return std::find_if(data.cbegin(), data.cend(),
+                        [poradi](const TSkladPrijemRadek &r) { return r.PORADI == poradi; });
+}
+} // namespace
+
+void TSkladPrijem::Init(const TSkladPrijemData &DatovyZdroj)
+{
+    poradi = 0;
+    if (DatovyZdroj.empty()) {
+        stredisko = Relace().AktualniStredisko;
+        obdobi = Relace().AktualniObdobi.toInt();
+        d_ico = 0;
+        d_orgj = 0;
+        d_doklad.clear();
+        pohyb = 0;
+        dat_poh = QDateTime(QDate::currentDate(), QTime(0, 0));
+        zakazka = 0;
+    }
+    cvyr.clear();
+    ucet_zasob = wholeNumber(HodnotaCiselniku(9, QString::number(pohyb), QStringLiteral("DRUH"), true),
+                             QStringLiteral("Účet zásob pohybu"));
+    if (ucet_zasob == 0)
+        ucet_zasob = wholeNumber(HodnotaParametru(QStringLiteral("UCET_ZASOB")),
+                                 QStringLiteral("Parametr UCET_ZASOB"));
+    mnoz = cena = cena_celk = rabat = cena_c_nova = cena_cu = 0;
+    preceneni.clear();
+    nvyr.clear();
+    mj.clear();
+    sklad = 0;
+}
+
+void TSkladPrijem::Nacti(int por, const TSkladPrijemData &DatovyZdroj)
+{
+    const auto line = lineOf(DatovyZdroj, por);
+    if (line == DatovyZdroj.cend()) {
+        Init(DatovyZdroj);
+        return;
+    }
+    poradi = line->PORADI;
+    cvyr = line->CVYR;
+    ucet_zasob = line->UCET_ZASOB;
+    mnoz = line->MNOZ;
+    cena = fourDecimals(line->CENA);
+    cena_celk = fourDecimals(line->CENA_CELK);
+    rabat = fourDecimals(line->RABAT);
+    cena_c_nova = fourDecimals(line->CENA_C_NOVA);
+    cena_cu = fourDecimals(line->cena_cu);
+    preceneni = line->PRECENENI;
+}
+
+void TSkladPrijem::Zapis(TTypAkce akce, TSkladPrijemData &DatovyZdroj, int &pocit)
+{
+    TSkladPrijemRadek *line = nullptr;
+    if (akce == AkceUpdate) {
+        const auto found = lineOf(DatovyZdroj, poradi);
+        if (found == DatovyZdroj.cend())
+            throw VelorError(
+                QStringLiteral("Položka dokladu %1 už neexistuje, změna se neuložila.").arg(poradi));
+        line = &DatovyZdroj[static_cast<size_t>(found - DatovyZdroj.cbegin())];
+    } else {
+        poradi = ++pocit;
+        line = &DatovyZdroj.emplace_back();
+    }
+    line->PORADI = poradi;
+    line->CVYR = cvyr;
+    line->UCET_ZASOB = ucet_zasob;
+    line->NVYR = nvyr;
+    line->MNOZ = mnoz;
+    line->MJ = mj;
+    line->CENA = fourDecimals(cena);
+    line->CENA_CELK = fourDecimals(cena_celk);
+    line->SKLAD = sklad;
+    line->RABAT = fourDecimals(rabat);
+    line->CENA_C_NOVA = fourDecimals(cena_c_nova);
+    line->cena_cu = fourDecimals(cena_cu);
+    line->PRECENENI = preceneni;
+}
+
+void TSkladPrijemKlic::Init()
+{
+    *this = TSkladPrijemKlic();
+}
+
+void TSkladPrijemKlic::Nacti(const TSkladPrijemData &DatovyZdroj, qsizetype radek)
+{
+    if (radek < 0 || radek >= static_cast<qsizetype>(DatovyZdroj.size())) {
+        Init();
+        return;
+    }
+    const TSkladPrijemRadek &line = DatovyZdroj[static_cast<size_t>(radek)];
+    poradi = line.PORADI;
+    cvyr = line.CVYR;
+    nvyr = line.NVYR;
+}
