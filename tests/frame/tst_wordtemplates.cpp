@@ -30,14 +30,6 @@ private slots:
         VELOR_REQUIRE_ENGINE();
         QVERIFY(m_root.isValid());
         m_database.createAndConnect();
-        const Schema::Table documents{QStringLiteral("cis15"),
-                                      {{QStringLiteral("id"), Schema::Type::Identity},
-                                       {QStringLiteral("kod"), Schema::Type::Text, 30},
-                                       {QStringLiteral("obsah"), Schema::Type::Text, 50},
-                                       {QStringLiteral("soubor"), Schema::Type::Text, 30}},
-                                      {}};
-        for (const QString &statement : Schema::createStatements(documents, TQZ_F_DATA::instance().dialect()))
-            Sql::exec(db(), statement);
         const QList<QStringList> rows = {
             {QStringLiteral("FA"), QStringLiteral("faktura.docx ")},
             {QStringLiteral("FA'; drop table cis15; --"), QStringLiteral("faktura.docx")},
