@@ -7,6 +7,8 @@
 #include "db/Session.h"
 #include "db/Sql.h"
 #include "frame/Zpravy.h"
+#include "frame/print/QZ_U_FCE_REP.h"
+#include "frame/word/Word.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -40,6 +42,12 @@ void InicializaceAdresaru()
         start.AdresarPersonal = start.AdresarAplikace;
     start.AdresarArchiv = pracovniAdresar(start.AdresarAplikace, QStringLiteral("archiv"));
     start.AdresarDokum = pracovniAdresar(start.AdresarAplikace, QStringLiteral("dokum"));
+    start.WordDostupny = ZjistiDostupnostWordu();
+    WordProstredi &word = wordProstredi();
+    word.dokumenty = start.AdresarDokum;
+    word.docasna = start.AdresarTemp;
+    word.aplikace = start.AdresarAplikace;
+    NastavRezimLadeni(start.RezimLadeni);
 
     QSqlQuery sablony = Sql::exec(TQZ_F_DATA::instance().Connection(),
                                   QStringLiteral("select soubor from cis15 where p1 = 'X' order by id"));

@@ -6,6 +6,8 @@
 #include "frame/QZ_U_SYS09.h"
 #include "frame/QZ_U_SYS11.h"
 #include "frame/main/HlavniNabidka.h"
+#include "frame/print/QZ_U_FCE_REP.h"
+#include "frame/word/Napoveda.h"
 
 void RegistrujVstupyRamce()
 {
@@ -14,4 +16,6 @@ void RegistrujVstupyRamce()
                              std::function<void()>([] { TQZ_F_SYS03::NastaveniPripojeniSpust(QZ_F()); }));
     EntryPoints::set<void()>(V::ZmenaHesla, std::function<void()>([] { TQZ_F_SYS11::ZmenaHeslaSpust(QZ_F()); }));
     EntryPoints::set<void()>(V::OAplikaci, std::function<void()>([] { TQZ_F_SYS09::AboutSpust(QZ_F()); }));
+    EntryPoints::set<void()>(V::Napoveda, std::function<void()>([] { ZobrazNapovedu(); }));
+    EntryPoints::set<void()>(QStringLiteral("NactiTiskoveSablony"), std::function<void()>([] { NactiTiskoveSablony(); }));
 }
