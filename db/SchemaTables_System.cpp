@@ -55,9 +55,19 @@ Table protocols()
 
 } // namespace
 
+// Print templates added after installation: the catalogue names them by
+// their GUID text; the template is the layout text itself.
+Table printTemplates()
+{
+    return {QStringLiteral("tiskovesablony"),
+            {required(text("id", 38, "GUID text with braces, as the catalogue names the template")),
+             longText("tiskovasablona", "the layout of the template")},
+            {unique("tiskovesablony_id", {QStringLiteral("id")}, "the catalogue finds a template by its GUID")}};
+}
+
 std::vector<Table> systemTables()
 {
-    return {versions(), protocols()};
+    return {versions(), protocols(), printTemplates()};
 }
 
 } // namespace Schema

@@ -99,14 +99,16 @@ void TestSchema::descriptionIsWellFormed()
         QCOMPARE(columnNames.removeDuplicates(), 0);
         const bool keyedById = !t.columns.empty() && t.columns.front().name == QLatin1String("id") &&
                                t.columns.front().type == Schema::Type::Identity;
-        QCOMPARE(keyedById, t.name != QLatin1String("zaklparam"));
+        const QStringList keyedOtherwise{QStringLiteral("zaklparam"), QStringLiteral("tiskovesablony")};
+        QCOMPARE(keyedById, !keyedOtherwise.contains(t.name));
         for (const Schema::Index &i : t.indexes) {
             indexNames << i.name;
             for (const QString &c : i.columns)
                 QVERIFY2(t.column(c), qPrintable(i.name + u' ' + c));
         }
     }
-    QCOMPARE(tableNames.size(), 46);
+    // The 46 tables of the records and the print templates added later.
+    QCOMPARE(tableNames.size(), 47);
     QCOMPARE(tableNames.removeDuplicates(), 0);
     QCOMPARE(indexNames.removeDuplicates(), 0);
 }
@@ -157,6 +159,7 @@ void TestSchema::uniqueIndexesAreThoseOfTheKeys()
         QStringLiteral("partneri(ico,orgj)"),
         QStringLiteral("protoktiskdok(typprotokolu,porcis)"),
         QStringLiteral("sklad(stredisko,cvyr,ucet_zasob)"),
+        QStringLiteral("tiskovesablony(id)"),
         QStringLiteral("zakazky(zakazka)"),
         QStringLiteral("zaklparam(kod)"),
     };

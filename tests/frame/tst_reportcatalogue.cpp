@@ -54,8 +54,6 @@ void TestReportCatalogue::initTestCase()
 {
     VELOR_REQUIRE_ENGINE();
     m_database.createAndConnect();
-    Sql::exec(TQZ_F_DATA::instance().Connection(),
-              QStringLiteral("create table tiskovesablony (id varchar(38) primary key, tiskovasablona text)"));
 }
 
 void TestReportCatalogue::init() { NastavRezimLadeni(false); }
