@@ -1,5 +1,6 @@
 #include "core/DocasneSoubory.h"
 
+#include "core/Texty.h"
 #include "core/VelorError.h"
 
 #include <QDir>
@@ -14,12 +15,6 @@ const QTemporaryDir &runFolder()
         throw VelorError(QStringLiteral("Nelze vytvořit složku pro dočasné soubory: %1").arg(folder.errorString()));
     return folder;
 }
-
-bool isPlainFileName(const QString &name)
-{
-    return !name.contains(u'/') && !name.contains(u'\\') && name != QLatin1String(".") &&
-           name != QLatin1String("..") && !name.contains(u':') && !name.contains(QChar(0));
-}
 } // namespace
 
 QString DocasnyAdresar() { return runFolder().path() + u'/'; }
@@ -27,7 +22,7 @@ QString DocasnyAdresar() { return runFolder().path() + u'/'; }
 QString DocasnySoubor(const QString &name)
 {
     if (!name.isEmpty()) {
-        if (!isPlainFileName(name))
+        if (!JeProstyNazevSouboru(name))
             throw VelorError(QStringLiteral("Neplatný název dočasného souboru: „%1“.").arg(name));
         return DocasnyAdresar() + name;
     }

@@ -44,6 +44,17 @@ QString ProvedNahrady(const QString &text, const TPoleSoubNahrady &nahrady)
     return result;
 }
 
+bool JeProstyNazevSouboru(const QString &nazev)
+{
+    if (nazev.isEmpty() || nazev == QLatin1String(".") || nazev == QLatin1String(".."))
+        return false;
+    for (const QChar c : nazev) {
+        if (c == u'/' || c == u'\\' || c == u':' || c.unicode() < 0x20)
+            return false;
+    }
+    return true;
+}
+
 QString OdstranUvozovky(const QString &text)
 {
     QString result = text;

@@ -38,6 +38,9 @@ QString ZarovnejText(const QString &text, int width, const QString &alignment);
 QString DoplnNulyZleva(const QString &text, int length);
 // The number right-aligned to 8 characters with zeros (42 gives "00000042").
 QString CisloNaOsmMist(qint64 number);
+// True for a plain file name: not empty, not "." or "..", no folder part or
+// drive (no "/", "\\", ":") and no control characters.
+bool JeProstyNazevSouboru(const QString &nazev);
 // Makes a text usable as a file name: "/" and "\" become ".", and ":", "*",
 // "?", "<", ">" become blanks.
 QString NazevSouboruBezZnaku(const QString &text);

@@ -9,7 +9,7 @@
 // has maintained a code list or a parameter.
 namespace ZakladniData {
 
-// The structure version a new database is created at.
+// The structure version a new database is created at and the program works on.
 inline const QString VerzeStruktury = QStringLiteral("1.2.1.8");
 
 // A row of the code-list catalogue cis00.

@@ -4,6 +4,7 @@
 #include "db/Connections.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Session.h"
+#include "db/ZakladniData.h"
 #include "frame/EntryPoints.h"
 #include "frame/Opravneni.h"
 #include "frame/QZ_U_DB01.h"
@@ -82,7 +83,7 @@ bool spustUpgrade(const SkriptVerzi &skript, qint64 pozadovanaVerze)
 
 bool KontrolaVerzeDB()
 {
-    return KontrolaVerzeDB(SkriptVerzi::vestaveny(), CisloVerze(PozadovanaVerzeDB));
+    return KontrolaVerzeDB(SkriptVerzi::vestaveny(), CisloVerze(ZakladniData::VerzeStruktury));
 }
 
 bool KontrolaVerzeDB(const SkriptVerzi &skript, qint64 pozadovanaVerze)

@@ -1,12 +1,8 @@
 #pragma once
 
-#include "db/ZakladniData.h"
-
 #include <QSqlDatabase>
 #include <QString>
 
-// The database structure this program works on: the one a new database is created at.
-inline const QString PozadovanaVerzeDB = ZakladniData::VerzeStruktury;
 inline const QString Tab_versions = QStringLiteral("versions");
 
 // The number that orders versions: the four parts, each written with at

@@ -4,7 +4,7 @@
 #include "frame/print/PrintServices.h"
 #include "frame/print/QZ_U_Rep02.h"
 #include "frame/print/ReportLayouter.h"
-#include "frame/print/ReportTempFolder.h"
+#include "frame/print/ReportPageFile.h"
 
 #include <QAction>
 #include <QTimer>

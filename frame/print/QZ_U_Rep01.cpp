@@ -5,7 +5,7 @@
 #include "frame/print/QZ_U_Rep02.h"
 #include "frame/print/QZ_U_Rep03.h"
 #include "frame/print/ReportLayouter.h"
-#include "frame/print/ReportTempFolder.h"
+#include "frame/print/ReportPageFile.h"
 
 #include <QCoreApplication>
 #include <QLabel>

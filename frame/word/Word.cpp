@@ -6,6 +6,7 @@
 #include "frame/Zpravy.h"
 #include "frame/word/DocxDocument.h"
 #include "frame/word/LibreOffice.h"
+#include "frame/word/SouborVeSlozce.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/word/SoubNahrady.h"
+#include "core/Texty.h"
 
 #include <QString>
 

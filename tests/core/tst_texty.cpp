@@ -20,6 +20,8 @@ private slots:
     void zarovnani_data();
     void zarovnani();
     void nazevSouboruBezZnaku();
+    void prostyNazevSouboru_data();
+    void prostyNazevSouboru();
 };
 
 void TestTexty::rozdelText_data()
@@ -141,6 +143,29 @@ void TestTexty::nazevSouboruBezZnaku()
 {
     QCOMPARE(NazevSouboruBezZnaku(QStringLiteral("FA 2026/12\\3: a*b?<c>.pdf")),
              QStringLiteral("FA 2026.12.3  a b  c .pdf"));
+}
+
+void TestTexty::prostyNazevSouboru_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("plain");
+    QTest::newRow("plain") << "Faktura 12.docx" << true;
+    QTest::newRow("dots inside") << "a..b" << true;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("dot") << "." << false;
+    QTest::newRow("parent folder") << ".." << false;
+    QTest::newRow("folder part") << "sub/a.txt" << false;
+    QTest::newRow("backslash") << "a\\b.txt" << false;
+    QTest::newRow("drive") << "C:a.txt" << false;
+    QTest::newRow("control character") << "a\tb.txt" << false;
+    QTest::newRow("zero character") << QString(QChar(0)) << false;
+}
+
+void TestTexty::prostyNazevSouboru()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, plain);
+    QCOMPARE(JeProstyNazevSouboru(name), plain);
 }
 
 QTEST_GUILESS_MAIN(TestTexty)

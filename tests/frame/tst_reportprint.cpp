@@ -1,16 +1,16 @@
+#include "core/DocasneSoubory.h"
 #include "frame/print/QZ_U_FastRep.h"
 #include "frame/print/QZ_U_Rep01.h"
 #include "frame/print/QZ_U_Rep02.h"
 #include "frame/print/QZ_U_Rep03.h"
 #include "frame/print/ReportLayout.h"
 #include "frame/print/ReportLayouter.h"
-#include "frame/print/ReportTempFolder.h"
+#include "frame/print/ReportPageFile.h"
 #include "frame/print/ReportWindowPattern.h"
 #include "tests/frame/FakePrintServices.h"
 #include "tests/support/ScriptedMessages.h"
 
 #include <QAction>
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -280,7 +280,7 @@ void TestReportPrint::reportWindowOutputShowsPreview()
 {
     ScriptedMessages messages;
     // Another feature's file in the same folder is left alone.
-    const QString foreign = QDir(reportTempFolder()).filePath(QStringLiteral("dokument.docx"));
+    const QString foreign = DocasnySoubor(QStringLiteral("dokument.docx"));
     QFile file(foreign);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();

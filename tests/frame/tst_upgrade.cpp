@@ -4,6 +4,7 @@
 #include "db/Schema.h"
 #include "db/Session.h"
 #include "db/Sql.h"
+#include "db/ZakladniData.h"
 #include "frame/KontrolaVerzeDB.h"
 #include "frame/QZ_U_DB01.h"
 #include "frame/UpgradeDB.h"
@@ -112,7 +113,7 @@ void TestUpgrade::init()
     if (!Schema::existingColumns(db(), QStringLiteral("zkouska_upg")).isEmpty())
         Sql::exec(db(), QStringLiteral("drop table zkouska_upg"));
     Sql::exec(db(), QStringLiteral("delete from versions"));
-    ZapisVerzi(db(), PozadovanaVerzeDB);
+    ZapisVerzi(db(), ZakladniData::VerzeStruktury);
 }
 
 void TestUpgrade::cisloVerze_data()
