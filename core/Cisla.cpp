@@ -86,16 +86,21 @@ QString CisloText(long double value, int decimals)
     const long double scaled = RoundTo(value * scale, 0);
     if (!(std::fabs(scaled) < 9.0e18L))
         throw VelorError(QStringLiteral("Číslo je příliš velké pro zobrazení."));
-    const auto units = static_cast<qint64>(scaled);
+    return CisloTextZJednotek(static_cast<qint64>(scaled), decimals);
+}
+
+QString CisloTextZJednotek(qint64 units, int decimals, bool grouped)
+{
     const QString digits = QString::number(units < 0 ? -units : units).rightJustified(decimals + 1, u'0');
     const QString whole = digits.left(digits.size() - decimals);
-    QString grouped;
+    QString result;
     for (qsizetype i = 0; i < whole.size(); ++i) {
-        if (i > 0 && (whole.size() - i) % 3 == 0)
-            grouped += u' ';
-        grouped += whole.at(i);
+        if (grouped && i > 0 && (whole.size() - i) % 3 == 0)
+            result += u' ';
+        result += whole.at(i);
     }
-    QString result = units < 0 ? QStringLiteral("-") + grouped : grouped;
+    if (units < 0)
+        result.prepend(u'-');
     if (decimals > 0)
         result += u',' + digits.right(decimals);
     return result;

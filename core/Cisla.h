@@ -22,3 +22,7 @@ double ZaokrouhliNaPul(double value);
 // The value rounded to the decimals and shown with the decimal comma and a
 // blank between groups of thousands ("-12 345,50").
 QString CisloText(long double value, int decimals);
+// A number given in units of its last decimal place (-1234550 with 2
+// decimals) shown with the decimal comma and, when grouped, a blank between
+// groups of thousands ("-12 345,50").
+QString CisloTextZJednotek(qint64 units, int decimals, bool grouped = true);

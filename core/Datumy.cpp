@@ -28,21 +28,29 @@ QDate firstDayOfPeriod(const QString &period)
 }
 } // namespace
 
-QDate TextNaDatum(const QString &text)
+QDate PrectiDatum(const QString &text, const QDate &today)
 {
-    static const QRegularExpression datePattern(QStringLiteral("^(\\d{1,2})\\.(\\d{1,2})(?:\\.(\\d{1,4})?)?$"));
+    static const QRegularExpression datePattern(
+        QStringLiteral("^(\\d{1,2})\\. *(\\d{1,2})(?:\\. *(\\d{1,4})?)?$"));
     const QRegularExpressionMatch match = datePattern.match(text.trimmed());
     if (!match.hasMatch())
-        invalidDate(text);
+        return {};
     const QString yearText = match.captured(3);
-    int year = QDate::currentDate().year();
+    int year = today.year();
     if (!yearText.isEmpty()) {
         year = yearText.toInt();
         if (yearText.size() <= 2)
             year += year < TwoDigitYearLimit ? 2000 : 1900;
     }
-    const QDate date(year, match.captured(2).toInt(), match.captured(1).toInt());
-    if (!date.isValid() || year < 1)
+    if (year < 1)
+        return {};
+    return QDate(year, match.captured(2).toInt(), match.captured(1).toInt());
+}
+
+QDate TextNaDatum(const QString &text)
+{
+    const QDate date = PrectiDatum(text);
+    if (!date.isValid())
         invalidDate(text);
     return date;
 }

@@ -7,14 +7,18 @@
 // Dates as people type and read them (1.2.2026) and periods ("202602":
 // four digits of the year, two of the month).
 
-// Reads a typed date "d.M.yyyy"; a two-digit year means 1930 to 2029, a
-// missing year the current one. Throws VelorError when it is no date.
+// Reads a typed date "d.M.yyyy" (leading zeros and blanks after the dots
+// allowed: "01. 02. 2026"); a two-digit year means 1930 to 2029 as under the
+// Czech regional settings, a missing year ("1.2" or "1.2.") the year of
+// `today`. Gives an invalid date when the text is no date.
+QDate PrectiDatum(const QString &text, const QDate &today = QDate::currentDate());
+// PrectiDatum for the current year; throws VelorError when it is no date.
 QDate TextNaDatum(const QString &text);
 // The date as "d.M.yyyy".
 QString DatumText(const QDate &date);
 // The date followed by the time "H:mm:ss"; the time is left out at exactly
 // midnight. An invalid value stands for the present moment.
-QString DatumCasText(const QDateTime &value);
+QString DatumCasText(const QDateTime &value = {});
 
 // Whether the text is a period: six characters, a year of at least 1000 and
 // a month from 1 to 12 (each part cleaned as a typed number). Throws

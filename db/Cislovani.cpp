@@ -1,5 +1,6 @@
 #include "db/Cislovani.h"
 
+#include "core/Cisla.h"
 #include "core/VelorError.h"
 #include "db/Connections.h"
 #include "db/Dialect.h"
@@ -176,7 +177,7 @@ int NejvyssiCisloFaktury(const QSqlDatabase &conn)
 
 void NastavDalsiCisloFaktury(const QString &cislo, const QSqlDatabase &conn)
 {
-    const QString cleaned = NumberText::cleaned(cislo);
+    const QString cleaned = OcistiCislo(cislo);
     if (cleaned == QLatin1String("0"))
         return;
     const qint64 dalsi = NumberText::wholeNumber(cleaned) + 1;

@@ -1,5 +1,6 @@
 #include "db/Vyhledavani.h"
 
+#include "core/Cisla.h"
 #include "core/VelorError.h"
 #include "db/Dialect.h"
 #include "db/NumberText.h"
@@ -158,13 +159,13 @@ KodCiselniku kodCiselniku(int ciselnik, const QString &kod)
     }
     if (typ == QLatin1String("N")) {
         result.where += column + QStringLiteral(" = ?");
-        result.params << numberValue(result.tabulka, column, NumberText::cleaned(kod));
+        result.params << numberValue(result.tabulka, column, OcistiCislo(kod));
     } else if (typ == QLatin1String("Z")) {
         result.where += folded(column);
         result.params << kod;
     } else if (typ == QLatin1String("F")) {
         // Typed with the decimal comma; a point is not a decimal separator here.
-        const QString cleaned = NumberText::cleaned(kod);
+        const QString cleaned = OcistiCislo(kod);
         bool ok = false;
         const double value =
             cleaned.contains(u'.') ? 0.0 : QString(cleaned).replace(u',', u'.').toDouble(&ok);
@@ -229,7 +230,7 @@ bool ExistujeZkratkaPartnera(const QString &zkratka)
 bool ExistujeZakazka(const QString &zakazka)
 {
     return provedSelect(QStringLiteral(" where zakazka = ?"), TabZakazky,
-                        {numberValue(TabZakazky, QStringLiteral("zakazka"), NumberText::cleaned(zakazka))});
+                        {numberValue(TabZakazky, QStringLiteral("zakazka"), OcistiCislo(zakazka))});
 }
 
 bool ExistujeKodCiselniku(int ciselnik, const QString &kod)
@@ -443,7 +444,7 @@ QString KodPohybuZPorezu()
 {
     const QVariant kod = Sql::value(db(), QStringLiteral("select kod from ") + TabCis09 +
                                               QStringLiteral(" where typ = 9 order by kod"));
-    return kod.isValid() ? NumberText::cleaned(kod.toString()) : QStringLiteral("0");
+    return kod.isValid() ? OcistiCislo(kod.toString()) : QStringLiteral("0");
 }
 
 QString NactiStandardniText(int cislo, const QString &hledany, bool prvniRadek)

@@ -1,5 +1,7 @@
 #include "frame/controls/CzechNumberText.h"
 
+#include "core/Cisla.h"
+
 #include <algorithm>
 
 namespace CzechNumberText
@@ -29,23 +31,10 @@ std::optional<Money> parse(QStringView text)
 QString format(Money value, int decimals, bool grouped)
 {
     decimals = std::clamp(decimals, 0, 4);
-    // toDecimalText gives "-12345.5000": a sign, whole digits, four decimals.
-    const QString plain = value.rounded(decimals).toDecimalText();
-    const bool negative = plain.startsWith(u'-');
-    const qsizetype point = plain.indexOf(u'.');
-    const QString whole = plain.mid(negative ? 1 : 0, point - (negative ? 1 : 0));
-
-    QString result;
-    for (qsizetype i = 0; i < whole.size(); ++i) {
-        if (grouped && i > 0 && (whole.size() - i) % 3 == 0)
-            result.append(u' ');
-        result.append(whole.at(i));
-    }
-    if (decimals > 0)
-        result += u',' + plain.mid(point + 1, decimals);
-    if (negative)
-        result.prepend(u'-');
-    return result;
+    qint64 unitsPerStep = 1;
+    for (int i = decimals; i < 4; ++i)
+        unitsPerStep *= 10;
+    return CisloTextZJednotek(value.rounded(decimals).raw() / unitsPerStep, decimals, grouped);
 }
 
 } // namespace CzechNumberText

@@ -19,6 +19,8 @@ private slots:
     void zaokrouhliNaPul();
     void cisloText_data();
     void cisloText();
+    void cisloTextZJednotek_data();
+    void cisloTextZJednotek();
 };
 
 void TestCisla::ocistiCislo_data()
@@ -158,6 +160,27 @@ void TestCisla::cisloText()
     QFETCH(int, decimals);
     QFETCH(QString, text);
     QCOMPARE(CisloText(value, decimals), text);
+}
+
+void TestCisla::cisloTextZJednotek_data()
+{
+    QTest::addColumn<qint64>("units");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<bool>("grouped");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("grouped") << qint64(-1234550) << 2 << true << "-12 345,50";
+    QTest::newRow("not grouped") << qint64(-1234567) << 0 << false << "-1234567";
+    QTest::newRow("only decimals") << qint64(-1) << 4 << true << "-0,0001";
+    QTest::newRow("exactly three digits") << qint64(999) << 0 << true << "999";
+}
+
+void TestCisla::cisloTextZJednotek()
+{
+    QFETCH(qint64, units);
+    QFETCH(int, decimals);
+    QFETCH(bool, grouped);
+    QFETCH(QString, text);
+    QCOMPARE(CisloTextZJednotek(units, decimals, grouped), text);
 }
 
 QTEST_GUILESS_MAIN(TestCisla)

@@ -11,6 +11,8 @@ private slots:
     void textNaDatum();
     void notADate_data();
     void notADate();
+    void prectiDatum_data();
+    void prectiDatum();
     void datumCasText_data();
     void datumCasText();
     void presentMoment();
@@ -63,6 +65,28 @@ void TestDatumy::notADate()
     } catch (const VelorError &chyba) {
         QCOMPARE(chyba.zprava(), QStringLiteral("„%1“ není platné datum.").arg(text));
     }
+}
+
+void TestDatumy::prectiDatum_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QDate>("date");
+    QTest::newRow("blanks after dots") << " 1. 2. 2026 " << QDate(2026, 2, 1);
+    QTest::newRow("no year: the year of today") << "3.4" << QDate(2026, 4, 3);
+    QTest::newRow("no year after the dot") << "3.4." << QDate(2026, 4, 3);
+    QTest::newRow("one-digit year") << "1.2.7" << QDate(2007, 2, 1);
+    QTest::newRow("three-digit year as written") << "1.2.026" << QDate(26, 2, 1);
+    QTest::newRow("trailing dot after the year") << "1.2.2026." << QDate();
+    QTest::newRow("three-digit day") << "001.2.2026" << QDate();
+    QTest::newRow("blank inside a number") << "1.2.20 26" << QDate();
+    QTest::newRow("no such day") << "31.4.2026" << QDate();
+}
+
+void TestDatumy::prectiDatum()
+{
+    QFETCH(QString, text);
+    QFETCH(QDate, date);
+    QCOMPARE(PrectiDatum(text, QDate(2026, 12, 14)), date);
 }
 
 void TestDatumy::datumCasText_data()

@@ -414,8 +414,8 @@ void TestControls::dateTextParses_data()
     QTest::newRow("d.M.yyyy") << "1.2.2026" << QDate(2026, 2, 1);
     QTest::newRow("leading zeros") << "01.02.2026" << QDate(2026, 2, 1);
     QTest::newRow("blanks after dots") << " 1. 2. 2026 " << QDate(2026, 2, 1);
-    QTest::newRow("two-digit year 49") << "1.2.49" << QDate(2049, 2, 1);
-    QTest::newRow("two-digit year 50") << "1.2.50" << QDate(1950, 2, 1);
+    QTest::newRow("two-digit year 29") << "1.2.29" << QDate(2029, 2, 1);
+    QTest::newRow("two-digit year 30") << "1.2.30" << QDate(1930, 2, 1);
     QTest::newRow("day and month only") << "3.4" << QDate(2026, 4, 3);
     QTest::newRow("leap day") << "29.2.2024" << QDate(2024, 2, 29);
     QTest::newRow("no such day") << "29.2.2026" << QDate();
@@ -423,7 +423,7 @@ void TestControls::dateTextParses_data()
     QTest::newRow("empty") << "" << QDate();
     QTest::newRow("slashes") << "1/2/2026" << QDate();
     QTest::newRow("trailing dot") << "1.2.2026." << QDate();
-    QTest::newRow("year missing after dot") << "1.2." << QDate();
+    QTest::newRow("year missing after dot") << "1.2." << QDate(2026, 2, 1);
     QTest::newRow("letters") << "a.b.c" << QDate();
 }
 
