@@ -2,6 +2,7 @@
 
 #include "frame/Klicenka.h"
 #include "frame/Prihlaseni.h"
+#include "frame/QZ_U.h"
 #include "frame/Registr.h"
 #include "frame/TWqStatusBar.h"
 #include "frame/Zpravy.h"
@@ -11,6 +12,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -49,9 +51,6 @@ TQZ_F_SYS03::TQZ_F_SYS03(QWidget *parent)
             NastavStavPoli();
         });
     }
-    // The remembered password lives only in the system keychain.
-    RBPevne->setEnabled(Klicenka::dostupna());
-
     auto *nastaveni = new QPushButton(QStringLiteral("Nastavení"));
     auto *zpet = new QPushButton(QStringLiteral("Esc - Zpět"));
     connect(nastaveni, &QPushButton::clicked, this, [this] {
@@ -71,7 +70,6 @@ TQZ_F_SYS03::TQZ_F_SYS03(QWidget *parent)
     layout->addLayout(tlacitka);
     layout->addWidget(StatusBar);
 
-    naplnZRegistru();
     const auto changed = [this] { zmena = true; };
     connect(ComboBoxPROVIDER, &QComboBox::currentTextChanged, this, changed);
     for (TWqEdit *edit : {EditDATASOURCE, EditDATABASE, EditUSER, EditPASSWORD})
@@ -81,6 +79,8 @@ TQZ_F_SYS03::TQZ_F_SYS03(QWidget *parent)
 void TQZ_F_SYS03::naplnZRegistru()
 {
     StatusBar->SkryjChybu();
+    // The remembered password lives only in the system keychain.
+    RBPevne->setEnabled(Klicenka::dostupna());
     const int index = ComboBoxPROVIDER->findText(Registr::NactiZRegistru(QStringLiteral("DataProvider")));
     ComboBoxPROVIDER->setCurrentIndex(index < 0 ? 0 : index);
     EditDATASOURCE->setText(Registr::NactiZRegistru(QStringLiteral("DataSource")));
@@ -156,9 +156,21 @@ void TQZ_F_SYS03::done(int result)
     QDialog::done(result);
 }
 
+TQZ_F_SYS03 &TQZ_F_SYS03::Okno(QWidget *parent)
+{
+    // Owned by the main window, which lives for the whole run; without one
+    // (before the frame exists) by the first caller.
+    static QPointer<TQZ_F_SYS03> okno;
+    if (!okno)
+        okno = new TQZ_F_SYS03(QZ_F() ? QZ_F() : parent);
+    return *okno;
+}
+
 bool TQZ_F_SYS03::NastaveniPripojeniSpust(QWidget *parent)
 {
-    TQZ_F_SYS03 okno(parent);
+    TQZ_F_SYS03 &okno = Okno(parent);
+    okno.konec = false;
+    okno.naplnZRegistru();
     okno.exec();
     return okno.konec;
 }

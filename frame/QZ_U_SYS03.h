@@ -9,7 +9,8 @@ class TWqStatusBar;
 
 // The connection settings "Nastavení připojení k databázi": the engine (an
 // SQLite file or a PostgreSQL server), the source and database, and the
-// log-in type. Saved settings take effect at the next log-in.
+// log-in type. Saved settings take effect at the next log-in. One window
+// serves the whole run; each showing starts from the stored settings.
 class TQZ_F_SYS03 : public QDialog
 {
     Q_OBJECT
@@ -18,6 +19,8 @@ public:
 
     // Shows the window; true when the settings were saved.
     static bool NastaveniPripojeniSpust(QWidget *parent);
+    // The window of the run, created on first use.
+    static TQZ_F_SYS03 &Okno(QWidget *parent = nullptr);
 
     // "Nastavení": validates and saves; false leaves the window open with the error shown.
     bool Nastaveni();

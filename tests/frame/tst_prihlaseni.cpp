@@ -7,15 +7,19 @@
 #include "frame/Prihlaseni.h"
 #include "frame/Registr.h"
 #include "frame/UkonceniAplikace.h"
+#include "tests/frame/PrihlaseniFixture.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
 
-#include <QSettings>
+#include <QDeadlineTimer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 // The log-in on both engines: a new embedded database with its first
-// administrator, right and wrong passwords, unknown users.
+// administrator, right and wrong passwords, unknown users, and the one
+// log-in of a user while another process holds it.
 class TestPrihlaseni : public QObject
 {
     Q_OBJECT
@@ -26,52 +30,75 @@ private slots:
     void logIn_data();
     void logIn();
     void existingFileIsNotOverwritten();
+    void secondLogIn_data();
+    void secondLogIn();
 
 private:
-    void prepareDatabase();
+    void prepareDatabase() { m_fixture.priprav(); }
     QTemporaryDir m_folder;
-    TestDatabase m_database;
-    bool m_prepared = false;
+    PrihlaseniFixture m_fixture{m_folder.path()};
 };
 
 namespace {
-const QString Spravce = QStringLiteral("Správce 'Č\"; x");
-const QString Heslo = QStringLiteral("tajné 'heslo\"; 1");
+const QString Spravce = PrihlaseniFixture::Spravce;
+const QString Heslo = PrihlaseniFixture::Heslo;
+constexpr int WaitMs = 30000;
+
+// A second instance of the program, logged in as long as it runs.
+class SecondInstance
+{
+public:
+    SecondInstance(const QString &settingsFolder, const QString &uzivatel, const QString &heslo)
+    {
+        m_process.start(QStringLiteral(VELOR_PRIHLASENI_HELPER), {settingsFolder, uzivatel, heslo});
+    }
+    ~SecondInstance() { kill(); }
+    // The next line it reports, empty when none comes in time.
+    QString nextLine()
+    {
+        const QDeadlineTimer deadline(WaitMs);
+        while (!m_process.canReadLine() && !deadline.hasExpired()) {
+            if (!m_process.waitForReadyRead(static_cast<int>(deadline.remainingTime())))
+                break;
+        }
+        return QString::fromUtf8(m_process.readLine()).trimmed();
+    }
+    void logOut() { m_process.write("konec\n"); }
+    void kill()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.kill();
+        m_process.waitForFinished(WaitMs);
+    }
+
+private:
+    QProcess m_process;
+};
+
+// Logs in once the other session is gone: a killed process's session ends
+// when the server notices the lost connection.
+bool logsInWithin(const QString &uzivatel, const QString &heslo, int ms)
+{
+    const QDeadlineTimer deadline(ms);
+    for (;;) {
+        ScriptedMessages zpravy;
+        if (PrihlaseniKDatabazi(uzivatel, heslo))
+            return true;
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(100);
+    }
+}
 } // namespace
 
 void TestPrihlaseni::initTestCase()
 {
     VELOR_REQUIRE_ENGINE();
     QVERIFY(m_folder.isValid());
-    // The user's settings go to a folder of the test.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_folder.path());
-    QCoreApplication::setOrganizationName(QStringLiteral("Tavrix"));
-    QCoreApplication::setApplicationName(QStringLiteral("Velor"));
 }
 
 void TestPrihlaseni::cleanup() { OdhlaseniZDatabaze(); }
-
-void TestPrihlaseni::prepareDatabase()
-{
-    if (m_prepared)
-        return;
-    m_prepared = true;
-    if (!TestDatabase::postgresRequested()) {
-        createEmbeddedDatabase(m_folder.filePath(QStringLiteral("velor.db")), Spravce, Heslo);
-        return;
-    }
-    // On PostgreSQL the administrator is a login of the server.
-    m_database.createSeededAndConnect(Spravce);
-    ZalozSkupinoveRole(TQZ_F_DATA::instance().Connection());
-    ZalozUzivateleSQL(Spravce, Heslo);
-    PridejSysAdmin(Spravce);
-    const ConnectionSettings settings = m_database.settings();
-    TQZ_F_DATA::instance().Odpoj();
-    Registr::ZapisDoRegistru(ProviderPostgreSQL, QStringLiteral("DataProvider"));
-    Registr::ZapisDoRegistru(settings.host + u':' + QString::number(settings.port), QStringLiteral("DataSource"));
-    Registr::ZapisDoRegistru(settings.database, QStringLiteral("DatabaseName"));
-    Registr::ZapisDoRegistru(QStringLiteral("0"), QStringLiteral("LoginType"));
-}
 
 void TestPrihlaseni::firstRunCreatesDatabaseAndAdministrator()
 {
@@ -124,9 +151,73 @@ void TestPrihlaseni::existingFileIsNotOverwritten()
     if (TestDatabase::postgresRequested())
         QSKIP("an embedded database only");
     prepareDatabase();
-    QVERIFY_THROWS_EXCEPTION(VelorError, createEmbeddedDatabase(m_folder.filePath(QStringLiteral("velor.db")),
-                                                                QStringLiteral("jiny"), Heslo));
+    QVERIFY_THROWS_EXCEPTION(VelorError, createEmbeddedDatabase(m_fixture.soubor(), QStringLiteral("jiny"), Heslo));
     QVERIFY(PrihlaseniKDatabazi(Spravce, Heslo));
+}
+
+void TestPrihlaseni::secondLogIn_data()
+{
+    QTest::addColumn<bool>("spravce");
+    QTest::addColumn<bool>("killed");
+    QTest::newRow("user, first ends") << false << false;
+    QTest::newRow("user, first killed") << false << true;
+    QTest::newRow("administrator") << true << false;
+}
+
+// While another process holds the user's log-in, a second one is refused:
+// on PostgreSQL by the one-log-in lock (an administrator passes), on SQLite
+// because one process owns the database file. It is allowed again once the
+// first ends, however it ends.
+void TestPrihlaseni::secondLogIn()
+{
+    QFETCH(bool, spravce);
+    QFETCH(bool, killed);
+    prepareDatabase();
+    const bool postgres = TestDatabase::postgresRequested();
+    if (spravce && !postgres)
+        QSKIP("an embedded database is owned by one process whoever logs in");
+    const QString uzivatel = spravce ? Spravce : m_fixture.uzivatel();
+    const QString heslo = spravce ? Heslo : PrihlaseniFixture::HesloUzivatele;
+
+    SecondInstance first(m_fixture.slozkaNastaveni(), uzivatel, heslo);
+    QCOMPARE(first.nextLine(), QStringLiteral("PRIHLASEN"));
+    {
+        ScriptedMessages zpravy;
+        const bool prihlasen = PrihlaseniKDatabazi(uzivatel, heslo);
+        if (spravce) {
+            QVERIFY(prihlasen);
+            QVERIFY(zpravy.shown().isEmpty());
+            OdhlaseniZDatabaze();
+            return;
+        }
+        QVERIFY(!prihlasen);
+        QCOMPARE(zpravy.shown().size(), 1);
+        QCOMPARE(zpravy.shown().first().caption, QStringLiteral("Chyba přihlášení"));
+        QCOMPARE(zpravy.shown().first().icon, QMessageBox::Critical);
+        const QString expected =
+            postgres ? QStringLiteral("Uživatel je již jednou přihlášen!")
+                     : QStringLiteral("Při připojení k databázi došlo k chybě!\nZkontrolujte nastavení připojení k "
+                                      "databázi.\n\nDatabázi %1 právě používá jiný program.")
+                           .arg(m_fixture.soubor());
+        QCOMPARE(zpravy.shown().first().text, expected);
+    }
+    // The refused attempt left nothing that keeps the first from ending.
+    if (killed) {
+        first.kill();
+    } else {
+        first.logOut();
+        QCOMPARE(first.nextLine(), QStringLiteral("ODHLASEN"));
+    }
+    QVERIFY(logsInWithin(uzivatel, heslo, WaitMs));
+    QCOMPARE(Relace().AktualniUzivatel, uzivatel);
+
+    // Now this process holds the log-in and another instance is refused.
+    SecondInstance second(m_fixture.slozkaNastaveni(), uzivatel, heslo);
+    const QString refusal = second.nextLine();
+    QVERIFY2(refusal.startsWith(QStringLiteral("ZPRAVA ")), qPrintable(refusal));
+    QVERIFY(refusal.contains(postgres ? QStringLiteral("Uživatel je již jednou přihlášen!")
+                                      : QStringLiteral("právě používá jiný program")));
+    QCOMPARE(second.nextLine(), QStringLiteral("ODMITNUT"));
 }
 
 QTEST_MAIN(TestPrihlaseni)
