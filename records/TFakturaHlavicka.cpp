@@ -5,6 +5,7 @@
 #include "db/Parametry.h"
 #include "db/Vyhledavani.h"
 #include "records/RecordStore.h"
+#include "records/TDodlist.h"
 #include "records/Tabulky.h"
 #include "records/TextovaPole.h"
 
@@ -175,8 +176,7 @@ void TFakturaHlavicka::NactiPole(const QSqlRecord &radek)
 void TFakturaHlavicka::Zapis(TTypAkce akce)
 {
     RecordStore::orazitkuj(akce, datum, uziv);
-    if (stredisko > 999 && HodnotaParametru(QStringLiteral("STREDSKLAD")).toLower() != QLatin1String("ano"))
-        stredisko = stredisko / 1000 * 1000;
+    stredisko = StrediskoKUlozeni(stredisko);
     const Schema::Table &table = RowIO::table(Tab_faktzahlavi);
     if (RecordStore::vklada(akce))
         RowIO::insert(RecordStore::spojeni(), table, pole(), RowIO::Matching::Strict);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/Money.h"
+
+#include <QDateTime>
+#include <QString>
+
+// The stock cards of goods (table sklad, one per centre, item and stock
+// account). Every change of a card goes through AktualizaceSkladu, inside
+// the caller's transaction on the session connection; nothing here begins,
+// commits or rolls back one.
+
+// Posts a quantity change and a value change (receipts positive, issues
+// negative) to the card at the moving average price, creating the card when
+// it does not exist. The card's key is locked to the end of the caller's
+// transaction. An issue that empties the card and leaves less than one unit
+// of value takes that residue: zmenaHodnoty comes back with it. An invalid
+// datum stands for today.
+void AktualizaceSkladu(int stredisko, const QString &cvyr, int ucetZasob, double zmenaMnozstvi,
+                       Money &zmenaHodnoty, const QDateTime &datum);
+
+// Whether the card exists; its row stays in the data module's ADOQueryD.
+bool ExistujeSkladovaKarta(int stredisko, const QString &cvyr, int ucetZasob);
+// Reads the card for PoleSkladuReal; whether it was found.
+bool NactiSkladovouKartu(int stredisko, const QString &cvyr, int ucetZasob);
+// A column of the card ("MNOZ", "CENA", "KC_SKLAD", ...), read first when
+// znovu is true, else of the card read last; 0 when there is no card.
+double PoleSkladuReal(int stredisko, const QString &cvyr, int ucetZasob, const QString &sloupec, bool znovu);
