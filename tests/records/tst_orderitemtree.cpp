@@ -302,7 +302,7 @@ void TestOrderItemTree::updateRewritesItemAtItsPositions()
 
 void TestOrderItemTree::stockAccountParameterMustBeWhole()
 {
-    setStockAccount(QStringLiteral("31a"));
+    setStockAccount(QStringLiteral("3,5"));
     TPolozkyMD item;
     QVERIFY_THROWS_EXCEPTION(VelorError, item.Init(AkceNew, TPolozkyKlic()));
 }
