@@ -1,5 +1,6 @@
 #include "records/RowIO.h"
 
+#include "core/Rounding.h"
 #include "core/VelorError.h"
 #include "db/Dialect.h"
 #include "db/Sql.h"
@@ -7,6 +8,7 @@
 
 #include <QHash>
 #include <QSqlField>
+#include <limits>
 
 namespace RowIO
 {
@@ -45,9 +47,27 @@ double readDouble(const QVariant &value)
 {
     if (value.isNull())
         return 0;
-    if (value.typeId() == QMetaType::QString)
-        return value.toString().trimmed().replace(u',', u'.').toDouble();
+    if (value.typeId() == QMetaType::QString || value.typeId() == QMetaType::QByteArray) {
+        const QString text = value.toString().trimmed();
+        if (text.isEmpty())
+            return 0;
+        bool ok = false;
+        const double number = QString(text).replace(u',', u'.').toDouble(&ok);
+        if (!ok)
+            throw VelorError(QStringLiteral("Hodnota „%1“ není číslo.").arg(text));
+        return number;
+    }
     return value.toDouble();
+}
+
+// A whole number of a field's range; a decimal part is dropped.
+template <class T> T readWhole(const QVariant &value)
+{
+    const double number = readDouble(value);
+    if (!(number > static_cast<double>(std::numeric_limits<T>::min()) - 1 &&
+          number < static_cast<double>(std::numeric_limits<T>::max()) + 1))
+        throw VelorError(QStringLiteral("Hodnota %1 je mimo rozsah celého čísla.").arg(number));
+    return static_cast<T>(number);
 }
 
 // A decimal number as the text classes hold it: the decimal comma, no
@@ -100,8 +120,8 @@ void readInto(const Target &target, const QVariant &value, const Schema::Column 
             using T = std::remove_pointer_t<decltype(field)>;
             if constexpr (std::is_same_v<T, QString>)
                 *field = readText(value, column);
-            else if constexpr (std::is_same_v<T, int>)
-                *field = static_cast<int>(readDouble(value));
+            else if constexpr (std::is_same_v<T, qint16> || std::is_same_v<T, int>)
+                *field = readWhole<T>(value);
             else if constexpr (std::is_same_v<T, qint64>)
                 *field = value.isNull() ? 0 : value.toLongLong();
             else if constexpr (std::is_same_v<T, double>)
@@ -208,6 +228,19 @@ QVariant wholeValue(qint64 value, const Schema::Column &column)
     }
 }
 
+// A number as the text a text column keeps, with as many decimals (up to
+// ten) as its width leaves room for.
+QString fittedDecimalText(double value, const Schema::Table &table, const Schema::Column &column)
+{
+    for (int decimals = 10; decimals >= 0; --decimals) {
+        const QString text =
+            decimalText(QString::number(static_cast<double>(RoundTo(value, decimals)), 'f', decimals));
+        if (column.width <= 0 || text.size() <= column.width)
+            return text;
+    }
+    notStorable(QString::number(value, 'g', 17), table, column);
+}
+
 QVariant boundValue(const Target &target, const Schema::Table &table, const Schema::Column &column,
                     const Dialect &dialect)
 {
@@ -216,13 +249,14 @@ QVariant boundValue(const Target &target, const Schema::Table &table, const Sche
             using T = std::remove_pointer_t<decltype(field)>;
             if constexpr (std::is_same_v<T, QString>) {
                 return textValue(*field, table, column, dialect);
-            } else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, qint64>) {
+            } else if constexpr (std::is_same_v<T, qint16> || std::is_same_v<T, int> ||
+                                 std::is_same_v<T, qint64>) {
                 return wholeValue(*field, column);
             } else if constexpr (std::is_same_v<T, double>) {
                 if (column.type == Type::Money || column.type == Type::Decimal)
                     return Money::fromDouble(*field).toSql();
                 if (column.type == Type::Text || column.type == Type::LongText)
-                    return decimalText(QString::number(*field, 'f', 10));
+                    return fittedDecimalText(*field, table, column);
                 return *field;
             } else if constexpr (std::is_same_v<T, Money>) {
                 if (column.type == Type::Float)
@@ -303,29 +337,74 @@ void readRow(const QSqlRecord &row, const Schema::Table *table, const QString &t
     }
 }
 
-} // namespace
-
-const Schema::Table &table(const QString &name)
+// A value of an edit buffer, held with the type of its record field, as
+// its column takes it.
+QVariant boundFromVariant(const QVariant &value, const Schema::Table &table, const Schema::Column &column,
+                          const Dialect &dialect)
 {
-    const Schema::Table *described = Schema::table(name);
-    if (!described)
-        throw VelorError(QStringLiteral("Popis databáze nezná tabulku %1.").arg(name));
-    return *described;
+    if (value.isNull())
+        return nullOf(column, dialect);
+    if (value.metaType() == QMetaType::fromType<Money>()) {
+        Money money = value.value<Money>();
+        return boundValue(&money, table, column, dialect);
+    }
+    switch (value.typeId()) {
+    case QMetaType::Short:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt: {
+        qint64 whole = value.toLongLong();
+        return boundValue(&whole, table, column, dialect);
+    }
+    case QMetaType::Double: {
+        double number = value.toDouble();
+        return boundValue(&number, table, column, dialect);
+    }
+    case QMetaType::QDateTime: {
+        QDateTime when = value.toDateTime();
+        return boundValue(&when, table, column, dialect);
+    }
+    case QMetaType::Bool: {
+        bool flag = value.toBool();
+        return boundValue(&flag, table, column, dialect);
+    }
+    case QMetaType::QByteArray: {
+        QByteArray bytes = value.toByteArray();
+        return boundValue(&bytes, table, column, dialect);
+    }
+    default: {
+        QString text = value.toString();
+        return boundValue(&text, table, column, dialect);
+    }
+    }
 }
 
-void read(const QSqlRecord &row, const Schema::Table &table, const Fields &fields, Matching matching)
+// The columns of an edit buffer to set: never the identity; with
+// skipNulls, only the values that are set.
+std::vector<Assignment> rowAssignments(const QSqlDatabase &db, const Schema::Table &table,
+                                       const QSqlRecord &row, bool skipNulls)
 {
-    readRow(row, &table, table.name, fields, matching);
+    const Dialect dialect = Dialect::of(db);
+    std::vector<Assignment> result;
+    for (int i = 0; i < row.count(); ++i) {
+        const QVariant value = row.value(i);
+        const Schema::Column *column = table.column(row.fieldName(i).toLower());
+        if (!column) {
+            if (value.isNull())
+                continue;
+            throw VelorError(QStringLiteral("Popis databáze nezná sloupec %1 tabulky %2.")
+                                 .arg(row.fieldName(i), table.name));
+        }
+        if (column->type == Type::Identity || (skipNulls && value.isNull()))
+            continue;
+        result.push_back({column->name, boundFromVariant(value, table, *column, dialect)});
+    }
+    return result;
 }
 
-void read(const QSqlRecord &row, const QString &tableName, const Fields &fields, Matching matching)
+qint64 insertAssignments(const QSqlDatabase &db, const Schema::Table &table,
+                         const std::vector<Assignment> &set)
 {
-    readRow(row, Schema::table(tableName), tableName, fields, matching);
-}
-
-qint64 insert(const QSqlDatabase &db, const Schema::Table &table, const Fields &fields, Matching matching)
-{
-    const std::vector<Assignment> set = assignments(db, table, fields, matching);
     QStringList names;
     QStringList marks;
     QVariantList values;
@@ -350,20 +429,9 @@ qint64 insert(const QSqlDatabase &db, const Schema::Table &table, const Fields &
     return query.value(0).toLongLong();
 }
 
-void update(const QSqlDatabase &db, const Schema::Table &table, qint64 id, const Fields &fields,
-            Matching matching)
+void updateAssignments(const QSqlDatabase &db, const Schema::Table &table, const QString &keyColumn,
+                       const QVariant &key, const std::vector<Assignment> &set)
 {
-    const Schema::Column *identity = identityOf(table);
-    if (!identity)
-        throw VelorError(
-            QStringLiteral("Tabulka %1 nemá identitu, záznam nelze změnit podle ID.").arg(table.name));
-    updateWhere(db, table, identity->name, id, fields, matching);
-}
-
-void updateWhere(const QSqlDatabase &db, const Schema::Table &table, const QString &keyColumn,
-                 const QVariant &key, const Fields &fields, Matching matching)
-{
-    const std::vector<Assignment> set = assignments(db, table, fields, matching);
     QStringList pairs;
     QVariantList values;
     for (const Assignment &a : set) {
@@ -391,6 +459,76 @@ void updateWhere(const QSqlDatabase &db, const Schema::Table &table, const QStri
             QStringLiteral(
                 "Záznam tabulky %1 (%2 %3) už neexistuje (mezitím byl zrušen), změna se neuložila.")
                 .arg(table.name, keyColumn.toUpper(), key.toString()));
+}
+
+const Schema::Column &identityColumn(const Schema::Table &table)
+{
+    const Schema::Column *identity = identityOf(table);
+    if (!identity)
+        throw VelorError(
+            QStringLiteral("Tabulka %1 nemá identitu, záznam nelze změnit podle ID.").arg(table.name));
+    return *identity;
+}
+
+} // namespace
+
+const Schema::Table &table(const QString &name)
+{
+    const Schema::Table *described = Schema::table(name);
+    if (!described)
+        throw VelorError(QStringLiteral("Popis databáze nezná tabulku %1.").arg(name));
+    return *described;
+}
+
+void read(const QSqlRecord &row, const Schema::Table &table, const Fields &fields, Matching matching)
+{
+    readRow(row, &table, table.name, fields, matching);
+}
+
+void read(const QSqlRecord &row, const QString &tableName, const Fields &fields, Matching matching)
+{
+    readRow(row, Schema::table(tableName), tableName, fields, matching);
+}
+
+void readValue(const Target &target, const QVariant &value, const Schema::Column *column)
+{
+    readInto(target, value, column);
+}
+
+qint64 insert(const QSqlDatabase &db, const Schema::Table &table, const Fields &fields, Matching matching)
+{
+    return insertAssignments(db, table, assignments(db, table, fields, matching));
+}
+
+void update(const QSqlDatabase &db, const Schema::Table &table, qint64 id, const Fields &fields,
+            Matching matching)
+{
+    updateWhere(db, table, identityColumn(table).name, id, fields, matching);
+}
+
+void updateWhere(const QSqlDatabase &db, const Schema::Table &table, const QString &keyColumn,
+                 const QVariant &key, const Fields &fields, Matching matching)
+{
+    updateAssignments(db, table, keyColumn, key, assignments(db, table, fields, matching));
+}
+
+QSqlRecord emptyRow(const QSqlDatabase &db, const Schema::Table &table)
+{
+    QSqlRecord row = db.record(table.name);
+    if (row.isEmpty())
+        throw VelorError(QStringLiteral("Databáze nemá tabulku %1.").arg(table.name));
+    row.clearValues();
+    return row;
+}
+
+qint64 insertRow(const QSqlDatabase &db, const Schema::Table &table, const QSqlRecord &row)
+{
+    return insertAssignments(db, table, rowAssignments(db, table, row, true));
+}
+
+void updateRow(const QSqlDatabase &db, const Schema::Table &table, qint64 id, const QSqlRecord &row)
+{
+    updateAssignments(db, table, identityColumn(table).name, id, rowAssignments(db, table, row, false));
 }
 
 } // namespace RowIO

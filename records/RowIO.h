@@ -17,7 +17,8 @@
 namespace RowIO
 {
 
-using Target = std::variant<QString *, int *, qint64 *, double *, Money *, QDateTime *, bool *, QByteArray *>;
+using Target =
+    std::variant<QString *, qint16 *, int *, qint64 *, double *, Money *, QDateTime *, bool *, QByteArray *>;
 
 struct Field {
     QString column; // lower case
@@ -34,6 +35,12 @@ enum class Matching { Strict, Tolerant };
 
 // The description of a table; an undescribed name is an error.
 const Schema::Table &table(const QString &name);
+
+// Sets one field from a value with the field's type: a null gives 0, empty
+// text, false or an invalid date; a value that does not fit the field (a text
+// that is no number, a number beyond its range) raises VelorError. The column
+// (when known) says how a value is shown as text.
+void readValue(const Target &target, const QVariant &value, const Schema::Column *column);
 
 // Copies the row's columns into the fields, each column matched by its
 // lower-cased name; a null column gives 0, empty text, false or an invalid date.
@@ -54,5 +61,17 @@ void update(const QSqlDatabase &db, const Schema::Table &table, qint64 id, const
 // The same for the row whose key column (a described column) holds key.
 void updateWhere(const QSqlDatabase &db, const Schema::Table &table, const QString &keyColumn,
                  const QVariant &key, const Fields &fields, Matching matching);
+
+// A row being written as a whole, as an edit buffer: the columns the live
+// table has, all null. Values are set in it with the types of the record's
+// fields (Money as a Money); insertRow or updateRow converts each value to its
+// column's type.
+QSqlRecord emptyRow(const QSqlDatabase &db, const Schema::Table &table);
+// Inserts the buffer's non-null values (never the identity) and returns the
+// identity the database gave, or 0 for a table without one.
+qint64 insertRow(const QSqlDatabase &db, const Schema::Table &table, const QSqlRecord &row);
+// Writes every value of the buffer but the identity into the row of that
+// identity; a row that no longer exists raises VelorError.
+void updateRow(const QSqlDatabase &db, const Schema::Table &table, qint64 id, const QSqlRecord &row);
 
 } // namespace RowIO

@@ -1,8 +1,15 @@
 #include "records/TCiselnik12.h"
 
+#include "core/VelorError.h"
+#include "db/Connections.h"
+#include "db/Loginy.h"
+#include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
 #include "records/RecordStore.h"
+#include "records/TCiselnik12D.h"
 #include "records/Tabulky.h"
+
+#include <memory>
 
 namespace
 {
@@ -15,6 +22,34 @@ QString groupName(const QString &skupina)
                       {skupina})
         .toString();
 }
+const QString ChybaZalozeni = QStringLiteral("ERR4648");
+const QString ChybaHesla = QStringLiteral("ERR4649");
+
+// Writes that belong together: a savepoint inside the caller's transaction,
+// else a transaction of their own.
+class WholeSave
+{
+public:
+    WholeSave()
+    {
+        const QSqlDatabase conn = RecordStore::spojeni();
+        if (isInTransaction(conn))
+            m_savepoint = std::make_unique<Savepoint>(conn);
+        else
+            m_transaction = std::make_unique<Transakce>(conn);
+    }
+    void done()
+    {
+        if (m_savepoint)
+            m_savepoint->release();
+        else
+            m_transaction->commit();
+    }
+
+private:
+    std::unique_ptr<Savepoint> m_savepoint;
+    std::unique_ptr<Transakce> m_transaction;
+};
 } // namespace
 
 void TCiselnik12::Init()
@@ -77,6 +112,38 @@ void TCiselnik12::NactiPole(const QSqlRecord &radek)
     RowIO::read(radek, Tab_cis12, pole(), RowIO::Matching::Strict);
     heslo.clear();
     heslo_old.clear();
+}
+
+void TCiselnik12::Zapis(const std::vector<TSkupinaUzivatele> &polozky, TTypAkce akce)
+{
+    const bool novyLogin = akce == AkceNew;
+    const bool noveHeslo = akce == AkceUpdate && heslo != heslo_old;
+    if (novyLogin && kod.trimmed().isEmpty())
+        throw VelorError(ChybaZalozeni, QStringLiteral("Zadejte uživatele!"));
+    if (novyLogin && heslo.isEmpty())
+        throw VelorError(ChybaZalozeni, QStringLiteral("Zadejte heslo!"));
+    if (noveHeslo && heslo.isEmpty())
+        throw VelorError(ChybaHesla, QStringLiteral("Zadejte heslo!"));
+
+    WholeSave save;
+    // The row first: an embedded login keeps its hash in it.
+    ZapisPole(akce);
+    if (novyLogin)
+        ZalozUzivateleSQL(kod, heslo);
+    else if (noveHeslo)
+        ZmenHesloSQL(kod, heslo_old, heslo);
+    RecordStore::vymaz(Tab_cis12d, {QStringLiteral(" where KOD = ?"), {kod}});
+    for (const TSkupinaUzivatele &polozka : polozky) {
+        TCiselnik12D link;
+        link.kod = kod;
+        link.skupina = polozka.skupina;
+        const bool drivejsi = !polozka.datum.isEmpty();
+        link.datum = drivejsi ? polozka.datum : datum;
+        link.uziv = drivejsi ? polozka.uziv : uziv;
+        link.ZapisPole();
+    }
+    save.done();
+    heslo_old = heslo;
 }
 
 void TCiselnik12::ZapisPole(TTypAkce akce)

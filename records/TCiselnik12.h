@@ -40,6 +40,15 @@ public:
     // user gives the defaults and leaves polozky.
     void Nacti(const QString &kodx, std::vector<TSkupinaUzivatele> &polozky);
     void NactiPole(const QSqlRecord &radek);
+    // Saves the user as a whole, or nothing of it: the cis12 row, the login
+    // (created for AkceNew with heslo; its password changed for AkceUpdate
+    // when heslo differs from heslo_old) and the user's groups, which replace
+    // the earlier ones (a group kept from before keeps its date and user).
+    // Runs in a savepoint of the caller's transaction, or a transaction of
+    // its own. A login step that fails raises its error (ERR4648, ERR4649)
+    // and nothing is saved; so does an empty user name or password where a
+    // login is to be made.
+    void Zapis(const std::vector<TSkupinaUzivatele> &polozky, TTypAkce akce);
     // Writes the cis12 row alone: OBSAH is the surname, a blank and the first
     // name; stamped unless AkceImportDat; inserted for AkceNew and
     // AkceImportDat, otherwise the row of id changed.

@@ -51,8 +51,8 @@ void fill(const RowIO::Fields &fields, const QString &tableName)
                 using T = std::remove_pointer_t<decltype(target)>;
                 if constexpr (std::is_same_v<T, QString>)
                     *target = textFor(*column, position);
-                else if constexpr (std::is_same_v<T, int>)
-                    *target = 100 + position;
+                else if constexpr (std::is_same_v<T, qint16> || std::is_same_v<T, int>)
+                    *target = static_cast<T>(100 + position);
                 else if constexpr (std::is_same_v<T, qint64>)
                     *target = (column->type == Type::BigInt ? Q_INT64_C(5000000000) : 100) + position;
                 else if constexpr (std::is_same_v<T, double>)
@@ -81,7 +81,8 @@ QStringList texts(const RowIO::Fields &fields, const QStringList &skipped)
                 using T = std::remove_pointer_t<decltype(target)>;
                 if constexpr (std::is_same_v<T, QString>)
                     return *target;
-                else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, qint64>)
+                else if constexpr (std::is_same_v<T, qint16> || std::is_same_v<T, int> ||
+                                   std::is_same_v<T, qint64>)
                     return QString::number(*target);
                 else if constexpr (std::is_same_v<T, double>)
                     return QString::number(*target, 'g', 17);
