@@ -9,6 +9,7 @@
 #include "frame/Opravneni.h"
 #include "frame/codelists/QZ_U_SYS08.h"
 #include "frame/controls/TWqDBGrid.h"
+#include "frame/pattern/LazyTableModel.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QApplication>
@@ -73,6 +74,19 @@ void run(const char *engine, QTextStream &out)
         if (screenRows <= 0)
             screenRows = okno.model().rowCount();
     });
+    // The list's own queries without the window: count, first page, position.
+    const qint64 queries = bestOf([&] {
+        DotazSeznamu dotaz;
+        dotaz.tabulka = QStringLiteral("cis21");
+        dotaz.sloupce = {{QStringLiteral("kod"), QStringLiteral("Kód"), Qt::AlignLeft, {}},
+                         {QStringLiteral("obsah"), QStringLiteral("Obsah"), Qt::AlignLeft, {}}};
+        dotaz.razeni = {QStringLiteral("kod")};
+        LazyTableModel model;
+        model.nastavDotaz(db, dotaz);
+        for (int row = 0; row < screenRows; ++row)
+            model.data(model.index(row, 1));
+        model.radekId(model.idRadku(0));
+    });
     const qint64 bare = bestOf([&] {
         QSqlQuery query = Sql::exec(db, QStringLiteral("select id, kod, obsah from cis21 order by kod, id limit ?"),
                                     {screenRows});
@@ -84,8 +98,11 @@ void run(const char *engine, QTextStream &out)
     });
     out << engine << ": " << RowCount << " rows, first screen " << screenRows << " rows\n"
         << "  window opened and first screen shown: " << window / 1000 << " us\n"
+        << "  the list's queries alone:              " << queries / 1000 << " us\n"
         << "  bare select of that screen:            " << bare / 1000 << " us\n"
-        << "  ratio: " << QString::number(static_cast<double>(window) / static_cast<double>(bare), 'f', 1)
+        << "  ratio window / bare:  " << QString::number(static_cast<double>(window) / static_cast<double>(bare), 'f', 1)
+        << "\n"
+        << "  ratio queries / bare: " << QString::number(static_cast<double>(queries) / static_cast<double>(bare), 'f', 1)
         << "\n";
     out.flush();
 }

@@ -6,6 +6,7 @@
 #include "frame/UkonceniAplikace.h"
 #include "frame/Zpravy.h"
 #include "frame/codelists/DispecerCiselniku.h"
+#include "frame/main/HlavniNabidka.h"
 #include "frame/codelists/QZ_U_CIS99.h"
 #include "frame/codelists/QZ_U_SYS08.h"
 #include "frame/controls/EditRoutines.h"
@@ -25,6 +26,11 @@ void UkonceniPoZmeneCiselniku()
     Upozorneni(QStringLiteral("            POZOR! Byly změněny číselníky.       \n"
                               "Pro bezchybný chod aplikace je nutné její nové spuštění.\n"
                               "                Aplikace bude ukončena.                 "));
+    // The main window's end runs the shutdown (UkonceniAplikace) and ends the program.
+    if (auto konec = EntryPoints::get<void()>(VstupHlavnihoOkna::Konec)) {
+        konec();
+        return;
+    }
     UkonceniAplikace();
     QApplication::exit(0);
 }

@@ -64,12 +64,13 @@ public:
     bool KontrolaVety() override;
     void UlozVetu() override;
     void Vymazani();
+    // A deletion ends through its question only.
+    void reject() override;
 
 protected:
     void zapisVetu() override {}
     QString titulekDetailu() const override;
     void showEvent(QShowEvent *event) override;
-    void reject() override;
 
 private:
     VetaCis00 zEditoru() const;

@@ -60,11 +60,12 @@ public:
     void UlozVetu() override;
     // The deletion question and the deletion.
     void Vymazani();
+    // A deletion ends through its question only.
+    void reject() override;
 
 protected:
     void zapisVetu() override {}
     QString titulekDetailu() const override;
     QString slovoNove() const override { return QStringLiteral("nový"); }
     void showEvent(QShowEvent *event) override;
-    void reject() override;
 };

@@ -43,6 +43,8 @@ public:
     virtual void UlozVetu();
     // The change event of every editor.
     void AZmena();
+    // Esc or closing: after a change only when the user agrees to lose it.
+    void reject() override;
 
     // F1 in the field picks a code of the list; the choice is taken only
     // when the field is editable, and the name beside it is refreshed.
@@ -64,7 +66,6 @@ protected:
     // Shows the message on the status-bar line, focuses the field, false.
     bool chyba(const QString &text, QWidget *pole);
 
-    void reject() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     QList<TWqEdit *> m_klicove;

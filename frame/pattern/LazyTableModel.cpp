@@ -177,6 +177,11 @@ int LazyTableModel::radekId(qint64 id) const
 {
     if (m_pocet == 0)
         return -1;
+    // A row already fetched needs no query.
+    for (auto stranka = m_stranky.cbegin(); stranka != m_stranky.cend(); ++stranka)
+        for (size_t i = 0; i < stranka->radky.size(); ++i)
+            if (stranka->radky[i].value(0).toLongLong() == id)
+                return stranka.key() * VelikostStranky + static_cast<int>(i);
     // The row's own values of the order columns.
     QString hledej = QStringLiteral("select ") + (QStringList(m_dotaz.razeni) << Id).join(QStringLiteral(", ")) +
                      QStringLiteral(" from ") + m_dotaz.tabulka + kdeS(QStringLiteral("id = ?"));

@@ -69,7 +69,12 @@ public:
         });
         m_timer.start(5);
     }
-    bool hotovo() const { return m_dalsi == m_kroky.size() && !m_navic; }
+    // Stops watching; true when every step ran and no other window came up.
+    bool hotovo()
+    {
+        m_timer.stop();
+        return m_dalsi == m_kroky.size() && !m_navic;
+    }
 
 private:
     std::vector<std::function<void(QWidget *)>> m_kroky;
@@ -279,10 +284,14 @@ void TestCiselniky::lazyModelFetchesPagesAndRanks()
     model.data(model.index(0, 0));
     QCOMPARE(model.nactenychStranek(), 1);
 
-    // Every row's rank counted in SQL is its place in the fetched order,
-    // the row without a code included wherever the engine sorts it.
+    // Every row's rank counted in SQL (by a model that has fetched nothing)
+    // is its place in the fetched order, the row without a code included
+    // wherever the engine sorts it; the fetched rows answer the same.
+    LazyTableModel jenPocet;
+    jenPocet.nastavDotaz(db(), dotaz);
     QList<int> kody;
     for (int radek = 0; radek < model.rowCount(); ++radek) {
+        QCOMPARE(jenPocet.radekId(model.idRadku(radek)), radek);
         QCOMPARE(model.radekId(model.idRadku(radek)), radek);
         const QVariant kod = model.hodnota(radek, u"kod"_s);
         if (!kod.isNull())
@@ -294,8 +303,9 @@ void TestCiselniky::lazyModelFetchesPagesAndRanks()
     QCOMPARE(model.data(model.index(filtr ? 300 : 800, 1)).toString().startsWith(u"Druh"_s), true);
     // An id outside the list has no row.
     const qint64 venku = Sql::value(db(), u"select id from cis22 where kod = 3"_s).toLongLong();
-    QCOMPARE(model.radekId(venku), filtr ? -1 : model.radekId(venku));
-    QCOMPARE(model.radekId(-5), -1);
+    QCOMPARE(jenPocet.radekId(venku), filtr ? -1 : model.radekId(venku));
+    QCOMPARE(jenPocet.radekId(-5), -1);
+    QCOMPARE(jenPocet.nactenychStranek(), 0);
 }
 
 void TestCiselniky::tableNameFromCatalogue_data()
@@ -305,7 +315,7 @@ void TestCiselniky::tableNameFromCatalogue_data()
     QTest::newRow("own table") << u"cis21"_s << true;
     QTest::newRow("upper case") << u"CIS21"_s << true;
     QTest::newRow("no such table") << u"cis40"_s << false;
-    QTest::newRow("statement appended") << u"cis21; delete from cis00"_s << false;
+    QTest::newRow("statement appended") << u"cis21;drop table x"_s << false;
     QTest::newRow("condition appended") << u"cis21 where 1=1"_s << false;
     QTest::newRow("quoted") << u"\"cis21\""_s << false;
     QTest::newRow("empty") << QString() << false;
@@ -748,7 +758,11 @@ void TestCiselniky::catalogueRestartAfterChange()
     QCOMPARE(obsah21(11), u"Buk"_s);
 
     ScriptedMessages zpravy;
+    bool konec = false;
+    EntryPoints::set<void()>(VstupHlavnihoOkna::Konec, std::function<void()>([&konec] { konec = true; }));
     okno.reject();
+    EntryPoints::remove(VstupHlavnihoOkna::Konec);
+    QVERIFY(konec);
     QVERIFY(!zpravy.shown().isEmpty());
     QCOMPARE(zpravy.shown().first().caption, u"Upozornění"_s);
     QCOMPARE(zpravy.shown().first().text, u"            POZOR! Byly změněny číselníky.       \n"
