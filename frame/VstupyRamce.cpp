@@ -6,6 +6,7 @@
 #include "frame/QZ_U_SYS03.h"
 #include "frame/QZ_U_SYS09.h"
 #include "frame/QZ_U_SYS11.h"
+#include "frame/codelists/VstupyCiselniku.h"
 #include "frame/main/HlavniNabidka.h"
 #include "frame/print/QZ_U_FCE_REP.h"
 #include "frame/print/QZ_U_Rep02.h"
@@ -27,4 +28,5 @@ void RegistrujVstupyRamce()
         ZapisNastaveniFormulare(*okno, program);
     };
     EntryPoints::set<void()>(QStringLiteral("NactiTiskoveSablony"), std::function<void()>([] { NactiTiskoveSablony(); }));
+    RegistrujVstupyCiselniku();
 }

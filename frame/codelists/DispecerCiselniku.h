@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+// Which window opens a code list from the catalogue: a window of its own
+// (registered by the layer that owns it), the generic window of a list with
+// a table of its own, or the window of the lists in the shared table cis99.
+enum class DruhOknaCiselniku { Vlastni, Obecne, Sdilene };
+
+struct CilCiselniku {
+    DruhOknaCiselniku druh = DruhOknaCiselniku::Obecne;
+    int cislo = 0;
+    // The entry point of a window of its own ("TQZ_F_CIS07.Ciselnik07Spust").
+    QString vstup;
+};
+
+// By the catalogue row's table (any letter case) and number.
+CilCiselniku UrciCilCiselniku(const QString &tabulka, const QString &kod);
+
+// Whether a saved or deleted row of the list's window means the program
+// must be started again.
+bool ZmenaVyzadujeRestart(int cislo);
+
+namespace VstupyCiselniku
+{
+inline const QString Katalog = QStringLiteral("TQZ_F_CIS00.Ciselnik00Spust");
+// bool(int cislo): true when a row was saved or deleted.
+inline const QString Obecny = QStringLiteral("TQZ_F_SYS08.CiselnikXXSpust");
+// void(const QString &ciselnik, const QString &nazev)
+inline const QString Sdileny = QStringLiteral("TQZ_F_CIS99.Ciselnik99Spust");
+// QString(int ciselnik, const QString &kod)
+inline const QString Vyber = QStringLiteral("VyberZCiselniku");
+} // namespace VstupyCiselniku

@@ -1,0 +1,206 @@
+#include "frame/pattern/DetailOkno.h"
+
+#include "core/VelorError.h"
+#include "db/Vyhledavani.h"
+#include "frame/TWqStatusBar.h"
+#include "frame/Zpravy.h"
+#include "frame/codelists/QZ_U_SYS07.h"
+#include "frame/controls/TWqEdit.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+DetailOkno::DetailOkno(QWidget *parent) : QDialog(parent)
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    AUloz = new QAction(QStringLiteral("F2 - Ulož"), this);
+    AUloz->setShortcut(QKeySequence(Qt::Key_F2));
+    AUloz->setShortcutContext(Qt::WindowShortcut);
+    addAction(AUloz);
+    AZpet = new QAction(QStringLiteral("Esc - Zpět"), this);
+    connect(AUloz, &QAction::triggered, this, [this] { UlozVetu(); });
+    connect(AZpet, &QAction::triggered, this, &DetailOkno::reject);
+
+    ButtonUloz = new QPushButton(AUloz->text(), this);
+    ButtonUloz->setDefault(true);
+    ButtonZpet = new QPushButton(AZpet->text(), this);
+    ButtonZpet->setAutoDefault(false);
+    connect(ButtonUloz, &QPushButton::clicked, AUloz, &QAction::trigger);
+    connect(ButtonZpet, &QPushButton::clicked, AZpet, &QAction::trigger);
+    connect(AUloz, &QAction::changed, ButtonUloz, [this] { ButtonUloz->setEnabled(AUloz->isEnabled()); });
+    connect(AZpet, &QAction::changed, ButtonZpet, [this] { ButtonZpet->setEnabled(AZpet->isEnabled()); });
+
+    m_formular = new QGridLayout;
+    auto *tlacitka = new QHBoxLayout;
+    tlacitka->addStretch(1);
+    tlacitka->addWidget(ButtonUloz);
+    tlacitka->addWidget(ButtonZpet);
+    StatusBar = new TWqStatusBar(this);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(m_formular);
+    layout->addStretch(1);
+    layout->addLayout(tlacitka);
+    layout->addWidget(StatusBar);
+}
+
+int DetailOkno::SpustDetail(TTypAkce akce)
+{
+    Akce = akce;
+    Navrat = 0;
+    if (Zobrazeni())
+        exec();
+    return Navrat;
+}
+
+bool DetailOkno::Zobrazeni()
+{
+    StatusBar->SkryjChybu();
+    NactiVetu();
+    NastavRezim();
+    return true;
+}
+
+void DetailOkno::pridejRadek(const QString &popis, QWidget *editor)
+{
+    const int radek = m_formular->rowCount();
+    m_formular->addWidget(new QLabel(popis, this), radek, 0);
+    m_formular->addWidget(editor, radek, 1);
+}
+
+void DetailOkno::pridejKlicovyEditor(TWqEdit *editor)
+{
+    m_klicove << editor;
+    connect(editor, &QLineEdit::textChanged, this, &DetailOkno::AZmena);
+}
+
+void DetailOkno::pridejEditor(TWqEdit *editor)
+{
+    m_ostatni << editor;
+    connect(editor, &QLineEdit::textChanged, this, &DetailOkno::AZmena);
+}
+
+void DetailOkno::AZmena()
+{
+    zmena = 1;
+}
+
+QString DetailOkno::slovoRezimu() const
+{
+    switch (Akce) {
+    case AkceDetail:
+        return QStringLiteral("prohlížení");
+    case AkceNew:
+        return slovoNove();
+    case AkceUpdate:
+        return QStringLiteral("oprava");
+    case AkceDelete:
+        return QStringLiteral("zrušení");
+    default:
+        return {};
+    }
+}
+
+void DetailOkno::NastavRezim()
+{
+    setWindowTitle(titulekDetailu());
+    const bool novy = Akce == AkceNew;
+    const bool zapis = Akce != AkceDetail && Akce != AkceDelete;
+    for (TWqEdit *editor : std::as_const(m_klicove)) {
+        editor->setCteni(!novy);
+        editor->setFocusPolicy(novy ? Qt::StrongFocus : Qt::NoFocus);
+    }
+    for (TWqEdit *editor : std::as_const(m_ostatni)) {
+        editor->setCteni(!zapis);
+        editor->setFocusPolicy(zapis ? Qt::StrongFocus : Qt::NoFocus);
+    }
+    AUloz->setEnabled(Akce != AkceDetail);
+    if (novy) {
+        for (TWqEdit *editor : std::as_const(m_klicove))
+            if (!editor->isHidden()) {
+                editor->setFocus();
+                break;
+            }
+    } else if (Akce == AkceUpdate && !m_ostatni.isEmpty()) {
+        m_ostatni.first()->setFocus();
+    } else {
+        ButtonZpet->setFocus();
+    }
+    zmena = 0;
+}
+
+bool DetailOkno::chyba(const QString &text, QWidget *pole)
+{
+    StatusBar->ZobrazChybu(text);
+    if (pole)
+        pole->setFocus();
+    return false;
+}
+
+void DetailOkno::UlozVetu()
+{
+    if (Akce == AkceDetail)
+        return;
+    if (!KontrolaVety())
+        return;
+    try {
+        zapisVetu();
+    } catch (const VelorError &chyba) {
+        // Nothing was written; the typed values stay for another try.
+        ukazChybu(QString(), chyba);
+        return;
+    }
+    zmena = 0;
+    Navrat = 1;
+    accept();
+}
+
+void DetailOkno::reject()
+{
+    if (zmena == 1 && StandardniZprava(QStringLiteral("Zmena")) != QMessageBox::Yes)
+        return;
+    QDialog::reject();
+}
+
+void DetailOkno::pripojVyberCiselniku(TWqEdit *pole, int ciselnik, QLabel *nazev)
+{
+    m_vybery.append({pole, ciselnik, nazev});
+    pole->installEventFilter(this);
+}
+
+void DetailOkno::obnovNazev(TWqEdit *pole)
+{
+    for (const VyberPole &vyber : std::as_const(m_vybery)) {
+        if (vyber.pole != pole || !vyber.nazev)
+            continue;
+        try {
+            vyber.nazev->setText(HodnotaCiselniku(vyber.ciselnik, pole->text(), QString(), true));
+        } catch (const VelorError &chyba) {
+            ukazChybu(QString(), chyba);
+        }
+    }
+}
+
+bool DetailOkno::eventFilter(QObject *watched, QEvent *event)
+{
+    for (const VyberPole &vyber : std::as_const(m_vybery)) {
+        if (watched != vyber.pole)
+            continue;
+        if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F1) {
+            const QString kod = VyberZCiselniku(vyber.ciselnik, vyber.pole->text());
+            if (!kod.isEmpty() && !vyber.pole->Cteni()) {
+                vyber.pole->setText(kod);
+                obnovNazev(vyber.pole);
+            }
+            return true;
+        }
+        if (event->type() == QEvent::FocusOut && !vyber.pole->Cteni())
+            obnovNazev(vyber.pole);
+    }
+    return QDialog::eventFilter(watched, event);
+}

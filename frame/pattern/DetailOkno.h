@@ -1,0 +1,83 @@
+#pragma once
+
+#include "records/QZ_U_DATA_Typy.h"
+
+#include <QDialog>
+#include <QList>
+
+class QAction;
+class QGridLayout;
+class QLabel;
+class QPushButton;
+class TWqEdit;
+class TWqStatusBar;
+
+// The detail window: one row shown for viewing, entered as new or changed.
+// The list sets Akce and shows it; Navrat is 1 when a row was written. F2
+// (or the default button) saves after the checks, whose first failure shows
+// on the status-bar line; Esc or closing after a change asks first.
+class DetailOkno : public QDialog
+{
+public:
+    explicit DetailOkno(QWidget *parent);
+
+    TTypAkce Akce = AkceDetail;
+    int Navrat = 0;
+    int zmena = 0;
+
+    TWqStatusBar *StatusBar = nullptr;
+    QPushButton *ButtonUloz = nullptr;
+    QPushButton *ButtonZpet = nullptr;
+    QAction *AUloz = nullptr;
+    QAction *AZpet = nullptr;
+
+    // Sets the action, shows the window modally and returns Navrat.
+    int SpustDetail(TTypAkce akce);
+    // What showing the window does: hides the error line, fills the editors
+    // and sets the mode; false when the window is not to be shown.
+    virtual bool Zobrazeni();
+
+    virtual void NactiVetu() = 0;
+    virtual void NastavRezim();
+    virtual bool KontrolaVety() = 0;
+    virtual void UlozVetu();
+    // The change event of every editor.
+    void AZmena();
+    // Esc or closing: after a change only when the user agrees to lose it.
+    void reject() override;
+
+    // F1 in the field picks a code of the list; the choice is taken only
+    // when the field is editable, and the name beside it is refreshed.
+    void pripojVyberCiselniku(TWqEdit *pole, int ciselnik, QLabel *nazev = nullptr);
+
+protected:
+    // Copies the editors into the record and writes it.
+    virtual void zapisVetu() = 0;
+    // The caption: the title and the mode's word.
+    virtual QString titulekDetailu() const = 0;
+    virtual QString slovoNove() const { return QStringLiteral("nové"); }
+    QString slovoRezimu() const;
+
+    // Editors in screen order: the key editors and the others.
+    void pridejKlicovyEditor(TWqEdit *editor);
+    void pridejEditor(TWqEdit *editor);
+    // A labelled row of the form.
+    void pridejRadek(const QString &popis, QWidget *editor);
+    // Shows the message on the status-bar line, focuses the field, false.
+    bool chyba(const QString &text, QWidget *pole);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    QList<TWqEdit *> m_klicove;
+    QList<TWqEdit *> m_ostatni;
+
+private:
+    void obnovNazev(TWqEdit *pole);
+    struct VyberPole {
+        TWqEdit *pole;
+        int ciselnik;
+        QLabel *nazev;
+    };
+    QList<VyberPole> m_vybery;
+    QGridLayout *m_formular = nullptr;
+};

@@ -1,0 +1,85 @@
+#include "frame/pattern/VyberOkno.h"
+
+#include "frame/controls/TWqDBGrid.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+VyberOkno::VyberOkno(QWidget *parent) : QDialog(parent)
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    m_model = new LazyTableModel(this);
+    DBGridSeznam = new TWqDBGrid(this);
+    DBGridSeznam->setModel(m_model);
+    DBGridSeznam->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGridSeznam->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGridSeznam->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGridSeznam->verticalHeader()->hide();
+    DBGridSeznam->installEventFilter(this);
+    connect(DBGridSeznam, &QAbstractItemView::doubleClicked, this, [this] { Prevezmi(); });
+    connect(DBGridSeznam->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        if (!m_ovladaniVypnuto)
+            poPosunu();
+    });
+
+    ButtonPrevzeti = new QPushButton(QStringLiteral("Převzetí"), this);
+    ButtonPrevzeti->setAutoDefault(false);
+    ButtonZpet = new QPushButton(QStringLiteral("Esc - Zpět"), this);
+    ButtonZpet->setAutoDefault(false);
+    connect(ButtonPrevzeti, &QPushButton::clicked, this, [this] { Prevezmi(); });
+    connect(ButtonZpet, &QPushButton::clicked, this, &QDialog::reject);
+
+    m_layoutVyber = new QHBoxLayout;
+    auto *tlacitka = new QHBoxLayout;
+    tlacitka->addStretch(1);
+    tlacitka->addWidget(ButtonPrevzeti);
+    tlacitka->addWidget(ButtonZpet);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(DBGridSeznam, 1);
+    layout->addLayout(m_layoutVyber);
+    layout->addLayout(tlacitka);
+    resize(660, 460);
+}
+
+int VyberOkno::aktualniRadek() const
+{
+    const QModelIndex current = DBGridSeznam->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+void VyberOkno::prejdiNaRadek(int radek)
+{
+    const QModelIndex index = m_model->index(radek, 0);
+    DBGridSeznam->setCurrentIndex(index);
+    DBGridSeznam->scrollTo(index, QAbstractItemView::PositionAtCenter);
+}
+
+void VyberOkno::Prevezmi()
+{
+    const int radek = aktualniRadek();
+    if (radek < 0)
+        return;
+    Vysledek = klicRadku(radek);
+    accept();
+}
+
+bool VyberOkno::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == DBGridSeznam && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            Prevezmi();
+            return true;
+        }
+        const QString text = key->text();
+        if (text.size() == 1 && text.at(0).isPrint() && !text.at(0).isSpace()) {
+            znakDoHledani(text.at(0));
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
