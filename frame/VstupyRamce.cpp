@@ -6,6 +6,7 @@
 #include "frame/QZ_U_SYS03.h"
 #include "frame/QZ_U_SYS09.h"
 #include "frame/QZ_U_SYS11.h"
+#include "frame/dialogs/RegistraceDialogu.h"
 #include "frame/main/HlavniNabidka.h"
 #include "frame/print/QZ_U_FCE_REP.h"
 #include "frame/print/QZ_U_Rep02.h"
@@ -26,5 +27,6 @@ void RegistrujVstupyRamce()
     nastaveniOknaNahledu().ZapisNastaveniFormulare = [](QWidget *okno, const QString &program) {
         ZapisNastaveniFormulare(*okno, program);
     };
+    RegistrujDialogy();
     EntryPoints::set<void()>(QStringLiteral("NactiTiskoveSablony"), std::function<void()>([] { NactiTiskoveSablony(); }));
 }
