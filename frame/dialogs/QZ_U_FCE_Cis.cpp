@@ -23,8 +23,10 @@ QString polozka(const QString &kod, const QString &hodnota)
 // A query read forward only that has passed its first row is run again.
 bool naPrvniRadek(QSqlQuery &query)
 {
-    if (query.isForwardOnly() && query.at() != QSql::BeforeFirstRow)
-        return query.exec() && query.next();
+    if (query.isForwardOnly() && query.at() != QSql::BeforeFirstRow) {
+        const bool znovu = query.boundValues().isEmpty() ? query.exec(query.lastQuery()) : query.exec();
+        return znovu && query.next();
+    }
     return query.first();
 }
 

@@ -81,11 +81,12 @@ NabidkaVyberu NabidkaSkladu(bool zCiselniku, int aktualniStredisko)
     } else {
         QSqlQuery query = Sql::exec(db(), QStringLiteral("select distinct stredisko from ") + TabSklad +
                                               QStringLiteral(" order by stredisko"));
-        while (query.next()) {
-            nabidka.zdrojMaRadky = true;
-            const int kod = query.value(0).toInt();
-            nabidka.radky.push_back({kod, HodnotaCiselniku(1, QString::number(kod), QString(), true)});
-        }
+        while (query.next())
+            nabidka.radky.push_back({query.value(0).toInt(), QString()});
+        nabidka.zdrojMaRadky = !nabidka.radky.empty();
+        // Named once the codes are read: the name lookup runs on the same connection.
+        for (NabidkaVyberu::Radek &radek : nabidka.radky)
+            radek.obsah = HodnotaCiselniku(1, QString::number(radek.kod), QString(), true);
     }
     nastavStart(nabidka, aktualniStredisko);
     return nabidka;
