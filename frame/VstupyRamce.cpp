@@ -7,6 +7,7 @@
 #include "frame/QZ_U_SYS09.h"
 #include "frame/QZ_U_SYS11.h"
 #include "frame/codelists/VstupyCiselniku.h"
+#include "frame/dialogs/RegistraceDialogu.h"
 #include "frame/main/HlavniNabidka.h"
 #include "frame/print/QZ_U_FCE_REP.h"
 #include "frame/print/QZ_U_Rep02.h"
@@ -27,6 +28,7 @@ void RegistrujVstupyRamce()
     nastaveniOknaNahledu().ZapisNastaveniFormulare = [](QWidget *okno, const QString &program) {
         ZapisNastaveniFormulare(*okno, program);
     };
+    RegistrujDialogy();
     EntryPoints::set<void()>(QStringLiteral("NactiTiskoveSablony"), std::function<void()>([] { NactiTiskoveSablony(); }));
     RegistrujVstupyCiselniku();
 }

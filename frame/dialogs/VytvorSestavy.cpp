@@ -1,0 +1,15 @@
+#include "frame/dialogs/VytvorSestavy.h"
+
+#include "frame/dialogs/UschovaneOkno.h"
+#include "frame/print/QZ_U_Rep02.h"
+#include "frame/print/QZ_U_Rep03.h"
+
+void VytvorRep02()
+{
+    UschovaneOkno<TQZ_F_Rep02>::vytvor();
+}
+
+void VytvorRep03()
+{
+    UschovaneOkno<TQZ_F_Rep03>::vytvor();
+}
