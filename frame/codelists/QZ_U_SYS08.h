@@ -52,8 +52,8 @@ protected:
     void znakDoHledani(QChar znak) override;
     bool drziNastaveni() const override { return true; }
 
-private:
-    void nastavSirkuSloupcu();
+    // The code column as wide as the code's length in font sizes.
+    void poNacteni() override;
 };
 
 // The detail of a row of such a list.

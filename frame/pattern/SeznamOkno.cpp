@@ -151,6 +151,7 @@ void SeznamOkno::Zobrazeni()
     Security = PravaProgramu(JmenoFormu);
     StatusBar->SkryjChybu();
     NactiSeznam();
+    poNacteni();
     if (drziNastaveni() && !m_nastaveniNactena) {
         m_nastaveniNactena = true;
         NactiNastaveni();

@@ -98,6 +98,9 @@ protected:
     virtual void znakDoHledani(QChar znak) = 0;
     // Whether the list keeps its settings (geometry, grid columns) per user.
     virtual bool drziNastaveni() const { return false; }
+    // Runs once the list is loaded and before the stored settings apply
+    // (designed column widths).
+    virtual void poNacteni() {}
 
     void NactiNastaveni();
     // The question of a deletion; empty means no question is asked.
