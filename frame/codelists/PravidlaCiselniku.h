@@ -10,7 +10,7 @@
 // The checks, saves and removals of the generic code-list windows and of the
 // catalogue, apart from the windows. A failed check names its message and
 // the field that gets the focus.
-enum class PoleCiselniku { Zadne, Kod, Obsah, Typ, Delka, Tabulka, Popis };
+enum class PoleCiselniku { Zadne, Kod, Obsah, Typ, Delka, Tabulka };
 struct ChybaVety {
     QString zprava;
     PoleCiselniku pole = PoleCiselniku::Zadne;

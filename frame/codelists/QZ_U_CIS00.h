@@ -34,7 +34,6 @@ protected:
     QString kodChyby() const override { return QStringLiteral("ERR4620"); }
     void nactiKlic(int radek) override;
     qint64 idKlice() const override { return Klic.id; }
-    void nastavIdKlice(qint64 id) override { Klic.id = id; }
     void najdiKlic() override;
     QString kodKlice() const override { return Klic.kod; }
     int ukazDetail(TTypAkce akce) override;

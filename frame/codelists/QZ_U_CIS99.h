@@ -33,7 +33,6 @@ protected:
     QString kodChyby() const override { return QStringLiteral("Chyba čtení číselníků"); }
     void nactiKlic(int) override {}
     qint64 idKlice() const override { return 0; }
-    void nastavIdKlice(qint64) override {}
     void najdiKlic() override {}
     QString kodKlice() const override { return kodcis(); }
     int ukazDetail(TTypAkce akce) override;

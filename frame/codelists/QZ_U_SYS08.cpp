@@ -92,7 +92,6 @@ bool TQZ_F_SYS08::Priprav()
     }
     nastavEditoryKodu(Popis, EditKODN, EditKODZ, EditKODF, true);
     Zobrazeni();
-    nastavSirkuSloupcu();
     return true;
 }
 
@@ -105,9 +104,8 @@ QLineEdit *TQZ_F_SYS08::editKodu() const
     return EditKODZ;
 }
 
-void TQZ_F_SYS08::nastavSirkuSloupcu()
+void TQZ_F_SYS08::poNacteni()
 {
-    // The code column is as wide as the code's length in font sizes.
     const int kod = std::max(DBGridSeznam->font().pointSize(), 1) * (Popis.delka + 1);
     DBGridSeznam->setColumnWidth(0, kod);
     DBGridSeznam->setColumnWidth(1, std::max(SirkaKodu + SirkaObsahu - kod, 50));

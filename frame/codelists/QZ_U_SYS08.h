@@ -43,7 +43,6 @@ protected:
     QString kodChyby() const override { return ChybaTabulkyCiselniku; }
     void nactiKlic(int radek) override;
     qint64 idKlice() const override { return Klic.id; }
-    void nastavIdKlice(qint64 id) override { Klic.id = id; }
     void najdiKlic() override;
     QString kodKlice() const override { return Klic.kod; }
     QString obsahKlice() const override { return Klic.obsah; }
@@ -52,8 +51,8 @@ protected:
     void znakDoHledani(QChar znak) override;
     bool drziNastaveni() const override { return true; }
 
-private:
-    void nastavSirkuSloupcu();
+    // The code column as wide as the code's length in font sizes.
+    void poNacteni() override;
 };
 
 // The detail of a row of such a list.

@@ -62,10 +62,10 @@ SeznamOkno::SeznamOkno(QWidget *parent, const QString &jmenoFormu) : QDialog(par
 
     auto *menu = new QMenuBar(this);
     menu->addMenu(QStringLiteral("Aplikace"))->addAction(AZpet);
-    m_menuPolozka = menu->addMenu(QStringLiteral("Položka"));
-    m_menuPolozka->addAction(ADetail);
-    m_menuPolozka->addSeparator();
-    m_menuPolozka->addActions({ANovy, AOprava, AZruseni});
+    QMenu *polozka = menu->addMenu(QStringLiteral("Položka"));
+    polozka->addAction(ADetail);
+    polozka->addSeparator();
+    polozka->addActions({ANovy, AOprava, AZruseni});
     QMenu *napoveda = menu->addMenu(QStringLiteral("Nápověda"));
     napoveda->addActions({AHelp, AOAplikaci});
 
@@ -151,6 +151,7 @@ void SeznamOkno::Zobrazeni()
     Security = PravaProgramu(JmenoFormu);
     StatusBar->SkryjChybu();
     NactiSeznam();
+    poNacteni();
     if (drziNastaveni() && !m_nastaveniNactena) {
         m_nastaveniNactena = true;
         NactiNastaveni();

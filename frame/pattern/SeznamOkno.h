@@ -10,7 +10,6 @@
 class QAction;
 class QHBoxLayout;
 class QLabel;
-class QMenu;
 class QPushButton;
 class QToolBar;
 class QWidget;
@@ -82,7 +81,6 @@ protected:
     // The key: taken from a row of the list, or reset when there is none.
     virtual void nactiKlic(int radek) = 0;
     virtual qint64 idKlice() const = 0;
-    virtual void nastavIdKlice(qint64 id) = 0;
     // Positions the key at the first row at or after the search value.
     virtual void najdiKlic() = 0;
     // The text shown in the search edit and the deletion question's lines.
@@ -98,13 +96,15 @@ protected:
     virtual void znakDoHledani(QChar znak) = 0;
     // Whether the list keeps its settings (geometry, grid columns) per user.
     virtual bool drziNastaveni() const { return false; }
+    // Runs once the list is loaded and before the stored settings apply
+    // (designed column widths).
+    virtual void poNacteni() {}
 
     void NactiNastaveni();
     // The question of a deletion; empty means no question is asked.
     virtual QString otazkaVymazani() const;
     QHBoxLayout *layoutVYBER() const { return m_layoutVyber; }
     QToolBar *toolBar() const { return m_toolBar; }
-    QMenu *menuPolozka() const { return m_menuPolozka; }
     QSqlDatabase db() const;
     void prejdiNaRadek(int radek);
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -118,6 +118,5 @@ private:
     LazyTableModel *m_model = nullptr;
     QHBoxLayout *m_layoutVyber = nullptr;
     QToolBar *m_toolBar = nullptr;
-    QMenu *m_menuPolozka = nullptr;
     bool m_nastaveniNactena = false;
 };

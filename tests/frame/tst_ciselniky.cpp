@@ -25,6 +25,7 @@
 #include <QAction>
 #include <algorithm>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
 #include <QSqlQuery>
@@ -217,6 +218,8 @@ private slots:
     void lockedRowIsRefused_data();
     void lockedRowIsRefused();
     void noViewRight();
+    void gridColumnsKeptPerUser();
+    void catalogueDetailWindow();
     void sharedTableList();
     void catalogueRules_data();
     void catalogueRules();
@@ -600,6 +603,86 @@ void TestCiselniky::noViewRight()
     TQZ_F_CIS00 katalogOkno(nullptr);
     QVERIFY(!katalogOkno.Spust());
     QCOMPARE(zpravy.shown().last().text, ZakazVstupu);
+}
+
+void TestCiselniky::gridColumnsKeptPerUser()
+{
+    radky21({10});
+    {
+        auto okno = otevri21();
+        QVERIFY(okno);
+        // The code column is the code's length plus one in font sizes.
+        QCOMPARE(okno->DBGridSeznam->columnWidth(0),
+                 std::max(okno->DBGridSeznam->font().pointSize() * 4,
+                          okno->DBGridSeznam->horizontalHeader()->minimumSectionSize()));
+        okno->DBGridSeznam->setColumnWidth(1, 333);
+        okno->reject();
+    }
+    auto znovu = otevri21();
+    QVERIFY(znovu);
+    QCOMPARE(znovu->DBGridSeznam->columnWidth(1), 333);
+    Sql::exec(db(), u"delete from cis90"_s);
+}
+
+void TestCiselniky::catalogueDetailWindow()
+{
+    TQZ_F_CIS00 okno(nullptr);
+    QVERIFY(okno.Priprav());
+    okno.show();
+    ScriptedMessages zpravy;
+
+    // A number typed that is not in the catalogue.
+    okno.EditKOD->setText(u"77"_s);
+    ModalniKroky zadny({});
+    okno.AOprava->trigger();
+    QVERIFY(zadny.hotovo());
+    QCOMPARE(zpravy.shown().size(), 1);
+    QCOMPARE(zpravy.shown().first().text, u"Chyba při čtení ze seznamu číselníků"_s);
+
+    // A new catalogue row through the detail, refused first for its type.
+    zpravy.clear();
+    QString chyba;
+    ModalniKroky novy({[&](QWidget *w) {
+        auto *detail = jako<TQZ_F_CIS00D>(w);
+        QCOMPARE(detail->windowTitle(), u"Číselník 0 - nové"_s);
+        detail->E_Kod->setText(u"33"_s);
+        detail->E_Obsah->setText(u"Typy balení"_s);
+        detail->E_Typ->setText(u"n"_s);
+        detail->E_Delka->setText(u"2"_s);
+        detail->E_Tabulka->setText(u"cis99"_s);
+        detail->AUloz->trigger();
+        chyba = detail->StatusBar->TextChyba();
+        detail->E_Typ->setText(u"Z"_s);
+        detail->AUloz->trigger();
+    }});
+    okno.ANovy->trigger();
+    QVERIFY(novy.hotovo());
+    QCOMPARE(chyba, u"Typ musí být N, Z nebo F!"_s);
+    QCOMPARE(NactiVetuCis00(33).value_or(VetaCis00{}).obsah, u"Typy balení"_s);
+
+    // Removal answered No still closes the detail; Yes removes the row.
+    for (const auto odpoved : {QMessageBox::No, QMessageBox::Yes}) {
+        zpravy.clear();
+        zpravy.answer(odpoved);
+        okno.EditKOD->setText(u"33"_s);
+        ModalniKroky zruseni({[](QWidget *w) { QVERIFY(!jako<TQZ_F_CIS00D>(w)->AUloz->isEnabled()); }});
+        okno.AZruseni->trigger();
+        QVERIFY(zruseni.hotovo());
+        QCOMPARE(zpravy.shown().size(), 1);
+        QCOMPARE(zpravy.shown().first().caption, u"Vymazání řádky ze seznamu"_s);
+        QCOMPARE(zpravy.shown().first().text, u"Chcete opravdu vymazat řádku: 33 Typy balení ?"_s);
+        QCOMPARE(NactiVetuCis00(33).has_value(), odpoved == QMessageBox::No);
+    }
+
+    // Without the letter the action refuses even when run.
+    zpravy.clear();
+    prihlas(u"host"_s, false);
+    okno.Security = PravaProgramu(u"CIS00"_s);
+    okno.NastavTlacitka();
+    QVERIFY(!okno.ANovy->isEnabled());
+    okno.ProvedAkci(AkceNew);
+    QCOMPARE(zpravy.shown().size(), 1);
+    QCOMPARE(zpravy.shown().first().text, ZakazVstupu);
 }
 
 void TestCiselniky::sharedTableList()
