@@ -5,6 +5,7 @@
 #include "db/QZ_U_DATA.h"
 #include "db/Session.h"
 #include "db/Sql.h"
+#include "frame/stock/VsechnyRadky.h"
 #include "frame/stock/ZamekSkladu.h"
 #include "records/RowIO.h"
 #include "records/Tabulky.h"
@@ -30,9 +31,9 @@ QSqlDatabase spojeni()
 
 // The rows of a key's exact columns, locked to the end of the transaction,
 // of which the caller picks the one of the same dimensions.
-QSqlQuery kandidati(const QString &tabulka, const QString &podminka, const QVariantList &hodnoty)
+std::vector<QSqlRecord> kandidati(const QString &tabulka, const QString &podminka, const QVariantList &hodnoty)
 {
-    return Sql::exec(spojeni(),
+    return VsechnyRadky(spojeni(),
                      QStringLiteral("select * from ") + tabulka + podminka + QStringLiteral(" order by id") +
                          TQZ_F_DATA::instance().dialect().forUpdate(),
                      hodnoty);
@@ -104,17 +105,16 @@ void ZapisSkladuReziva(const TRec_RPohyby &m)
                                  QString::number(m.ucet_zasob), m.cvyr, klicRozmeru(m.rozmtlo),
                                  klicRozmeru(m.rozmsir), klicRozmeru(m.rozmdel)}
                          .join(u'|'));
-    QSqlQuery query = kandidati(Tab_rsklad,
+    const std::vector<QSqlRecord> radky = kandidati(Tab_rsklad,
                                 QStringLiteral(" where stredisko = ? and balik = ? and ucet_zasob = ? and cvyr = ?"),
                                 {m.stredisko, m.balik, m.ucet_zasob, m.cvyr});
     RadekReziva radek;
     bool nalezen = false;
-    while (!nalezen && query.next()) {
-        RowIO::read(query.record(), RowIO::table(Tab_rsklad), radek.pole(), RowIO::Matching::Strict);
+    for (auto it = radky.begin(); !nalezen && it != radky.end(); ++it) {
+        RowIO::read(*it, RowIO::table(Tab_rsklad), radek.pole(), RowIO::Matching::Strict);
         nalezen = naSetiny(radek.rozmtlo) == naSetiny(m.rozmtlo) && naSetiny(radek.rozmsir) == naSetiny(m.rozmsir) &&
                   naSetiny(radek.rozmdel) == naSetiny(m.rozmdel);
     }
-    query.finish();
     const bool prijem = m.pohyb < 50;
     if (nalezen) {
         radek.kusy += m.kusy;
@@ -157,16 +157,15 @@ void ZapisSkladuKulatiny(const TRec_PorezPol &m)
                                  QString::number(m.jakost), QString::number(m.druhkul), klicRozmeru(m.prumer),
                                  klicRozmeru(m.delka), m.cvyr}
                          .join(u'|'));
-    QSqlQuery query = kandidati(
+    const std::vector<QSqlRecord> radky = kandidati(
         Tab_msklad, QStringLiteral(" where stredisko = ? and drevina = ? and jakost = ? and druhkul = ? and cvyr = ?"),
         {m.stredisko, m.drevina, m.jakost, m.druhkul, m.cvyr});
     RadekKulatiny radek;
     bool nalezen = false;
-    while (!nalezen && query.next()) {
-        RowIO::read(query.record(), RowIO::table(Tab_msklad), radek.pole(), RowIO::Matching::Strict);
+    for (auto it = radky.begin(); !nalezen && it != radky.end(); ++it) {
+        RowIO::read(*it, RowIO::table(Tab_msklad), radek.pole(), RowIO::Matching::Strict);
         nalezen = naSetiny(radek.prumer) == naSetiny(m.prumer) && naSetiny(radek.delka) == naSetiny(m.delka);
     }
-    query.finish();
     if (nalezen) {
         radek.kusy += m.kusy;
         radek.kubiky = static_cast<double>(RoundTo(static_cast<long double>(radek.kubiky) + m.kubiky, DesetinyMnozstvi));

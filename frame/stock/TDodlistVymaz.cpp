@@ -4,6 +4,7 @@
 #include "db/Parametry.h"
 #include "db/QZ_U_DATA.h"
 #include "frame/stock/SkladZbozi.h"
+#include "frame/stock/VsechnyRadky.h"
 #include "records/TPohyby.h"
 #include "records/Tabulky.h"
 
@@ -15,14 +16,14 @@ void TDodlistKlic::Vymaz()
     // the pair leaves the card as it was, so it is not returned.
     const QString ucetVyroby = HodnotaParametru(QStringLiteral("VYRNASKLAD")).trimmed();
     std::vector<TPohyby> pohyby;
-    TQZ_F_DATA &data = TQZ_F_DATA::instance();
-    data.ProvedSQLd(QStringLiteral("S"), QStringLiteral(" where dodlist = ? and polozka = ? order by id"), Tab_pohyby,
-                    {dodlist, QStringLiteral("S")});
-    while (data.ADOQueryD().next()) {
+    for (const QSqlRecord &radek :
+         VsechnyRadky(TQZ_F_DATA::instance().Connection(),
+                      QStringLiteral("select * from ") + Tab_pohyby +
+                          QStringLiteral(" where dodlist = ? and polozka = ? order by id"),
+                      {dodlist, QStringLiteral("S")})) {
         pohyby.emplace_back();
-        pohyby.back().NactiPole(data.ADOQueryD().record());
+        pohyby.back().NactiPole(radek);
     }
-    data.ADOQueryD().finish();
     for (const TPohyby &pohyb : pohyby) {
         if (QString::number(pohyb.ucet_zasob) == ucetVyroby && pohyb.zakazka != 0)
             continue;
@@ -30,6 +31,7 @@ void TDodlistKlic::Vymaz()
         Money hodnota = (pohyb.kc_prodej - pohyb.kc_rozdil).rounded(DesetinyCastky);
         AktualizaceSkladu(pohyb.stredisko, pohyb.cvyr, pohyb.ucet_zasob, pohyb.mnoz, hodnota, QDateTime());
     }
+    TQZ_F_DATA &data = TQZ_F_DATA::instance();
     for (const QString &tabulka : {Tab_pohyby, Tab_polozky, Tab_faktzahlavi, Tab_faktpolozky, Tab_dokumenty})
         data.ProvedSQLd(QStringLiteral("D"), QStringLiteral(" where dodlist = ?"), tabulka, {dodlist});
 }

@@ -20,7 +20,7 @@ struct PohybReziva {
 };
 using PohybyReziva = QList<PohybReziva>;
 
-TRec_RPohyby rezivo(const PohybReziva &p, const QString &cvyr)
+TRec_RPohyby pohybReziva(const PohybReziva &p, const QString &cvyr)
 {
     TRec_RPohyby m;
     m.stredisko = 1000;
@@ -54,7 +54,7 @@ struct PohybKulatiny {
 };
 using PohybyKulatiny = QList<PohybKulatiny>;
 
-TRec_PorezPol kulatina(const PohybKulatiny &p)
+TRec_PorezPol pohybKulatiny(const PohybKulatiny &p)
 {
     TRec_PorezPol m;
     m.stredisko = 1000;
@@ -149,7 +149,7 @@ void TestSkladPily::rezivo()
     QFETCH(PohybyReziva, pohyby);
     Transakce transakce;
     for (const PohybReziva &p : pohyby)
-        ZapisSkladuReziva(rezivo(p, cvyr));
+        ZapisSkladuReziva(pohybReziva(p, cvyr));
     transakce.commit();
     QTEST(Sql::value(db(), QStringLiteral("select count(*) from rsklad")).toInt(), "radku");
     QSqlQuery q = Sql::exec(db(), QStringLiteral("select * from rsklad where cvyr = ? order by id"), {cvyr});
@@ -169,8 +169,8 @@ void TestSkladPily::rozmerUlozenySViceDesetinami()
 {
     // A row stored with a thickness of 12.345 is the row of that thickness.
     Transakce transakce;
-    ZapisSkladuReziva(rezivo({10, 4, 0.1, "100.00", "1", 12.345}, QStringLiteral("123")));
-    ZapisSkladuReziva(rezivo({10, 1, 0.025, "25.00", "1", 12.345}, QStringLiteral("123")));
+    ZapisSkladuReziva(pohybReziva({10, 4, 0.1, "100.00", "1", 12.345}, QStringLiteral("123")));
+    ZapisSkladuReziva(pohybReziva({10, 1, 0.025, "25.00", "1", 12.345}, QStringLiteral("123")));
     transakce.commit();
     QCOMPARE(Sql::value(db(), QStringLiteral("select count(*) from rsklad")).toInt(), 1);
     QCOMPARE(Sql::value(db(), QStringLiteral("select kusy from rsklad")).toDouble(), 5.0);
@@ -208,7 +208,7 @@ void TestSkladPily::kulatina()
     parametr(QStringLiteral("SKLAD_KUL"), skladKul);
     Transakce transakce;
     for (const PohybKulatiny &p : pohyby)
-        ZapisSkladuKulatiny(kulatina(p));
+        ZapisSkladuKulatiny(pohybKulatiny(p));
     transakce.commit();
     QTEST(Sql::value(db(), QStringLiteral("select count(*) from msklad")).toInt(), "radku");
     QSqlQuery q = Sql::exec(db(), QStringLiteral("select * from msklad"));
@@ -228,7 +228,7 @@ void TestSkladPily::kulatinaBezSkladu()
 {
     // With the log stock off nothing is locked or written, also outside a transaction.
     parametr(QStringLiteral("SKLAD_KUL"), QStringLiteral("ne"));
-    ZapisSkladuKulatiny(kulatina({3, 2.5, "1000.00"}));
+    ZapisSkladuKulatiny(pohybKulatiny({3, 2.5, "1000.00"}));
     QCOMPARE(Sql::value(db(), QStringLiteral("select count(*) from msklad")).toInt(), 0);
 }
 

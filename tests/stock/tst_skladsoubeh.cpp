@@ -1,6 +1,7 @@
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
 #include "frame/stock/PohybKarty.h"
+#include "frame/stock/VsechnyRadky.h"
 #include "tests/stock/PostingWorkload.h"
 #include "tests/stock/StockFixture.h"
 #include "tests/support/TestDatabase.h"
@@ -75,16 +76,14 @@ void TestSkladSoubeh::pripoj()
 
 void TestSkladSoubeh::overKartyADoklady()
 {
-    QSqlQuery karty = Sql::exec(db(), QStringLiteral("select stredisko, cvyr, ucet_zasob, mnoz, kc_sklad, cena "
-                                                     "from sklad order by cvyr"));
-    int pocetKaret = 0;
-    while (karty.next()) {
-        ++pocetKaret;
+    const std::vector<QSqlRecord> karty = VsechnyRadky(
+        db(), QStringLiteral("select stredisko, cvyr, ucet_zasob, mnoz, kc_sklad, cena from sklad order by cvyr"), {});
+    for (const QSqlRecord &karta : karty) {
         std::optional<StavKarty> prehrana;
         QSqlQuery pohyby = Sql::exec(db(),
                                      QStringLiteral("select druh, mnoz, kc_nakup from pohyby where stredisko = ? and "
                                                     "cvyr = ? and ucet_zasob = ? and polozka = 'S' order by id"),
-                                     {karty.value(0), karty.value(1), karty.value(2)});
+                                     {karta.value(0), karta.value(1), karta.value(2)});
         int pocetPohybu = 0;
         while (pohyby.next()) {
             ++pocetPohybu;
@@ -93,13 +92,13 @@ void TestSkladSoubeh::overKartyADoklady()
             const Money hodnota = Money::fromSql(pohyby.value(2));
             prehrana = ZmenaKarty(prehrana, prijem ? mnoz : -mnoz, prijem ? hodnota : -hodnota).karta;
         }
-        QVERIFY2(prehrana, qPrintable(karty.value(1).toString()));
+        QVERIFY2(prehrana, qPrintable(karta.value(1).toString()));
         QVERIFY(pocetPohybu > 0);
-        QCOMPARE(karty.value(3).toDouble(), prehrana->mnoz);
-        QCOMPARE(Money::fromSql(karty.value(4)).toDecimalText(), prehrana->kcSklad.toDecimalText());
-        QCOMPARE(Money::fromSql(karty.value(5)).toDecimalText(), prehrana->cena.toDecimalText());
+        QCOMPARE(karta.value(3).toDouble(), prehrana->mnoz);
+        QCOMPARE(Money::fromSql(karta.value(4)).toDecimalText(), prehrana->kcSklad.toDecimalText());
+        QCOMPARE(Money::fromSql(karta.value(5)).toDecimalText(), prehrana->cena.toDecimalText());
     }
-    QCOMPARE(pocetKaret, Sql::value(db(), QStringLiteral("select count(*) from (select distinct stredisko, cvyr, "
+    QCOMPARE(static_cast<int>(karty.size()), Sql::value(db(), QStringLiteral("select count(*) from (select distinct stredisko, cvyr, "
                                                          "ucet_zasob from pohyby) klice"))
                              .toInt());
     QCOMPARE(Sql::value(db(), QStringLiteral("select count(*) from pohyby p where not exists "
