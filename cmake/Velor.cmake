@@ -5,7 +5,10 @@ set(VELOR_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-st
     -Wcast-align -Woverloaded-virtual -Wformat=2 -Wno-unused-parameter -Wno-missing-field-initializers)
 
 set(VELOR_DEFINITIONS QT_NO_CAST_FROM_ASCII QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
-set(VELOR_PCH_HEADERS <QtCore> <QtSql> <QtGui> <QtWidgets>)
+# A lean set of the most used headers: a precompiled header of whole Qt modules
+# is several hundred megabytes, and loading it costs every file more than it saves.
+set(VELOR_PCH_HEADERS <QString> <QStringList> <QVariant> <QList> <QHash> <QDateTime>
+    <QSqlDatabase> <QSqlQuery> <QSqlRecord> <QWidget>)
 set(VELOR_PCH_LIBS Qt6::Widgets Qt6::Sql Qt6::PrintSupport)
 
 # kind is LIBRARY or EXECUTABLE: the two precompiled-header targets differ in

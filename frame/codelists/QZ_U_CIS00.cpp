@@ -20,6 +20,8 @@
 #include <QLabel>
 #include <QTimer>
 #include <QToolBar>
+#include <QHBoxLayout>
+#include <QPushButton>
 
 void UkonceniPoZmeneCiselniku()
 {

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QTimer>
+#include <QPushButton>
 
 TQZ_F_CIS99::TQZ_F_CIS99(QWidget *parent) : SeznamOkno(parent, QStringLiteral("CIS99"))
 {

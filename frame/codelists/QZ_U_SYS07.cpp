@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QLineEdit>
 
 namespace
 {

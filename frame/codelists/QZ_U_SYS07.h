@@ -3,6 +3,7 @@
 #include "frame/codelists/PopisCiselniku.h"
 #include "frame/pattern/VyberOkno.h"
 
+class QLineEdit;
 class QPushButton;
 class TWqCurrencyEdit;
 class TWqEdit;

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace
 {

@@ -5,6 +5,8 @@
 #include "frame/pattern/SeznamOkno.h"
 #include "records/TCiselnikXX.h"
 
+class QLineEdit;
+
 class TWqCurrencyEdit;
 class TWqEdit;
 class TQZ_F_SYS08D;

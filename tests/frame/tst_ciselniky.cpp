@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QSqlQuery>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
