@@ -12,10 +12,6 @@
 #include <QSettings>
 #include <QUuid>
 
-const QString PrihlaseniFixture::Spravce = QStringLiteral("Správce 'Č\"; x");
-const QString PrihlaseniFixture::Heslo = QStringLiteral("tajné 'heslo\"; 1");
-const QString PrihlaseniFixture::HesloUzivatele = QStringLiteral("heslo uživatele");
-
 PrihlaseniFixture::PrihlaseniFixture(const QString &slozkaNastaveni)
     : m_slozka(slozkaNastaveni),
       // Logins are shared by every database of a server: one of this run's own.

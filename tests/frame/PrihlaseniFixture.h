@@ -27,9 +27,9 @@ public:
     // The embedded database file (SQLite only).
     QString soubor() const;
 
-    static const QString Spravce;
-    static const QString Heslo;
-    static const QString HesloUzivatele;
+    static inline const QString Spravce = QStringLiteral("Správce 'Č\"; x");
+    static inline const QString Heslo = QStringLiteral("tajné 'heslo\"; 1");
+    static inline const QString HesloUzivatele = QStringLiteral("heslo uživatele");
 
 private:
     QString m_slozka;

@@ -12,6 +12,7 @@
 #include "tests/support/TestDatabase.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -50,7 +51,6 @@ private:
 };
 
 namespace {
-using Typ = TypPrihlaseni;
 
 QPushButton *button(QWidget *okno, const QString &text)
 {
@@ -66,23 +66,38 @@ QPushButton *button(QWidget *okno, const QString &text)
 bool whileSettingsShown(const std::function<void(TQZ_F_SYS03 &)> &obsluha, const std::function<bool()> &spust)
 {
     bool ran = false;
-    QObject context; // a window that never shows leaves no timer behind
-    QTimer::singleShot(0, &context, [&] {
+    // Polled: the window reads the keychain, with an event loop of its own, before it shows.
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
         auto *okno = qobject_cast<TQZ_F_SYS03 *>(QApplication::activeModalWidget());
-        if (okno) {
-            ran = true;
-            obsluha(*okno);
-        }
+        if (!okno || !okno->isVisible() || ran)
+            return;
+        ran = true;
+        poll.stop();
+        obsluha(*okno);
         // Whatever the handler left open is closed without saving.
-        if (okno && okno->isVisible()) {
+        if (okno->isVisible()) {
             okno->zmena = false;
             okno->reject();
         }
     });
+    poll.start();
     const bool saved = spust();
     if (!ran)
         qWarning("the connection-settings window was not shown");
     return ran && saved;
+}
+
+// Types the text key by key, as the user does (any characters, unlike QTest::keyClicks).
+void typeText(QWidget *pole, const QString &text)
+{
+    for (const QChar znak : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(znak));
+        QApplication::sendEvent(pole, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(znak));
+        QApplication::sendEvent(pole, &release);
+    }
 }
 
 QRadioButton *typeButton(TQZ_F_SYS03 &okno, int typ)
@@ -175,18 +190,18 @@ void TestPrihlaseniOkna::settingsSaved()
             QCOMPARE(okno.EditUSER->text(), QStringLiteral("předchozí"));
             okno.ComboBoxPROVIDER->setCurrentText(provider);
             okno.EditDATASOURCE->clear();
-            QTest::keyClicks(okno.EditDATASOURCE, source);
+            typeText(okno.EditDATASOURCE, source);
             okno.EditDATABASE->clear();
-            QTest::keyClicks(okno.EditDATABASE, database);
+            typeText(okno.EditDATABASE, database);
             typeButton(okno, typ)->click();
             QCOMPARE(okno.EditUSER->isReadOnly(), typ == 2);
             QCOMPARE(okno.EditPASSWORD->isReadOnly(), typ != 1);
             if (typ != 2) {
                 okno.EditUSER->clear();
-                QTest::keyClicks(okno.EditUSER, user);
+                typeText(okno.EditUSER, user);
             }
             if (typ == 1)
-                QTest::keyClicks(okno.EditPASSWORD, password);
+                typeText(okno.EditPASSWORD, password);
             userAfterType = okno.EditUSER->text();
             QVERIFY(okno.zmena);
             button(&okno, QStringLiteral("Nastavení"))->click();
@@ -266,7 +281,7 @@ void TestPrihlaseniOkna::closingWithChangesAsks()
     bool closed = false;
     QVERIFY(!whileSettingsShown(
         [&](TQZ_F_SYS03 &okno) {
-            QTest::keyClicks(okno.EditDATASOURCE, QStringLiteral("x"));
+            typeText(okno.EditDATASOURCE, QStringLiteral("x"));
             button(&okno, QStringLiteral("Esc - Zpět"))->click();
             keptOpen = okno.isVisible();
             button(&okno, QStringLiteral("Esc - Zpět"))->click();
@@ -286,7 +301,7 @@ void TestPrihlaseniOkna::emptyUserName()
     TQZ_F_SYS06 okno;
     okno.show();
     okno.EditUSERNAME->clear();
-    QTest::keyClicks(okno.EditPASSWORD, PrihlaseniFixture::Heslo);
+    typeText(okno.EditPASSWORD, PrihlaseniFixture::Heslo);
     button(&okno, QStringLiteral("Přihlášení"))->click();
     QCOMPARE(okno.StatusBar->TextChyba(), QStringLiteral("Zadejte jméno uživatele!"));
     QVERIFY(okno.StatusBar->JeChyba());
@@ -331,10 +346,10 @@ void TestPrihlaseniOkna::failedAttempts()
     TQZ_F_SYS06 okno;
     okno.show();
     okno.EditUSERNAME->clear();
-    QTest::keyClicks(okno.EditUSERNAME, user);
+    typeText(okno.EditUSERNAME, user);
     for (int attempt = 1; attempt <= TQZ_F_SYS06::MaxPokusu; ++attempt) {
         QVERIFY(okno.isVisible());
-        QTest::keyClicks(okno.EditPASSWORD, password);
+        typeText(okno.EditPASSWORD, password);
         zpravy.clear();
         button(&okno, QStringLiteral("Přihlášení"))->click();
         QCOMPARE(okno.Error, attempt);
@@ -367,13 +382,13 @@ void TestPrihlaseniOkna::logInAfterFailure()
     okno.show();
     QCOMPARE(okno.EditUSERNAME->text(), PrihlaseniFixture::Spravce);
     QVERIFY(okno.EditPASSWORD->text().isEmpty());
-    QTest::keyClicks(okno.EditPASSWORD, QStringLiteral("špatné"));
+    typeText(okno.EditPASSWORD, QStringLiteral("špatné"));
     button(&okno, QStringLiteral("Přihlášení"))->click();
     QCOMPARE(okno.Error, 1);
 
     okno.EditUSERNAME->clear();
-    QTest::keyClicks(okno.EditUSERNAME, m_fixture.uzivatel());
-    QTest::keyClicks(okno.EditPASSWORD, PrihlaseniFixture::HesloUzivatele);
+    typeText(okno.EditUSERNAME, m_fixture.uzivatel());
+    typeText(okno.EditPASSWORD, PrihlaseniFixture::HesloUzivatele);
     button(&okno, QStringLiteral("Přihlášení"))->click();
     QVERIFY(okno.prihlasen);
     QCOMPARE(okno.result(), int(QDialog::Accepted));
@@ -419,7 +434,7 @@ void TestPrihlaseniOkna::connectionLink()
             typeButton(nastaveni, typ)->click();
             if (typ != 2) {
                 nastaveni.EditUSER->clear();
-                QTest::keyClicks(nastaveni.EditUSER, user);
+                typeText(nastaveni.EditUSER, user);
             }
             button(&nastaveni, QStringLiteral("Nastavení"))->click();
         },
