@@ -13,14 +13,24 @@ namespace {
         words = error.text().trimmed();
     throw VelorError(QString(), words + QStringLiteral("\n") + sql.simplified());
 }
+// SQLite steps through a forward-only result without keeping its rows. The
+// PostgreSQL driver reads a forward-only result row by row from the
+// connection, and the next statement on that connection cuts it off, so a
+// loop that runs a statement per row would silently lose rows: there the
+// whole result is fetched at once.
+QSqlQuery newQuery(const QSqlDatabase &db)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(db.driverName() != QLatin1String("QPSQL"));
+    return query;
+}
 } // namespace
 
 namespace Sql {
 
 QSqlQuery prepare(const QSqlDatabase &db, const QString &sql)
 {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
+    QSqlQuery query = newQuery(db);
     if (!query.prepare(sql))
         fail(query, sql);
     return query;
@@ -36,8 +46,7 @@ void execPrepared(QSqlQuery &query, const QVariantList &params)
 
 QSqlQuery exec(const QSqlDatabase &db, const QString &sql, const QVariantList &params)
 {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
+    QSqlQuery query = newQuery(db);
     if (params.isEmpty()) {
         if (!query.exec(sql))
             fail(query, sql);

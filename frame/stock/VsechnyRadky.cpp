@@ -6,9 +6,7 @@
 
 std::vector<QSqlRecord> VsechnyRadky(const QSqlDatabase &conn, const QString &sql, const QVariantList &hodnoty)
 {
-    QSqlQuery query = Sql::prepare(conn, sql);
-    query.setForwardOnly(false);
-    Sql::execPrepared(query, hodnoty);
+    QSqlQuery query = Sql::exec(conn, sql, hodnoty);
     std::vector<QSqlRecord> radky;
     while (query.next())
         radky.push_back(query.record());

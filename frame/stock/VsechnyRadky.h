@@ -6,7 +6,6 @@
 #include <QVariantList>
 #include <vector>
 
-// Every row of a select, read whole before the first is looked at: the
-// PostgreSQL driver may run a query of its own when a row's record is asked
-// for, which would cut off rows still to come of a query read row by row.
+// Every row of a select, read whole before the first is looked at, for
+// writers that change the rows they have read.
 std::vector<QSqlRecord> VsechnyRadky(const QSqlDatabase &conn, const QString &sql, const QVariantList &hodnoty);

@@ -27,6 +27,7 @@ private slots:
     void moneySumsReadBackExact();
     void datesRoundTrip();
     void windowConnectionSharesSession();
+    void queryPerRowKeepsTheOuterRows();
 
 private:
     static QSqlDatabase db() { return TQZ_F_DATA::instance().Connection(); }
@@ -231,4 +232,20 @@ void TestTransactions::windowConnectionSharesSession()
 }
 
 QTEST_GUILESS_MAIN(TestTransactions)
+// A loop over a select that runs another statement for each row must still
+// see every row (a PostgreSQL query read row by row was cut off by the next).
+void TestTransactions::queryPerRowKeepsTheOuterRows()
+{
+    for (const char *nazev : {"a", "b", "c"})
+        insert(QString::fromLatin1(nazev));
+    QSqlQuery radky = Sql::exec(db(), QStringLiteral("select nazev from zkouska order by nazev"));
+    QStringList precteno;
+    while (radky.next()) {
+        precteno << radky.value(0).toString();
+        QCOMPARE(count(QStringLiteral("where nazev = ?"), {radky.value(0)}), 1);
+        (void)db().record(QStringLiteral("zkouska"));
+    }
+    QCOMPARE(precteno, (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
+}
+
 #include "tst_transactions.moc"
