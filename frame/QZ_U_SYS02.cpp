@@ -1,4 +1,5 @@
 #include "frame/QZ_U_SYS02.h"
+#include "frame/dialogs/UschovaneOkno.h"
 
 #include "frame/NastaveniOken.h"
 #include "frame/Opravneni.h"
@@ -48,8 +49,8 @@ void PouzijSloupcePrehledu(QTableView &mrizka, const std::vector<SloupecPrehledu
     }
 }
 
-TQZ_F_SYS02::TQZ_F_SYS02(QTableView &mrizka, QWidget *parent)
-    : QDialog(parent), m_mrizka(mrizka), m_CLBPrehled(new QListWidget(this)),
+TQZ_F_SYS02::TQZ_F_SYS02(QWidget *parent)
+    : QDialog(parent), m_CLBPrehled(new QListWidget(this)),
       m_EditSIRKA(new QLineEdit(this)), m_nahoru(new QPushButton(QStringLiteral(" - nahoru"), this)),
       m_dolu(new QPushButton(QStringLiteral(" - dolů    "), this))
 {
@@ -90,7 +91,12 @@ TQZ_F_SYS02::TQZ_F_SYS02(QTableView &mrizka, QWidget *parent)
     connect(puvodni, &QPushButton::clicked, this, &TQZ_F_SYS02::puvodniHodnoty);
     connect(nastaveni, &QPushButton::clicked, this, &TQZ_F_SYS02::potvrd);
     connect(zpet, &QPushButton::clicked, this, &QDialog::reject);
+}
 
+void TQZ_F_SYS02::Prehled(QTableView &mrizka)
+{
+    m_mrizka = &mrizka;
+    m_konec = false;
     puvodniHodnoty();
 }
 
@@ -173,7 +179,7 @@ void TQZ_F_SYS02::oznaceniZrusit()
 
 void TQZ_F_SYS02::puvodniHodnoty()
 {
-    m_sloupce = SloupcePrehledu(m_mrizka);
+    m_sloupce = m_mrizka ? SloupcePrehledu(*m_mrizka) : std::vector<SloupecPrehledu>{};
     {
         const QSignalBlocker blokace(m_CLBPrehled);
         m_CLBPrehled->setCurrentRow(0);
@@ -199,8 +205,15 @@ void ZmenaPrehledu(QTableView &mrizka)
 {
     if (!KontrolaPravaProhlizeni(KodFormulare))
         return;
-    TQZ_F_SYS02 dialog(mrizka, mrizka.window());
+    VytvorSYS02();
+    TQZ_F_SYS02 &dialog = *UschovaneOkno<TQZ_F_SYS02>::instance();
+    dialog.Prehled(mrizka);
     dialog.exec();
     if (dialog.konec())
         PouzijSloupcePrehledu(mrizka, dialog.sloupce());
+}
+
+void VytvorSYS02()
+{
+    UschovaneOkno<TQZ_F_SYS02>::vytvor();
 }

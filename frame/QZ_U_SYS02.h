@@ -23,12 +23,16 @@ std::vector<SloupecPrehledu> SloupcePrehledu(QTableView &mrizka);
 void PouzijSloupcePrehledu(QTableView &mrizka, const std::vector<SloupecPrehledu> &sloupce);
 
 // The dialog "Nastavení přehledu": which columns of a grid are shown, in
-// which order and how wide.
+// which order and how wide. Made on first use (VytvorSYS02) and kept; each
+// use hands it the grid to edit.
 class TQZ_F_SYS02 : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TQZ_F_SYS02(QTableView &mrizka, QWidget *parent = nullptr);
+    explicit TQZ_F_SYS02(QWidget *parent = nullptr);
+
+    // Takes the grid's columns as they are shown now.
+    void Prehled(QTableView &mrizka);
 
     const std::vector<SloupecPrehledu> &sloupce() const { return m_sloupce; }
     bool konec() const { return m_konec; }
@@ -48,7 +52,7 @@ private:
     int vybrana() const;
     void presun(int odkud, int kam);
 
-    QTableView &m_mrizka;
+    QTableView *m_mrizka = nullptr;
     std::vector<SloupecPrehledu> m_sloupce;
     bool m_konec = false;
     QListWidget *m_CLBPrehled;
@@ -60,5 +64,7 @@ private:
 // Column resizing and the column-settings menu item follow the user's view
 // right for "SYS02".
 void ZabezpeceniPrehledu(QTableView &mrizka, QAction *polozkaMenu);
+// Makes the kept dialog "Nastavení přehledu" when it is missing.
+void VytvorSYS02();
 // The column-settings dialog for the grid; the grid changes when the user confirms.
 void ZmenaPrehledu(QTableView &mrizka);

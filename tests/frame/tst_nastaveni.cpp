@@ -267,7 +267,8 @@ void TestNastaveni::dialogPrehledu()
 {
     OknoSMrizkou okno;
     {
-        TQZ_F_SYS02 dialog(*okno.mrizka);
+        TQZ_F_SYS02 dialog;
+        dialog.Prehled(*okno.mrizka);
         dialog.vyberPolozku(0);
         dialog.dolu(); // ico after nazev1
         dialog.vyberPolozku(3);
@@ -278,7 +279,8 @@ void TestNastaveni::dialogPrehledu()
     }
     QCOMPARE(okno.poradi(), (seznam({"ico", "nazev1", "mesto", "zkratka"})));
 
-    TQZ_F_SYS02 dialog(*okno.mrizka);
+    TQZ_F_SYS02 dialog;
+    dialog.Prehled(*okno.mrizka);
     dialog.vyberPolozku(0);
     dialog.dolu();
     dialog.vyberPolozku(3);
@@ -291,7 +293,8 @@ void TestNastaveni::dialogPrehledu()
     QCOMPARE(okno.sirka(QStringLiteral("zkratka")), 130);
 
     // "Původní hodnoty" discards the changes made in the dialog.
-    TQZ_F_SYS02 znovu(*okno.mrizka);
+    TQZ_F_SYS02 znovu;
+    znovu.Prehled(*okno.mrizka);
     znovu.oznaceniZrusit();
     znovu.puvodniHodnoty();
     QVERIFY(znovu.sloupce().at(0).VYBER);

@@ -1,4 +1,5 @@
 #include "frame/EntryPoints.h"
+#include "frame/QZ_U_SYS02.h"
 #include "frame/dialogs/QZ_U_SYS12.h"
 #include "frame/dialogs/QZ_U_SYS27.h"
 #include "frame/dialogs/UschovaneOkno.h"
@@ -49,6 +50,7 @@ void TestVytvoreniFormularu::vytvoreniJenJednou_data()
 {
     QTest::addColumn<Vytvoreni>("routine");
     QTest::addColumn<QString>("caption");
+    QTest::newRow("VytvorSYS02") << vytvoreni<TQZ_F_SYS02>(VytvorSYS02) << QStringLiteral("Nastavení přehledu");
     QTest::newRow("VytvorSYS12") << vytvoreni<TQZ_F_SYS12>(VytvorSYS12) << QStringLiteral("Kalkulačka");
     QTest::newRow("VytvorSYS27") << vytvoreni<TQZ_F_SYS27>(VytvorSYS27) << QStringLiteral("Hledání");
     QTest::newRow("VytvorRep02") << vytvoreni<TQZ_F_Rep02>(VytvorRep02)
