@@ -13,3 +13,13 @@ void VytvorRep03()
 {
     UschovaneOkno<TQZ_F_Rep03>::vytvor();
 }
+
+TQZ_F_Rep02 &OknoNahledu()
+{
+    return UschovaneOkno<TQZ_F_Rep02>::vytvor();
+}
+
+TQZ_F_Rep03 &OknoTisku()
+{
+    return UschovaneOkno<TQZ_F_Rep03>::vytvor();
+}

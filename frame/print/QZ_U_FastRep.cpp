@@ -1,6 +1,7 @@
 #include "frame/print/QZ_U_FastRep.h"
 
 #include "core/VelorError.h"
+#include "frame/dialogs/VytvorSestavy.h"
 #include "frame/print/PrintServices.h"
 #include "frame/print/QZ_U_Rep02.h"
 #include "frame/print/ReportLayouter.h"
@@ -47,7 +48,7 @@ void TQZ_F_FastRep::VytvorReport(TAkceReport akce, int pocetKopii, const QString
     }
     const QString sestava = pageFilePath(m_sablona->name);
     document.save(sestava);
-    TQZ_F_Rep02 preview(parent);
+    TQZ_F_Rep02 &preview = OknoNahledu();
     preview.setWindowTitle(document.title);
     if (akce == TAkceReport::AkceReportShowPrintAsk)
         QTimer::singleShot(ProdlevaTisku, preview.Act_Tisk, &QAction::trigger);

@@ -2,6 +2,7 @@
 
 #include "core/VelorError.h"
 #include "frame/Zpravy.h"
+#include "frame/dialogs/VytvorSestavy.h"
 #include "frame/print/QZ_U_Rep02.h"
 #include "frame/print/QZ_U_Rep03.h"
 #include "frame/print/ReportLayouter.h"
@@ -83,18 +84,17 @@ void TQZ_F_Rep01::zapisSestavu()
         hide();
         switch (AkceSestava) {
         case TAkceSestava::AkceSestavaProhlizeni: {
-            TQZ_F_Rep02 preview(parentWidget());
+            TQZ_F_Rep02 &preview = OknoNahledu();
+            preview.setWindowTitle(QStringLiteral("Prohlížení sestavy"));
             preview.UkazSestavu(m_sestava);
             break;
         }
         case TAkceSestava::AkceSestavaTisk: {
-            TQZ_F_Rep03 print(parentWidget());
-            print.Tisk(m_sestava, NoAskPrinter, OnlyOneCopy);
+            OknoTisku().Tisk(m_sestava, NoAskPrinter, OnlyOneCopy);
             break;
         }
         case TAkceSestava::AkceSestavaTiskFormulare: {
-            TQZ_F_Rep03 print(parentWidget());
-            print.TiskFormulare(m_sestava, formular);
+            OknoTisku().TiskFormulare(m_sestava, formular);
             break;
         }
         }

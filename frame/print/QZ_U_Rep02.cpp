@@ -2,6 +2,7 @@
 
 #include "core/VelorError.h"
 #include "frame/Zpravy.h"
+#include "frame/dialogs/VytvorSestavy.h"
 #include "frame/print/QZ_U_Rep03.h"
 #include "frame/print/ReportPageView.h"
 
@@ -244,20 +245,17 @@ void TQZ_F_Rep02::pageFieldText(const QString &text)
 
 void TQZ_F_Rep02::tisk()
 {
-    TQZ_F_Rep03 print(this);
-    print.Tisk(m_sestava, false, false);
+    OknoTisku().Tisk(m_sestava, false, false);
 }
 
 void TQZ_F_Rep02::exportPdf()
 {
-    TQZ_F_Rep03 print(this);
-    print.ExportPDF(m_sestava);
+    OknoTisku().ExportPDF(m_sestava);
 }
 
 void TQZ_F_Rep02::exportRtf()
 {
-    TQZ_F_Rep03 print(this);
-    print.ExportRTF(m_sestava);
+    OknoTisku().ExportRTF(m_sestava);
 }
 
 void TQZ_F_Rep02::konec()
