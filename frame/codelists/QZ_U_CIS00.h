@@ -14,6 +14,8 @@ class TWqEdit;
 // program.
 class TQZ_F_CIS00 : public SeznamOkno
 {
+    Q_OBJECT
+
 public:
     explicit TQZ_F_CIS00(QWidget *parent);
 
@@ -44,6 +46,8 @@ protected:
 // The detail of a catalogue row.
 class TQZ_F_CIS00D : public DetailOkno
 {
+    Q_OBJECT
+
 public:
     explicit TQZ_F_CIS00D(QWidget *parent);
 

@@ -12,6 +12,8 @@ class TQZ_F_CIS99D;
 // catalogue is the gate) and rows are written without a lock.
 class TQZ_F_CIS99 : public SeznamOkno
 {
+    Q_OBJECT
+
 public:
     explicit TQZ_F_CIS99(QWidget *parent);
 
@@ -42,6 +44,8 @@ protected:
 // The detail of such a row; a deletion asks once the window is shown.
 class TQZ_F_CIS99D : public DetailOkno
 {
+    Q_OBJECT
+
 public:
     explicit TQZ_F_CIS99D(QWidget *parent);
 

@@ -18,6 +18,8 @@ class TWqStatusBar;
 // on the status-bar line; Esc or closing after a change asks first.
 class DetailOkno : public QDialog
 {
+    Q_OBJECT
+
 public:
     explicit DetailOkno(QWidget *parent);
 
