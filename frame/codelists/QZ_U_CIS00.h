@@ -65,15 +65,14 @@ public:
     void NactiVetu() override;
     void NastavRezim() override;
     bool KontrolaVety() override;
-    void UlozVetu() override;
-    void Vymazani();
-    // A deletion ends through its question only.
-    void reject() override;
 
 protected:
-    void zapisVetu() override {}
+    bool zapisVetu() override;
+    QString kodChybyZapisu() const override { return QStringLiteral("ERR4620"); }
+    QString titulekVymazani() const override { return QStringLiteral("Vymazání řádky ze seznamu"); }
+    QString radkaVymazani() const override;
+    void vymazVetu() override;
     QString titulekDetailu() const override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     VetaCis00 zEditoru() const;

@@ -60,15 +60,12 @@ public:
     void NactiVetu() override;
     void NastavRezim() override;
     bool KontrolaVety() override;
-    void UlozVetu() override;
-    // The deletion question and the deletion.
-    void Vymazani();
-    // A deletion ends through its question only.
-    void reject() override;
 
 protected:
-    void zapisVetu() override {}
+    bool zapisVetu() override;
+    QString titulekVymazani() const override { return QStringLiteral("Vymazání řádky"); }
+    QString radkaVymazani() const override;
+    void vymazVetu() override;
     QString titulekDetailu() const override;
     QString slovoNove() const override { return QStringLiteral("nový"); }
-    void showEvent(QShowEvent *event) override;
 };

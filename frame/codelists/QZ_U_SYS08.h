@@ -81,7 +81,7 @@ public:
     bool KontrolaVety() override;
 
 protected:
-    void zapisVetu() override;
+    bool zapisVetu() override;
     QString titulekDetailu() const override;
     QString slovoNove() const override { return QStringLiteral("nová"); }
 

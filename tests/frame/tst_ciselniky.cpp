@@ -193,7 +193,7 @@ public:
     bool KontrolaVety() override { return true; }
 
 protected:
-    void zapisVetu() override {}
+    bool zapisVetu() override { return true; }
     QString titulekDetailu() const override { return slovoRezimu(); }
 };
 
