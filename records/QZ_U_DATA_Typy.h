@@ -19,17 +19,11 @@ enum TTypAkce {
     AkcePrint,
 };
 
-// What a report run does: preview, print, print a form.
-enum TAkceSestava { AkceSestavaProhlizeni, AkceSestavaTisk, AkceSestavaTiskFormulare };
-
 // Booking state of an invoice being entered.
 enum TStavFaktury { FakturaPrazdna, FakturaZadana, FakturaZauctovana, FakturaVytistena, FakturaOK };
 
 // State of a stock document being entered: new, saved, done.
 enum TStavPrijmuNaSklad { StavNova, StavUlozena, StavOK };
-
-// The ways of showing or printing a document image.
-enum TAkceReport { AkceReportPrintNoAsk, AkceReportPrintAsk, AkceReportShow, AkceReportShowPrintAsk };
 
 // The operation argument of the print-template designer.
 enum TTypOperace { OperaceDetail, OperaceOprava, OperaceNovy, OperaceZmena, OperaceKopie, OperaceZruseni };

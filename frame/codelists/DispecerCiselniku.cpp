@@ -2,30 +2,29 @@
 
 #include "core/Cisla.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace
 {
-// Lists with a window of their own: its entry point, as the owner registers it
-// (signature bool(): true when a row was saved or deleted).
+// Lists with a window of their own, registered by the layer that owns it
+// under "TQZ_F_CISnn.CiselnikNNSpust" (signature bool(): true when a row was
+// saved or deleted).
+constexpr std::array VlastniOkna{7, 9, 12, 13, 14, 15, 16, 17, 18, 20, 24};
+// Lists whose change takes effect only after the program starts again.
+constexpr std::array CtenePriStartu{7, 9, 12, 13, 14, 15, 17};
+
+bool obsahuje(const auto &seznam, int cislo)
+{
+    return std::find(seznam.begin(), seznam.end(), cislo) != seznam.end();
+}
+
 QString vstupVlastnihoOkna(int cislo)
 {
-    switch (cislo) {
-    case 7:
-    case 9:
-    case 12:
-    case 13:
-    case 14:
-    case 15:
-    case 16:
-    case 17:
-    case 18:
-    case 20:
-    case 24:
-        return QStringLiteral("TQZ_F_CIS%1.Ciselnik%1Spust").arg(cislo, 2, 10, QLatin1Char('0'));
-    default:
+    if (!obsahuje(VlastniOkna, cislo))
         return {};
-    }
+    return QStringLiteral("TQZ_F_CIS%1.Ciselnik%1Spust").arg(cislo, 2, 10, QLatin1Char('0'));
 }
 } // namespace
 
@@ -47,16 +46,5 @@ CilCiselniku UrciCilCiselniku(const QString &tabulka, const QString &kod)
 
 bool ZmenaVyzadujeRestart(int cislo)
 {
-    switch (cislo) {
-    case 7:
-    case 9:
-    case 12:
-    case 13:
-    case 14:
-    case 15:
-    case 17:
-        return true;
-    default:
-        return false;
-    }
+    return obsahuje(CtenePriStartu, cislo);
 }

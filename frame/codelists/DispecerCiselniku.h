@@ -28,6 +28,4 @@ inline const QString Katalog = QStringLiteral("TQZ_F_CIS00.Ciselnik00Spust");
 inline const QString Obecny = QStringLiteral("TQZ_F_SYS08.CiselnikXXSpust");
 // void(const QString &ciselnik, const QString &nazev)
 inline const QString Sdileny = QStringLiteral("TQZ_F_CIS99.Ciselnik99Spust");
-// QString(int ciselnik, const QString &kod)
-inline const QString Vyber = QStringLiteral("VyberZCiselniku");
 } // namespace VstupyCiselniku

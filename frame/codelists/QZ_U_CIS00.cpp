@@ -18,7 +18,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
-#include <QTimer>
 #include <QToolBar>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -291,50 +290,17 @@ bool TQZ_F_CIS00D::KontrolaVety()
     return chyba(vysledek.zprava, pole);
 }
 
-void TQZ_F_CIS00D::UlozVetu()
+bool TQZ_F_CIS00D::zapisVetu()
 {
-    if (Akce == AkceDelete || Akce == AkceDetail || !KontrolaVety())
-        return;
-    try {
-        if (!UlozVetuCis00(Akce, zEditoru()))
-            return;
-    } catch (const VelorError &chyba) {
-        ukazChybu(QStringLiteral("ERR4620"), chyba);
-        return;
-    }
-    zmena = 0;
-    Navrat = 1;
-    accept();
+    return UlozVetuCis00(Akce, zEditoru());
 }
 
-void TQZ_F_CIS00D::showEvent(QShowEvent *event)
+QString TQZ_F_CIS00D::radkaVymazani() const
 {
-    DetailOkno::showEvent(event);
-    if (Akce == AkceDelete)
-        QTimer::singleShot(10, this, &TQZ_F_CIS00D::Vymazani);
+    return E_Kod->text() + u' ' + E_Obsah->text();
 }
 
-void TQZ_F_CIS00D::Vymazani()
+void TQZ_F_CIS00D::vymazVetu()
 {
-    const ZpravaOkna otazka{QStringLiteral("Vymazání řádky ze seznamu"),
-                            QStringLiteral("Chcete opravdu vymazat řádku: ") + E_Kod->text() + u' ' + E_Obsah->text() +
-                                QStringLiteral(" ?"),
-                            QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No};
-    if (ukazZpravu(otazka) == QMessageBox::Yes) {
-        try {
-            VymazVetuCis00(kodCis);
-        } catch (const VelorError &chyba) {
-            ukazChybu(QStringLiteral("ERR4620"), chyba);
-        }
-    }
-    zmena = 0;
-    Navrat = 1;
-    QDialog::accept();
-}
-
-void TQZ_F_CIS00D::reject()
-{
-    if (Akce == AkceDelete)
-        return;
-    DetailOkno::reject();
+    VymazVetuCis00(kodCis);
 }

@@ -14,6 +14,8 @@ class TWqEdit;
 // program.
 class TQZ_F_CIS00 : public SeznamOkno
 {
+    Q_OBJECT
+
 public:
     explicit TQZ_F_CIS00(QWidget *parent);
 
@@ -44,6 +46,8 @@ protected:
 // The detail of a catalogue row.
 class TQZ_F_CIS00D : public DetailOkno
 {
+    Q_OBJECT
+
 public:
     explicit TQZ_F_CIS00D(QWidget *parent);
 
@@ -61,15 +65,14 @@ public:
     void NactiVetu() override;
     void NastavRezim() override;
     bool KontrolaVety() override;
-    void UlozVetu() override;
-    void Vymazani();
-    // A deletion ends through its question only.
-    void reject() override;
 
 protected:
-    void zapisVetu() override {}
+    bool zapisVetu() override;
+    QString kodChybyZapisu() const override { return QStringLiteral("ERR4620"); }
+    QString titulekVymazani() const override { return QStringLiteral("Vymazání řádky ze seznamu"); }
+    QString radkaVymazani() const override;
+    void vymazVetu() override;
     QString titulekDetailu() const override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     VetaCis00 zEditoru() const;

@@ -8,7 +8,6 @@
 #include "records/Tabulky.h"
 
 #include <QAction>
-#include <QTimer>
 #include <QPushButton>
 
 TQZ_F_CIS99::TQZ_F_CIS99(QWidget *parent) : SeznamOkno(parent, QStringLiteral("CIS99"))
@@ -162,54 +161,20 @@ bool TQZ_F_CIS99D::KontrolaVety()
     return true;
 }
 
-void TQZ_F_CIS99D::UlozVetu()
+bool TQZ_F_CIS99D::zapisVetu()
 {
-    if (Akce == AkceDetail || Akce == AkceDelete || !KontrolaVety())
-        return;
     Veta.kodcis = E_kodcis->text();
     Veta.obsah = E_Obsah->text();
     Veta.popis = E_popis->text();
-    try {
-        if (!UlozVetuCis99(Akce, Veta))
-            return;
-    } catch (const VelorError &chyba) {
-        ukazChybu(QString(), chyba);
-        return;
-    }
-    zmena = 0;
-    Navrat = 1;
-    accept();
+    return UlozVetuCis99(Akce, Veta);
 }
 
-void TQZ_F_CIS99D::showEvent(QShowEvent *event)
+QString TQZ_F_CIS99D::radkaVymazani() const
 {
-    DetailOkno::showEvent(event);
-    if (Akce == AkceDelete)
-        QTimer::singleShot(10, this, &TQZ_F_CIS99D::Vymazani);
+    return E_kodcis->text() + u' ' + E_Obsah->text();
 }
 
-void TQZ_F_CIS99D::Vymazani()
+void TQZ_F_CIS99D::vymazVetu()
 {
-    const ZpravaOkna otazka{QStringLiteral("Vymazání řádky"),
-                            QStringLiteral("Chcete opravdu vymazat řádku: ") + E_kodcis->text() + u' ' +
-                                E_Obsah->text() + QStringLiteral(" ?"),
-                            QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No};
-    if (ukazZpravu(otazka) == QMessageBox::Yes) {
-        try {
-            VymazVetuCis99(Veta.ciselnik, Veta.kodcis);
-        } catch (const VelorError &chyba) {
-            ukazChybu(QString(), chyba);
-        }
-    }
-    zmena = 0;
-    Navrat = 1;
-    QDialog::accept();
-}
-
-void TQZ_F_CIS99D::reject()
-{
-    // A deletion ends through its question only.
-    if (Akce == AkceDelete)
-        return;
-    DetailOkno::reject();
+    VymazVetuCis99(Veta.ciselnik, Veta.kodcis);
 }

@@ -12,6 +12,8 @@ class TQZ_F_CIS99D;
 // catalogue is the gate) and rows are written without a lock.
 class TQZ_F_CIS99 : public SeznamOkno
 {
+    Q_OBJECT
+
 public:
     explicit TQZ_F_CIS99(QWidget *parent);
 
@@ -42,6 +44,8 @@ protected:
 // The detail of such a row; a deletion asks once the window is shown.
 class TQZ_F_CIS99D : public DetailOkno
 {
+    Q_OBJECT
+
 public:
     explicit TQZ_F_CIS99D(QWidget *parent);
 
@@ -56,15 +60,12 @@ public:
     void NactiVetu() override;
     void NastavRezim() override;
     bool KontrolaVety() override;
-    void UlozVetu() override;
-    // The deletion question and the deletion.
-    void Vymazani();
-    // A deletion ends through its question only.
-    void reject() override;
 
 protected:
-    void zapisVetu() override {}
+    bool zapisVetu() override;
+    QString titulekVymazani() const override { return QStringLiteral("Vymazání řádky"); }
+    QString radkaVymazani() const override;
+    void vymazVetu() override;
     QString titulekDetailu() const override;
     QString slovoNove() const override { return QStringLiteral("nový"); }
-    void showEvent(QShowEvent *event) override;
 };

@@ -13,6 +13,8 @@ class TWqEdit;
 // returns the chosen code.
 class TQZ_F_SYS07 : public VyberOkno
 {
+    Q_OBJECT
+
 public:
     explicit TQZ_F_SYS07(QWidget *parent);
 

@@ -253,9 +253,10 @@ bool TQZ_F_SYS08D::KontrolaVety()
     return true;
 }
 
-void TQZ_F_SYS08D::zapisVetu()
+bool TQZ_F_SYS08D::zapisVetu()
 {
     const qint64 id =
         UlozVetuCiselniku(m_seznam->Popis, Akce, m_seznam->Klic.id, {kodText(), EditOBSAH->text()});
     m_seznam->Klic.id = id;
+    return true;
 }

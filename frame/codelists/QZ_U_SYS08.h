@@ -16,6 +16,8 @@ class TQZ_F_SYS08D;
 // ("CIS" and the two-digit number).
 class TQZ_F_SYS08 : public SeznamOkno
 {
+    Q_OBJECT
+
 public:
     TQZ_F_SYS08(QWidget *parent, int ciselnik);
 
@@ -60,6 +62,8 @@ protected:
 // The detail of a row of such a list.
 class TQZ_F_SYS08D : public DetailOkno
 {
+    Q_OBJECT
+
 public:
     explicit TQZ_F_SYS08D(TQZ_F_SYS08 *seznam);
 
@@ -77,7 +81,7 @@ public:
     bool KontrolaVety() override;
 
 protected:
-    void zapisVetu() override;
+    bool zapisVetu() override;
     QString titulekDetailu() const override;
     QString slovoNove() const override { return QStringLiteral("nová"); }
 

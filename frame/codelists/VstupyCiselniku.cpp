@@ -7,6 +7,7 @@
 #include "frame/codelists/QZ_U_CIS99.h"
 #include "frame/codelists/QZ_U_SYS07.h"
 #include "frame/codelists/QZ_U_SYS08.h"
+#include "frame/dialogs/VyberyZPrehledu.h"
 
 void RegistrujVstupyCiselniku()
 {
@@ -27,7 +28,7 @@ void RegistrujVstupyCiselniku()
             okno.ciselnik_naz = nazev;
             okno.Ciselnik99Spust();
         }));
-    EntryPoints::set<QString(int, const QString &)>(
-        VstupyCiselniku::Vyber, std::function<QString(int, const QString &)>(
+    EntryPoints::set<VstupyVyberu::CiselnikOkno>(
+        VstupyVyberu::Ciselnik, std::function<VstupyVyberu::CiselnikOkno>(
                                     [](int cislo, const QString &kod) { return VyberZCiselniku(cislo, kod); }));
 }

@@ -1,8 +1,18 @@
 #include "frame/controls/TWqDBGrid.h"
 
 #include <QEvent>
+#include <QHeaderView>
 
 TWqDBGrid::TWqDBGrid(QWidget *parent) : QTableView(parent), WqFocusHighlight(this) {}
+
+void TWqDBGrid::NastavSeznam(QAbstractItemModel *model)
+{
+    setModel(model);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    verticalHeader()->hide();
+}
 
 void TWqDBGrid::focusInEvent(QFocusEvent *event)
 {

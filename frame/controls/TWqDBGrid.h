@@ -14,6 +14,9 @@ public:
 
     // Enables or disables the grid; the focus colour follows.
     void NastavEnabled(bool enabled) { setEnabled(enabled); }
+    // Shows the model's rows read-only, one whole row chosen at a time,
+    // without row headers.
+    void NastavSeznam(QAbstractItemModel *model);
 
 protected:
     void focusInEvent(QFocusEvent *event) override;

@@ -41,11 +41,7 @@ TQZ_F_SYS20::TQZ_F_SYS20(QWidget *parent)
     setObjectName(JmenoKomponenty);
     for (int sloupec = 0; sloupec < PocetSloupcu; ++sloupec)
         m_model->setHeaderData(sloupec, Qt::Horizontal, NazvyPoliSeznamu().at(sloupec), PoleSloupceRole);
-    DBGridSeznam->setModel(m_model);
-    DBGridSeznam->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGridSeznam->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGridSeznam->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGridSeznam->verticalHeader()->hide();
+    DBGridSeznam->NastavSeznam(m_model);
     DBGridSeznam->installEventFilter(this);
     E_Nastav->installEventFilter(this);
 

@@ -37,8 +37,8 @@ bool skupinaObjem(const QString &z, const QString &na)
     return vSeznamu(z, na, {{"m3", "ks"}, {"ks", "m3"}, {"m3", "m2"}, {"m2", "m3"}});
 }
 
-// Pairs whose inputs are P and K (by coefficient).
-bool skupinaKoeficient(const QString &z, const QString &na)
+// Pairs converted by a coefficient whose calculator opens on P.
+bool koeficientOdP(const QString &z, const QString &na)
 {
     return zDph(z) || vSeznamu(z, na,
                                {{"bm", "ks"},
@@ -48,11 +48,14 @@ bool skupinaKoeficient(const QString &z, const QString &na)
                                 {"m2", "role"},
                                 {"bal", "m2"},
                                 {"role", "m2"},
-                                {"ks", "role"},
-                                {"bal", "ks"},
-                                {"role", "role"},
                                 {"role", "ks"},
                                 {"bm", "role"}});
+}
+
+// Pairs whose inputs are P and K (by coefficient).
+bool skupinaKoeficient(const QString &z, const QString &na)
+{
+    return koeficientOdP(z, na) || vSeznamu(z, na, {{"ks", "role"}, {"bal", "ks"}, {"role", "role"}});
 }
 
 constexpr long double NejvetsiOdpad = 100.0L;
@@ -95,16 +98,7 @@ FokusKalkulacky VypocetKalkulacky::pocatecniFokus(const QString &zCeho, const QS
         return FokusKalkulacky::NaCo;
     if (zCeho.isEmpty())
         return FokusKalkulacky::ZCeho;
-    if (zDph(zCeho) || vSeznamu(zCeho, naCo,
-                                {{"bm", "ks"},
-                                 {"kg", "bal"},
-                                 {"ks", "bal"},
-                                 {"m2", "bal"},
-                                 {"m2", "role"},
-                                 {"bal", "m2"},
-                                 {"role", "m2"},
-                                 {"role", "ks"},
-                                 {"bm", "role"}}))
+    if (koeficientOdP(zCeho, naCo))
         return FokusKalkulacky::P;
     return FokusKalkulacky::D;
 }

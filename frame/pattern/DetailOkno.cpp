@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 DetailOkno::DetailOkno(QWidget *parent) : QDialog(parent)
@@ -144,15 +145,14 @@ bool DetailOkno::chyba(const QString &text, QWidget *pole)
 
 void DetailOkno::UlozVetu()
 {
-    if (Akce == AkceDetail)
-        return;
-    if (!KontrolaVety())
+    if (Akce == AkceDetail || Akce == AkceDelete || !KontrolaVety())
         return;
     try {
-        zapisVetu();
+        if (!zapisVetu())
+            return;
     } catch (const VelorError &chyba) {
         // Nothing was written; the typed values stay for another try.
-        ukazChybu(QString(), chyba);
+        ukazChybu(kodChybyZapisu(), chyba);
         return;
     }
     zmena = 0;
@@ -162,9 +162,35 @@ void DetailOkno::UlozVetu()
 
 void DetailOkno::reject()
 {
+    if (Akce == AkceDelete && !titulekVymazani().isEmpty())
+        return;
     if (zmena == 1 && StandardniZprava(QStringLiteral("Zmena")) != QMessageBox::Yes)
         return;
     QDialog::reject();
+}
+
+void DetailOkno::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (Akce == AkceDelete && !titulekVymazani().isEmpty())
+        QTimer::singleShot(10, this, &DetailOkno::Vymazani);
+}
+
+void DetailOkno::Vymazani()
+{
+    const ZpravaOkna otazka{titulekVymazani(),
+                            QStringLiteral("Chcete opravdu vymazat řádku: ") + radkaVymazani() + QStringLiteral(" ?"),
+                            QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No};
+    if (ukazZpravu(otazka) == QMessageBox::Yes) {
+        try {
+            vymazVetu();
+        } catch (const VelorError &chyba) {
+            ukazChybu(kodChybyZapisu(), chyba);
+        }
+    }
+    zmena = 0;
+    Navrat = 1;
+    QDialog::accept();
 }
 
 void DetailOkno::pripojVyberCiselniku(TWqEdit *pole, int ciselnik, QLabel *nazev)

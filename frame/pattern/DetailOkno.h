@@ -18,6 +18,8 @@ class TWqStatusBar;
 // on the status-bar line; Esc or closing after a change asks first.
 class DetailOkno : public QDialog
 {
+    Q_OBJECT
+
 public:
     explicit DetailOkno(QWidget *parent);
 
@@ -43,16 +45,29 @@ public:
     virtual void UlozVetu();
     // The change event of every editor.
     void AZmena();
-    // Esc or closing: after a change only when the user agrees to lose it.
+    // Esc or closing: after a change only when the user agrees to lose it;
+    // a deletion in the window ends through its question only.
     void reject() override;
+    // The deletion question of a window that deletes its row itself, the
+    // deletion, and the closing.
+    void Vymazani();
 
     // F1 in the field picks a code of the list; the choice is taken only
     // when the field is editable, and the name beside it is refreshed.
     void pripojVyberCiselniku(TWqEdit *pole, int ciselnik, QLabel *nazev = nullptr);
 
 protected:
-    // Copies the editors into the record and writes it.
-    virtual void zapisVetu() = 0;
+    // Copies the editors into the record and writes it; false when nothing
+    // was written (the reason already shown) and the window stays.
+    virtual bool zapisVetu() = 0;
+    // The error code under which a failed write or deletion is shown.
+    virtual QString kodChybyZapisu() const { return {}; }
+    // A window opened with AkceDelete that deletes its row itself asks once
+    // it is shown: the question's title (empty: the window does not delete),
+    // the row as the question names it, and the deletion.
+    virtual QString titulekVymazani() const { return {}; }
+    virtual QString radkaVymazani() const { return {}; }
+    virtual void vymazVetu() {}
     // The caption: the title and the mode's word.
     virtual QString titulekDetailu() const = 0;
     virtual QString slovoNove() const { return QStringLiteral("nové"); }
@@ -67,6 +82,7 @@ protected:
     bool chyba(const QString &text, QWidget *pole);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
     QList<TWqEdit *> m_klicove;
     QList<TWqEdit *> m_ostatni;

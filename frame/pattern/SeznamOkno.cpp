@@ -74,11 +74,7 @@ SeznamOkno::SeznamOkno(QWidget *parent, const QString &jmenoFormu) : QDialog(par
 
     m_model = new LazyTableModel(this);
     DBGridSeznam = new TWqDBGrid(this);
-    DBGridSeznam->setModel(m_model);
-    DBGridSeznam->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGridSeznam->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGridSeznam->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGridSeznam->verticalHeader()->hide();
+    DBGridSeznam->NastavSeznam(m_model);
     DBGridSeznam->horizontalHeader()->setSectionsMovable(true);
     DBGridSeznam->setContextMenuPolicy(Qt::ActionsContextMenu);
     DBGridSeznam->addAction(ADetail);

@@ -23,6 +23,8 @@ class VelorError;
 // steps below are the same for every list.
 class SeznamOkno : public QDialog
 {
+    Q_OBJECT
+
 public:
     SeznamOkno(QWidget *parent, const QString &jmenoFormu);
     ~SeznamOkno() override;

@@ -3,7 +3,6 @@
 #include "frame/controls/TWqDBGrid.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -14,11 +13,7 @@ VyberOkno::VyberOkno(QWidget *parent) : QDialog(parent)
                    Qt::WindowCloseButtonHint);
     m_model = new LazyTableModel(this);
     DBGridSeznam = new TWqDBGrid(this);
-    DBGridSeznam->setModel(m_model);
-    DBGridSeznam->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGridSeznam->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGridSeznam->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGridSeznam->verticalHeader()->hide();
+    DBGridSeznam->NastavSeznam(m_model);
     DBGridSeznam->installEventFilter(this);
     connect(DBGridSeznam, &QAbstractItemView::doubleClicked, this, [this] { Prevezmi(); });
     connect(DBGridSeznam->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {

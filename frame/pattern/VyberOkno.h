@@ -13,6 +13,8 @@ class TWqDBGrid;
 // Zpět" closes without a choice.
 class VyberOkno : public QDialog
 {
+    Q_OBJECT
+
 public:
     explicit VyberOkno(QWidget *parent);
 

@@ -8,6 +8,8 @@
 #include "frame/stock/VsechnyRadky.h"
 #include "frame/stock/ZamekSkladu.h"
 #include "records/RowIO.h"
+#include "records/TRec_Msklad.h"
+#include "records/TRec_Rsklad.h"
 #include "records/Tabulky.h"
 
 #include <QSqlRecord>
@@ -44,57 +46,14 @@ void smaz(const QString &tabulka, qint64 id)
     Sql::exec(spojeni(), QStringLiteral("delete from ") + tabulka + QStringLiteral(" where id = ?"), {id});
 }
 
-struct RadekReziva {
-    qint64 id = 0;
-    int stredisko = 0, balik = 0, ucet_zasob = 0, drevina = 0, jakost = 0, druhr = 0, zakazka = 0;
-    QString bos, omit, cvyr, uziv;
-    double rozmtlo = 0, rozmsir = 0, rozmdel = 0, kusy = 0, kubiky = 0;
-    Money kc_nakup, kc_prodej;
-    QDateTime datum;
-
-    RowIO::Fields pole()
-    {
-        return {{QStringLiteral("id"), &id},           {QStringLiteral("stredisko"), &stredisko},
-                {QStringLiteral("balik"), &balik},     {QStringLiteral("ucet_zasob"), &ucet_zasob},
-                {QStringLiteral("drevina"), &drevina}, {QStringLiteral("jakost"), &jakost},
-                {QStringLiteral("druhr"), &druhr},     {QStringLiteral("bos"), &bos},
-                {QStringLiteral("omit"), &omit},       {QStringLiteral("rozmtlo"), &rozmtlo},
-                {QStringLiteral("rozmsir"), &rozmsir}, {QStringLiteral("rozmdel"), &rozmdel},
-                {QStringLiteral("kusy"), &kusy},       {QStringLiteral("kubiky"), &kubiky},
-                {QStringLiteral("cvyr"), &cvyr},       {QStringLiteral("zakazka"), &zakazka},
-                {QStringLiteral("kc_nakup"), &kc_nakup}, {QStringLiteral("kc_prodej"), &kc_prodej},
-                {QStringLiteral("datum"), &datum},     {QStringLiteral("uziv"), &uziv}};
-    }
-};
-
-struct RadekKulatiny {
-    qint64 id = 0;
-    int stredisko = 0, ucet_zasob = 0, drevina = 0, jakost = 0, druhkul = 0, kusy = 0;
-    double prumer = 0, delka = 0, kubiky = 0;
-    QString cvyr, uziv;
-    Money cena, kc_celk;
-    QDateTime datum;
-
-    RowIO::Fields pole()
-    {
-        return {{QStringLiteral("id"), &id},         {QStringLiteral("stredisko"), &stredisko},
-                {QStringLiteral("ucet_zasob"), &ucet_zasob}, {QStringLiteral("drevina"), &drevina},
-                {QStringLiteral("jakost"), &jakost}, {QStringLiteral("druhkul"), &druhkul},
-                {QStringLiteral("prumer"), &prumer}, {QStringLiteral("delka"), &delka},
-                {QStringLiteral("cvyr"), &cvyr},     {QStringLiteral("kusy"), &kusy},
-                {QStringLiteral("kubiky"), &kubiky}, {QStringLiteral("cena"), &cena},
-                {QStringLiteral("kc_celk"), &kc_celk}, {QStringLiteral("datum"), &datum},
-                {QStringLiteral("uziv"), &uziv}};
-    }
-};
-
-void uloz(const QString &tabulka, bool novy, qint64 &id, const RowIO::Fields &pole)
+template <typename Radek>
+void uloz(const QString &tabulka, bool novy, Radek &radek)
 {
     const Schema::Table &popis = RowIO::table(tabulka);
     if (novy)
-        id = RowIO::insert(spojeni(), popis, pole, RowIO::Matching::Strict);
+        radek.id = static_cast<int>(RowIO::insert(spojeni(), popis, PoleVety(radek), RowIO::Matching::Strict));
     else
-        RowIO::update(spojeni(), popis, id, pole, RowIO::Matching::Strict);
+        RowIO::update(spojeni(), popis, radek.id, PoleVety(radek), RowIO::Matching::Strict);
 }
 } // namespace
 
@@ -108,10 +67,10 @@ void ZapisSkladuReziva(const TRec_RPohyby &m)
     const std::vector<QSqlRecord> radky = kandidati(Tab_rsklad,
                                 QStringLiteral(" where stredisko = ? and balik = ? and ucet_zasob = ? and cvyr = ?"),
                                 {m.stredisko, m.balik, m.ucet_zasob, m.cvyr});
-    RadekReziva radek;
+    TRec_Rsklad radek;
     bool nalezen = false;
     for (auto it = radky.begin(); !nalezen && it != radky.end(); ++it) {
-        RowIO::read(*it, RowIO::table(Tab_rsklad), radek.pole(), RowIO::Matching::Strict);
+        RowIO::read(*it, RowIO::table(Tab_rsklad), PoleVety(radek), RowIO::Matching::Strict);
         nalezen = naSetiny(radek.rozmtlo) == naSetiny(m.rozmtlo) && naSetiny(radek.rozmsir) == naSetiny(m.rozmsir) &&
                   naSetiny(radek.rozmdel) == naSetiny(m.rozmdel);
     }
@@ -121,14 +80,14 @@ void ZapisSkladuReziva(const TRec_RPohyby &m)
         radek.kubiky = static_cast<double>(RoundTo(static_cast<long double>(radek.kubiky) + m.kubiky, DesetinyMnozstvi));
         radek.kc_nakup = (radek.kc_nakup + m.kc_nakup).rounded(DesetinyCastky);
     } else {
-        radek = RadekReziva();
+        radek = TRec_Rsklad();
         radek.stredisko = m.stredisko;
         radek.balik = m.balik;
         radek.ucet_zasob = m.ucet_zasob;
         radek.drevina = m.drevina;
         radek.jakost = m.jakost;
         radek.druhr = m.druhr;
-        radek.bos = m.BOS;
+        radek.BOS = m.BOS;
         radek.omit = m.omit;
         radek.rozmtlo = m.rozmtlo;
         radek.rozmsir = m.rozmsir;
@@ -143,7 +102,7 @@ void ZapisSkladuReziva(const TRec_RPohyby &m)
         radek.kc_prodej = m.kc_prodej;
     radek.datum = m.datum;
     radek.uziv = m.uziv;
-    uloz(Tab_rsklad, !nalezen, radek.id, radek.pole());
+    uloz(Tab_rsklad, !nalezen, radek);
     if (radek.kusy == 0 && RoundTo(radek.kubiky, DesetinyMnozstvi) == 0 && radek.kc_nakup.rounded(DesetinyCastky).isZero())
         smaz(Tab_rsklad, radek.id);
 }
@@ -160,10 +119,10 @@ void ZapisSkladuKulatiny(const TRec_PorezPol &m)
     const std::vector<QSqlRecord> radky = kandidati(
         Tab_msklad, QStringLiteral(" where stredisko = ? and drevina = ? and jakost = ? and druhkul = ? and cvyr = ?"),
         {m.stredisko, m.drevina, m.jakost, m.druhkul, m.cvyr});
-    RadekKulatiny radek;
+    TRec_Msklad radek;
     bool nalezen = false;
     for (auto it = radky.begin(); !nalezen && it != radky.end(); ++it) {
-        RowIO::read(*it, RowIO::table(Tab_msklad), radek.pole(), RowIO::Matching::Strict);
+        RowIO::read(*it, RowIO::table(Tab_msklad), PoleVety(radek), RowIO::Matching::Strict);
         nalezen = naSetiny(radek.prumer) == naSetiny(m.prumer) && naSetiny(radek.delka) == naSetiny(m.delka);
     }
     if (nalezen) {
@@ -171,7 +130,7 @@ void ZapisSkladuKulatiny(const TRec_PorezPol &m)
         radek.kubiky = static_cast<double>(RoundTo(static_cast<long double>(radek.kubiky) + m.kubiky, DesetinyMnozstvi));
         radek.kc_celk = (radek.kc_celk + m.kc_celk).rounded(DesetinyCastky);
     } else {
-        radek = RadekKulatiny();
+        radek = TRec_Msklad();
         radek.stredisko = m.stredisko;
         radek.ucet_zasob = m.ucet_zasob;
         radek.drevina = m.drevina;
@@ -189,7 +148,7 @@ void ZapisSkladuKulatiny(const TRec_PorezPol &m)
     radek.cena = radek.kubiky != 0
                      ? Money::fromLongDouble(RoundTo(radek.kc_celk.toLongDouble() / radek.kubiky, DesetinyCastky))
                      : Money();
-    uloz(Tab_msklad, !nalezen, radek.id, radek.pole());
+    uloz(Tab_msklad, !nalezen, radek);
     if (radek.kusy == 0 && radek.kubiky == 0 && radek.kc_celk.isZero())
         smaz(Tab_msklad, radek.id);
 }

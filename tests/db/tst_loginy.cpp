@@ -6,6 +6,7 @@
 #include "db/Session.h"
 #include "db/Sql.h"
 #include "frame/ZruseniUzivatele.h"
+#include "tests/support/PrihlaseniLoginu.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
 
@@ -106,22 +107,7 @@ void TestLoginy::createUser(const QString &login, const QString &heslo)
 
 bool TestLoginy::logsIn(const QString &login, const QString &heslo)
 {
-    if (!postgres())
-        return HesloUzivatelePlati(login, heslo);
-    // A connection of its own over TCP, where the server asks for SCRAM.
-    ConnectionSettings settings = m_database.settings();
-    settings.user = login;
-    settings.password = heslo;
-    const QString name = QStringLiteral("prihlaseni_zkouska");
-    bool opened = true;
-    try {
-        QSqlDatabase conn = openDatabase(settings, name);
-        opened = Sql::value(conn, QStringLiteral("select current_user")).toString() == login;
-    } catch (const VelorError &) {
-        opened = false;
-    }
-    closeDatabase(name);
-    return opened;
+    return LoginSePrihlasi(m_database.settings(), login, heslo);
 }
 
 bool TestLoginy::loginExists(const QString &login)

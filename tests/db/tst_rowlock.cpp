@@ -2,10 +2,10 @@
 #include "db/Connections.h"
 #include "db/QZ_U_DATA.h"
 #include "db/RowLock.h"
+#include "tests/support/HelperProcess.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QDeadlineTimer>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <iostream>
@@ -36,42 +36,17 @@ namespace {
 const QString HoldRowLock = u"--hold-row-lock"_s;
 const QString OwnSqliteFile = u"--own-sqlite-file"_s;
 const QString Table = u"cenik"_s;
-constexpr int WaitMs = 30000;
+constexpr int WaitMs = HelperProcess::WaitMs;
 
 // The second process: started with one of the helper switches, it reports
 // on standard output and waits for "release" on standard input.
-class Helper
+class Helper : public HelperProcess
 {
 public:
     explicit Helper(const QStringList &arguments)
+        : HelperProcess(QCoreApplication::applicationFilePath(), arguments)
     {
-        m_process.start(QCoreApplication::applicationFilePath(), arguments);
     }
-    ~Helper()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(WaitMs);
-        }
-    }
-    QString nextLine()
-    {
-        const QDeadlineTimer deadline(WaitMs);
-        while (!m_process.canReadLine() && !deadline.hasExpired()) {
-            if (!m_process.waitForReadyRead(static_cast<int>(deadline.remainingTime())))
-                break;
-        }
-        return QString::fromUtf8(m_process.readLine()).trimmed();
-    }
-    void send(const QByteArray &line) { m_process.write(line + '\n'); }
-    void kill()
-    {
-        m_process.kill();
-        m_process.waitForFinished(WaitMs);
-    }
-
-private:
-    QProcess m_process;
 };
 
 // Waits for the lock, as the server frees a killed session's locks when it

@@ -19,6 +19,7 @@
 #include "frame/controls/TWqCurrencyEdit.h"
 #include "frame/controls/TWqDBGrid.h"
 #include "frame/controls/TWqEdit.h"
+#include "frame/dialogs/VyberyZPrehledu.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
 
@@ -192,7 +193,7 @@ public:
     bool KontrolaVety() override { return true; }
 
 protected:
-    void zapisVetu() override {}
+    bool zapisVetu() override { return true; }
     QString titulekDetailu() const override { return slovoRezimu(); }
 };
 
@@ -926,7 +927,7 @@ void TestCiselniky::entryPointsRegistered()
     QVERIFY(EntryPoints::get<void()>(ciselniky->vstup));
     QVERIFY(EntryPoints::get<bool(int)>(VstupyCiselniku::Obecny));
     QVERIFY((EntryPoints::get<void(const QString &, const QString &)>(VstupyCiselniku::Sdileny)));
-    QVERIFY((EntryPoints::get<QString(int, const QString &)>(VstupyCiselniku::Vyber)));
+    QVERIFY((EntryPoints::get<VstupyVyberu::CiselnikOkno>(VstupyVyberu::Ciselnik)));
 }
 
 QTEST_MAIN(TestCiselniky)

@@ -8,11 +8,11 @@
 #include "frame/Registr.h"
 #include "frame/UkonceniAplikace.h"
 #include "tests/frame/PrihlaseniFixture.h"
+#include "tests/support/HelperProcess.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QDeadlineTimer>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -42,38 +42,17 @@ private:
 namespace {
 const QString Spravce = PrihlaseniFixture::Spravce;
 const QString Heslo = PrihlaseniFixture::Heslo;
-constexpr int WaitMs = 30000;
+constexpr int WaitMs = HelperProcess::WaitMs;
 
 // A second instance of the program, logged in as long as it runs.
-class SecondInstance
+class SecondInstance : public HelperProcess
 {
 public:
     SecondInstance(const QString &settingsFolder, const QString &uzivatel, const QString &heslo)
+        : HelperProcess(QStringLiteral(VELOR_PRIHLASENI_HELPER), {settingsFolder, uzivatel, heslo})
     {
-        m_process.start(QStringLiteral(VELOR_PRIHLASENI_HELPER), {settingsFolder, uzivatel, heslo});
     }
-    ~SecondInstance() { kill(); }
-    // The next line it reports, empty when none comes in time.
-    QString nextLine()
-    {
-        const QDeadlineTimer deadline(WaitMs);
-        while (!m_process.canReadLine() && !deadline.hasExpired()) {
-            if (!m_process.waitForReadyRead(static_cast<int>(deadline.remainingTime())))
-                break;
-        }
-        return QString::fromUtf8(m_process.readLine()).trimmed();
-    }
-    void logOut() { m_process.write("konec\n"); }
-    void kill()
-    {
-        if (m_process.state() == QProcess::NotRunning)
-            return;
-        m_process.kill();
-        m_process.waitForFinished(WaitMs);
-    }
-
-private:
-    QProcess m_process;
+    void logOut() { send("konec"); }
 };
 
 // Logs in once the other session is gone: a killed process's session ends

@@ -5,6 +5,7 @@
 #include "db/Session.h"
 #include "db/Sql.h"
 #include "records/TCiselnik12.h"
+#include "tests/support/PrihlaseniLoginu.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QTest>
@@ -97,21 +98,7 @@ QString TestUserRecord::newLogin(const QString &start)
 
 bool TestUserRecord::logsIn(const QString &login, const QString &heslo)
 {
-    if (!postgres())
-        return HesloUzivatelePlati(login, heslo);
-    ConnectionSettings settings = m_database.settings();
-    settings.user = login;
-    settings.password = heslo;
-    const QString name = QStringLiteral("prihlaseni_uzivatele");
-    bool opened = true;
-    try {
-        QSqlDatabase conn = openDatabase(settings, name);
-        opened = Sql::value(conn, QStringLiteral("select current_user")).toString() == login;
-    } catch (const VelorError &) {
-        opened = false;
-    }
-    closeDatabase(name);
-    return opened;
+    return LoginSePrihlasi(m_database.settings(), login, heslo);
 }
 
 TCiselnik12 TestUserRecord::newUser(const QString &login, const QString &heslo)
