@@ -5,7 +5,7 @@
 #include "frame/TWqStatusBar.h"
 #include "frame/UkonceniAplikace.h"
 #include "frame/Zpravy.h"
-#include "frame/codelists/DispecerCiselniku.h"
+#include "frame/codelists/CilCiselniku.h"
 #include "frame/main/HlavniNabidka.h"
 #include "frame/codelists/QZ_U_CIS99.h"
 #include "frame/codelists/QZ_U_SYS08.h"

@@ -2,7 +2,7 @@
 
 #include "frame/EntryPoints.h"
 #include "frame/QZ_U.h"
-#include "frame/codelists/DispecerCiselniku.h"
+#include "frame/codelists/CilCiselniku.h"
 #include "frame/codelists/QZ_U_CIS00.h"
 #include "frame/codelists/QZ_U_CIS99.h"
 #include "frame/codelists/QZ_U_SYS07.h"

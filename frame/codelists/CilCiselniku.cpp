@@ -1,4 +1,4 @@
-#include "frame/codelists/DispecerCiselniku.h"
+#include "frame/codelists/CilCiselniku.h"
 
 #include "core/Cisla.h"
 
