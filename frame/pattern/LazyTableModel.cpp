@@ -3,9 +3,11 @@
 #include "core/VelorError.h"
 #include "db/Dialect.h"
 #include "db/Sql.h"
+#include "frame/Zpravy.h"
 #include "frame/controls/GridRoutines.h"
 
 #include <QSqlQuery>
+#include <QTimer>
 
 namespace
 {
@@ -109,8 +111,10 @@ const LazyTableModel::Stranka &LazyTableModel::stranka(int cislo) const
                 radek << dotaz.value(i);
             nova.radky.push_back(std::move(radek));
         }
-    } catch (const VelorError &) {
-        // A page that cannot be read shows empty; the list's own reload reports the error.
+    } catch (const VelorError &chyba) {
+        // The page shows empty; the error box waits until the grid has
+        // finished painting, since no box may open while it paints.
+        QTimer::singleShot(0, this, [chyba] { ukazChybu(QString(), chyba); });
     }
     ++m_nactenoStranek;
     if (m_poradiStranek.size() >= PametStranek)

@@ -9,7 +9,7 @@
 #include "frame/VstupyRamce.h"
 #include "frame/main/HlavniNabidka.h"
 #include "frame/TWqStatusBar.h"
-#include "frame/codelists/DispecerCiselniku.h"
+#include "frame/codelists/CilCiselniku.h"
 #include "frame/codelists/PravidlaCiselniku.h"
 #include "frame/codelists/QZ_U_CIS00.h"
 #include "frame/codelists/QZ_U_CIS99.h"
@@ -205,6 +205,7 @@ private slots:
     void init();
     void lazyModelFetchesPagesAndRanks_data();
     void lazyModelFetchesPagesAndRanks();
+    void lazyModelReportsAPageItCannotRead();
     void tableNameFromCatalogue_data();
     void tableNameFromCatalogue();
     void vatListBecomesDecimal();
@@ -226,8 +227,8 @@ private slots:
     void catalogueRules_data();
     void catalogueRules();
     void catalogueMinMaxRounded();
-    void dispatcher_data();
-    void dispatcher();
+    void cilCiselniku_data();
+    void cilCiselniku();
     void catalogueRestartAfterChange();
     void lookupWindow_data();
     void lookupWindow();
@@ -311,6 +312,24 @@ void TestCiselniky::lazyModelFetchesPagesAndRanks()
     QCOMPARE(jenPocet.radekId(venku), filtr ? -1 : model.radekId(venku));
     QCOMPARE(jenPocet.radekId(-5), -1);
     QCOMPARE(jenPocet.nactenychStranek(), 0);
+}
+
+// A page whose select fails shows empty, and the error reaches the user once
+// the grid has finished painting instead of vanishing.
+void TestCiselniky::lazyModelReportsAPageItCannotRead()
+{
+    DotazSeznamu dotaz;
+    dotaz.tabulka = u"cis22"_s;
+    dotaz.sloupce = {{u"zadny_sloupec"_s, u"Nic"_s, Qt::AlignLeft, {}}};
+    Sql::exec(db(), u"insert into cis22 (kod, obsah) values (?, ?)"_s, {1, u"Jeden"_s});
+    LazyTableModel model;
+    model.nastavDotaz(db(), dotaz);
+    QVERIFY(model.rowCount() > 0);
+    ScriptedMessages zpravy;
+    QVERIFY(model.data(model.index(0, 0)).toString().isEmpty());
+    QCOMPARE(zpravy.shown().size(), 0);
+    QTRY_COMPARE(zpravy.shown().size(), 1);
+    QVERIFY(zpravy.shown().first().text.contains(u"zadny_sloupec"_s, Qt::CaseInsensitive));
 }
 
 void TestCiselniky::tableNameFromCatalogue_data()
@@ -788,7 +807,7 @@ void TestCiselniky::catalogueMinMaxRounded()
     QVERIFY(!NactiVetuCis00(31));
 }
 
-void TestCiselniky::dispatcher_data()
+void TestCiselniky::cilCiselniku_data()
 {
     QTest::addColumn<QString>("tabulka");
     QTest::addColumn<QString>("kod");
@@ -801,7 +820,7 @@ void TestCiselniky::dispatcher_data()
     QTest::newRow("centres are generic") << u"cis01"_s << u"1"_s << int(DruhOknaCiselniku::Obecne) << QString();
 }
 
-void TestCiselniky::dispatcher()
+void TestCiselniky::cilCiselniku()
 {
     QFETCH(QString, tabulka);
     QFETCH(QString, kod);
