@@ -321,6 +321,7 @@ void TestCiselniky::lazyModelReportsAPageItCannotRead()
     DotazSeznamu dotaz;
     dotaz.tabulka = u"cis22"_s;
     dotaz.sloupce = {{u"zadny_sloupec"_s, u"Nic"_s, Qt::AlignLeft, {}}};
+    Sql::exec(db(), u"delete from cis22"_s);
     Sql::exec(db(), u"insert into cis22 (kod, obsah) values (?, ?)"_s, {1, u"Jeden"_s});
     LazyTableModel model;
     model.nastavDotaz(db(), dotaz);
