@@ -1,15 +1,15 @@
-#include "frame/JedinaInstance.h"
-#include "frame/NovaDatabazeOkno.h"
-#include "frame/Prihlaseni.h"
-#include "frame/QZ_U.h"
-#include "frame/QZ_U_SYS00.h"
-#include "frame/QZ_U_SYS01.h"
-#include "frame/QZ_U_SYS06.h"
-#include "frame/Registr.h"
-#include "frame/Relace.h"
-#include "frame/Start.h"
-#include "frame/VstupyRamce.h"
-#include "frame/Zpravy.h"
+#include "app/Registrace.h"
+#include "frame/shell/JedinaInstance.h"
+#include "frame/shell/NovaDatabazeOkno.h"
+#include "frame/shell/Prihlaseni.h"
+#include "frame/shell/QZ_U.h"
+#include "frame/messages/QZ_U_SYS00.h"
+#include "frame/shell/QZ_U_SYS01.h"
+#include "frame/shell/QZ_U_SYS06.h"
+#include "frame/shell/Registr.h"
+#include "frame/shell/Relace.h"
+#include "frame/shell/Start.h"
+#include "frame/messages/Zpravy.h"
 
 #include <QApplication>
 
@@ -54,7 +54,7 @@ int main(int argc, char *argv[])
 
     TQZ_F hlavni;
     hlavni.setWindowTitle(TitulekAplikace(nazevRelace));
-    RegistrujVstupyRamce();
+    RegistrujSubsystemy();
     TQZ_F_SYS00 prubeh(&hlavni);
 
     if (!prihlaseni()) {

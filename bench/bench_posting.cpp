@@ -9,8 +9,7 @@
 #include "db/QZ_U_DATA.h"
 #include "db/Session.h"
 #include "db/Sql.h"
-#include "frame/Zpravy.h"
-#include "frame/stock/PrijemNaSklad.h"
+#include "services/stock/StockDocumentPosting.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QCoreApplication>
@@ -25,15 +24,6 @@ constexpr int Documents = 400;
 constexpr int Lines = 5;
 constexpr int Items = 50;
 
-class StderrMessages : public MessageHandler
-{
-public:
-    QMessageBox::StandardButton show(const ZpravaOkna &zprava) override
-    {
-        std::fprintf(stderr, "%s\n", qPrintable(zprava.text));
-        return QMessageBox::Ok;
-    }
-};
 
 QString item(int document, int line)
 {
@@ -94,8 +84,7 @@ qint64 services()
         TSkladPrijemData lines;
         for (int l = 0; l < Lines; ++l)
             lines.push_back(line(d, l));
-        if (!ZapisPrijmuNaSklad(lines, header, QStringLiteral("doklad")))
-            std::exit(1);
+        postStockDocument(lines, header, QStringLiteral("doklad"));
         transakce.commit();
     }
     return timer.nsecsElapsed();
@@ -168,8 +157,6 @@ void run(const char *engine, QTextStream &out)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    StderrMessages messages;
-    setMessageHandler(&messages);
     QTextStream out(stdout);
     run("sqlite", out);
     if (!QProcessEnvironment::systemEnvironment().value(QStringLiteral("VELOR_TEST_PG")).isEmpty())

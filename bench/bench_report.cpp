@@ -4,10 +4,10 @@
 // their ratio.
 
 #include "core/Money.h"
-#include "frame/print/ReportFont.h"
-#include "frame/print/ReportLayout.h"
-#include "frame/print/ReportLayouter.h"
-#include "frame/print/ReportPainter.h"
+#include "frame/output/ReportFont.h"
+#include "frame/output/ReportLayout.h"
+#include "frame/output/ReportLayouter.h"
+#include "frame/output/ReportPainter.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

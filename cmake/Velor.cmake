@@ -1,50 +1,84 @@
-# Shared build settings: one static library per folder, precompiled Qt headers,
-# warnings on, and tests registered once per database engine.
+# Shared build settings: one static library per folder, precompiled Qt headers
+# per layer, warnings on, and tests registered once per database engine.
 
 set(VELOR_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
     -Wcast-align -Woverloaded-virtual -Wformat=2 -Wno-unused-parameter -Wno-missing-field-initializers)
 
 set(VELOR_DEFINITIONS QT_NO_CAST_FROM_ASCII QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
-# A lean set of the most used headers: a precompiled header of whole Qt modules
-# is several hundred megabytes, and loading it costs every file more than it saves.
-set(VELOR_PCH_HEADERS <QString> <QStringList> <QVariant> <QList> <QHash> <QDateTime>
-    <QSqlDatabase> <QSqlQuery> <QSqlRecord> <QWidget>)
-set(VELOR_PCH_LIBS Qt6::Widgets Qt6::Sql Qt6::PrintSupport)
 
-# kind is LIBRARY or EXECUTABLE: the two precompiled-header targets differ in
-# position-independent code.
-function(velor_target_settings target kind)
+# The layers of precompiled headers: a lean set of the most used headers per
+# layer (a header of whole Qt modules is several hundred megabytes, and loading
+# it costs every file more than it saves). Lower layers never see a widget.
+set(VELOR_PCH_core_HEADERS <QString> <QStringList> <QVariant> <QList> <QHash> <QDateTime>)
+set(VELOR_PCH_core_LIBS Qt6::Core)
+set(VELOR_PCH_data_HEADERS ${VELOR_PCH_core_HEADERS} <QSqlDatabase> <QSqlQuery> <QSqlRecord>)
+set(VELOR_PCH_data_LIBS Qt6::Core Qt6::Sql)
+set(VELOR_PCH_gui_HEADERS ${VELOR_PCH_data_HEADERS} <QWidget>)
+set(VELOR_PCH_gui_LIBS Qt6::Widgets Qt6::Sql Qt6::PrintSupport)
+
+# velor_pch_layers(): the precompiled headers of every layer, built twice:
+# once position-independent for the libraries and once for the executables.
+function(velor_pch_layers)
+  foreach(layer core data gui)
+    foreach(kind lib exe)
+      set(target velor_pch_${layer}_${kind})
+      if(kind STREQUAL "lib")
+        add_library(${target} STATIC ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
+      else()
+        add_executable(${target} ${PROJECT_SOURCE_DIR}/cmake/pch_main.cpp)
+      endif()
+      target_link_libraries(${target} PRIVATE ${VELOR_PCH_${layer}_LIBS})
+      target_precompile_headers(${target} PRIVATE ${VELOR_PCH_${layer}_HEADERS})
+      target_compile_options(${target} PRIVATE ${VELOR_WARNINGS})
+      target_compile_definitions(${target} PRIVATE ${VELOR_DEFINITIONS})
+    endforeach()
+  endforeach()
+endfunction()
+
+# layer is core, data or gui; kind is LIBRARY or EXECUTABLE.
+function(velor_target_settings target layer kind)
   target_compile_options(${target} PRIVATE ${VELOR_WARNINGS})
   target_compile_definitions(${target} PRIVATE ${VELOR_DEFINITIONS})
-  # The precompiled headers need the same Qt modules in every target.
-  target_link_libraries(${target} PRIVATE ${VELOR_PCH_LIBS})
+  # A target takes the Qt modules of its layer's precompiled header.
+  target_link_libraries(${target} PRIVATE ${VELOR_PCH_${layer}_LIBS})
   if(kind STREQUAL "LIBRARY")
-    target_precompile_headers(${target} REUSE_FROM velor_pch)
+    target_precompile_headers(${target} REUSE_FROM velor_pch_${layer}_lib)
   else()
-    target_precompile_headers(${target} REUSE_FROM velor_pch_exe)
+    target_precompile_headers(${target} REUSE_FROM velor_pch_${layer}_exe)
   endif()
 endfunction()
 
-# velor_library(<name> [SOURCES ...] LIBS ...): a static library of one folder,
-# made of every .cpp file under it (and its resources given as SOURCES).
+# velor_library(<name> LAYER <layer> [SOURCES ...] LIBS ...): the static library
+# of one folder, made of every .cpp file under it (and its resources given as
+# SOURCES). It links only the libraries named in LIBS, which are below it.
 function(velor_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LAYER" "SOURCES;LIBS" ${ARGN})
   file(GLOB_RECURSE folder_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  list(FILTER folder_sources EXCLUDE REGEX "/pch(_main)?\\.cpp$")
   add_library(${name} STATIC ${folder_sources} ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
-  velor_target_settings(${name} LIBRARY)
+  velor_target_settings(${name} ${ARG_LAYER} LIBRARY)
 endfunction()
 
-# velor_test(<name> SOURCES ... LIBS ... [DATABASE] [GUI])
-# A QtTest executable. DATABASE tests run twice: once on SQLite and once on
-# PostgreSQL (the latter skips itself when VELOR_TEST_PG is not set).
-function(velor_test name)
-  cmake_parse_arguments(ARG "DATABASE;GUI" "" "SOURCES;LIBS" ${ARGN})
+# velor_executable(<name> LAYER <layer> SOURCES ... LIBS ...): a helper program
+# of the tests or a benchmark.
+function(velor_executable name)
+  cmake_parse_arguments(ARG "" "LAYER" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE Qt6::Test velor_test_support ${ARG_LIBS})
-  velor_target_settings(${name} EXECUTABLE)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  velor_target_settings(${name} ${ARG_LAYER} EXECUTABLE)
+endfunction()
+
+# velor_test(<name> LAYER <layer> SOURCES ... LIBS ... [DATABASE])
+# A QtTest executable. DATABASE tests get the test database and run twice:
+# once on SQLite and once on PostgreSQL (the latter skips itself when
+# VELOR_TEST_PG is not set).
+function(velor_test name)
+  cmake_parse_arguments(ARG "DATABASE" "LAYER" "SOURCES;LIBS" ${ARGN})
+  if(ARG_DATABASE)
+    list(APPEND ARG_LIBS velor_test_support)
+  endif()
+  velor_executable(${name} LAYER ${ARG_LAYER} SOURCES ${ARG_SOURCES} LIBS Qt6::Test ${ARG_LIBS})
   set(env "QT_QPA_PLATFORM=offscreen")
   if(ARG_DATABASE)
     add_test(NAME ${name}_sqlite COMMAND ${name})

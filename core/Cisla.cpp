@@ -4,6 +4,7 @@
 #include "core/VelorError.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <QRegularExpression>
 #include <cmath>
 #include <limits>
@@ -45,11 +46,8 @@ QString SQLCislo(const QString &text) { return OcistiCislo(text); }
 
 int TextNaCele(const QString &text)
 {
-    static const QRegularExpression wholeNumber(QStringLiteral("^[+-]?[0-9]+$"));
-    const QString cleaned = OcistiCislo(text);
-    bool ok = false;
-    const qlonglong value = wholeNumber.match(cleaned).hasMatch() ? cleaned.toLongLong(&ok) : 0;
-    if (!ok || value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+    const qint64 value = CzechNumberText::wholeNumber(text);
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
         throw VelorError(QStringLiteral("„%1“ není platné celé číslo.").arg(text));
     return static_cast<int>(value);
 }
@@ -105,3 +103,49 @@ QString CisloTextZJednotek(qint64 units, int decimals, bool grouped)
         result += u',' + digits.right(decimals);
     return result;
 }
+
+namespace CzechNumberText
+{
+
+namespace
+{
+bool isGroupSeparator(QChar c)
+{
+    return c == u' ' || c == QChar(0x00A0) || c == QChar(0x202F);
+}
+} // namespace
+
+std::optional<Money> parse(QStringView text)
+{
+    QString compact;
+    compact.reserve(text.size());
+    for (QChar c : text) {
+        if (!isGroupSeparator(c))
+            compact.append(c);
+    }
+    return Money::fromDecimalText(compact);
+}
+
+QString format(Money value, int decimals, bool grouped)
+{
+    decimals = std::clamp(decimals, 0, 4);
+    qint64 unitsPerStep = 1;
+    for (int i = decimals; i < 4; ++i)
+        unitsPerStep *= 10;
+    return CisloTextZJednotek(value.rounded(decimals).raw() / unitsPerStep, decimals, grouped);
+}
+
+qint64 wholeNumber(const QString &text, const QString &what)
+{
+    static const QRegularExpression digits(QStringLiteral("^[+-]?[0-9]+$"));
+    const QString cleaned = OcistiCislo(text);
+    bool ok = false;
+    const qint64 value = digits.match(cleaned).hasMatch() ? cleaned.toLongLong(&ok) : 0;
+    if (!ok) {
+        const QString zprava = QStringLiteral("„%1“ není platné celé číslo.").arg(text);
+        throw VelorError(what.isEmpty() ? zprava : what + u' ' + zprava);
+    }
+    return value;
+}
+
+} // namespace CzechNumberText

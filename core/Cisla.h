@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/Money.h"
+
 #include <QString>
+#include <QStringView>
+#include <optional>
 
 // Numbers as people type and read them: decimal comma, blank between groups
 // of thousands.
@@ -26,3 +30,24 @@ QString CisloText(long double value, int decimals);
 // decimals) shown with the decimal comma and, when grouped, a blank between
 // groups of thousands ("-12 345,50").
 QString CisloTextZJednotek(qint64 units, int decimals, bool grouped = true);
+
+// Number texts read and written as money and whole numbers, for edits, code
+// lists, parameters and codes stored as text.
+namespace CzechNumberText
+{
+
+// Reads "-12 345,50" (decimal comma, a point is taken too; blanks, also
+// no-break spaces, anywhere in the digits); empty text or anything else that
+// is not such a number gives nullopt.
+std::optional<Money> parse(QStringView text);
+
+// Formats with the given decimals (0 to 4; the value is rounded half to
+// even) and, when grouped, blanks between groups of thousands: "-12 345,50".
+QString format(Money value, int decimals, bool grouped = true);
+
+// The cleaned text (OcistiCislo, so an empty text is 0) as a whole number;
+// throws VelorError, naming what the text is when `what` is given, when it
+// is none ("1,5").
+qint64 wholeNumber(const QString &text, const QString &what = {});
+
+} // namespace CzechNumberText

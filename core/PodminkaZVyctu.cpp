@@ -80,12 +80,12 @@ QString PodminkaIntervalu(const QString &prefix, const QString &field, const Lis
 }
 } // namespace
 
-PodminkaSql PodminkaZVyctu(const QString &field, const QString &type, const QString &list)
+SqlPodminka PodminkaZVyctu(const QString &field, const QString &type, const QString &list)
 {
     static const QRegularExpression columnName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z_][A-Za-z0-9_]*)?$"));
     if (!columnName.match(field).hasMatch())
         throw VelorError(QStringLiteral("Neplatný název sloupce: „%1“.").arg(field));
-    PodminkaSql podminka;
+    SqlPodminka podminka;
     if (list.trimmed().isEmpty())
         return podminka;
     const bool numeric = type == QLatin1String("N");

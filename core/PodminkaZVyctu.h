@@ -1,14 +1,8 @@
 #pragma once
 
-#include <QString>
-#include <QVariantList>
+#include "core/SqlPodminka.h"
 
-// A WHERE-clause fragment with "?" in place of every value, and the values
-// to bind in that order.
-struct PodminkaSql {
-    QString text;
-    QVariantList hodnoty;
-};
+#include <QString>
 
 // The condition of a list text such as "3,5-9" on a field (a column name of
 // the code): " and (kod = ? or (kod >= ? and kod <= ?))", or empty when the
@@ -16,4 +10,4 @@ struct PodminkaSql {
 // numbers, an empty one as 0; a decimal one stands as "cast(? as numeric)"),
 // any other type as texts. Throws VelorError
 // for a field that is no plain column name and for a number that is none.
-PodminkaSql PodminkaZVyctu(const QString &field, const QString &type, const QString &list);
+SqlPodminka PodminkaZVyctu(const QString &field, const QString &type, const QString &list);

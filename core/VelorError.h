@@ -20,3 +20,7 @@ private:
     QString m_zprava;
     QByteArray m_utf8;
 };
+
+// The code of the error that a row is held by another user (or has gone):
+// a window shows it as the standard message "ZamcenaVeta".
+inline const QString ChybaZamceneVety = QStringLiteral("ZamcenaVeta");

@@ -4,7 +4,7 @@
 #include "core/VelorError.h"
 #include "db/Connections.h"
 #include "db/Dialect.h"
-#include "db/NumberText.h"
+#include "core/Cisla.h"
 #include "db/Parametry.h"
 #include "db/RowLock.h"
 #include "db/Session.h"
@@ -162,7 +162,7 @@ bool ExistujeCisloFaktury(int cislo, const QSqlDatabase &conn)
 int DalsiCisloFaktury(const QSqlDatabase &conn)
 {
     const int citac =
-        static_cast<int>(NumberText::wholeNumber(HodnotaParametru(QStringLiteral("CISFA"), conn)));
+        static_cast<int>(CzechNumberText::wholeNumber(HodnotaParametru(QStringLiteral("CISFA"), conn)));
     if (!ExistujeCisloFaktury(citac, conn))
         return citac;
     return NejvyssiCisloFaktury(conn) + 1;
@@ -180,7 +180,7 @@ void NastavDalsiCisloFaktury(const QString &cislo, const QSqlDatabase &conn)
     const QString cleaned = OcistiCislo(cislo);
     if (cleaned == QLatin1String("0"))
         return;
-    const qint64 dalsi = NumberText::wholeNumber(cleaned) + 1;
+    const qint64 dalsi = CzechNumberText::wholeNumber(cleaned) + 1;
     const Dialect dialect = Dialect::of(conn);
     Sql::exec(conn,
               QStringLiteral("update ") + TabZaklparam + QStringLiteral(" set hodnota = ? where ") +

@@ -2,7 +2,7 @@
 
 #include "core/VelorError.h"
 #include "db/Dialect.h"
-#include "db/NumberText.h"
+#include "core/Cisla.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
 
@@ -52,7 +52,7 @@ bool NactiPosledniPrevod(QString &cisloDavky, QString &datum)
     if ((varianta != QLatin1String("UEKOR") && varianta != QLatin1String("DARER")) || prevod.size() < 18)
         return false;
     try {
-        cisloDavky = QString::number(NumberText::wholeNumber(prevod.mid(6, 3)));
+        cisloDavky = QString::number(CzechNumberText::wholeNumber(prevod.mid(6, 3)));
     } catch (const VelorError &) {
         // A batch number that does not read means no transfer is recorded.
         cisloDavky.clear();

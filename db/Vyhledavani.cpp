@@ -3,7 +3,7 @@
 #include "core/Cisla.h"
 #include "core/VelorError.h"
 #include "db/Dialect.h"
-#include "db/NumberText.h"
+#include "core/Cisla.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Schema.h"
 #include "db/Sql.h"
@@ -96,7 +96,7 @@ QVariant numberValue(const QString &table, const QString &column, const QString 
 {
     if (!numericColumn(table, column))
         return numberText;
-    return NumberText::wholeNumber(numberText);
+    return CzechNumberText::wholeNumber(numberText);
 }
 
 bool readRow(QSqlRecord &held, const QString &sql, const QVariantList &params)
@@ -481,7 +481,7 @@ QList<StandardniText> StandardniTextyKVyberu()
         const QString first =
             query.value(1).toString().section(QRegularExpression(QStringLiteral("\r\n|\r|\n")), 0, 0);
         const bool title = first.size() >= 2 && first.startsWith(u'#') && first.endsWith(u'#');
-        texts.append({static_cast<int>(NumberText::wholeNumber(query.value(0).toString())),
+        texts.append({static_cast<int>(CzechNumberText::wholeNumber(query.value(0).toString())),
                       title ? first.mid(1, first.size() - 2) : first});
     }
     return texts;

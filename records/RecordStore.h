@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/SqlPodminka.h"
 #include "records/QZ_U_DATA_Typy.h"
 #include "records/RowIO.h"
 
@@ -9,12 +10,6 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
-
-// A condition of SQL text with "?" for its values, which are bound.
-struct SqlPodminka {
-    QString text;
-    QVariantList hodnoty;
-};
 
 // What every record class shares: the session connection, loading by ID,
 // the stamps and the insert-or-update decision of a save.

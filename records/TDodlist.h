@@ -83,6 +83,6 @@ public:
     // stock-goods movements go back onto their cards, then its movements,
     // order items, print image and archived documents are deleted; the
     // register row stays. It posts through the stock cards and is built with
-    // them (frame/stock/TDodlistVymaz.cpp): callers link velor_frame.
+    // them (services/stock/TDodlistVymaz.cpp): callers link velor_services.
     void Vymaz();
 };

@@ -1,5 +1,6 @@
 #include "records/TFakturaHlavicka.h"
 
+#include "core/Cisla.h"
 #include "core/VelorError.h"
 #include "db/Cislovani.h"
 #include "db/Parametry.h"
@@ -13,12 +14,7 @@ namespace
 {
 int wholeParameter(const QString &kod)
 {
-    const QString value = HodnotaParametru(kod);
-    bool ok = false;
-    const int number = OcistiCislo(value).toInt(&ok);
-    if (!ok)
-        throw VelorError(QStringLiteral("Parametr %1 „%2“ není celé číslo.").arg(kod, value));
-    return number;
+    return static_cast<int>(CzechNumberText::wholeNumber(HodnotaParametru(kod), QStringLiteral("Parametr ") + kod));
 }
 
 QDateTime today()

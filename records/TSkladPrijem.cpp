@@ -1,5 +1,6 @@
 #include "records/TSkladPrijem.h"
 
+#include "core/Cisla.h"
 #include "core/Rounding.h"
 #include "core/VelorError.h"
 #include "db/Parametry.h"
@@ -14,17 +15,6 @@ namespace
 double fourDecimals(double value)
 {
     return static_cast<double>(RoundTo(value, 4));
-}
-
-// TextNaCele of a code-list or parameter value: an empty text is 0, a text
-// that is no whole number is an error.
-int wholeNumber(const QString &text, const QString &what)
-{
-    bool ok = false;
-    const int value = OcistiCislo(text).toInt(&ok);
-    if (!ok)
-        throw VelorError(QStringLiteral("%1 „%2“ není celé číslo.").arg(what, text));
-    return value;
 }
 
 TSkladPrijemData::const_iterator lineOf(const TSkladPrijemData &data, int poradi)
@@ -48,11 +38,12 @@ void TSkladPrijem::Init(const TSkladPrijemData &DatovyZdroj)
         zakazka = 0;
     }
     cvyr.clear();
-    ucet_zasob = wholeNumber(HodnotaCiselniku(9, QString::number(pohyb), QStringLiteral("DRUH"), true),
-                             QStringLiteral("Účet zásob pohybu"));
+    // A code-list or parameter value: an empty text is 0, a text that is no whole number is an error.
+    ucet_zasob = static_cast<int>(CzechNumberText::wholeNumber(
+        HodnotaCiselniku(9, QString::number(pohyb), QStringLiteral("DRUH"), true), QStringLiteral("Účet zásob pohybu")));
     if (ucet_zasob == 0)
-        ucet_zasob = wholeNumber(HodnotaParametru(QStringLiteral("UCET_ZASOB")),
-                                 QStringLiteral("Parametr UCET_ZASOB"));
+        ucet_zasob = static_cast<int>(CzechNumberText::wholeNumber(HodnotaParametru(QStringLiteral("UCET_ZASOB")),
+                                                                   QStringLiteral("Parametr UCET_ZASOB")));
     mnoz = cena = cena_celk = rabat = cena_c_nova = cena_cu = 0;
     preceneni.clear();
     nvyr.clear();

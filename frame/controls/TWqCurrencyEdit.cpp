@@ -1,6 +1,6 @@
+#include "core/Cisla.h"
 #include "frame/controls/TWqCurrencyEdit.h"
 
-#include "frame/controls/CzechNumberText.h"
 
 #include <QApplication>
 #include <QKeyEvent>

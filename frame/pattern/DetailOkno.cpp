@@ -2,9 +2,9 @@
 
 #include "core/VelorError.h"
 #include "db/Vyhledavani.h"
-#include "frame/TWqStatusBar.h"
-#include "frame/Zpravy.h"
-#include "frame/codelists/QZ_U_SYS07.h"
+#include "frame/controls/TWqStatusBar.h"
+#include "frame/messages/Zpravy.h"
+#include "frame/entry/VstupyFrame.h"
 #include "frame/controls/TWqEdit.h"
 
 #include <QAction>
@@ -218,7 +218,8 @@ bool DetailOkno::eventFilter(QObject *watched, QEvent *event)
         if (watched != vyber.pole)
             continue;
         if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F1) {
-            const QString kod = VyberZCiselniku(vyber.ciselnik, vyber.pole->text());
+            const auto &lookup = VstupyFrame::Vybery::Ciselnik.funkce();
+            const QString kod = lookup ? lookup(vyber.ciselnik, vyber.pole->text()) : QString();
             if (!kod.isEmpty() && !vyber.pole->Cteni()) {
                 vyber.pole->setText(kod);
                 obnovNazev(vyber.pole);

@@ -3,7 +3,7 @@
 #include "core/VelorError.h"
 #include "db/Dialect.h"
 #include "db/Sql.h"
-#include "frame/Zpravy.h"
+#include "frame/messages/Zpravy.h"
 #include "frame/controls/GridRoutines.h"
 
 #include <QSqlQuery>

@@ -2,15 +2,15 @@
 
 #include "core/VelorError.h"
 #include "db/QZ_U_DATA.h"
-#include "frame/EntryPoints.h"
-#include "frame/NastaveniOken.h"
-#include "frame/Opravneni.h"
-#include "frame/TWqStatusBar.h"
-#include "frame/Zpravy.h"
+#include "frame/entry/VstupyFrame.h"
+#include "frame/settings/NastaveniOken.h"
+#include "frame/entry/PravoVstupu.h"
+#include "services/Opravneni.h"
+#include "frame/controls/TWqStatusBar.h"
+#include "frame/messages/Zpravy.h"
 #include "frame/controls/TWqDBGrid.h"
-#include "frame/main/HlavniNabidka.h"
 #include "frame/pattern/ZamekVety.h"
-#include "frame/word/Napoveda.h"
+#include "frame/output/Napoveda.h"
 #include "records/RecordStore.h"
 
 #include <QAction>
@@ -56,7 +56,7 @@ SeznamOkno::SeznamOkno(QWidget *parent, const QString &jmenoFormu) : QDialog(par
     connect(AZruseni, &QAction::triggered, this, [this] { ProvedAkci(AkceDelete); });
     connect(AHelp, &QAction::triggered, this, [] { ZobrazNapovedu(); });
     connect(AOAplikaci, &QAction::triggered, this, [] {
-        if (auto oAplikaci = EntryPoints::get<void()>(VstupHlavnihoOkna::OAplikaci))
+        if (const auto &oAplikaci = VstupyFrame::Nabidka::OAplikaci.funkce())
             oAplikaci();
     });
 

@@ -65,7 +65,7 @@ void TestPodminkaZVyctuDb::selectsTheListedRows()
     QFETCH(QString, type);
     QFETCH(QString, list);
     QFETCH(QList<int>, kody);
-    const PodminkaSql podminka = PodminkaZVyctu(field, type, list);
+    const SqlPodminka podminka = PodminkaZVyctu(field, type, list);
     QSqlQuery query =
         Sql::exec(db(), u"select kod from zkouska_vycet where 1 = 1"_s + podminka.text + u" order by kod"_s, podminka.hodnoty);
     QList<int> found;

@@ -135,7 +135,7 @@ void TestSqlLiteraly::podminkaZVyctu()
     QFETCH(QString, list);
     QFETCH(QString, condition);
     QFETCH(QVariantList, values);
-    const PodminkaSql podminka = PodminkaZVyctu(u"kod"_s, type, list);
+    const SqlPodminka podminka = PodminkaZVyctu(u"kod"_s, type, list);
     QCOMPARE(podminka.text, condition);
     QCOMPARE(podminka.hodnoty.size(), values.size());
     for (qsizetype i = 0; i < values.size(); ++i) {

@@ -5,9 +5,7 @@
 #include "db/ScramVerifier.h"
 #include "db/Session.h"
 #include "db/Sql.h"
-#include "frame/ZruseniUzivatele.h"
 #include "tests/support/PrihlaseniLoginu.h"
-#include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QTest>
@@ -262,7 +260,7 @@ void TestLoginy::roleSpravcuAZalohy()
 void TestLoginy::zruseniUzivatele_data()
 {
     QTest::addColumn<bool>("odpovedAno");
-    QTest::newRow("default answer keeps the login") << false;
+    QTest::newRow("No keeps the login") << false;
     QTest::newRow("Yes removes the login") << true;
 }
 
@@ -272,13 +270,12 @@ void TestLoginy::zruseniUzivatele()
     const QString login = newLogin(QStringLiteral("rušený;"));
     createUser(login, QStringLiteral("heslo"));
     PridejBackupOperator(login);
-    ScriptedMessages messages;
-    if (odpovedAno)
-        messages.answer(QMessageBox::Yes);
-    ZrusUzivateleSQL(login);
-    QCOMPARE(messages.shown().size(), 1);
-    QCOMPARE(messages.shown().first().caption, QStringLiteral("Vymazání uživatele"));
-    QCOMPARE(messages.shown().first().defaultButton, QMessageBox::No);
+    int otazek = 0;
+    ZrusUzivateleSQL(login, [&] {
+        ++otazek;
+        return odpovedAno;
+    });
+    QCOMPARE(otazek, 1);
     QVERIFY(!isUser(login));
     QVERIFY(!JeBackupOperator(login));
     QCOMPARE(loginExists(login), !odpovedAno);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/Zpravy.h"
+#include "frame/messages/Zpravy.h"
 
 #include <QList>
 

@@ -1,0 +1,6 @@
+#include "accounting/VstupyAccounting.h"
+
+void RegistrujAccounting()
+{
+    // No window of this subsystem is built yet.
+}

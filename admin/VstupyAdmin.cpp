@@ -1,0 +1,6 @@
+#include "admin/VstupyAdmin.h"
+
+void RegistrujAdmin()
+{
+    // No window of this subsystem is built yet.
+}

@@ -1,0 +1,1 @@
+// Anchor of a layer's precompiled Qt headers for the libraries.

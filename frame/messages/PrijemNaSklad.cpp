@@ -1,0 +1,34 @@
+#include "frame/messages/PrijemNaSklad.h"
+
+#include "core/VelorError.h"
+#include "frame/messages/Zpravy.h"
+#include "services/stock/StockDocumentPosting.h"
+
+bool ZapisPrijmuNaSklad(const TSkladPrijemData &radky, const TRec_DodFak &hlavicka, const QString &rezimCislovani)
+{
+    try {
+        postStockDocument(radky, hlavicka, rezimCislovani);
+        return true;
+    } catch (const VelorError &chyba) {
+        if (chyba.kod() == ChybaZamceneVety)
+            StandardniZprava(ChybaZamceneVety);
+        else
+            ChybovaZpravaVyjimky(QStringLiteral("Chyba dat"), chyba.zprava());
+    } catch (const std::exception &chyba) {
+        ChybovaZpravaVyjimky(QStringLiteral("Chyba dat"), chyba);
+    }
+    return false;
+}
+
+bool AktualizaceCeniku(const QString &cvyr, Money nakup, Money vyroba, Money prodej, double rabat)
+{
+    try {
+        updatePriceListItem(cvyr, nakup, vyroba, prodej, rabat);
+        return true;
+    } catch (const VelorError &chyba) {
+        if (chyba.kod() != ChybaZamceneVety)
+            throw;
+        StandardniZprava(ChybaZamceneVety);
+        return false;
+    }
+}

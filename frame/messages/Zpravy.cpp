@@ -1,0 +1,119 @@
+#include "frame/messages/Zpravy.h"
+
+#include "core/ErrorTable.h"
+#include "core/VelorError.h"
+
+#include <QApplication>
+
+namespace {
+
+class WindowMessages : public MessageHandler
+{
+public:
+    QMessageBox::StandardButton show(const ZpravaOkna &zprava) override
+    {
+        QMessageBox box(zprava.icon, zprava.caption, zprava.text, zprava.buttons, QApplication::activeWindow());
+        box.setDefaultButton(zprava.defaultButton);
+        box.exec();
+        return box.standardButton(box.clickedButton());
+    }
+};
+
+MessageHandler *&currentHandler()
+{
+    static MessageHandler *handler = nullptr;
+    return handler;
+}
+
+QString errorBoxStart(const QString &kod)
+{
+    QString text = TextChyby(kod);
+    if (!text.isEmpty())
+        text += u'\n';
+    if (!kod.isEmpty())
+        text += QStringLiteral("\nChyba číslo: ") + kod + u'\n';
+    return text;
+}
+
+struct StandardniZpravaDef {
+    const char *klic;
+    const char16_t *text;
+    QMessageBox::Icon icon;
+    bool question;
+};
+
+constexpr StandardniZpravaDef StandardniZpravy[] = {
+    {"Zmena", u"Přejete si ukončit bez uložení vašich změn ?", QMessageBox::Question, true},
+    {"ZakazVstupu", u"K této činnosti nemáte oprávnění!", QMessageBox::Information, false},
+    {"ZamcenaVeta", u"Požadovaný záznam je právě zpracováván jiným uživatelem!", QMessageBox::Information, false},
+    {"NeniSkladem", u"Položka není skladem, přesto pokračovat?", QMessageBox::Question, true},
+    {"NeniKMani", u"Požadovaná funkce programu není přístupná!", QMessageBox::Information, false},
+};
+
+} // namespace
+
+void setMessageHandler(MessageHandler *handler) { currentHandler() = handler; }
+
+QMessageBox::StandardButton ukazZpravu(const ZpravaOkna &zprava)
+{
+    if (MessageHandler *handler = currentHandler())
+        return handler->show(zprava);
+    WindowMessages windows;
+    return windows.show(zprava);
+}
+
+QString TextChyboveZpravy(const QString &kod)
+{
+    return errorBoxStart(kod) + QStringLiteral("\nKontaktujte správce aplikace!");
+}
+
+QString TextChyboveZpravyVyjimky(const QString &kod, const QString &zprava)
+{
+    return errorBoxStart(kod) + u'\n' + zprava + QStringLiteral("\n\nKontaktujte správce aplikace!");
+}
+
+void ChybovaZprava(const QString &kod)
+{
+    ukazZpravu({ChybovyTitulek, TextChyboveZpravy(kod), QMessageBox::Critical});
+}
+
+void ChybovaZpravaVyjimky(const QString &kod, const QString &zprava)
+{
+    ukazZpravu({ChybovyTitulek, TextChyboveZpravyVyjimky(kod, zprava), QMessageBox::Critical});
+}
+
+void ChybovaZpravaVyjimky(const QString &kod, const std::exception &chyba)
+{
+    ChybovaZpravaVyjimky(kod, QString::fromUtf8(chyba.what()));
+}
+
+void ukazChybu(const QString &kodOperace, const VelorError &chyba)
+{
+    if (chyba.kod() == ChybaZamceneVety) {
+        StandardniZprava(ChybaZamceneVety);
+        return;
+    }
+    ChybovaZpravaVyjimky(chyba.kod().isEmpty() ? kodOperace : chyba.kod(), chyba.zprava());
+}
+
+void Upozorneni(const QString &text) { ukazZpravu({TitulekUpozorneni, text, QMessageBox::Information}); }
+
+int StandardniZprava(const QString &klic)
+{
+    for (const StandardniZpravaDef &def : StandardniZpravy) {
+        if (klic != QLatin1String(def.klic))
+            continue;
+        if (!def.question) {
+            ukazZpravu({TitulekUpozorneni, QString::fromUtf16(def.text), def.icon});
+            return 0;
+        }
+        return ukazZpravu({TitulekUpozorneni, QString::fromUtf16(def.text), def.icon,
+                           QMessageBox::Yes | QMessageBox::No, QMessageBox::No});
+    }
+    return 0;
+}
+
+QMessageBox::StandardButton Otazka(const QString &text, QMessageBox::StandardButton vychozi)
+{
+    return ukazZpravu({TitulekUpozorneni, text, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, vychozi});
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <exception>
+
+class VelorError;
+
+// Every box the program shows goes through here, so that a test can answer
+// it without a window. Line breaks in texts are "\n".
+struct ZpravaOkna {
+    QString caption;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::Information;
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    QMessageBox::StandardButton defaultButton = QMessageBox::Ok;
+};
+
+class MessageHandler
+{
+public:
+    virtual ~MessageHandler() = default;
+    // Shows a box and returns the button pressed.
+    virtual QMessageBox::StandardButton show(const ZpravaOkna &zprava) = 0;
+};
+
+// Replaces the handler (tests); null restores the one that shows real boxes.
+void setMessageHandler(MessageHandler *handler);
+QMessageBox::StandardButton ukazZpravu(const ZpravaOkna &zprava);
+
+// The texts of the error box, as composed for a code and an optional message.
+QString TextChyboveZpravy(const QString &kod);
+QString TextChyboveZpravyVyjimky(const QString &kod, const QString &zprava);
+
+void ChybovaZprava(const QString &kod);
+void ChybovaZpravaVyjimky(const QString &kod, const QString &zprava);
+void ChybovaZpravaVyjimky(const QString &kod, const std::exception &chyba);
+// The error box of a failed operation: the error's own code when it has
+// one, else the caller's code, and the error's words. A row held by another
+// user (ChybaZamceneVety) is told by the standard message "ZamcenaVeta".
+void ukazChybu(const QString &kodOperace, const VelorError &chyba);
+// The information box "Upozornění".
+void Upozorneni(const QString &text);
+// The five standard messages; Yes/No for "Zmena" and "NeniSkladem", else 0.
+int StandardniZprava(const QString &klic);
+// A question in the "Upozornění" box; the default button is given by the caller.
+QMessageBox::StandardButton Otazka(const QString &text,
+                                   QMessageBox::StandardButton vychozi = QMessageBox::No);
+
+inline const QString ChybovyTitulek = QStringLiteral("Při běhu aplikace došlo k chybě!");
+inline const QString TitulekUpozorneni = QStringLiteral("Upozornění");

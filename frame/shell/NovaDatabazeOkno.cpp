@@ -1,0 +1,113 @@
+#include "frame/shell/NovaDatabazeOkno.h"
+
+#include "core/VelorError.h"
+#include "db/Loginy.h"
+#include "db/NovaDatabaze.h"
+#include "db/QZ_U_DATA.h"
+#include "frame/shell/QZ_U_SYS11.h"
+#include "frame/shell/Registr.h"
+#include "frame/controls/TWqStatusBar.h"
+#include "frame/messages/Zpravy.h"
+#include "frame/controls/TWqEdit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+void createEmbeddedDatabase(const QString &file, const QString &spravce, const QString &heslo)
+{
+    if (QFileInfo::exists(file))
+        throw VelorError(QStringLiteral("Soubor %1 již existuje.").arg(QDir::toNativeSeparators(file)));
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    ConnectionSettings settings;
+    settings.file = file;
+    auto &data = TQZ_F_DATA::instance();
+    data.Pripoj(settings);
+    try {
+        const QSqlDatabase db = data.Connection();
+        NovaDatabaze::zaloz(db, spravce);
+        ZalozSkupinoveRole(db);
+        ZalozUzivateleSQL(spravce, heslo);
+        PridejSysAdmin(spravce);
+    } catch (...) {
+        data.Odpoj();
+        QFile::remove(file);
+        QFile::remove(file + QStringLiteral("-wal"));
+        QFile::remove(file + QStringLiteral("-shm"));
+        throw;
+    }
+    data.Odpoj();
+    Registr::ZapisDoRegistru(ProviderSQLite, QStringLiteral("DataProvider"));
+    Registr::ZapisDoRegistru(file, QStringLiteral("DataSource"));
+    Registr::ZapisDoRegistru(QString(), QStringLiteral("DatabaseName"));
+    Registr::ZapisDoRegistru(QStringLiteral("0"), QStringLiteral("LoginType"));
+    Registr::ZapisDoRegistru(spravce, QStringLiteral("LastUserName"));
+}
+
+NewDatabaseDialog::NewDatabaseDialog(QWidget *parent)
+    : QDialog(parent), EditSOUBOR(new TWqEdit), EditSPRAVCE(new TWqEdit), EditHESLO(new TWqEdit),
+      EditPOTVRZENI(new TWqEdit), StatusBar(new TWqStatusBar)
+{
+    setWindowTitle(QStringLiteral("Nová databáze"));
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    EditSOUBOR->setText(QDir(folder).filePath(QStringLiteral("velor.db")));
+    EditSPRAVCE->setMaxLength(30);
+    for (TWqEdit *edit : {EditHESLO, EditPOTVRZENI}) {
+        edit->setMaxLength(30);
+        edit->setEchoMode(QLineEdit::Password);
+    }
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("Soubor databáze:"), EditSOUBOR);
+    form->addRow(QStringLiteral("Správce:"), EditSPRAVCE);
+    form->addRow(QStringLiteral("Heslo:"), EditHESLO);
+    form->addRow(QStringLiteral("Potvrzení hesla:"), EditPOTVRZENI);
+    auto *zalozit = new QPushButton(QStringLiteral("Založit"));
+    zalozit->setDefault(true);
+    auto *zpet = new QPushButton(QStringLiteral("Esc - Zpět"));
+    connect(zalozit, &QPushButton::clicked, this, [this] {
+        if (zaloz())
+            accept();
+    });
+    connect(zpet, &QPushButton::clicked, this, &QDialog::reject);
+    auto *tlacitka = new QHBoxLayout;
+    tlacitka->addStretch();
+    tlacitka->addWidget(zalozit);
+    tlacitka->addWidget(zpet);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Připojení k databázi není nastaveno. Založte novou databázi:")));
+    layout->addLayout(form);
+    layout->addLayout(tlacitka);
+    layout->addWidget(StatusBar);
+}
+
+bool NewDatabaseDialog::zaloz()
+{
+    StatusBar->SkryjChybu();
+    const auto chyba = [this](QWidget *pole, const QString &text) {
+        StatusBar->ZobrazChybu(text);
+        pole->setFocus();
+        return false;
+    };
+    if (EditSOUBOR->text().trimmed().isEmpty())
+        return chyba(EditSOUBOR, QStringLiteral("Zadejte soubor databáze!"));
+    if (EditSPRAVCE->text().trimmed().isEmpty())
+        return chyba(EditSPRAVCE, QStringLiteral("Zadejte uživatele!"));
+    if (EditHESLO->text().size() < TQZ_F_SYS11::MinimalniDelka)
+        return chyba(EditHESLO,
+                     QStringLiteral("Heslo musí být dlouhé alespoň %1 znaků!").arg(TQZ_F_SYS11::MinimalniDelka));
+    if (EditHESLO->text() != EditPOTVRZENI->text())
+        return chyba(EditPOTVRZENI, QStringLiteral("Zadejte platné údaje!"));
+    try {
+        createEmbeddedDatabase(EditSOUBOR->text().trimmed(), EditSPRAVCE->text().trimmed(), EditHESLO->text());
+    } catch (const VelorError &e) {
+        ukazChybu(QString(), e);
+        return false;
+    }
+    return true;
+}

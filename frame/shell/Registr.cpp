@@ -1,0 +1,67 @@
+#include "frame/shell/Registr.h"
+
+#include "frame/shell/Relace.h"
+
+#include <QSettings>
+
+namespace {
+QString &sessionKey()
+{
+    static QString key = QStringLiteral("Software/Tavrix/Velor");
+    return key;
+}
+
+QString fullName(const QString &nazev) { return sessionKey() + u'/' + nazev; }
+} // namespace
+
+void Registr::NastavKlicRelace(const QStringList &arguments) { sessionKey() = KlicRegistru(arguments); }
+
+QString Registr::klic() { return sessionKey(); }
+
+QString Registr::NactiZRegistru(const QString &nazev)
+{
+    QSettings settings;
+    if (nazev == QLatin1String("LoginType")) {
+        bool ok = false;
+        const int type = settings.value(fullName(nazev)).toInt(&ok);
+        return QString::number(ok ? type : 0);
+    }
+    return settings.value(fullName(nazev)).toString();
+}
+
+void Registr::ZapisDoRegistru(const QString &hodnota, const QString &nazev)
+{
+    QSettings settings;
+    if (nazev == QLatin1String("LoginType"))
+        settings.setValue(fullName(nazev), hodnota.toInt());
+    else
+        settings.setValue(fullName(nazev), hodnota);
+}
+
+ConnectionSettings Registr::nastaveniPripojeni()
+{
+    ConnectionSettings settings;
+    const QString source = NactiZRegistru(QStringLiteral("DataSource"));
+    if (NactiZRegistru(QStringLiteral("DataProvider")) == ProviderPostgreSQL) {
+        settings.engine = Engine::PostgreSQL;
+        const qsizetype colon = source.lastIndexOf(u':');
+        bool ok = false;
+        const int port = colon > 0 ? source.mid(colon + 1).toInt(&ok) : 0;
+        settings.host = ok ? source.left(colon) : source;
+        settings.port = ok ? port : 5432;
+        settings.database = NactiZRegistru(QStringLiteral("DatabaseName"));
+    } else {
+        settings.engine = Engine::SQLite;
+        settings.file = source;
+    }
+    return settings;
+}
+
+bool Registr::jeNastaveno()
+{
+    const QString provider = NactiZRegistru(QStringLiteral("DataProvider"));
+    if (provider == ProviderSQLite)
+        return !NactiZRegistru(QStringLiteral("DataSource")).isEmpty();
+    return provider == ProviderPostgreSQL && !NactiZRegistru(QStringLiteral("DataSource")).isEmpty() &&
+           !NactiZRegistru(QStringLiteral("DatabaseName")).isEmpty();
+}

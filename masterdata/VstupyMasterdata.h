@@ -1,0 +1,27 @@
+#pragma once
+
+#include "frame/entry/Vstup.h"
+
+// The entry points of master data: the code lists with a window of their own,
+// which the catalogue opens and the subsystem owning each list registers
+// (signature bool(): true when a row was saved or deleted).
+namespace VstupyMasterdata
+{
+namespace Ciselniky
+{
+inline const Vstup<bool()> CIS07{u"TQZ_F_CIS07.Ciselnik07Spust"};
+inline const Vstup<bool()> CIS09{u"TQZ_F_CIS09.Ciselnik09Spust"};
+inline const Vstup<bool()> CIS12{u"TQZ_F_CIS12.Ciselnik12Spust"};
+inline const Vstup<bool()> CIS13{u"TQZ_F_CIS13.Ciselnik13Spust"};
+inline const Vstup<bool()> CIS14{u"TQZ_F_CIS14.Ciselnik14Spust"};
+inline const Vstup<bool()> CIS15{u"TQZ_F_CIS15.Ciselnik15Spust"};
+inline const Vstup<bool()> CIS16{u"TQZ_F_CIS16.Ciselnik16Spust"};
+inline const Vstup<bool()> CIS17{u"TQZ_F_CIS17.Ciselnik17Spust"};
+inline const Vstup<bool()> CIS18{u"TQZ_F_CIS18.Ciselnik18Spust"};
+inline const Vstup<bool()> CIS20{u"TQZ_F_CIS20.Ciselnik20Spust"};
+inline const Vstup<bool()> CIS24{u"TQZ_F_CIS24.Ciselnik24Spust"};
+} // namespace Ciselniky
+} // namespace VstupyMasterdata
+
+// Registers the windows of master data: the code-list catalogue and the code-list lookup.
+void RegistrujMasterdata();

@@ -1,0 +1,6 @@
+#include "orders/VstupyOrders.h"
+
+void RegistrujOrders()
+{
+    // No window of this subsystem is built yet.
+}

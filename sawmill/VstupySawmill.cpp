@@ -1,0 +1,6 @@
+#include "sawmill/VstupySawmill.h"
+
+void RegistrujSawmill()
+{
+    // No window of this subsystem is built yet.
+}

@@ -1,0 +1,154 @@
+#include "services/stock/SkladPily.h"
+
+#include "core/Rounding.h"
+#include "db/Parametry.h"
+#include "db/QZ_U_DATA.h"
+#include "db/Session.h"
+#include "db/Sql.h"
+#include "services/stock/VsechnyRadky.h"
+#include "services/stock/ZamekSkladu.h"
+#include "records/RowIO.h"
+#include "records/TRec_Msklad.h"
+#include "records/TRec_Rsklad.h"
+#include "records/Tabulky.h"
+
+#include <QSqlRecord>
+
+namespace
+{
+long double naSetiny(double rozmer)
+{
+    return RoundTo(rozmer, 2);
+}
+
+QString klicRozmeru(double rozmer)
+{
+    return QString::number(static_cast<double>(naSetiny(rozmer)), 'f', 2);
+}
+
+QSqlDatabase spojeni()
+{
+    return TQZ_F_DATA::instance().Connection();
+}
+
+// The rows of a key's exact columns, locked to the end of the transaction,
+// of which the caller picks the one of the same dimensions.
+std::vector<QSqlRecord> kandidati(const QString &tabulka, const QString &podminka, const QVariantList &hodnoty)
+{
+    return VsechnyRadky(spojeni(),
+                     QStringLiteral("select * from ") + tabulka + podminka + QStringLiteral(" order by id") +
+                         TQZ_F_DATA::instance().dialect().forUpdate(),
+                     hodnoty);
+}
+
+void smaz(const QString &tabulka, qint64 id)
+{
+    Sql::exec(spojeni(), QStringLiteral("delete from ") + tabulka + QStringLiteral(" where id = ?"), {id});
+}
+
+template <typename Radek>
+void uloz(const QString &tabulka, bool novy, Radek &radek)
+{
+    const Schema::Table &popis = RowIO::table(tabulka);
+    if (novy)
+        radek.id = static_cast<int>(RowIO::insert(spojeni(), popis, PoleVety(radek), RowIO::Matching::Strict));
+    else
+        RowIO::update(spojeni(), popis, radek.id, PoleVety(radek), RowIO::Matching::Strict);
+}
+} // namespace
+
+void ZapisSkladuReziva(const TRec_RPohyby &m)
+{
+    ZamkniKlicSkladu(spojeni(), Tab_rsklad,
+                     QStringList{QString::number(m.stredisko), QString::number(m.balik),
+                                 QString::number(m.ucet_zasob), m.cvyr, klicRozmeru(m.rozmtlo),
+                                 klicRozmeru(m.rozmsir), klicRozmeru(m.rozmdel)}
+                         .join(u'|'));
+    const std::vector<QSqlRecord> radky = kandidati(Tab_rsklad,
+                                QStringLiteral(" where stredisko = ? and balik = ? and ucet_zasob = ? and cvyr = ?"),
+                                {m.stredisko, m.balik, m.ucet_zasob, m.cvyr});
+    TRec_Rsklad radek;
+    bool nalezen = false;
+    for (auto it = radky.begin(); !nalezen && it != radky.end(); ++it) {
+        RowIO::read(*it, RowIO::table(Tab_rsklad), PoleVety(radek), RowIO::Matching::Strict);
+        nalezen = naSetiny(radek.rozmtlo) == naSetiny(m.rozmtlo) && naSetiny(radek.rozmsir) == naSetiny(m.rozmsir) &&
+                  naSetiny(radek.rozmdel) == naSetiny(m.rozmdel);
+    }
+    const bool prijem = m.pohyb < 50;
+    if (nalezen) {
+        radek.kusy += m.kusy;
+        radek.kubiky = static_cast<double>(RoundTo(static_cast<long double>(radek.kubiky) + m.kubiky, DesetinyMnozstvi));
+        radek.kc_nakup = (radek.kc_nakup + m.kc_nakup).rounded(DesetinyCastky);
+    } else {
+        radek = TRec_Rsklad();
+        radek.stredisko = m.stredisko;
+        radek.balik = m.balik;
+        radek.ucet_zasob = m.ucet_zasob;
+        radek.drevina = m.drevina;
+        radek.jakost = m.jakost;
+        radek.druhr = m.druhr;
+        radek.BOS = m.BOS;
+        radek.omit = m.omit;
+        radek.rozmtlo = m.rozmtlo;
+        radek.rozmsir = m.rozmsir;
+        radek.rozmdel = m.rozmdel;
+        radek.kusy = m.kusy;
+        radek.kubiky = m.kubiky;
+        radek.cvyr = m.cvyr;
+        radek.zakazka = m.zakazka;
+        radek.kc_nakup = m.kc_nakup;
+    }
+    if (prijem)
+        radek.kc_prodej = m.kc_prodej;
+    radek.datum = m.datum;
+    radek.uziv = m.uziv;
+    uloz(Tab_rsklad, !nalezen, radek);
+    if (radek.kusy == 0 && RoundTo(radek.kubiky, DesetinyMnozstvi) == 0 && radek.kc_nakup.rounded(DesetinyCastky).isZero())
+        smaz(Tab_rsklad, radek.id);
+}
+
+void ZapisSkladuKulatiny(const TRec_PorezPol &m)
+{
+    if (HodnotaParametru(QStringLiteral("SKLAD_KUL")).toLower() != QLatin1String("ano"))
+        return;
+    ZamkniKlicSkladu(spojeni(), Tab_msklad,
+                     QStringList{QString::number(m.stredisko), QString::number(m.drevina),
+                                 QString::number(m.jakost), QString::number(m.druhkul), klicRozmeru(m.prumer),
+                                 klicRozmeru(m.delka), m.cvyr}
+                         .join(u'|'));
+    const std::vector<QSqlRecord> radky = kandidati(
+        Tab_msklad, QStringLiteral(" where stredisko = ? and drevina = ? and jakost = ? and druhkul = ? and cvyr = ?"),
+        {m.stredisko, m.drevina, m.jakost, m.druhkul, m.cvyr});
+    TRec_Msklad radek;
+    bool nalezen = false;
+    for (auto it = radky.begin(); !nalezen && it != radky.end(); ++it) {
+        RowIO::read(*it, RowIO::table(Tab_msklad), PoleVety(radek), RowIO::Matching::Strict);
+        nalezen = naSetiny(radek.prumer) == naSetiny(m.prumer) && naSetiny(radek.delka) == naSetiny(m.delka);
+    }
+    if (nalezen) {
+        radek.kusy += m.kusy;
+        radek.kubiky = static_cast<double>(RoundTo(static_cast<long double>(radek.kubiky) + m.kubiky, DesetinyMnozstvi));
+        radek.kc_celk = (radek.kc_celk + m.kc_celk).rounded(DesetinyCastky);
+    } else {
+        radek = TRec_Msklad();
+        radek.stredisko = m.stredisko;
+        radek.ucet_zasob = m.ucet_zasob;
+        radek.drevina = m.drevina;
+        radek.jakost = m.jakost;
+        radek.druhkul = m.druhkul;
+        radek.prumer = m.prumer;
+        radek.delka = m.delka;
+        radek.kusy = m.kusy;
+        radek.kubiky = m.kubiky;
+        radek.kc_celk = m.kc_celk;
+        radek.cvyr = m.cvyr;
+        radek.uziv = Relace().AktualniUzivatel;
+    }
+    radek.datum = m.dat_poh;
+    radek.cena = radek.kubiky != 0
+                     ? Money::fromLongDouble(RoundTo(radek.kc_celk.toLongDouble() / radek.kubiky, DesetinyCastky))
+                     : Money();
+    uloz(Tab_msklad, !nalezen, radek);
+    if (radek.kusy == 0 && radek.kubiky == 0 && radek.kc_celk.isZero())
+        smaz(Tab_msklad, radek.id);
+}

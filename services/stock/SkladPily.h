@@ -1,0 +1,18 @@
+#pragma once
+
+#include "services/stock/ZaznamyPohybu.h"
+
+// The sawmill's two stocks: sawn timber by bundle and dimension (rsklad) and
+// logs by species, quality, kind, diameter and length (msklad). Each writer
+// carries one movement into its stock inside the caller's transaction on
+// the session connection; a database error passes to the caller. Dimensions,
+// diameters and lengths are matched on their values to two decimals.
+
+// Adds the movement's pieces, volume (to 3 decimals) and purchase value (to 2)
+// to its bundle row, a receipt (movement code below 50) also replacing the
+// sale value; a row left with no pieces, volume or value is deleted.
+void ZapisSkladuReziva(const TRec_RPohyby &m);
+
+// The same for a log movement, only when the parameter SKLAD_KUL is "ano"
+// (any case); the row's price per cubic metre is its value / volume.
+void ZapisSkladuKulatiny(const TRec_PorezPol &m);

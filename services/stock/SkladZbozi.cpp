@@ -1,0 +1,89 @@
+#include "services/stock/SkladZbozi.h"
+
+#include "core/VelorError.h"
+#include "db/QZ_U_DATA.h"
+#include "db/Sql.h"
+#include "services/stock/PohybKarty.h"
+#include "services/stock/ZamekSkladu.h"
+#include "records/RowIO.h"
+#include "records/TSklad.h"
+#include "records/Tabulky.h"
+
+#include <QSqlRecord>
+#include <optional>
+
+namespace
+{
+const QString PodminkaKarty = QStringLiteral(" where stredisko = ? and cvyr = ? and ucet_zasob = ?");
+
+std::optional<QSqlRecord> &posledniKarta()
+{
+    static std::optional<QSqlRecord> karta;
+    return karta;
+}
+
+std::optional<QSqlRecord> ctiKartu(int stredisko, const QString &cvyr, int ucetZasob, const QString &zamek)
+{
+    QSqlQuery query = Sql::exec(TQZ_F_DATA::instance().Connection(),
+                                QStringLiteral("select * from ") + Tab_sklad + PodminkaKarty + zamek,
+                                {stredisko, cvyr, ucetZasob});
+    std::optional<QSqlRecord> radek;
+    if (query.next())
+        radek = query.record();
+    return radek;
+}
+} // namespace
+
+void AktualizaceSkladu(int stredisko, const QString &cvyr, int ucetZasob, double zmenaMnozstvi,
+                       Money &zmenaHodnoty, const QDateTime &datum)
+{
+    ZamkniSkladovouKartu(stredisko, cvyr, ucetZasob);
+    const std::optional<QSqlRecord> radek =
+        ctiKartu(stredisko, cvyr, ucetZasob, TQZ_F_DATA::instance().dialect().forUpdate());
+    TSklad karta;
+    std::optional<StavKarty> pred;
+    if (radek) {
+        karta.NactiPole(*radek);
+        pred = StavKarty{karta.mnoz, karta.kc_sklad, karta.cena};
+    }
+    const VysledekPohybu po = ZmenaKarty(pred, zmenaMnozstvi, zmenaHodnoty);
+    karta.stredisko = stredisko;
+    karta.cvyr = cvyr;
+    karta.ucet_zasob = ucetZasob;
+    karta.mnoz = po.karta.mnoz;
+    karta.cena = po.karta.cena;
+    karta.kc_sklad = po.karta.kcSklad;
+    karta.dat_poh = datum.isValid() ? datum : QDateTime(QDate::currentDate(), QTime(0, 0));
+    karta.Zapis(radek ? AkceUpdate : AkceNew);
+    zmenaHodnoty = po.zmenaHodnoty;
+}
+
+bool ExistujeSkladovaKarta(int stredisko, const QString &cvyr, int ucetZasob)
+{
+    TQZ_F_DATA &data = TQZ_F_DATA::instance();
+    data.ProvedSQLd(QStringLiteral("S"), PodminkaKarty, Tab_sklad, {stredisko, cvyr, ucetZasob});
+    return data.ADOQueryD().next();
+}
+
+bool NactiSkladovouKartu(int stredisko, const QString &cvyr, int ucetZasob)
+{
+    posledniKarta() = ctiKartu(stredisko, cvyr, ucetZasob, {});
+    return posledniKarta().has_value();
+}
+
+double PoleSkladuReal(int stredisko, const QString &cvyr, int ucetZasob, const QString &sloupec, bool znovu)
+{
+    if (znovu)
+        NactiSkladovouKartu(stredisko, cvyr, ucetZasob);
+    if (!posledniKarta())
+        return 0;
+    const QSqlRecord &karta = *posledniKarta();
+    const int pozice = karta.indexOf(sloupec);
+    if (pozice < 0)
+        throw VelorError(QStringLiteral("Skladová karta nemá sloupec %1.").arg(sloupec));
+    // Money columns come back as SQLite's REAL: read as money, to four decimals.
+    const Schema::Column *popis = RowIO::table(Tab_sklad).column(sloupec.toLower());
+    if (popis && popis->type == Schema::Type::Money)
+        return Money::fromSql(karta.value(pozice)).toDouble();
+    return karta.value(pozice).toDouble();
+}

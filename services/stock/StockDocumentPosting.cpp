@@ -1,0 +1,161 @@
+#include "services/stock/StockDocumentPosting.h"
+
+#include "core/Cisla.h"
+#include "core/Rounding.h"
+#include "core/VelorError.h"
+#include "db/Parametry.h"
+#include "db/QZ_U_DATA.h"
+#include "db/RowLock.h"
+#include "db/Sql.h"
+#include "services/stock/SkladZbozi.h"
+#include "services/stock/ZamekSkladu.h"
+#include "records/TPohyby.h"
+#include "records/Tabulky.h"
+
+namespace
+{
+ParametryNaskladneni &parametry()
+{
+    static ParametryNaskladneni hodnoty;
+    return hodnoty;
+}
+
+int rezimCeny(const QString &kod, int vychozi)
+{
+    bool ok = false;
+    const int rezim = OcistiCislo(HodnotaParametru(kod)).toInt(&ok);
+    return ok && rezim != 0 ? rezim : vychozi;
+}
+
+struct NoveCeny {
+    Money nakup;
+    Money vyroba;
+    Money prodej;
+};
+
+NoveCeny noveCeny(const TSkladPrijemRadek &radek, int stredisko)
+{
+    const ParametryNaskladneni &rezim = parametry();
+    NoveCeny ceny;
+    // The card's new average price, read after the card was posted.
+    Money prumerna;
+    if (rezim.nc == 3 || rezim.vc == 3)
+        prumerna = Money::fromDouble(
+            PoleSkladuReal(stredisko, radek.CVYR, radek.UCET_ZASOB, QStringLiteral("CENA"), true));
+    if (rezim.nc == 2)
+        ceny.nakup = Money::fromDouble(radek.CENA);
+    else if (rezim.nc == 3)
+        ceny.nakup = prumerna;
+    if (rezim.vc == 3)
+        ceny.vyroba = prumerna;
+    else if (rezim.vc == 2)
+        ceny.vyroba = Money::fromDouble(radek.cena_cu);
+    if (rezim.pc == 2)
+        ceny.prodej = Money::fromDouble(radek.CENA_C_NOVA);
+    return ceny;
+}
+
+// Posts one line: its movement, then its card. The card is locked before
+// the movement is written, so that the movements of a card follow in the
+// order of the card's changes.
+void zapisRadek(TPohyby &pohyb, const TSkladPrijemRadek &radek, const TRec_DodFak &hlavicka)
+{
+    pohyb.cvyr = radek.CVYR;
+    pohyb.ucet_zasob = radek.UCET_ZASOB;
+    pohyb.mnoz = radek.MNOZ;
+    pohyb.kc_jedn = Money::fromDouble(radek.CENA);
+    double zmenaMnozstvi = radek.MNOZ;
+    Money zmenaHodnoty;
+    if (pohyb.druh == QLatin1String("P")) {
+        pohyb.kc_nakup = Money::fromDouble(radek.CENA_CELK);
+        zmenaHodnoty = pohyb.kc_nakup;
+    } else {
+        pohyb.kc_prodej = Money::fromDouble(radek.CENA_CELK);
+        pohyb.kc_nakup = Money::fromLongDouble(
+            RoundTo(static_cast<long double>(radek.SKLAD) * radek.MNOZ, DesetinyCastky));
+        pohyb.kc_rozdil = pohyb.kc_prodej - pohyb.kc_nakup;
+        zmenaMnozstvi = -radek.MNOZ;
+        zmenaHodnoty = -pohyb.kc_nakup;
+    }
+    ZamkniSkladovouKartu(hlavicka.stredisko, radek.CVYR, radek.UCET_ZASOB);
+    pohyb.id = 0;
+    pohyb.Zapis(AkceNew);
+    // A residue that the emptying issue takes changes the card, not the movement.
+    AktualizaceSkladu(hlavicka.stredisko, radek.CVYR, radek.UCET_ZASOB, zmenaMnozstvi, zmenaHodnoty,
+                      hlavicka.datum);
+}
+} // namespace
+
+void NactiParametryNaskladneni()
+{
+    parametry() = {rezimCeny(QStringLiteral("NASKLAD_NC"), 3), rezimCeny(QStringLiteral("NASKLAD_VC"), 3),
+                   rezimCeny(QStringLiteral("NASKLAD_PC"), 2)};
+}
+
+const ParametryNaskladneni &ParametryNaskladneniAktualni()
+{
+    return parametry();
+}
+
+void postStockDocument(const TSkladPrijemData &radky, const TRec_DodFak &hlavicka, const QString &rezimCislovani)
+{
+    TPohyby pohyb;
+    pohyb.Init();
+    pohyb.doklad = hlavicka.doklad;
+    pohyb.druh = hlavicka.pohyb < 50 ? QStringLiteral("P") : QStringLiteral("V");
+    pohyb.polozka = QStringLiteral("S");
+    pohyb.stredisko = hlavicka.stredisko;
+    pohyb.obdobi = hlavicka.obdobi;
+    pohyb.pohyb = hlavicka.pohyb;
+    pohyb.dat_poh = hlavicka.datum;
+    pohyb.zakazka = hlavicka.zakazka;
+    pohyb.d_ico = hlavicka.ico;
+    pohyb.d_orgj = hlavicka.ORGJ;
+    pohyb.d_doklad = hlavicka.cisfa;
+    const bool cislujDoklad = rezimCislovani == QLatin1String("doklad");
+    for (const TSkladPrijemRadek &radek : radky) {
+        pohyb.poradi = cislujDoklad ? pohyb.poradi + 1 : radek.PORADI;
+        zapisRadek(pohyb, radek, hlavicka);
+        const NoveCeny ceny = noveCeny(radek, hlavicka.stredisko);
+        updatePriceListItem(radek.CVYR, ceny.nakup, ceny.vyroba, ceny.prodej, radek.RABAT);
+    }
+}
+
+void updatePriceListItem(const QString &cvyr, Money nakup, Money vyroba, Money prodej, double rabat)
+{
+    TQZ_F_DATA &data = TQZ_F_DATA::instance();
+    const QSqlDatabase conn = data.Connection();
+    // The row lock first: postings of the same item wait for each other here,
+    // so that the probe below meets only a window's lock.
+    QSqlQuery radek = Sql::exec(conn,
+                                QStringLiteral("select id from ") + Tab_cenik +
+                                    QStringLiteral(" where cvyr = ? and not (skupina = ?) order by id") +
+                                    data.dialect().forUpdate(),
+                                {cvyr, QStringLiteral("D")});
+    if (!radek.next())
+        throw VelorError(ChybaZamceneVety, QStringLiteral("Položka ceníku ") + cvyr + QStringLiteral(" nebyla nalezena."));
+    const qint64 id = radek.value(0).toLongLong();
+    radek.finish();
+    if (RowLock::isHeldElsewhere(conn, Tab_cenik, id))
+        throw VelorError(ChybaZamceneVety, QStringLiteral("Položku ceníku ") + cvyr +
+                                               QStringLiteral(" právě zpracovává jiný uživatel."));
+    QStringList sloupce;
+    QVariantList hodnoty;
+    const auto nastav = [&](const char *sloupec, bool zmenit, const QVariant &hodnota) {
+        if (!zmenit)
+            return;
+        sloupce << QLatin1String(sloupec) + QStringLiteral(" = ?");
+        hodnoty << hodnota;
+    };
+    nastav("kc_nakup", !nakup.isZero(), nakup.toSql());
+    nastav("kc_vyrob", !vyroba.isZero(), vyroba.toSql());
+    nastav("kc_prodej", !prodej.isZero(), prodej.toSql());
+    nastav("rabat", rabat != 0, rabat);
+    if (sloupce.isEmpty())
+        return;
+    hodnoty << id;
+    Sql::exec(conn,
+              QStringLiteral("update ") + Tab_cenik + QStringLiteral(" set ") + sloupce.join(QStringLiteral(", ")) +
+                  QStringLiteral(" where id = ?"),
+              hodnoty);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/Money.h"
+#include "services/stock/ZaznamyPohybu.h"
+#include "records/TSkladPrijem.h"
+
+#include <QString>
+
+// The posting of a stock document entered in a receipt window: movements,
+// cards and the new prices of the price list, inside the caller's
+// transaction on the session connection.
+
+// How a receipt changes the prices of the price list (parameters
+// NASKLAD_NC, NASKLAD_VC, NASKLAD_PC): 1 unchanged, 2 the line's price,
+// 3 the card's new average price (not for the sale price).
+struct ParametryNaskladneni {
+    int nc = 3;
+    int vc = 3;
+    int pc = 2;
+};
+
+// Reloads the update mode from the basic parameters; 0 or an empty value
+// gives 3, 3 and 2.
+void NactiParametryNaskladneni();
+// The update mode read last.
+const ParametryNaskladneni &ParametryNaskladneniAktualni();
+
+// Posts the document's lines in order: a movement of each line, its card
+// and its price-list item. Movement codes below 50 are receipts, others
+// issues at the line's card price SKLAD. rezimCislovani "doklad" numbers the
+// lines 1, 2, 3 ...; any other keeps the lines' PORADI. Throws VelorError
+// (ChybaZamceneVety when a line's price-list item is missing or held by a
+// window elsewhere; the database's own error otherwise); the caller then
+// rolls back.
+void postStockDocument(const TSkladPrijemData &radky, const TRec_DodFak &hlavicka, const QString &rezimCislovani);
+
+// Writes the prices and the margin that are not 0 into the price-list item
+// (not of group D). Throws VelorError ChybaZamceneVety when the item is
+// missing or a window elsewhere holds it.
+void updatePriceListItem(const QString &cvyr, Money nakup, Money vyroba, Money prodej, double rabat);

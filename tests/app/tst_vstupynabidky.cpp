@@ -1,0 +1,152 @@
+#include "app/Registrace.h"
+#include "frame/shell/HlavniNabidka.h"
+#include "frame/shell/QZ_U.h"
+
+#include <QTest>
+
+namespace
+{
+const char *const OknoNeniHotovo = "window not built yet";
+
+struct Cekajici {
+    const char *cesta;
+    const char *duvod;
+};
+
+// The commands of the main menu whose windows are still to come. A command
+// leaves this list when the issue that builds its window registers it.
+const Cekajici CekajiciPrikazy[] = {
+    {"Aplikace/Uživatelské parametry", OknoNeniHotovo},
+    {"Aplikace/Servis/Archivace/Vytvoření archivu dat", OknoNeniHotovo},
+    {"Aplikace/Servis/Archivace/Obnova z archivu dat", OknoNeniHotovo},
+    {"Aplikace/Servis/Archivace/Export dat", OknoNeniHotovo},
+    {"Aplikace/Servis/Archivace/Import dat", OknoNeniHotovo},
+    {"Aplikace/Servis/Import ceníků/Aspera", OknoNeniHotovo},
+    {"Aplikace/Servis/Import ceníků/Hagard", OknoNeniHotovo},
+    {"Aplikace/Servis/Databáze/Rušení starých záznamů", OknoNeniHotovo},
+    {"Aplikace/Servis/Export dat do EXCELu", OknoNeniHotovo},
+    {"Aplikace/Převod do ÚE", OknoNeniHotovo},
+    {"Ceníky/Ceník", OknoNeniHotovo},
+    {"Ceníky/Kalkulační ceník", OknoNeniHotovo},
+    {"Partneři", OknoNeniHotovo},
+    {"Zakázky", OknoNeniHotovo},
+    {"Fakturace/Prodej na fakturu", OknoNeniHotovo},
+    {"Dodací listy", OknoNeniHotovo},
+    {"Sklad/Přehled zásob", OknoNeniHotovo},
+    {"Sklad/Příjem na sklad", OknoNeniHotovo},
+    {"Sklad/Příjem na sklad z dod.listu", OknoNeniHotovo},
+    {"Sklad/Výdej ze skladu", OknoNeniHotovo},
+    {"Sklad/Přehled pohybů", OknoNeniHotovo},
+    {"Sklad/Přecenění příjemek", OknoNeniHotovo},
+    {"Pil. výroba/Příjem řeziva", OknoNeniHotovo},
+    {"Pil. výroba/Sklad řeziva", OknoNeniHotovo},
+    {"Pil. výroba/Pohyby skladu řeziva", OknoNeniHotovo},
+    {"Pil. výroba/Evidence manipulace a  pořezu/Manipul. a pořez. listy - přehled", OknoNeniHotovo},
+    {"Pil. výroba/Evidence manipulace a  pořezu/Manipulační list", OknoNeniHotovo},
+    {"Pil. výroba/Evidence manipulace a  pořezu/Pořezový  list", OknoNeniHotovo},
+    {"Pil. výroba/Evidence manipulace a  pořezu/Sklad kulatiny", OknoNeniHotovo},
+    {"Pil. výroba/Evidence manipulace a  pořezu/Pohyby kulatiny", OknoNeniHotovo},
+    {"Pil. výroba/Evidence manipulace a  pořezu/Kubírovací tabulky", OknoNeniHotovo},
+    {"Tisky/Soupis faktur", OknoNeniHotovo},
+    {"Tisky/Regleta skladu", OknoNeniHotovo},
+    {"Tisky/Rekapitulace pohybů skladu podle středisek", OknoNeniHotovo},
+    {"Tisky/Rekapitulace pohybů podle skladů", OknoNeniHotovo},
+    {"Tisky/Bilance skladu", OknoNeniHotovo},
+    {"Tisky/Spotřeba na středisko", OknoNeniHotovo},
+    {"Tisky/Předpoklad fakturace", OknoNeniHotovo},
+    {"Tisky/Rozpis zakázky", OknoNeniHotovo},
+    {"Tisky/Příjemky - výdejky", OknoNeniHotovo},
+    {"Tisky/Stav a pohyb materiálu", OknoNeniHotovo},
+    {"Tisky/Rozúčtování faktur", OknoNeniHotovo},
+    {"Tisky/Saldo faktur", OknoNeniHotovo},
+    {"Tisky/Soupis dodacích listů", OknoNeniHotovo},
+    {"Tisky/Rekapitulace výdeje", OknoNeniHotovo},
+    {"Tisky/Rekapitulace prodeje", OknoNeniHotovo},
+    {"Tisky/Statistika nákupu podle dodavatelů", OknoNeniHotovo},
+    {"Tisky/Řezivo na skladě - výstup EXCEL", OknoNeniHotovo},
+    {"Tisky/Detail", OknoNeniHotovo},
+    {"Tisky/KORVATEX/Rekapitulace faktur podle kalkulačních položek", OknoNeniHotovo},
+    {"Tisky/KORVATEX/Soupis nefakturovaných zakázek", OknoNeniHotovo},
+    {"Tisky/KORVATEX/Rekapitulace nefakturovaných služeb", OknoNeniHotovo},
+    {"Tisky/KORVATEX/Příloha ke smlouvě", OknoNeniHotovo},
+    {"Tisky/KORVATEX/Splátkový kalendář", OknoNeniHotovo},
+    {"Tisky/Pilařina/Balíky na skladě", OknoNeniHotovo},
+    {"Tisky/Pilařina/Opis pohybů", OknoNeniHotovo},
+    {"Tisky/Pilařina/Výtěžnost kulatiny", OknoNeniHotovo},
+    {"Tisky/Pilařina/Deník pořezu", OknoNeniHotovo},
+    {"Tisky/Pilařina/Deník manipulace", OknoNeniHotovo},
+    {"Tisky/Pilařina/Řezivo na skladě podle rozměrů", OknoNeniHotovo},
+    {"Tisky/Pilařina/Dodací list k faktuře za řezivo", OknoNeniHotovo},
+    {"Tisky/Pilařina/Rekapitulace pohybů kulatiny", OknoNeniHotovo},
+    {"Tisky/Statistika prodeje podle odběrateků", OknoNeniHotovo},
+    {"Sestavy", OknoNeniHotovo},
+    {"Protokoly", OknoNeniHotovo},
+};
+
+const char *duvodCekani(const QString &cesta)
+{
+    for (const Cekajici &prikaz : CekajiciPrikazy)
+        if (cesta == QString::fromUtf8(prikaz.cesta))
+            return prikaz.duvod;
+    return nullptr;
+}
+} // namespace
+
+// Every command of the main menu finds its window once the frame and every
+// subsystem have registered, as the program does at start-up, except the
+// commands listed above, which must still find none.
+class TestVstupyNabidky : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void prikaz_data();
+    void prikaz();
+    void cekajiciJsouVNabidce();
+
+private:
+    std::unique_ptr<TQZ_F> m_hlavni;
+};
+
+void TestVstupyNabidky::initTestCase()
+{
+    m_hlavni = std::make_unique<TQZ_F>();
+    RegistrujSubsystemy();
+}
+
+void TestVstupyNabidky::prikaz_data()
+{
+    QTest::addColumn<int>("index");
+    const auto &polozky = PolozkyHlavniNabidky();
+    for (size_t i = 0; i < polozky.size(); ++i)
+        QTest::newRow(qPrintable(polozky[i].cesta.join(u'/'))) << static_cast<int>(i);
+}
+
+void TestVstupyNabidky::prikaz()
+{
+    QFETCH(int, index);
+    const PolozkaNabidky &polozka = PolozkyHlavniNabidky().at(static_cast<size_t>(index));
+    const QString cesta = polozka.cesta.join(u'/');
+    if (const char *duvod = duvodCekani(cesta)) {
+        qInfo("still to come (%s): %s", duvod, qPrintable(cesta));
+        // A command that finds its window now must leave the list.
+        QVERIFY2(!polozka.dostupna(), qPrintable(cesta + QStringLiteral(" is registered: remove it from the list")));
+    } else {
+        QVERIFY2(polozka.dostupna(), qPrintable(cesta + QStringLiteral(" finds no entry ") + polozka.vstup->nazev()));
+    }
+}
+
+void TestVstupyNabidky::cekajiciJsouVNabidce()
+{
+    // Each listed command is a command of the menu (no stale or misspelt path).
+    for (const Cekajici &prikaz : CekajiciPrikazy) {
+        const QString cesta = QString::fromUtf8(prikaz.cesta);
+        const auto &polozky = PolozkyHlavniNabidky();
+        QVERIFY2(std::any_of(polozky.begin(), polozky.end(),
+                             [&](const PolozkaNabidky &p) { return p.cesta.join(u'/') == cesta; }),
+                 qPrintable(cesta));
+    }
+}
+
+QTEST_MAIN(TestVstupyNabidky)
+#include "tst_vstupynabidky.moc"

@@ -1,0 +1,53 @@
+// Logs in as a second instance of the program would: with the connection
+// settings kept in the given settings folder, and the user name and password
+// given. Reports on standard output ("PRIHLASEN", or every box shown and then
+// "ODMITNUT"), holds the session until a line "konec" arrives on standard
+// input, logs out and reports "ODHLASEN".
+// Usage: prihlaseni_helper <settings folder> <user> <password>
+
+#include "frame/shell/Prihlaseni.h"
+#include "frame/messages/Zpravy.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <iostream>
+#include <string>
+
+namespace {
+// Boxes cannot be answered here: each is written out as one line.
+class BoxesToOutput : public MessageHandler
+{
+public:
+    QMessageBox::StandardButton show(const ZpravaOkna &zprava) override
+    {
+        std::cout << "ZPRAVA " << zprava.text.simplified().toStdString() << std::endl;
+        return QMessageBox::No;
+    }
+};
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() != 4)
+        return 2;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, args.at(1));
+    QCoreApplication::setOrganizationName(QStringLiteral("Tavrix"));
+    QCoreApplication::setApplicationName(QStringLiteral("Velor"));
+    BoxesToOutput boxes;
+    setMessageHandler(&boxes);
+
+    if (!PrihlaseniKDatabazi(args.at(2), args.at(3))) {
+        std::cout << "ODMITNUT" << std::endl;
+        return 1;
+    }
+    std::cout << "PRIHLASEN" << std::endl;
+    std::string line;
+    while (std::getline(std::cin, line) && line != "konec") {
+    }
+    OdhlaseniZDatabaze();
+    std::cout << "ODHLASEN" << std::endl;
+    setMessageHandler(nullptr);
+    return 0;
+}

@@ -1,0 +1,320 @@
+#include "core/VelorError.h"
+#include "db/Connections.h"
+#include "db/QZ_U_DATA.h"
+#include "db/Schema.h"
+#include "db/Session.h"
+#include "db/Sql.h"
+#include "db/ZakladniData.h"
+#include "frame/upgrade/KontrolaVerzeDB.h"
+#include "frame/upgrade/QZ_U_DB01.h"
+#include "frame/upgrade/UpgradeDB.h"
+#include "frame/upgrade/VerzeDB.h"
+#include "tests/support/ScriptedMessages.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QPlainTextEdit>
+#include <QStandardItemModel>
+#include <QTest>
+
+// The structure version, the upgrade script and the upgrade run.
+class TestUpgrade : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cisloVerze_data();
+    void cisloVerze();
+    void spatnaVerze();
+    void nahradDatumy_data();
+    void nahradDatumy();
+    void vestavenySkript();
+    void prikazBezStroje();
+    void vyberVerzi_data();
+    void vyberVerzi();
+    void kontrolaVerze_data();
+    void kontrolaVerze();
+    void neuspesnaVerzeNechavaPredchozi();
+    void oknoUkazujeProvedeneVerze();
+    void sdilenePouzitiBraniUpgradu();
+
+private:
+    static QSqlDatabase db() { return TQZ_F_DATA::instance().Connection(); }
+    TestDatabase m_database;
+};
+
+namespace
+{
+// A list of texts written as plain literals.
+QStringList seznam(std::initializer_list<const char *> polozky)
+{
+    QStringList vysledek;
+    for (const char *polozka : polozky)
+        vysledek << QString::fromUtf8(polozka);
+    return vysledek;
+}
+// The versions after 1.2.1.8 used by the runs: the second fails on its
+// second statement.
+const QByteArray DveVerze = R"(<?xml version="1.0" encoding="UTF-8"?>
+<verzeDB>
+  <verze id="1.2.2.0" datum="2.2.2027" predchoziVerze="1.2.1.9">
+    <obsah>
+      <SQL engine="both">alter table zkouska_upg add column poznamka varchar(20)</SQL>
+      <SQL engine="both">insert into neexistujici_tabulka (id) values (1)</SQL>
+    </obsah>
+  </verze>
+  <verze id="1.2.1.9" datum="1.1.2027" predchoziVerze="1.2.1.8">
+    <obsah>
+      <SQL engine="both">create table zkouska_upg (id integer, stroj varchar(10))</SQL>
+      <SQL engine="sqlite">insert into zkouska_upg (id, stroj) values (1, 'sqlite')</SQL>
+      <SQL engine="postgresql">insert into zkouska_upg (id, stroj) values (1, 'postgresql')</SQL>
+      <poznamka>skipped</poznamka>
+    </obsah>
+  </verze>
+  <nova_verze id="" datum="" predchoziVerze="1.2.2.0"><obsah/></nova_verze>
+</verzeDB>)";
+
+const QByteArray JednaVerze = R"(<verzeDB>
+  <verze id="1.2.1.9" datum="1.1.2027" predchoziVerze="1.2.1.8">
+    <obsah><SQL engine="both">create table zkouska_upg (id integer)</SQL></obsah>
+  </verze>
+</verzeDB>)";
+
+// Historical-looking versions for the choice of versions.
+const QByteArray RadaVerzi = R"(<verzeDB>
+  <verze id="1.1.9.6" datum="12.10.2016" predchoziVerze="1.1.9.5"><obsah/></verze>
+  <verze id="1.2.0.7" datum="17.07.2019" predchoziVerze="1.1.9.6"><obsah/></verze>
+  <verze id="1.2.1.8" datum="18.07.2019" predchoziVerze="1.2.0.7"><obsah/></verze>
+</verzeDB>)";
+
+qint64 cislo(const char *verze)
+{
+    return CisloVerze(QString::fromLatin1(verze));
+}
+
+QStringList texty(const ScriptedMessages &zpravy)
+{
+    QStringList vysledek;
+    for (const ZpravaOkna &zprava : zpravy.shown())
+        vysledek << zprava.text;
+    return vysledek;
+}
+} // namespace
+
+void TestUpgrade::initTestCase()
+{
+    VELOR_REQUIRE_ENGINE();
+    m_database.createAndConnect();
+    QVERIFY(ZalozTabulkuVerzi(db(), true));
+}
+
+void TestUpgrade::init()
+{
+    if (!Schema::existingColumns(db(), QStringLiteral("zkouska_upg")).isEmpty())
+        Sql::exec(db(), QStringLiteral("drop table zkouska_upg"));
+    Sql::exec(db(), QStringLiteral("delete from versions"));
+    ZapisVerzi(db(), ZakladniData::VerzeStruktury);
+}
+
+void TestUpgrade::cisloVerze_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("cislo");
+    QTest::addColumn<QString>("zobrazena");
+    QTest::newRow("required version") << "1.2.1.8" << Q_INT64_C(1000200010008) << "1.2.1.8";
+    QTest::newRow("missing parts are 0") << "1.2" << Q_INT64_C(1000200000000) << "1.2.0.0";
+    QTest::newRow("leading zeros dropped when shown")
+        << "01.02.0003.4" << Q_INT64_C(1000200030004) << "1.2.3.4";
+    QTest::newRow("empty pieces dropped") << "1..2" << Q_INT64_C(1000200000000) << "1.2.0.0";
+    QTest::newRow("no version") << "" << Q_INT64_C(0) << "0.0.0.0";
+}
+
+void TestUpgrade::cisloVerze()
+{
+    QFETCH(QString, text);
+    QFETCH(qint64, cislo);
+    QFETCH(QString, zobrazena);
+    QCOMPARE(CisloVerze(text), cislo);
+    QCOMPARE(TextVerze(cislo), zobrazena);
+}
+
+void TestUpgrade::spatnaVerze()
+{
+    QVERIFY_THROWS_EXCEPTION(VelorError, CisloVerze(QStringLiteral("1.x.0.0")));
+}
+
+void TestUpgrade::nahradDatumy_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("ocekavano");
+    QTest::newRow("one date") << "update t set d = #DATE_BEGIN#1.3.2008#DATE_END# where 1 = 1"
+                              << "update t set d = '2008-03-01 00:00:00.000' where 1 = 1";
+    QTest::newRow("two dates, leading zeros")
+        << "values (#DATE_BEGIN#25.09.2018#DATE_END#, #DATE_BEGIN#1.1.2000#DATE_END#)"
+        << "values ('2018-09-25 00:00:00.000', '2000-01-01 00:00:00.000')";
+    QTest::newRow("missing end tag: as written")
+        << "values (#DATE_BEGIN#1.1.2000#DATE_END#, #DATE_BEGIN#2.1.2000)"
+        << "values (#DATE_BEGIN#1.1.2000#DATE_END#, #DATE_BEGIN#2.1.2000)";
+    QTest::newRow("no date: as written") << "values (#DATE_BEGIN#zítra#DATE_END#)"
+                                         << "values (#DATE_BEGIN#zítra#DATE_END#)";
+}
+
+void TestUpgrade::nahradDatumy()
+{
+    QFETCH(QString, sql);
+    QFETCH(QString, ocekavano);
+    QCOMPARE(NahradDatumy(sql), ocekavano);
+}
+
+void TestUpgrade::vestavenySkript()
+{
+    // The program's own script starts at the present structure: nothing to replay.
+    const SkriptVerzi skript = SkriptVerzi::vestaveny();
+    QVERIFY(skript.verze().empty());
+}
+
+void TestUpgrade::prikazBezStroje()
+{
+    const QByteArray xml = R"(<verzeDB><verze id="1.2.1.9" datum="1.1.2027" predchoziVerze="1.2.1.8">
+        <obsah><SQL>select 1</SQL></obsah></verze></verzeDB>)";
+    QVERIFY_THROWS_EXCEPTION(VelorError, SkriptVerzi::zXml(xml));
+}
+
+void TestUpgrade::vyberVerzi_data()
+{
+    QTest::addColumn<QString>("aktualni");
+    QTest::addColumn<bool>("vede");
+    QTest::addColumn<QStringList>("verze");
+    QTest::newRow("one version behind") << "1.2.0.7" << true << seznam({"1.2.1.8"});
+    QTest::newRow("from the first one's predecessor")
+        << "1.1.9.5" << true << seznam({"1.1.9.6", "1.2.0.7", "1.2.1.8"});
+    QTest::newRow("no versions recorded") << "" << true << seznam({"1.1.9.6", "1.2.0.7", "1.2.1.8"});
+    QTest::newRow("version the script does not know") << "1.2.0.0" << false << seznam({"1.2.1.8"});
+}
+
+void TestUpgrade::vyberVerzi()
+{
+    QFETCH(QString, aktualni);
+    QFETCH(bool, vede);
+    QFETCH(QStringList, verze);
+    const SkriptVerzi skript = SkriptVerzi::zXml(RadaVerzi);
+    QCOMPARE(skript.SkriptVedeKVerzi(cislo("1.2.1.8"), CisloVerze(aktualni)), vede);
+    QStringList vybrane;
+    for (const VerzeSkriptu &v : skript.VyberVerzi(CisloVerze(aktualni), cislo("1.2.1.8")))
+        vybrane << v.id;
+    QCOMPARE(vybrane, verze);
+}
+
+void TestUpgrade::kontrolaVerze_data()
+{
+    QTest::addColumn<QString>("verzeDatabaze");
+    QTest::addColumn<bool>("spravce");
+    QTest::addColumn<QString>("zprava"); // the end of the one box shown; empty: none
+    QTest::newRow("same version: silent") << "1.2.1.9" << true << "";
+    QTest::newRow("database newer") << "1.2.2.1" << true << "Doporučujeme provést aktualizaci aplikace!";
+    QTest::newRow("no path in the script") << "1.2.1.5" << true << "Kontaktujte správce aplikace!";
+    QTest::newRow("path, not an administrator") << "1.2.1.8" << false
+                                                << "Doporučujeme provést aktualizaci databázové struktury, "
+                                                   "kterou může provést pouze administrátor databáze!";
+    QTest::newRow("path, administrator declines")
+        << "1.2.1.8" << true << "Přejete si provést aktualizaci databázové struktury?";
+}
+
+void TestUpgrade::kontrolaVerze()
+{
+    QFETCH(QString, verzeDatabaze);
+    QFETCH(bool, spravce);
+    QFETCH(QString, zprava);
+    Sql::exec(db(), QStringLiteral("delete from versions"));
+    ZapisVerzi(db(), verzeDatabaze);
+    Relace().JeSpravce = spravce;
+    ScriptedMessages zpravy;
+    QVERIFY(!KontrolaVerzeDB(SkriptVerzi::zXml(JednaVerze), cislo("1.2.1.9")));
+    QCOMPARE(zpravy.shown().size(), zprava.isEmpty() ? 0 : 1);
+    if (!zprava.isEmpty())
+        QVERIFY2(zpravy.shown().first().text.endsWith(zprava), qPrintable(zpravy.shown().first().text));
+    QCOMPARE(VerzeDatabaze(db()), CisloVerze(verzeDatabaze));
+}
+
+void TestUpgrade::neuspesnaVerzeNechavaPredchozi()
+{
+    QStringList log;
+    ScriptedMessages zpravy;
+    UpgradeDB upgrade(db(), SkriptVerzi::zXml(DveVerze), cislo("1.2.2.0"),
+                      [&log](const QString &radek) { log << radek; });
+    QVERIFY(upgrade.VyberVerzi());
+    QCOMPARE(upgrade.radky().size(), size_t(2));
+    QVERIFY(!upgrade.ProvedUpgrade());
+
+    QCOMPARE(upgrade.radky().at(0).provedeno, std::optional<bool>(true));
+    QCOMPARE(upgrade.radky().at(1).provedeno, std::optional<bool>(false));
+    QCOMPARE(VerzeDatabaze(db()), cislo("1.2.1.9"));
+    QCOMPARE(
+        Sql::value(db(), QStringLiteral("select count(*) from versions where versnr = '1.2.2.0'")).toInt(),
+        0);
+    const QString stroj = TQZ_F_DATA::instance().dialect().isPostgres() ? QStringLiteral("postgresql")
+                                                                        : QStringLiteral("sqlite");
+    QCOMPARE(Sql::value(db(), QStringLiteral("select stroj from zkouska_upg")).toString(), stroj);
+    QCOMPARE(Sql::value(db(), QStringLiteral("select count(*) from zkouska_upg")).toInt(), 1);
+    // The failed version's first statement went back with it.
+    QVERIFY(
+        !Schema::existingColumns(db(), QStringLiteral("zkouska_upg")).contains(QStringLiteral("poznamka")));
+
+    QVERIFY(log.contains(QStringLiteral("insert into neexistujici_tabulka (id) values (1)")));
+    QVERIFY(log.contains(QStringLiteral("Chyba při procesu aktualizace databázové struktury!")));
+    QCOMPARE(log.last(), QStringLiteral("Aktualizace databázové struktury nebyla provedena!"));
+    const QStringList boxy = texty(zpravy);
+    QCOMPARE(boxy.size(), 2);
+    QVERIFY(boxy.at(0).startsWith(QStringLiteral("Během procesu aktualizace databázové struktury k chybě!")));
+    QVERIFY(boxy.at(1).startsWith(
+        QStringLiteral("Během pokusu o aktualizaci databázové struktury došlo k chybě!")));
+}
+
+void TestUpgrade::oknoUkazujeProvedeneVerze()
+{
+    ScriptedMessages zpravy;
+    TQZ_F_DB01 okno;
+    QVERIFY(okno.ProvedBehUpgradu(db(), SkriptVerzi::zXml(JednaVerze), cislo("1.2.1.9")));
+    QCOMPARE(okno.MD_VerzeDB()->rowCount(), 1);
+    QCOMPARE(okno.MD_VerzeDB()->item(0, 0)->text(), QStringLiteral("1.2.1.9"));
+    QCOMPARE(okno.MD_VerzeDB()->item(0, 1)->text(), QStringLiteral("01/01/2027"));
+    QCOMPARE(okno.MD_VerzeDB()->item(0, 2)->data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Checked);
+    QVERIFY(okno.E_Prubeh()->toPlainText().endsWith(
+        QStringLiteral("Aktualizace databázové struktury byla úspěšně dokončena.")));
+    QCOMPARE(texty(zpravy),
+             QStringList{QStringLiteral("Aktualizace databázové struktury byla úspěšně dokončena.")});
+    QCOMPARE(VerzeDatabaze(db()), cislo("1.2.1.9"));
+}
+
+void TestUpgrade::sdilenePouzitiBraniUpgradu()
+{
+    if (!TQZ_F_DATA::instance().dialect().isPostgres())
+        QSKIP("on SQLite the database's lock file keeps other processes out");
+    const QString druhe = QStringLiteral("velor_druha_relace");
+    {
+        const QSqlDatabase jinaRelace = openDatabase(m_database.settings(), druhe);
+        QVERIFY(ZamkniSdilenePouzitiDB(jinaRelace));
+        ScriptedMessages zpravy;
+        UpgradeDB upgrade(db(), SkriptVerzi::zXml(JednaVerze), cislo("1.2.1.9"), [](const QString &) {});
+        int cekani = 0;
+        upgrade.nastavCekani(3, 0, [&cekani](int) { ++cekani; });
+        QVERIFY(upgrade.VyberVerzi());
+        QVERIFY(!upgrade.ProvedUpgrade());
+        QCOMPARE(cekani, 2);
+        QVERIFY(texty(zpravy).first().startsWith(
+            QStringLiteral("Chyba, databáze nelze přepnout do výhradního režimu!")));
+        QCOMPARE(VerzeDatabaze(db()), cislo("1.2.1.8"));
+        QVERIFY(Schema::existingColumns(db(), QStringLiteral("zkouska_upg")).isEmpty());
+    }
+    closeDatabase(druhe);
+    // With the other session gone the upgrade runs, and holds the database
+    // exclusively until it ends.
+    ScriptedMessages zpravy;
+    UpgradeDB upgrade(db(), SkriptVerzi::zXml(JednaVerze), cislo("1.2.1.9"), [](const QString &) {});
+    QVERIFY(upgrade.VyberVerzi());
+    QVERIFY(upgrade.ProvedUpgrade());
+    QCOMPARE(VerzeDatabaze(db()), cislo("1.2.1.9"));
+}
+
+QTEST_MAIN(TestUpgrade)
+#include "tst_upgrade.moc"

@@ -1,0 +1,949 @@
+#include "core/VelorError.h"
+#include "db/Connections.h"
+#include "db/QZ_U_DATA.h"
+#include "db/RowLock.h"
+#include "db/Session.h"
+#include "db/Sql.h"
+#include "frame/entry/VstupyFrame.h"
+#include "services/Opravneni.h"
+#include "frame/shell/RegistraceFrame.h"
+#include "masterdata/VstupyMasterdata.h"
+#include "frame/controls/TWqStatusBar.h"
+#include "masterdata/CIS/CilCiselniku.h"
+#include "masterdata/CIS/PravidlaCiselniku.h"
+#include "masterdata/CIS/QZ_U_CIS00.h"
+#include "masterdata/CIS/QZ_U_CIS99.h"
+#include "frame/pickers/QZ_U_SYS07.h"
+#include "masterdata/SYS/QZ_U_SYS08.h"
+#include "frame/pattern/DetailOkno.h"
+#include "frame/controls/TWqCurrencyEdit.h"
+#include "frame/controls/TWqDBGrid.h"
+#include "frame/controls/TWqEdit.h"
+#include "frame/pickers/VyberyZPrehledu.h"
+#include "tests/support/ScriptedMessages.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QAction>
+#include <algorithm>
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPointer>
+#include <QSqlQuery>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+const QString ZamcenaVeta = u"Požadovaný záznam je právě zpracováván jiným uživatelem!"_s;
+const QString ZakazVstupu = u"K této činnosti nemáte oprávnění!"_s;
+const QString OtazkaZmeny = u"Přejete si ukončit bez uložení vašich změn ?"_s;
+
+QSqlDatabase db()
+{
+    return TQZ_F_DATA::instance().Connection();
+}
+
+// Steps run on the modal windows in the order they come up: each step gets
+// the window that became the top modal one (a window returning to the top
+// after another closed counts again). A step posts what would block.
+class ModalniKroky : public QObject
+{
+public:
+    explicit ModalniKroky(std::vector<std::function<void(QWidget *)>> kroky) : m_kroky(std::move(kroky))
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            QWidget *okno = QApplication::activeModalWidget();
+            if (!okno || okno == m_posledni)
+                return;
+            m_posledni = okno;
+            if (m_dalsi >= m_kroky.size()) {
+                // A window no step expected: noted, and closed so the test goes on.
+                m_navic = true;
+                QTimer::singleShot(0, okno, [okno] { okno->close(); });
+                return;
+            }
+            auto krok = m_kroky[m_dalsi++];
+            QTimer::singleShot(0, okno, [krok, okno] { krok(okno); });
+        });
+        m_timer.start(5);
+    }
+    // Stops watching; true when every step ran and no other window came up.
+    bool hotovo()
+    {
+        m_timer.stop();
+        return m_dalsi == m_kroky.size() && !m_navic;
+    }
+
+private:
+    std::vector<std::function<void(QWidget *)>> m_kroky;
+    size_t m_dalsi = 0;
+    QPointer<QWidget> m_posledni;
+    bool m_navic = false;
+    QTimer m_timer;
+};
+
+template <typename T> T *jako(QWidget *okno)
+{
+    T *typed = dynamic_cast<T *>(okno);
+    if (!typed)
+        qWarning("unexpected modal window %s", okno->metaObject()->className());
+    return typed;
+}
+
+void prihlas(const QString &uzivatel, bool spravce)
+{
+    Relace().AktualniUzivatel = uzivatel;
+    Relace().JeSpravce = spravce;
+    NactiOpravneni();
+}
+
+void katalog(int kod, const QString &obsah, const QString &typ, int delka, int min, int max, const QString &tabulka)
+{
+    Sql::exec(db(), u"delete from cis00 where kod = ?"_s, {kod});
+    Sql::exec(db(), u"insert into cis00 (kod, obsah, typ, delka, min, max, tabulka) values (?, ?, ?, ?, ?, ?, ?)"_s,
+              {kod, obsah, typ, delka, min, max, tabulka});
+}
+
+void radky21(const QList<int> &kody)
+{
+    Sql::exec(db(), u"delete from cis21"_s);
+    for (int kod : kody)
+        Sql::exec(db(), u"insert into cis21 (kod, obsah) values (?, ?)"_s, {kod, u"Dřevina %1"_s.arg(kod)});
+}
+
+qint64 id21(int kod)
+{
+    return Sql::value(db(), u"select id from cis21 where kod = ?"_s, {kod}).toLongLong();
+}
+
+QString obsah21(int kod)
+{
+    return Sql::value(db(), u"select obsah from cis21 where kod = ?"_s, {kod}).toString();
+}
+
+// The list 21 prepared as its entry method does, without showing it modally.
+std::unique_ptr<TQZ_F_SYS08> otevri21()
+{
+    auto okno = std::make_unique<TQZ_F_SYS08>(nullptr, 21);
+    if (!okno->Priprav())
+        return nullptr;
+    okno->show();
+    if (!QTest::qWaitForWindowActive(okno.get()))
+        return nullptr;
+    return okno;
+}
+
+QString kodRadku(TQZ_F_SYS08 &okno)
+{
+    return okno.model().data(okno.model().index(okno.aktualniRadek(), 0)).toString();
+}
+
+// Another user holding a row: on PostgreSQL a session of its own takes the
+// advisory lock; on SQLite (one process) the in-process registry holds it.
+class CiziZamek
+{
+public:
+    CiziZamek(const ConnectionSettings &settings, const QString &tabulka, qint64 id)
+    {
+        if (TestDatabase::postgresRequested()) {
+            m_spojeni = openDatabase(settings, u"ciziUzivatel"_s);
+            QVERIFY(Sql::value(m_spojeni, u"select pg_try_advisory_lock(?, ?)"_s,
+                               {RowLock::tableKey(tabulka), static_cast<qint32>(id)})
+                        .toBool());
+        } else {
+            m_zamek = RowLock::tryLock(db(), tabulka, id);
+            QVERIFY(m_zamek);
+        }
+    }
+    ~CiziZamek()
+    {
+        if (m_spojeni.isValid()) {
+            m_spojeni.close();
+            m_spojeni = QSqlDatabase();
+            QSqlDatabase::removeDatabase(u"ciziUzivatel"_s);
+        }
+    }
+
+private:
+    QSqlDatabase m_spojeni;
+    std::unique_ptr<RowLock> m_zamek;
+};
+} // namespace
+
+// A detail with one field that refers to list 21, as larger windows have.
+class DetailSKodem : public DetailOkno
+{
+public:
+    DetailSKodem() : DetailOkno(nullptr)
+    {
+        pole = new TWqEdit(this);
+        nazev = new QLabel(this);
+        pridejRadek(u"Dřevina"_s, pole);
+        pridejEditor(pole);
+        pripojVyberCiselniku(pole, 21, nazev);
+    }
+    TWqEdit *pole = nullptr;
+    QLabel *nazev = nullptr;
+    void NactiVetu() override { pole->setText(u"10"_s); }
+    bool KontrolaVety() override { return true; }
+
+protected:
+    bool zapisVetu() override { return true; }
+    QString titulekDetailu() const override { return slovoRezimu(); }
+};
+
+class TestCiselniky : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void lazyModelFetchesPagesAndRanks_data();
+    void lazyModelFetchesPagesAndRanks();
+    void lazyModelReportsAPageItCannotRead();
+    void tableNameFromCatalogue_data();
+    void tableNameFromCatalogue();
+    void vatListBecomesDecimal();
+    void emptyListOffersOnlyNew();
+    void searchPositions_data();
+    void searchPositions();
+    void newRowIsSavedAndCurrent();
+    void newRowChecks_data();
+    void newRowChecks();
+    void changeAndItsQuestion();
+    void deleteQuestionAndPosition_data();
+    void deleteQuestionAndPosition();
+    void lockedRowIsRefused_data();
+    void lockedRowIsRefused();
+    void noViewRight();
+    void gridColumnsKeptPerUser();
+    void catalogueDetailWindow();
+    void sharedTableList();
+    void catalogueRules_data();
+    void catalogueRules();
+    void catalogueMinMaxRounded();
+    void cilCiselniku_data();
+    void cilCiselniku();
+    void catalogueRestartAfterChange();
+    void lookupWindow_data();
+    void lookupWindow();
+    void pickerFromDetailField_data();
+    void pickerFromDetailField();
+    void entryPointsRegistered();
+
+private:
+    TestDatabase m_database;
+};
+
+void TestCiselniky::initTestCase()
+{
+    VELOR_REQUIRE_ENGINE();
+    m_database.createAndConnect();
+    katalog(21, u"Dřeviny"_s, u"N"_s, 3, 0, 0, u"cis21"_s);
+    katalog(3, u"Měrné jednotky"_s, u"Z"_s, 4, 0, 0, u"cis03"_s);
+    katalog(51, u"Kůra"_s, u"Z"_s, 20, 0, 0, u"CIS99"_s);
+    prihlas(u"spravce"_s, true);
+    // The code-list lookup that a detail field opens with F1.
+    RegistrujFrame();
+}
+
+void TestCiselniky::init()
+{
+    prihlas(u"spravce"_s, true);
+}
+
+void TestCiselniky::lazyModelFetchesPagesAndRanks_data()
+{
+    QTest::addColumn<bool>("filtr");
+    QTest::newRow("whole table") << false;
+    QTest::newRow("filtered in SQL") << true;
+}
+
+void TestCiselniky::lazyModelFetchesPagesAndRanks()
+{
+    QFETCH(bool, filtr);
+    // 1,000 codes inserted in a scrambled order, and one row without a code.
+    {
+        Transakce transakce;
+        Sql::exec(db(), u"delete from cis22"_s);
+        QSqlQuery vloz = Sql::prepare(db(), u"insert into cis22 (kod, obsah) values (?, ?)"_s);
+        for (int i = 0; i < 1000; ++i) {
+            const int kod = (i * 7919) % 1000;
+            Sql::execPrepared(vloz, {kod, u"Druh %1"_s.arg(kod)});
+        }
+        Sql::execPrepared(vloz, {QVariant(QMetaType(QMetaType::Int)), u"Bez kódu"_s});
+        transakce.commit();
+    }
+    DotazSeznamu dotaz;
+    dotaz.tabulka = u"cis22"_s;
+    dotaz.sloupce = {{u"kod"_s, u"Kód"_s, Qt::AlignLeft, {}}, {u"obsah"_s, u"Obsah"_s, Qt::AlignLeft, {}}};
+    dotaz.razeni = {u"kod"_s};
+    if (filtr)
+        dotaz.podminka = {u"kod >= ? or kod is null"_s, {500}};
+    LazyTableModel model;
+    model.nastavDotaz(db(), dotaz);
+    QCOMPARE(model.rowCount(), filtr ? 501 : 1001);
+    QCOMPARE(model.nactenychStranek(), 0);
+    model.data(model.index(0, 0));
+    QCOMPARE(model.nactenychStranek(), 1);
+
+    // Every row's rank counted in SQL (by a model that has fetched nothing)
+    // is its place in the fetched order, the row without a code included
+    // wherever the engine sorts it; the fetched rows answer the same.
+    LazyTableModel jenPocet;
+    jenPocet.nastavDotaz(db(), dotaz);
+    QList<int> kody;
+    for (int radek = 0; radek < model.rowCount(); ++radek) {
+        QCOMPARE(jenPocet.radekId(model.idRadku(radek)), radek);
+        QCOMPARE(model.radekId(model.idRadku(radek)), radek);
+        const QVariant kod = model.hodnota(radek, u"kod"_s);
+        if (!kod.isNull())
+            kody << kod.toInt();
+    }
+    QCOMPARE(kody.size(), model.rowCount() - 1);
+    QVERIFY(std::is_sorted(kody.cbegin(), kody.cend()));
+    QCOMPARE(kody.first(), filtr ? 500 : 0);
+    QCOMPARE(model.data(model.index(filtr ? 300 : 800, 1)).toString().startsWith(u"Druh"_s), true);
+    // An id outside the list has no row.
+    const qint64 venku = Sql::value(db(), u"select id from cis22 where kod = 3"_s).toLongLong();
+    QCOMPARE(jenPocet.radekId(venku), filtr ? -1 : model.radekId(venku));
+    QCOMPARE(jenPocet.radekId(-5), -1);
+    QCOMPARE(jenPocet.nactenychStranek(), 0);
+}
+
+// A page whose select fails shows empty, and the error reaches the user once
+// the grid has finished painting instead of vanishing.
+void TestCiselniky::lazyModelReportsAPageItCannotRead()
+{
+    DotazSeznamu dotaz;
+    dotaz.tabulka = u"cis22"_s;
+    dotaz.sloupce = {{u"zadny_sloupec"_s, u"Nic"_s, Qt::AlignLeft, {}}};
+    Sql::exec(db(), u"delete from cis22"_s);
+    Sql::exec(db(), u"insert into cis22 (kod, obsah) values (?, ?)"_s, {1, u"Jeden"_s});
+    LazyTableModel model;
+    model.nastavDotaz(db(), dotaz);
+    QVERIFY(model.rowCount() > 0);
+    ScriptedMessages zpravy;
+    QVERIFY(model.data(model.index(0, 0)).toString().isEmpty());
+    QCOMPARE(zpravy.shown().size(), 0);
+    QTRY_COMPARE(zpravy.shown().size(), 1);
+    QVERIFY(zpravy.shown().first().text.contains(u"zadny_sloupec"_s, Qt::CaseInsensitive));
+}
+
+void TestCiselniky::tableNameFromCatalogue_data()
+{
+    QTest::addColumn<QString>("tabulka");
+    QTest::addColumn<bool>("prijata");
+    QTest::newRow("own table") << u"cis21"_s << true;
+    QTest::newRow("upper case") << u"CIS21"_s << true;
+    QTest::newRow("no such table") << u"cis40"_s << false;
+    QTest::newRow("statement appended") << u"cis21;drop table x"_s << false;
+    QTest::newRow("condition appended") << u"cis21 where 1=1"_s << false;
+    QTest::newRow("quoted") << u"\"cis21\""_s << false;
+    QTest::newRow("empty") << QString() << false;
+}
+
+void TestCiselniky::tableNameFromCatalogue()
+{
+    QFETCH(QString, tabulka);
+    QFETCH(bool, prijata);
+    radky21({10});
+    katalog(41, u"Zkouška"_s, u"N"_s, 3, 0, 0, tabulka);
+    QCOMPARE(JeTabulkaDatabaze(db(), tabulka), prijata);
+
+    ScriptedMessages zpravy;
+    TQZ_F_SYS08 okno(nullptr, 41);
+    QCOMPARE(okno.Priprav(), prijata);
+    if (prijata) {
+        QCOMPARE(okno.model().rowCount(), 1);
+        QVERIFY(zpravy.shown().isEmpty());
+    } else {
+        QCOMPARE(zpravy.shown().size(), 1);
+        QVERIFY(zpravy.shown().first().text.contains(u"Chyba číslo: ERR4628"_s));
+    }
+
+    zpravy.clear();
+    TQZ_F_SYS07 prehled(nullptr);
+    prehled.Ciselnik = 41;
+    prehled.Kod = u"10"_s;
+    QCOMPARE(prehled.Priprav(), prijata);
+    if (!prijata) {
+        QCOMPARE(zpravy.shown().size(), 1);
+        QVERIFY(zpravy.shown().first().text.contains(u"Chyba číslo: ERR4605"_s));
+    }
+    // Nothing of the name ran as SQL.
+    QVERIFY(Sql::exists(db(), u"select id from cis00 where kod = 21"_s));
+    Sql::exec(db(), u"delete from cis00 where kod = 41"_s);
+}
+
+void TestCiselniky::vatListBecomesDecimal()
+{
+    katalog(2, u"Sazby DPH"_s, u"N"_s, 5, 0, 0, u"cis02"_s);
+    Sql::exec(db(), u"delete from cis02"_s);
+    Sql::exec(db(), u"insert into cis02 (kod, obsah) values (21, 'Základní'), (12.5, 'Snížená')"_s);
+    auto okno = std::make_unique<TQZ_F_SYS08>(nullptr, 2);
+    QVERIFY(okno->Priprav());
+    QCOMPARE(okno->Popis.typ, u"F"_s);
+    QCOMPARE(Sql::value(db(), u"select typ from cis00 where kod = 2"_s).toString(), u"F"_s);
+    QVERIFY(okno->EditKODF->isVisibleTo(okno.get()));
+    QCOMPARE(okno->model().data(okno->model().index(0, 0)).toString(), u"12,5"_s);
+    QCOMPARE(okno->model().data(okno->model().index(1, 0)).toString(), u"21"_s);
+    // A decimal code typed with the comma finds its row.
+    okno->EditKODF->setText(u"13"_s);
+    okno->Vyhledej();
+    QCOMPARE(okno->Klic.kod, u"21"_s);
+}
+
+void TestCiselniky::emptyListOffersOnlyNew()
+{
+    radky21({});
+    auto okno = otevri21();
+    QVERIFY(okno);
+    QCOMPARE(okno->model().rowCount(), 0);
+    QVERIFY(!okno->PanelVYBER->isVisible());
+    QVERIFY(!okno->ButtonNastav->isVisible());
+    QVERIFY(okno->ANovy->isEnabled());
+    QVERIFY(!okno->ADetail->isEnabled());
+    QVERIFY(!okno->AOprava->isEnabled());
+    QVERIFY(!okno->AZruseni->isEnabled());
+    // Enter in the grid opens nothing.
+    ModalniKroky kroky({});
+    QTest::keyClick(okno->DBGridSeznam, Qt::Key_Return);
+    QVERIFY(kroky.hotovo());
+}
+
+void TestCiselniky::searchPositions_data()
+{
+    QTest::addColumn<QString>("hledany");
+    QTest::addColumn<QString>("nalezeny");
+    QTest::newRow("exact code") << u"20"_s << u"20"_s;
+    QTest::newRow("between codes") << u"25"_s << u"30"_s;
+    QTest::newRow("beyond the last goes to the first") << u"99"_s << u"10"_s;
+    QTest::newRow("empty is 0") << QString() << u"10"_s;
+}
+
+void TestCiselniky::searchPositions()
+{
+    QFETCH(QString, hledany);
+    QFETCH(QString, nalezeny);
+    radky21({10, 20, 30, 40});
+    auto okno = otevri21();
+    QVERIFY(okno);
+    QCOMPARE(kodRadku(*okno), u"10"_s);
+    okno->EditKODN->setText(hledany);
+    QTest::keyClick(okno->EditKODN, Qt::Key_Return);
+    QCOMPARE(kodRadku(*okno), nalezeny);
+    QCOMPARE(okno->Klic.kod, nalezeny);
+    QCOMPARE(okno->EditKODN->text(), nalezeny);
+    // Typing in the grid goes to the search edit.
+    okno->DBGridSeznam->setFocus();
+    QTest::keyClick(okno->DBGridSeznam, '3');
+    QCOMPARE(okno->EditKODN->text(), u"3"_s);
+}
+
+void TestCiselniky::newRowIsSavedAndCurrent()
+{
+    radky21({10, 20, 30});
+    auto okno = otevri21();
+    QVERIFY(okno);
+    ModalniKroky kroky({[](QWidget *w) {
+        auto *detail = jako<TQZ_F_SYS08D>(w);
+        QCOMPARE(detail->windowTitle(), u"Detail číselníku 21  - Dřeviny nová"_s);
+        QVERIFY(!detail->EditKODN->Cteni());
+        detail->EditKODN->setText(u"15"_s);
+        detail->EditOBSAH->setText(u"Modřín"_s);
+        QTest::keyClick(detail->EditOBSAH, Qt::Key_F2);
+    }});
+    QTest::keyClick(okno->DBGridSeznam, Qt::Key_F5);
+    QVERIFY(kroky.hotovo());
+    QCOMPARE(obsah21(15), u"Modřín"_s);
+    QCOMPARE(Sql::value(db(), u"select uziv from cis21 where kod = 15"_s).toString(), u"spravce"_s);
+    QCOMPARE(kodRadku(*okno), u"15"_s);
+    QCOMPARE(okno->model().rowCount(), 4);
+    QVERIFY(okno->Zmeneno);
+}
+
+void TestCiselniky::newRowChecks_data()
+{
+    QTest::addColumn<QString>("kod");
+    QTest::addColumn<QString>("obsah");
+    QTest::addColumn<QString>("chyba");
+    QTest::newRow("existing code") << u"20"_s << u"Jedle"_s << u"Zadaný kód již existuje!"_s;
+    QTest::newRow("empty name") << u"25"_s << u"  "_s << u"Zadejte obsah!"_s;
+    QTest::newRow("empty code is 0, which exists") << QString() << u"Nula"_s << u"Zadaný kód již existuje!"_s;
+}
+
+void TestCiselniky::newRowChecks()
+{
+    QFETCH(QString, kod);
+    QFETCH(QString, obsah);
+    QFETCH(QString, chyba);
+    radky21({0, 10, 20});
+    auto okno = otevri21();
+    QVERIFY(okno);
+    ScriptedMessages zpravy;
+    zpravy.answer(QMessageBox::Yes);
+    QString ukazano;
+    bool otevreno = false;
+    ModalniKroky kroky({[&](QWidget *w) {
+        auto *detail = jako<TQZ_F_SYS08D>(w);
+        detail->EditKODN->setText(kod);
+        detail->EditOBSAH->setText(obsah);
+        detail->AUloz->trigger();
+        ukazano = detail->StatusBar->JeChyba() ? detail->StatusBar->TextChyba() : QString();
+        otevreno = detail->isVisible();
+        QTest::keyClick(detail, Qt::Key_Escape);
+    }});
+    okno->ANovy->trigger();
+    QVERIFY(kroky.hotovo());
+    QCOMPARE(ukazano, chyba);
+    QVERIFY(otevreno);
+    QCOMPARE(Sql::value(db(), u"select count(*) from cis21"_s).toInt(), 3);
+    // Leaving after typing asked the change question, answered Yes.
+    QCOMPARE(zpravy.shown().size(), 1);
+    QCOMPARE(zpravy.shown().first().text, OtazkaZmeny);
+}
+
+void TestCiselniky::changeAndItsQuestion()
+{
+    radky21({10, 20, 30});
+    auto okno = otevri21();
+    QVERIFY(okno);
+    okno->EditKODN->setText(u"20"_s);
+    okno->Vyhledej();
+    ScriptedMessages zpravy;
+    zpravy.answer(QMessageBox::No);
+    bool poNeOtevreno = false;
+    ModalniKroky kroky({[&](QWidget *w) {
+        auto *detail = jako<TQZ_F_SYS08D>(w);
+        QVERIFY(detail->EditKODN->Cteni());
+        QVERIFY(!detail->EditOBSAH->Cteni());
+        detail->EditOBSAH->setText(u"Jedle bělokorá"_s);
+        // No to the question keeps the typed value; then it is saved.
+        detail->reject();
+        poNeOtevreno = detail->isVisible() && detail->EditOBSAH->text() == u"Jedle bělokorá"_s;
+        detail->AUloz->trigger();
+    }});
+    QTest::keyClick(okno->DBGridSeznam, Qt::Key_F6);
+    QVERIFY(kroky.hotovo());
+    QVERIFY(poNeOtevreno);
+    QCOMPARE(zpravy.shown().size(), 1);
+    QCOMPARE(zpravy.shown().first().text, OtazkaZmeny);
+    QCOMPARE(obsah21(20), u"Jedle bělokorá"_s);
+    QCOMPARE(kodRadku(*okno), u"20"_s);
+
+    // Viewing never asks, and the lock of the change was released.
+    zpravy.clear();
+    ModalniKroky prohlizeni({[](QWidget *w) {
+        auto *detail = jako<TQZ_F_SYS08D>(w);
+        QVERIFY(detail->EditOBSAH->Cteni());
+        QVERIFY(!detail->AUloz->isEnabled());
+        QTest::keyClick(detail, Qt::Key_Escape);
+    }});
+    QTest::keyClick(okno->DBGridSeznam, Qt::Key_Return);
+    QVERIFY(prohlizeni.hotovo());
+    QVERIFY(zpravy.shown().isEmpty());
+    QVERIFY(!RowLock::isHeldElsewhere(db(), u"cis21"_s, id21(20)));
+}
+
+void TestCiselniky::deleteQuestionAndPosition_data()
+{
+    QTest::addColumn<int>("kod");
+    QTest::addColumn<bool>("ano");
+    QTest::addColumn<QString>("potom");
+    QTest::newRow("answered No") << 20 << false << u"20"_s;
+    QTest::newRow("middle row: the next one follows") << 20 << true << u"30"_s;
+    QTest::newRow("last row: the first one follows") << 30 << true << u"10"_s;
+}
+
+void TestCiselniky::deleteQuestionAndPosition()
+{
+    QFETCH(int, kod);
+    QFETCH(bool, ano);
+    QFETCH(QString, potom);
+    radky21({10, 20, 30});
+    auto okno = otevri21();
+    QVERIFY(okno);
+    okno->EditKODN->setText(QString::number(kod));
+    okno->Vyhledej();
+    ScriptedMessages zpravy;
+    zpravy.answer(ano ? QMessageBox::Yes : QMessageBox::No);
+    QTest::keyClick(okno->DBGridSeznam, Qt::Key_F7);
+    QCOMPARE(zpravy.shown().size(), 1);
+    const ZpravaOkna &otazka = zpravy.shown().first();
+    QCOMPARE(otazka.caption, u"Vymazání položky"_s);
+    QCOMPARE(otazka.text, u"Chcete opravdu vymazat položku: \n\n%1\n\nDřevina %1 ?"_s.arg(kod));
+    QCOMPARE(otazka.defaultButton, QMessageBox::No);
+    QCOMPARE(Sql::exists(db(), u"select id from cis21 where kod = ?"_s, {kod}), !ano);
+    QCOMPARE(kodRadku(*okno), potom);
+    QCOMPARE(okno->Zmeneno, ano);
+}
+
+void TestCiselniky::lockedRowIsRefused_data()
+{
+    QTest::addColumn<int>("akce");
+    QTest::newRow("change") << int(AkceUpdate);
+    QTest::newRow("delete") << int(AkceDelete);
+}
+
+void TestCiselniky::lockedRowIsRefused()
+{
+    QFETCH(int, akce);
+    radky21({10, 20});
+    auto okno = otevri21();
+    QVERIFY(okno);
+    CiziZamek zamek(m_database.settings(), u"cis21"_s, id21(10));
+    ScriptedMessages zpravy;
+    zpravy.answer(QMessageBox::Yes);
+    ModalniKroky zadnyDetail({});
+    okno->ProvedAkci(static_cast<TTypAkce>(akce));
+    QVERIFY(zadnyDetail.hotovo());
+    QVERIFY(!zpravy.shown().isEmpty());
+    QCOMPARE(zpravy.shown().last().text, ZamcenaVeta);
+    QCOMPARE(zpravy.shown().last().caption, u"Upozornění"_s);
+    QVERIFY(Sql::exists(db(), u"select id from cis21 where kod = 10"_s));
+    QVERIFY(!okno->Zmeneno);
+    // Viewing the same row opens normally.
+    ModalniKroky prohlizeni({[](QWidget *w) { jako<TQZ_F_SYS08D>(w)->reject(); }});
+    okno->ProvedAkci(AkceDetail);
+    QVERIFY(prohlizeni.hotovo());
+}
+
+void TestCiselniky::noViewRight()
+{
+    radky21({10});
+    prihlas(u"host"_s, false);
+    ScriptedMessages zpravy;
+    TQZ_F_SYS08 okno(nullptr, 21);
+    QVERIFY(!okno.Priprav());
+    QVERIFY(!okno.CiselnikXXSpust());
+    QCOMPARE(zpravy.shown().size(), 2);
+    QCOMPARE(zpravy.shown().first().text, ZakazVstupu);
+    TQZ_F_CIS00 katalogOkno(nullptr);
+    QVERIFY(!katalogOkno.Spust());
+    QCOMPARE(zpravy.shown().last().text, ZakazVstupu);
+}
+
+void TestCiselniky::gridColumnsKeptPerUser()
+{
+    radky21({10});
+    {
+        auto okno = otevri21();
+        QVERIFY(okno);
+        // The code column is the code's length plus one in font sizes.
+        QCOMPARE(okno->DBGridSeznam->columnWidth(0),
+                 std::max(okno->DBGridSeznam->font().pointSize() * 4,
+                          okno->DBGridSeznam->horizontalHeader()->minimumSectionSize()));
+        okno->DBGridSeznam->setColumnWidth(1, 333);
+        okno->reject();
+    }
+    auto znovu = otevri21();
+    QVERIFY(znovu);
+    QCOMPARE(znovu->DBGridSeznam->columnWidth(1), 333);
+    Sql::exec(db(), u"delete from cis90"_s);
+}
+
+void TestCiselniky::catalogueDetailWindow()
+{
+    TQZ_F_CIS00 okno(nullptr);
+    QVERIFY(okno.Priprav());
+    okno.show();
+    ScriptedMessages zpravy;
+
+    // A number typed that is not in the catalogue.
+    okno.EditKOD->setText(u"77"_s);
+    ModalniKroky zadny({});
+    okno.AOprava->trigger();
+    QVERIFY(zadny.hotovo());
+    QCOMPARE(zpravy.shown().size(), 1);
+    QCOMPARE(zpravy.shown().first().text, u"Chyba při čtení ze seznamu číselníků"_s);
+
+    // A new catalogue row through the detail, refused first for its type.
+    zpravy.clear();
+    QString chyba;
+    ModalniKroky novy({[&](QWidget *w) {
+        auto *detail = jako<TQZ_F_CIS00D>(w);
+        QCOMPARE(detail->windowTitle(), u"Číselník 0 - nové"_s);
+        detail->E_Kod->setText(u"33"_s);
+        detail->E_Obsah->setText(u"Typy balení"_s);
+        detail->E_Typ->setText(u"n"_s);
+        detail->E_Delka->setText(u"2"_s);
+        detail->E_Tabulka->setText(u"cis99"_s);
+        detail->AUloz->trigger();
+        chyba = detail->StatusBar->TextChyba();
+        detail->E_Typ->setText(u"Z"_s);
+        detail->AUloz->trigger();
+    }});
+    okno.ANovy->trigger();
+    QVERIFY(novy.hotovo());
+    QCOMPARE(chyba, u"Typ musí být N, Z nebo F!"_s);
+    QCOMPARE(NactiVetuCis00(33).value_or(VetaCis00{}).obsah, u"Typy balení"_s);
+
+    // Removal answered No still closes the detail; Yes removes the row.
+    for (const auto odpoved : {QMessageBox::No, QMessageBox::Yes}) {
+        zpravy.clear();
+        zpravy.answer(odpoved);
+        okno.EditKOD->setText(u"33"_s);
+        ModalniKroky zruseni({[](QWidget *w) { QVERIFY(!jako<TQZ_F_CIS00D>(w)->AUloz->isEnabled()); }});
+        okno.AZruseni->trigger();
+        QVERIFY(zruseni.hotovo());
+        QCOMPARE(zpravy.shown().size(), 1);
+        QCOMPARE(zpravy.shown().first().caption, u"Vymazání řádky ze seznamu"_s);
+        QCOMPARE(zpravy.shown().first().text, u"Chcete opravdu vymazat řádku: 33 Typy balení ?"_s);
+        QCOMPARE(NactiVetuCis00(33).has_value(), odpoved == QMessageBox::No);
+    }
+
+    // Without the letter the action refuses even when run.
+    zpravy.clear();
+    prihlas(u"host"_s, false);
+    okno.Security = PravaProgramu(u"CIS00"_s);
+    okno.NastavTlacitka();
+    QVERIFY(!okno.ANovy->isEnabled());
+    okno.ProvedAkci(AkceNew);
+    QCOMPARE(zpravy.shown().size(), 1);
+    QCOMPARE(zpravy.shown().first().text, ZakazVstupu);
+}
+
+void TestCiselniky::sharedTableList()
+{
+    Sql::exec(db(), u"delete from cis99"_s);
+    Sql::exec(db(), u"insert into cis99 (ciselnik, kodcis, obsah, popis) values "
+                    "(51, 'B', 'Bez kůry', ''), (51, '', 'Prázdný kód', ''), (52, 'A', 'Jiný seznam', '')"_s);
+    TQZ_F_CIS99 okno(nullptr);
+    okno.ciselnik = u"51"_s;
+    okno.ciselnik_naz = u"Kůra"_s;
+    QVERIFY(okno.Priprav());
+    okno.show();
+    QCOMPARE(okno.windowTitle(), u"Číselník 51 :  Kůra"_s);
+    QCOMPARE(okno.model().rowCount(), 1);
+    QCOMPARE(okno.kodcis(), u"B"_s);
+
+    // New row: a code that exists is refused, then a new one is saved.
+    QString chyba;
+    ModalniKroky nova({[&](QWidget *w) {
+        auto *detail = jako<TQZ_F_CIS99D>(w);
+        detail->E_kodcis->setText(u"B"_s);
+        detail->E_Obsah->setText(u"Znovu"_s);
+        detail->AUloz->trigger();
+        chyba = detail->StatusBar->TextChyba();
+        detail->E_kodcis->setText(u"A"_s);
+        detail->E_Obsah->setText(u"S kůrou"_s);
+        detail->E_popis->setText(u"celá"_s);
+        detail->AUloz->trigger();
+    }});
+    okno.ANovy->trigger();
+    QVERIFY(nova.hotovo());
+    QCOMPARE(chyba, u"Řádka už v číselníku existuje!"_s);
+    QCOMPARE(okno.model().rowCount(), 2);
+    QCOMPARE(NactiVetuCis99(51, u"A"_s)->popis, u"celá"_s);
+
+    // Removal asks once the detail is shown.
+    ScriptedMessages zpravy;
+    zpravy.answer(QMessageBox::Yes);
+    ModalniKroky zruseni({[](QWidget *) {}});
+    okno.ProvedAkci(AkceDelete);
+    QVERIFY(zruseni.hotovo());
+    QCOMPARE(zpravy.shown().size(), 1);
+    QCOMPARE(zpravy.shown().first().caption, u"Vymazání řádky"_s);
+    QCOMPARE(zpravy.shown().first().text, u"Chcete opravdu vymazat řádku: A S kůrou ?"_s);
+    QVERIFY(!NactiVetuCis99(51, u"A"_s));
+    QVERIFY(NactiVetuCis99(52, u"A"_s));
+
+    // A row that vanished meanwhile.
+    zpravy.clear();
+    Sql::exec(db(), u"delete from cis99 where ciselnik = 51"_s);
+    okno.ProvedAkci(AkceUpdate);
+    QCOMPARE(zpravy.shown().size(), 1);
+    QCOMPARE(zpravy.shown().first().text, u"Chyba při čtení číselníku"_s);
+}
+
+void TestCiselniky::catalogueRules_data()
+{
+    QTest::addColumn<int>("akce");
+    QTest::addColumn<QString>("kod");
+    QTest::addColumn<QString>("typ");
+    QTest::addColumn<QString>("delka");
+    QTest::addColumn<QString>("tabulka");
+    QTest::addColumn<QString>("chyba");
+    QTest::newRow("valid") << int(AkceNew) << u"30"_s << u"N"_s << u"2"_s << u"cis30"_s << QString();
+    QTest::newRow("no code") << int(AkceNew) << QString() << u"N"_s << u"2"_s << u"cis30"_s << u"Chybí kód!"_s;
+    QTest::newRow("lower-case type") << int(AkceNew) << u"30"_s << u"n"_s << u"2"_s << u"cis30"_s
+                                     << u"Typ musí být N, Z nebo F!"_s;
+    QTest::newRow("no type") << int(AkceNew) << u"30"_s << QString() << u"2"_s << u"cis30"_s
+                             << u"Typ musí být N, Z nebo F!"_s;
+    QTest::newRow("length 0") << int(AkceNew) << u"30"_s << u"Z"_s << u"0"_s << u"cis30"_s
+                              << u"Chybí délka klíče!"_s;
+    QTest::newRow("no table") << int(AkceNew) << u"30"_s << u"Z"_s << u"2"_s << QString()
+                              << u"Chybí jméno tabulky!"_s;
+    QTest::newRow("existing number") << int(AkceNew) << u"21"_s << u"Z"_s << u"2"_s << u"cis21"_s
+                                     << u"Kód už existuje!"_s;
+    QTest::newRow("existing number changed") << int(AkceUpdate) << u"21"_s << u"Z"_s << u"2"_s << u"cis21"_s
+                                             << QString();
+}
+
+void TestCiselniky::catalogueRules()
+{
+    QFETCH(int, akce);
+    QFETCH(QString, kod);
+    QFETCH(QString, typ);
+    QFETCH(QString, delka);
+    QFETCH(QString, tabulka);
+    QFETCH(QString, chyba);
+    const VetaCis00 veta{kod, u"Seznam"_s, typ, delka, u"0"_s, u"0"_s, tabulka};
+    QCOMPARE(KontrolaVetyCis00(static_cast<TTypAkce>(akce), veta).zprava, chyba);
+}
+
+void TestCiselniky::catalogueMinMaxRounded()
+{
+    QVERIFY(UlozVetuCis00(AkceNew, {u"31"_s, u"Rozsah"_s, u"N"_s, u"3"_s, u"0,6"_s, u"2,4"_s, u"cis31"_s}));
+    const std::optional<VetaCis00> ulozena = NactiVetuCis00(31);
+    QVERIFY(ulozena);
+    QCOMPARE(ulozena->min.toDouble(), 1.0);
+    QCOMPARE(ulozena->max.toDouble(), 2.0);
+    QVERIFY(!UlozVetuCis00(AkceUpdate, {u"32"_s, u"Není"_s, u"N"_s, u"3"_s, u"0"_s, u"0"_s, u"cis32"_s}));
+    VymazVetuCis00(31);
+    QVERIFY(!NactiVetuCis00(31));
+}
+
+void TestCiselniky::cilCiselniku_data()
+{
+    QTest::addColumn<QString>("tabulka");
+    QTest::addColumn<QString>("kod");
+    QTest::addColumn<int>("druh");
+    QTest::addColumn<QString>("vstup");
+    QTest::newRow("shared table, any case") << u"CIS99"_s << u"51"_s << int(DruhOknaCiselniku::Sdilene) << QString();
+    QTest::newRow("banks") << u"cis07"_s << u"7"_s << int(DruhOknaCiselniku::Vlastni)
+                           << u"TQZ_F_CIS07.Ciselnik07Spust"_s;
+    QTest::newRow("list 25 is generic") << u"cis25"_s << u"25"_s << int(DruhOknaCiselniku::Obecne) << QString();
+    QTest::newRow("centres are generic") << u"cis01"_s << u"1"_s << int(DruhOknaCiselniku::Obecne) << QString();
+}
+
+void TestCiselniky::cilCiselniku()
+{
+    QFETCH(QString, tabulka);
+    QFETCH(QString, kod);
+    QFETCH(int, druh);
+    QFETCH(QString, vstup);
+    const CilCiselniku cil = UrciCilCiselniku(tabulka, kod);
+    QCOMPARE(int(cil.druh), druh);
+    QCOMPARE(cil.cislo, kod.toInt());
+    QCOMPARE(cil.vstup ? cil.vstup->nazev() : QString(), vstup);
+}
+
+void TestCiselniky::catalogueRestartAfterChange()
+{
+    radky21({10});
+    TQZ_F_CIS00 okno(nullptr);
+    QVERIFY(okno.Priprav());
+    okno.show();
+    okno.EditKOD->setText(u"21"_s);
+    okno.Vyhledej();
+    QCOMPARE(okno.Klic.kod, u"21"_s);
+
+    // Opening and closing a list without saving sets no flag.
+    ModalniKroky bezZmeny({[](QWidget *w) { jako<TQZ_F_SYS08>(w)->reject(); }});
+    QTest::keyClick(okno.DBGridSeznam, Qt::Key_Return);
+    QVERIFY(bezZmeny.hotovo());
+    QVERIFY(!okno.Restart);
+
+    ModalniKroky zmena({[](QWidget *w) { QTimer::singleShot(0, jako<TQZ_F_SYS08>(w)->ANovy, &QAction::trigger); },
+                        [](QWidget *w) {
+                            auto *detail = jako<TQZ_F_SYS08D>(w);
+                            detail->EditKODN->setText(u"11"_s);
+                            detail->EditOBSAH->setText(u"Buk"_s);
+                            detail->AUloz->trigger();
+                        },
+                        [](QWidget *w) { jako<TQZ_F_SYS08>(w)->reject(); }});
+    okno.OtevriCiselnik();
+    QVERIFY(zmena.hotovo());
+    QVERIFY(okno.Restart);
+    QCOMPARE(obsah21(11), u"Buk"_s);
+
+    ScriptedMessages zpravy;
+    bool konec = false;
+    VstupyFrame::Nabidka::Konec.registruj([&konec] { konec = true; });
+    okno.reject();
+    VstupyFrame::Nabidka::Konec.zrus();
+    QVERIFY(konec);
+    QVERIFY(!zpravy.shown().isEmpty());
+    QCOMPARE(zpravy.shown().first().caption, u"Upozornění"_s);
+    QCOMPARE(zpravy.shown().first().text, u"            POZOR! Byly změněny číselníky.       \n"
+                                          "Pro bezchybný chod aplikace je nutné její nové spuštění.\n"
+                                          "                Aplikace bude ukončena.                 "_s);
+}
+
+void TestCiselniky::lookupWindow_data()
+{
+    QTest::addColumn<QString>("kod");
+    QTest::addColumn<bool>("prevzit");
+    QTest::addColumn<QString>("vysledek");
+    QTest::newRow("taken at the code") << u"20"_s << true << u"20"_s;
+    QTest::newRow("between codes") << u"15"_s << true << u"20"_s;
+    QTest::newRow("beyond the last: the first") << u"99"_s << true << u"10"_s;
+    QTest::newRow("Esc returns the code passed in") << u"15"_s << false << u"15"_s;
+}
+
+void TestCiselniky::lookupWindow()
+{
+    QFETCH(QString, kod);
+    QFETCH(bool, prevzit);
+    QFETCH(QString, vysledek);
+    radky21({10, 20, 30});
+    ModalniKroky kroky({[prevzit](QWidget *w) {
+        auto *prehled = jako<TQZ_F_SYS07>(w);
+        QCOMPARE(prehled->windowTitle(), u"Přehled dřevin"_s);
+        if (prevzit) {
+            QTest::keyClick(prehled->DBGridSeznam, Qt::Key_Return);
+        } else {
+            prehled->DBGridSeznam->setCurrentIndex(prehled->model().index(2, 0));
+            QTest::keyClick(prehled, Qt::Key_Escape);
+        }
+    }});
+    QCOMPARE(VyberZCiselniku(21, kod), vysledek);
+    QVERIFY(kroky.hotovo());
+}
+
+void TestCiselniky::pickerFromDetailField_data()
+{
+    QTest::addColumn<int>("akce");
+    QTest::addColumn<QString>("kod");
+    QTest::newRow("editable field takes the choice") << int(AkceUpdate) << u"30"_s;
+    QTest::newRow("view mode opens the picker but keeps the code") << int(AkceDetail) << u"10"_s;
+}
+
+void TestCiselniky::pickerFromDetailField()
+{
+    QFETCH(int, akce);
+    QFETCH(QString, kod);
+    radky21({10, 20, 30});
+    DetailSKodem detail;
+    detail.Akce = static_cast<TTypAkce>(akce);
+    QVERIFY(detail.Zobrazeni());
+    detail.show();
+    ModalniKroky kroky({[](QWidget *w) {
+        auto *prehled = jako<TQZ_F_SYS07>(w);
+        prehled->DBGridSeznam->setCurrentIndex(prehled->model().index(2, 0));
+        prehled->Prevezmi();
+    }});
+    QTest::keyRelease(detail.pole, Qt::Key_F1);
+    QVERIFY(kroky.hotovo());
+    QCOMPARE(detail.pole->text(), kod);
+    QCOMPARE(detail.nazev->text(), akce == int(AkceDetail) ? QString() : u"Dřevina 30"_s);
+}
+
+void TestCiselniky::entryPointsRegistered()
+{
+    // The main menu enables "Číselníky" once master data has registered.
+    VstupyFrame::Nabidka::Ciselniky.zrus();
+    QVERIFY(!VstupyFrame::Nabidka::Ciselniky.registrovan());
+    RegistrujMasterdata();
+    QVERIFY(VstupyFrame::Nabidka::Ciselniky.registrovan());
+}
+
+QTEST_MAIN(TestCiselniky)
+#include "tst_ciselniky.moc"

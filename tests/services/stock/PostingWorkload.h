@@ -1,0 +1,50 @@
+#pragma once
+
+#include "services/stock/ZaznamyPohybu.h"
+#include "records/TSkladPrijem.h"
+
+#include <QRandomGenerator>
+#include <QStringList>
+
+// Documents that several users post to the same few cards: receipts and
+// issues of two or three items each, the items in one order, so that
+// documents wait for each other's cards and never lock in a circle.
+namespace PostingWorkload
+{
+
+inline const QStringList Polozky{QStringLiteral("K1"), QStringLiteral("K2"), QStringLiteral("K3")};
+inline constexpr int Stredisko = 1000;
+inline constexpr int Ucet = 131;
+
+struct Doklad {
+    TRec_DodFak hlavicka;
+    TSkladPrijemData radky;
+};
+
+// The document number: process index times 100 000 plus the document's own
+// number, so that processes do not wait for one another's numbering.
+inline Doklad dalsiDoklad(QRandomGenerator &nahoda, int proces, int poradi)
+{
+    Doklad d;
+    const bool prijem = nahoda.bounded(10) < 6;
+    d.hlavicka.doklad = proces * 100000 + poradi;
+    d.hlavicka.cisfa = QStringLiteral("P%1-%2").arg(proces).arg(poradi);
+    d.hlavicka.pohyb = prijem ? 10 : 60;
+    d.hlavicka.stredisko = Stredisko;
+    d.hlavicka.obdobi = 202612;
+    d.hlavicka.datum = QDateTime(QDate(2026, 12, 1 + poradi % 28), QTime(0, 0));
+    for (const QString &polozka : Polozky) {
+        if (nahoda.bounded(3) == 0 && !d.radky.empty())
+            continue;
+        TSkladPrijemRadek r;
+        r.CVYR = polozka;
+        r.UCET_ZASOB = Ucet;
+        r.MNOZ = (500 + nahoda.bounded(4500)) / 1000.0;
+        r.CENA = (100 + nahoda.bounded(1900)) / 100.0;
+        r.CENA_CELK = static_cast<double>(qRound64(r.CENA * r.MNOZ * 100)) / 100.0;
+        d.radky.push_back(r);
+    }
+    return d;
+}
+
+} // namespace PostingWorkload
