@@ -113,13 +113,19 @@ void TQZ_F_DATA::ProvedSQLd(const QString &typ, const QString &SQLtext, const QS
     requireTableName(db);
     m_queryD.finish();
     if (typ.isEmpty() || typ == QLatin1String("S")) {
-        m_queryD = Sql::exec(Connection(), QStringLiteral("select * from ") + db + u' ' + SQLtext + u' ', params);
+        m_queryD = select(db, SQLtext, params);
     } else if (typ == QLatin1String("D")) {
         Sql::exec(Connection(), QStringLiteral("delete from ") + db + u' ' + SQLtext, params);
         m_queryD = QSqlQuery(Connection());
     } else {
         throw VelorError(QStringLiteral("Neznámý typ příkazu: %1").arg(typ));
     }
+}
+
+QSqlQuery TQZ_F_DATA::select(const QString &db, const QString &SQLtext, const QVariantList &params)
+{
+    requireTableName(db);
+    return Sql::exec(Connection(), QStringLiteral("select * from ") + db + u' ' + SQLtext + u' ', params);
 }
 
 bool TQZ_F_DATA::NastavSpojeniForm(QSqlDatabase &conn)

@@ -34,6 +34,10 @@ public:
     // SQLtext carries "?" for the values given in params.
     void ProvedSQLd(const QString &typ, const QString &SQLtext, const QString &db, const QVariantList &params = {});
     QSqlQuery &ADOQueryD() { return m_queryD; }
+    // "select * from <db> <SQLtext>" in a query of the caller's own, for
+    // routines that read what they selected (the shared query stays for the
+    // callers of ProvedSQLd that rely on it).
+    QSqlQuery select(const QString &db, const QString &SQLtext, const QVariantList &params = {});
 
     // A window's own connection: on SQLite the session connection, on
     // PostgreSQL a connection of its own with the session's settings.

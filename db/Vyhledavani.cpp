@@ -129,6 +129,12 @@ QDateTime dateTime(const QSqlRecord &row, const QString &pole)
     return Dialect::readDateTime(field(row, pole));
 }
 
+// The partner of a short name, compared without case.
+QString podleZkratky()
+{
+    return QStringLiteral(" where ") + folded(QStringLiteral("zkratka"));
+}
+
 bool provedSelect(const QString &where, const QString &table, const QVariantList &params)
 {
     TQZ_F_DATA &data = TQZ_F_DATA::instance();
@@ -223,8 +229,7 @@ bool ExistujePartner(int ico, int orgj)
 
 bool ExistujeZkratkaPartnera(const QString &zkratka)
 {
-    return provedSelect(QStringLiteral(" where ") + folded(QStringLiteral("zkratka")), TabPartneri,
-                        {zkratka});
+    return provedSelect(podleZkratky(), TabPartneri, {zkratka});
 }
 
 bool ExistujeZakazka(const QString &zakazka)
@@ -384,9 +389,12 @@ Money PoleDodlistuReal(int dodlist, const QString &pole, bool znovu)
 
 QString NazevPartneraPodleZkratky(const QString &zkratka)
 {
-    if (zkratka.isEmpty() || !ExistujeZkratkaPartnera(zkratka))
+    if (zkratka.isEmpty())
         return {};
-    const QSqlRecord row = TQZ_F_DATA::instance().ADOQueryD().record();
+    QSqlQuery query = TQZ_F_DATA::instance().select(TabPartneri, podleZkratky(), {zkratka});
+    if (!query.next())
+        return {};
+    const QSqlRecord row = query.record();
     const QString nazev2 = text(row, QStringLiteral("nazev2"));
     return text(row, QStringLiteral("nazev1")) +
            (nazev2.isEmpty() ? QString() : QStringLiteral(" - ") + nazev2);
@@ -460,10 +468,10 @@ QString NactiStandardniText(int cislo, const QString &hledany, bool prvniRadek)
         where += QStringLiteral(" and kod = ?");
         params << numberValue(TabPoznamky, QStringLiteral("kod"), QString::number(cislo));
     }
-    if (!provedSelect(where + QStringLiteral(" order by kod"), TabPoznamky, params))
+    QSqlQuery query = TQZ_F_DATA::instance().select(TabPoznamky, where + QStringLiteral(" order by kod"), params);
+    if (!query.next())
         return {};
-    const QStringList lines =
-        textLines(TQZ_F_DATA::instance().ADOQueryD().value(QStringLiteral("obsah")).toString());
+    const QStringList lines = textLines(query.value(QStringLiteral("obsah")).toString());
     if (prvniRadek && !lines.isEmpty())
         return lines.first().trimmed();
     QString result;

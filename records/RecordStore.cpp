@@ -15,9 +15,9 @@ QString joined(const QString &a, const QString &b)
     return a + u' ' + b;
 }
 
-// The first row of the shared query, which is then released so that no
-// statement stays open on the connection.
-std::optional<QSqlRecord> firstRow(QSqlQuery &query)
+// The first row of a query, which is then released so that no statement
+// stays open on the connection.
+std::optional<QSqlRecord> firstRow(QSqlQuery query)
 {
     std::optional<QSqlRecord> row;
     if (query.next())
@@ -34,9 +34,7 @@ QSqlDatabase spojeni()
 
 std::optional<QSqlRecord> prvni(const QString &tabulka, const SqlPodminka &podm)
 {
-    auto &data = TQZ_F_DATA::instance();
-    data.ProvedSQLd(QStringLiteral("S"), podm.text, tabulka, podm.hodnoty);
-    return firstRow(data.ADOQueryD());
+    return firstRow(TQZ_F_DATA::instance().select(tabulka, podm.text, podm.hodnoty));
 }
 
 std::optional<QSqlRecord> radekPodleId(const QString &tabulka, qint64 idx)
@@ -96,12 +94,10 @@ bool najdi(const QString &tabulka, const SqlPodminka &podm, const SqlPodminka &c
            const std::function<void(const QSqlRecord &)> &nacti)
 {
     auto &data = TQZ_F_DATA::instance();
-    data.ProvedSQLd(QStringLiteral("S"), joined(joined(podm.text, co.text), jak), tabulka,
-                    podm.hodnoty + co.hodnoty);
-    std::optional<QSqlRecord> row = firstRow(data.ADOQueryD());
+    std::optional<QSqlRecord> row =
+        firstRow(data.select(tabulka, joined(joined(podm.text, co.text), jak), podm.hodnoty + co.hodnoty));
     if (!row) {
-        data.ProvedSQLd(QStringLiteral("S"), joined(podm.text, jak), tabulka, podm.hodnoty);
-        row = firstRow(data.ADOQueryD());
+        row = firstRow(data.select(tabulka, joined(podm.text, jak), podm.hodnoty));
         if (!row)
             return false;
     }

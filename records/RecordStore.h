@@ -18,12 +18,10 @@ namespace RecordStore
 
 QSqlDatabase spojeni();
 
-// The first row of "select * from tabulka podm" (through the data module's
-// shared query), or nothing.
+// The first row of "select * from tabulka podm", or nothing.
 std::optional<QSqlRecord> prvni(const QString &tabulka, const SqlPodminka &podm);
 
-// The row of that ID in the table (through the data module's shared query),
-// or nothing when there is none.
+// The row of that ID in the table, or nothing when there is none.
 std::optional<QSqlRecord> radekPodleId(const QString &tabulka, qint64 idx);
 
 // Whether a save with this action inserts: AkceNew and AkceImportDat, and
