@@ -36,8 +36,8 @@ TSkladPrijemRadek line(int document, int l)
     r.CVYR = item(document, l);
     r.UCET_ZASOB = 131;
     r.MNOZ = 1 + (document + l) % 7;
-    r.CENA = 10 + l;
-    r.CENA_CELK = r.MNOZ * r.CENA;
+    r.CENA = Money::fromWhole(10 + l);
+    r.CENA_CELK = r.CENA * r.MNOZ;
     return r;
 }
 
@@ -118,9 +118,9 @@ qint64 bare()
         Sql::execPrepared(header, {cisfa, date, 10, 202612, 1000, doklad});
         for (int l = 0; l < Lines; ++l) {
             const TSkladPrijemRadek r = line(d, l);
-            const QVariant total = Money::fromDouble(r.CENA_CELK).toSql();
-            Sql::execPrepared(movement, {doklad, l + 1, date, cisfa, r.CVYR, r.MNOZ, Money::fromDouble(r.CENA).toSql(),
-                                         total, data.dialect().dateTimeValue(QDateTime::currentDateTime()),
+            const QVariant total = r.CENA_CELK.toSql();
+            Sql::execPrepared(movement, {doklad, l + 1, date, cisfa, r.CVYR, r.MNOZ, r.CENA.toSql(), total,
+                                         data.dialect().dateTimeValue(QDateTime::currentDateTime()),
                                          Relace().AktualniUzivatel});
             Sql::execPrepared(card, {r.MNOZ, total, date, r.CVYR});
         }

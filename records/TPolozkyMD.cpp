@@ -65,8 +65,8 @@ void TPolozkyMD::Init(TTypAkce akce, const TPolozkyKlic &kl)
     ucet_zasob = TextNaCele(HodnotaParametru(QStringLiteral("UCET_ZASOB")));
     mj.clear();
     dph = mnoz = 0;
-    cena = cena_celk = Money();
-    sklad = na_sklade = roz_x = roz_y = roz_z = 0;
+    cena = cena_celk = sklad = Money();
+    na_sklade = roz_x = roz_y = roz_z = 0;
     datum = QDateTime::currentDateTime();
     uziv = Relace().AktualniUzivatel;
     if (akce == AkceNewKomponenta) {

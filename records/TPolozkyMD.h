@@ -40,7 +40,7 @@ struct TPolozkaMD {
     double MNOZ = 0;
     Money CENA;
     Money CENA_CELK;
-    double SKLAD = 0;
+    Money SKLAD; // the stock price
     double NA_SKLADE = 0;
     double ROZ_X = 0; // four decimals
     double ROZ_Y = 0;
@@ -99,7 +99,7 @@ public:
     double mnoz = 0;
     Money cena;
     Money cena_celk;
-    double sklad = 0;
+    Money sklad;
     double na_sklade = 0;
     double roz_x = 0;
     double roz_y = 0;

@@ -44,11 +44,11 @@ void TSkladPrijem::Init(const TSkladPrijemData &DatovyZdroj)
     if (ucet_zasob == 0)
         ucet_zasob = static_cast<int>(CzechNumberText::wholeNumber(HodnotaParametru(QStringLiteral("UCET_ZASOB")),
                                                                    QStringLiteral("Parametr UCET_ZASOB")));
-    mnoz = cena = cena_celk = rabat = cena_c_nova = cena_cu = 0;
+    mnoz = rabat = 0;
+    cena = cena_celk = cena_c_nova = cena_cu = sklad = Money();
     preceneni.clear();
     nvyr.clear();
     mj.clear();
-    sklad = 0;
 }
 
 void TSkladPrijem::Nacti(int por, const TSkladPrijemData &DatovyZdroj)
@@ -62,11 +62,11 @@ void TSkladPrijem::Nacti(int por, const TSkladPrijemData &DatovyZdroj)
     cvyr = line->CVYR;
     ucet_zasob = line->UCET_ZASOB;
     mnoz = line->MNOZ;
-    cena = fourDecimals(line->CENA);
-    cena_celk = fourDecimals(line->CENA_CELK);
+    cena = line->CENA;
+    cena_celk = line->CENA_CELK;
     rabat = fourDecimals(line->RABAT);
-    cena_c_nova = fourDecimals(line->CENA_C_NOVA);
-    cena_cu = fourDecimals(line->cena_cu);
+    cena_c_nova = line->CENA_C_NOVA;
+    cena_cu = line->cena_cu;
     preceneni = line->PRECENENI;
 }
 
@@ -89,12 +89,12 @@ void TSkladPrijem::Zapis(TTypAkce akce, TSkladPrijemData &DatovyZdroj, int &poci
     line->NVYR = nvyr;
     line->MNOZ = mnoz;
     line->MJ = mj;
-    line->CENA = fourDecimals(cena);
-    line->CENA_CELK = fourDecimals(cena_celk);
+    line->CENA = cena;
+    line->CENA_CELK = cena_celk;
     line->SKLAD = sklad;
     line->RABAT = fourDecimals(rabat);
-    line->CENA_C_NOVA = fourDecimals(cena_c_nova);
-    line->cena_cu = fourDecimals(cena_cu);
+    line->CENA_C_NOVA = cena_c_nova;
+    line->cena_cu = cena_cu;
     line->PRECENENI = preceneni;
 }
 

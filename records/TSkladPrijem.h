@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Money.h"
 #include "records/QZ_U_DATA_Typy.h"
 
 #include <QDateTime>
@@ -14,13 +15,13 @@ struct TSkladPrijemRadek {
     QString NVYR;
     double MNOZ = 0;
     QString MJ;
-    double CENA = 0;
-    double CENA_CELK = 0;
-    double SKLAD = 0;
-    double RABAT = 0;
-    double CENA_C_NOVA = 0;
+    Money CENA;        // the unit price of the line
+    Money CENA_CELK;   // the line's total
+    Money SKLAD;       // the card's average price when the line was entered; an issue goes out at it
+    double RABAT = 0;  // margin, per cent
+    Money CENA_C_NOVA; // the new sale price of the price-list item
     QString PRECENENI;
-    double cena_cu = 0;
+    Money cena_cu; // the new production price of the price-list item
 };
 using TSkladPrijemData = std::vector<TSkladPrijemRadek>;
 
@@ -41,15 +42,15 @@ public:
     QString cvyr;
     int ucet_zasob = 0;
     double mnoz = 0;
-    double cena = 0;
-    double cena_celk = 0;
+    Money cena;
+    Money cena_celk;
     double rabat = 0;
-    double cena_c_nova = 0;
-    double cena_cu = 0;
+    Money cena_c_nova;
+    Money cena_cu;
     QString preceneni;
     QString nvyr;
     QString mj;
-    double sklad = 0;
+    Money sklad;
 
     // Clears the line; on an empty line table also sets the header: the
     // user's centre, the current period, today. The stock account is that of
@@ -58,7 +59,7 @@ public:
     // Loads line por; a missing line gives Init.
     void Nacti(int por, const TSkladPrijemData &DatovyZdroj);
     // AkceUpdate rewrites line poradi; any other action appends a line
-    // numbered pocit + 1 and raises pocit. Amounts are kept to four decimals.
+    // numbered pocit + 1 and raises pocit. The margin is kept to four decimals.
     void Zapis(TTypAkce akce, TSkladPrijemData &DatovyZdroj, int &pocit);
 };
 

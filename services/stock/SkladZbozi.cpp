@@ -32,6 +32,28 @@ std::optional<QSqlRecord> ctiKartu(int stredisko, const QString &cvyr, int ucetZ
         radek = query.record();
     return radek;
 }
+
+// Whether the card's schema holds the column as money.
+bool jeCastka(const QString &sloupec)
+{
+    const Schema::Column *popis = RowIO::table(Tab_sklad).column(sloupec.toLower());
+    return popis && popis->type == Schema::Type::Money;
+}
+
+// The column of the card, read afresh when znovu is true, else of the card
+// read last; null when there is no card.
+QVariant poleKarty(int stredisko, const QString &cvyr, int ucetZasob, const QString &sloupec, bool znovu)
+{
+    if (znovu)
+        NactiSkladovouKartu(stredisko, cvyr, ucetZasob);
+    if (!posledniKarta())
+        return {};
+    const QSqlRecord &karta = *posledniKarta();
+    const int pozice = karta.indexOf(sloupec);
+    if (pozice < 0)
+        throw VelorError(QStringLiteral("Skladová karta nemá sloupec %1.").arg(sloupec));
+    return karta.value(pozice);
+}
 } // namespace
 
 void AktualizaceSkladu(int stredisko, const QString &cvyr, int ucetZasob, double zmenaMnozstvi,
@@ -73,17 +95,14 @@ bool NactiSkladovouKartu(int stredisko, const QString &cvyr, int ucetZasob)
 
 double PoleSkladuReal(int stredisko, const QString &cvyr, int ucetZasob, const QString &sloupec, bool znovu)
 {
-    if (znovu)
-        NactiSkladovouKartu(stredisko, cvyr, ucetZasob);
-    if (!posledniKarta())
-        return 0;
-    const QSqlRecord &karta = *posledniKarta();
-    const int pozice = karta.indexOf(sloupec);
-    if (pozice < 0)
-        throw VelorError(QStringLiteral("Skladová karta nemá sloupec %1.").arg(sloupec));
-    // Money columns come back as SQLite's REAL: read as money, to four decimals.
-    const Schema::Column *popis = RowIO::table(Tab_sklad).column(sloupec.toLower());
-    if (popis && popis->type == Schema::Type::Money)
-        return Money::fromSql(karta.value(pozice)).toDouble();
-    return karta.value(pozice).toDouble();
+    if (jeCastka(sloupec))
+        throw VelorError(QStringLiteral("Sloupec %1 skladové karty je částka.").arg(sloupec));
+    return poleKarty(stredisko, cvyr, ucetZasob, sloupec, znovu).toDouble();
+}
+
+Money PoleSkladuCastka(int stredisko, const QString &cvyr, int ucetZasob, const QString &sloupec, bool znovu)
+{
+    if (!jeCastka(sloupec))
+        throw VelorError(QStringLiteral("Sloupec %1 skladové karty není částka.").arg(sloupec));
+    return Money::fromSql(poleKarty(stredisko, cvyr, ucetZasob, sloupec, znovu));
 }

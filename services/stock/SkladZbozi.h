@@ -21,8 +21,13 @@ void AktualizaceSkladu(int stredisko, const QString &cvyr, int ucetZasob, double
 
 // Whether the card exists; its row stays in the data module's ADOQueryD.
 bool ExistujeSkladovaKarta(int stredisko, const QString &cvyr, int ucetZasob);
-// Reads the card for PoleSkladuReal; whether it was found.
+// Reads the card for PoleSkladuReal and PoleSkladuCastka; whether it was found.
 bool NactiSkladovouKartu(int stredisko, const QString &cvyr, int ucetZasob);
-// A column of the card ("MNOZ", "CENA", "KC_SKLAD", ...), read first when
-// znovu is true, else of the card read last; 0 when there is no card.
+// A number column of the card that is no money (the quantity "MNOZ"), read
+// first when znovu is true, else of the card read last; 0 when there is no
+// card. A money column is refused (VelorError): PoleSkladuCastka reads it.
 double PoleSkladuReal(int stredisko, const QString &cvyr, int ucetZasob, const QString &sloupec, bool znovu);
+// A money column of the card ("KC_SKLAD", "CENA") to four decimals, read as
+// PoleSkladuReal reads; zero when there is no card. Any other column is
+// refused (VelorError).
+Money PoleSkladuCastka(int stredisko, const QString &cvyr, int ucetZasob, const QString &sloupec, bool znovu);

@@ -40,19 +40,30 @@ NoveCeny noveCeny(const TSkladPrijemRadek &radek, int stredisko)
     // The card's new average price, read after the card was posted.
     Money prumerna;
     if (rezim.nc == 3 || rezim.vc == 3)
-        prumerna = Money::fromDouble(
-            PoleSkladuReal(stredisko, radek.CVYR, radek.UCET_ZASOB, QStringLiteral("CENA"), true));
+        prumerna = PoleSkladuCastka(stredisko, radek.CVYR, radek.UCET_ZASOB, QStringLiteral("CENA"), true);
     if (rezim.nc == 2)
-        ceny.nakup = Money::fromDouble(radek.CENA);
+        ceny.nakup = radek.CENA;
     else if (rezim.nc == 3)
         ceny.nakup = prumerna;
     if (rezim.vc == 3)
         ceny.vyroba = prumerna;
     else if (rezim.vc == 2)
-        ceny.vyroba = Money::fromDouble(radek.cena_cu);
+        ceny.vyroba = radek.cena_cu;
     if (rezim.pc == 2)
-        ceny.prodej = Money::fromDouble(radek.CENA_C_NOVA);
+        ceny.prodej = radek.CENA_C_NOVA;
     return ceny;
+}
+
+// The value of a quantity at a price, to the cent, half to even. The product
+// is taken in the price's ten-thousandths, which a whole or halved quantity
+// (2, 1.5) keeps exact, so that a value ending in half a cent goes to the even
+// cent as written, not as the binary neighbour of the price would round.
+Money hodnotaMnozstvi(Money cena, double mnoz)
+{
+    constexpr int DesetinyMoney = 4;
+    static_assert(Money::Scale == 10000, "Money counts ten-thousandths");
+    return Money::fromRaw(static_cast<qint64>(
+        RoundTo(static_cast<long double>(cena.raw()) * mnoz, DesetinyCastky - DesetinyMoney)));
 }
 
 // Posts one line: its movement, then its card. The card is locked before
@@ -63,16 +74,15 @@ void zapisRadek(TPohyby &pohyb, const TSkladPrijemRadek &radek, const TRec_DodFa
     pohyb.cvyr = radek.CVYR;
     pohyb.ucet_zasob = radek.UCET_ZASOB;
     pohyb.mnoz = radek.MNOZ;
-    pohyb.kc_jedn = Money::fromDouble(radek.CENA);
+    pohyb.kc_jedn = radek.CENA;
     double zmenaMnozstvi = radek.MNOZ;
     Money zmenaHodnoty;
     if (pohyb.druh == QLatin1String("P")) {
-        pohyb.kc_nakup = Money::fromDouble(radek.CENA_CELK);
+        pohyb.kc_nakup = radek.CENA_CELK;
         zmenaHodnoty = pohyb.kc_nakup;
     } else {
-        pohyb.kc_prodej = Money::fromDouble(radek.CENA_CELK);
-        pohyb.kc_nakup = Money::fromLongDouble(
-            RoundTo(static_cast<long double>(radek.SKLAD) * radek.MNOZ, DesetinyCastky));
+        pohyb.kc_prodej = radek.CENA_CELK;
+        pohyb.kc_nakup = hodnotaMnozstvi(radek.SKLAD, radek.MNOZ);
         pohyb.kc_rozdil = pohyb.kc_prodej - pohyb.kc_nakup;
         zmenaMnozstvi = -radek.MNOZ;
         zmenaHodnoty = -pohyb.kc_nakup;

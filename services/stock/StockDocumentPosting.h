@@ -27,11 +27,11 @@ const ParametryNaskladneni &ParametryNaskladneniAktualni();
 
 // Posts the document's lines in order: a movement of each line, its card
 // and its price-list item. Movement codes below 50 are receipts, others
-// issues at the line's card price SKLAD. rezimCislovani "doklad" numbers the
-// lines 1, 2, 3 ...; any other keeps the lines' PORADI. Throws VelorError
-// (ChybaZamceneVety when a line's price-list item is missing or held by a
-// window elsewhere; the database's own error otherwise); the caller then
-// rolls back.
+// issues valued at the line's card price SKLAD times its quantity, to the
+// cent, half to even. rezimCislovani "doklad" numbers the lines 1, 2, 3 ...;
+// any other keeps the lines' PORADI. Throws VelorError (ChybaZamceneVety when
+// a line's price-list item is missing or held by a window elsewhere; the
+// database's own error otherwise); the caller then rolls back.
 void postStockDocument(const TSkladPrijemData &radky, const TRec_DodFak &hlavicka, const QString &rezimCislovani);
 
 // Writes the prices and the margin that are not 0 into the price-list item

@@ -425,13 +425,15 @@ void TestBusinessRecords::stockDocumentLines()
     line.pohyb = 51;
     line.cvyr = QStringLiteral("A1");
     line.mnoz = 1.23456;
-    line.cena = 1.23456;
+    line.cena = *Money::fromDecimalText(u"1.23456");
+    line.rabat = 1.23456;
     int pocit = 7;
     line.Zapis(AkceNew, lines, pocit);
     QCOMPARE(pocit, 8);
     QCOMPARE(line.poradi, 8);
     QCOMPARE(lines.size(), size_t(1));
-    QCOMPARE(lines[0].CENA, 1.2346);
+    QCOMPARE(lines[0].CENA.toDecimalText(), QStringLiteral("1.2346"));
+    QCOMPARE(lines[0].RABAT, 1.2346);
     QCOMPARE(lines[0].MNOZ, 1.23456);
 
     line.stredisko = 4000;

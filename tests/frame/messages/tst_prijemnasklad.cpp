@@ -25,8 +25,8 @@ TSkladPrijemData radky(const QStringList &polozky)
         r.CVYR = cvyr;
         r.UCET_ZASOB = 131;
         r.MNOZ = 1;
-        r.CENA = 2.0;
-        r.CENA_CELK = 2.0;
+        r.CENA = castka("2.00");
+        r.CENA_CELK = castka("2.00");
         data.push_back(r);
     }
     return data;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Rounding.h"
 #include "services/stock/ZaznamyPohybu.h"
 #include "records/TSkladPrijem.h"
 
@@ -40,8 +41,8 @@ inline Doklad dalsiDoklad(QRandomGenerator &nahoda, int proces, int poradi)
         r.CVYR = polozka;
         r.UCET_ZASOB = Ucet;
         r.MNOZ = (500 + nahoda.bounded(4500)) / 1000.0;
-        r.CENA = (100 + nahoda.bounded(1900)) / 100.0;
-        r.CENA_CELK = static_cast<double>(qRound64(r.CENA * r.MNOZ * 100)) / 100.0;
+        r.CENA = Money::fromRaw((100 + nahoda.bounded(1900)) * (Money::Scale / 100));
+        r.CENA_CELK = (r.CENA * r.MNOZ).rounded(DesetinyCastky);
         d.radky.push_back(r);
     }
     return d;

@@ -41,8 +41,8 @@ int main(int argc, char *argv[])
             PostingWorkload::Doklad doklad = PostingWorkload::dalsiDoklad(nahoda, proces, i);
             // An issue goes out at the card's price shown while it was entered.
             for (TSkladPrijemRadek &radek : doklad.radky)
-                radek.SKLAD = PoleSkladuReal(doklad.hlavicka.stredisko, radek.CVYR, radek.UCET_ZASOB,
-                                             QStringLiteral("CENA"), true);
+                radek.SKLAD = PoleSkladuCastka(doklad.hlavicka.stredisko, radek.CVYR, radek.UCET_ZASOB,
+                                               QStringLiteral("CENA"), true);
             Transakce transakce;
             const TRec_DodFak &h = doklad.hlavicka;
             Sql::exec(data.Connection(),

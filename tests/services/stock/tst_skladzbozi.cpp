@@ -28,7 +28,7 @@ std::optional<VelorError> chybaVolani(const std::function<void()> &volani)
     return std::nullopt;
 }
 
-TSkladPrijemRadek radek(const char *cvyr, double mnoz, double cena, double cenaCelk)
+TSkladPrijemRadek radek(const char *cvyr, double mnoz, Money cena, Money cenaCelk)
 {
     TSkladPrijemRadek r;
     r.CVYR = QString::fromLatin1(cvyr);
@@ -89,6 +89,7 @@ private slots:
     void ceny();
     void poradiRadku_data();
     void poradiRadku();
+    void vydejPodleCenySkladu_data();
     void vydejPodleCenySkladu();
     void prevodMeziStredisky();
     void chybejiciPolozkaZastavi_data();
@@ -218,13 +219,20 @@ void TestSkladZbozi::vyhledaniKarty()
     QVERIFY(!ExistujeSkladovaKarta(2000, QStringLiteral("A"), 1));
 
     QVERIFY(NactiSkladovouKartu(1000, QStringLiteral("B"), 1));
-    QCOMPARE(PoleSkladuReal(1000, QStringLiteral("B"), 1, QStringLiteral("KC_SKLAD"), false), 7.1234);
+    QCOMPARE(PoleSkladuCastka(1000, QStringLiteral("B"), 1, QStringLiteral("KC_SKLAD"), false),
+             castka("7.1234"));
     // Without re-reading, the card read last answers, whatever the key.
-    QCOMPARE(PoleSkladuReal(1000, QStringLiteral("A"), 1, QStringLiteral("CENA"), false), 7.12);
+    QCOMPARE(PoleSkladuCastka(1000, QStringLiteral("A"), 1, QStringLiteral("CENA"), false), castka("7.12"));
     QCOMPARE(PoleSkladuReal(1000, QStringLiteral("A"), 1, QStringLiteral("mnoz"), true), 2.5);
     QCOMPARE(PoleSkladuReal(1000, QStringLiteral("X"), 1, QStringLiteral("MNOZ"), true), 0.0);
+    QCOMPARE(PoleSkladuCastka(1000, QStringLiteral("X"), 1, QStringLiteral("KC_SKLAD"), false), Money());
     QVERIFY(!NactiSkladovouKartu(1000, QStringLiteral("X"), 1));
     QVERIFY_THROWS_EXCEPTION(VelorError, PoleSkladuReal(1000, QStringLiteral("A"), 1, QStringLiteral("NIC"), true));
+    // Each reader refuses a column of the other kind.
+    QVERIFY_THROWS_EXCEPTION(VelorError,
+                             PoleSkladuReal(1000, QStringLiteral("A"), 1, QStringLiteral("CENA"), true));
+    QVERIFY_THROWS_EXCEPTION(VelorError,
+                             PoleSkladuCastka(1000, QStringLiteral("A"), 1, QStringLiteral("MNOZ"), true));
 }
 
 void TestSkladZbozi::ceny_data()
@@ -232,22 +240,22 @@ void TestSkladZbozi::ceny_data()
     QTest::addColumn<QString>("nc");
     QTest::addColumn<QString>("vc");
     QTest::addColumn<QString>("pc");
-    QTest::addColumn<double>("novaProdejni");
+    QTest::addColumn<QString>("novaProdejni");
     QTest::addColumn<QString>("nakup");
     QTest::addColumn<QString>("vyroba");
     QTest::addColumn<QString>("prodej");
 
     // The card goes from 1 at 5.00 to 4 at 14.00 (average 3.50); the line's
     // price is 3.00, its production price 2.80; the item had 1.00, 2.00, 3.00.
-    QTest::newRow("parameters missing") << "" << "" << "" << 6.5 << "3.5000" << "3.5000" << "6.5000";
-    QTest::newRow("zero counts as default") << "0" << " " << "x" << 6.5 << "3.5000" << "3.5000" << "6.5000";
-    QTest::newRow("line prices") << "2" << "2" << "2" << 6.5 << "3.0000" << "2.8000" << "6.5000";
-    QTest::newRow("unchanged") << "1" << "1" << "1" << 6.5 << "1.0000" << "2.0000" << "3.0000";
-    QTest::newRow("zero sale price leaves the price") << "2" << "3" << "2" << 0.0 << "3.0000" << "3.5000"
+    QTest::newRow("parameters missing") << "" << "" << "" << "6.50" << "3.5000" << "3.5000" << "6.5000";
+    QTest::newRow("zero counts as default") << "0" << " " << "x" << "6.50" << "3.5000" << "3.5000" << "6.5000";
+    QTest::newRow("line prices") << "2" << "2" << "2" << "6.50" << "3.0000" << "2.8000" << "6.5000";
+    QTest::newRow("unchanged") << "1" << "1" << "1" << "6.50" << "1.0000" << "2.0000" << "3.0000";
+    QTest::newRow("zero sale price leaves the price") << "2" << "3" << "2" << "0" << "3.0000" << "3.5000"
                                                       << "3.0000";
-    QTest::newRow("average only for the production price") << "1" << "3" << "3" << 6.5 << "1.0000" << "3.5000"
+    QTest::newRow("average only for the production price") << "1" << "3" << "3" << "6.50" << "1.0000" << "3.5000"
                                                            << "3.0000";
-    QTest::newRow("other values leave the prices") << "7" << "9" << "4" << 6.5 << "1.0000" << "2.0000" << "3.0000";
+    QTest::newRow("other values leave the prices") << "7" << "9" << "4" << "6.50" << "1.0000" << "2.0000" << "3.0000";
 }
 
 void TestSkladZbozi::ceny()
@@ -255,16 +263,16 @@ void TestSkladZbozi::ceny()
     QFETCH(QString, nc);
     QFETCH(QString, vc);
     QFETCH(QString, pc);
-    QFETCH(double, novaProdejni);
+    QFETCH(QString, novaProdejni);
     parametr(QStringLiteral("NASKLAD_NC"), nc);
     parametr(QStringLiteral("NASKLAD_VC"), vc);
     parametr(QStringLiteral("NASKLAD_PC"), pc);
     NactiParametryNaskladneni();
     polozkaCeniku(QStringLiteral("A1"));
     novaKarta(1000, QStringLiteral("A1"), 131, 1, castka("5.00"), castka("5.00"));
-    TSkladPrijemRadek r = radek("A1", 3, 3.0, 9.0);
-    r.cena_cu = 2.8;
-    r.CENA_C_NOVA = novaProdejni;
+    TSkladPrijemRadek r = radek("A1", 3, castka("3.00"), castka("9.00"));
+    r.cena_cu = castka("2.80");
+    r.CENA_C_NOVA = *Money::fromDecimalText(novaProdejni);
     r.RABAT = 12.5;
 
     Transakce transakce;
@@ -295,7 +303,7 @@ void TestSkladZbozi::poradiRadku()
     for (int i = 0; i < 3; ++i) {
         const QString cvyr = QStringLiteral("P%1").arg(i);
         polozkaCeniku(cvyr);
-        radky.push_back(radek("", 1 + i, 2.0, 2.0 * (1 + i)));
+        radky.push_back(radek("", 1 + i, castka("2.00"), Money::fromWhole(2 * (1 + i))));
         radky.back().CVYR = cvyr;
         radky.back().PORADI = nesene.at(i);
     }
@@ -327,26 +335,45 @@ void TestSkladZbozi::poradiRadku()
     QCOMPARE(karta(1000, QStringLiteral("P2"), 131)->mnoz, 3.0);
 }
 
+void TestSkladZbozi::vydejPodleCenySkladu_data()
+{
+    QTest::addColumn<QString>("cenaSkladu"); // the card's price when the line was entered
+    QTest::addColumn<double>("mnoz");
+    QTest::addColumn<QString>("nakup");
+    QTest::addColumn<QString>("rozdil");
+    QTest::addColumn<QString>("kcSkladPo");
+    QTest::addColumn<QString>("cenaPo");
+
+    // The card holds 5 at 12.50; the line sells at 4.00 a unit.
+    QTest::newRow("price of three decimals") << "2.505" << 2.0 << "5.0100" << "2.9900" << "7.4900" << "2.5000";
+    QTest::newRow("four decimals times a fractional quantity")
+        << "2.5055" << 1.5 << "3.7600" << "2.2400" << "8.7400" << "2.5000";
+    QTest::newRow("half a cent goes to the even cent")
+        << "1.19" << 1.5 << "1.7800" << "4.2200" << "10.7200" << "3.0600";
+}
+
 void TestSkladZbozi::vydejPodleCenySkladu()
 {
+    QFETCH(QString, cenaSkladu);
+    QFETCH(double, mnoz);
     polozkaCeniku(QStringLiteral("V1"));
     novaKarta(1000, QStringLiteral("V1"), 131, 5, castka("12.50"), castka("2.50"));
-    TSkladPrijemRadek r = radek("V1", 2, 4.0, 8.0);
-    r.SKLAD = 2.505; // the card's price when the line was entered
+    TSkladPrijemRadek r = radek("V1", mnoz, castka("4.00"), castka("4.00") * mnoz);
+    r.SKLAD = *Money::fromDecimalText(cenaSkladu);
     Transakce transakce;
     postStockDocument({r}, hlavicka(60), QStringLiteral("doklad"));
     transakce.commit();
     QSqlQuery q = Sql::exec(db(), QStringLiteral("select druh, mnoz, kc_prodej, kc_nakup, kc_rozdil from pohyby"));
     QVERIFY(q.next());
     QCOMPARE(q.value(0).toString(), QStringLiteral("V"));
-    QCOMPARE(q.value(1).toDouble(), 2.0); // the issued quantity is stored positive
-    QCOMPARE(Money::fromSql(q.value(2)).toDecimalText(), QStringLiteral("8.0000"));
-    QCOMPARE(Money::fromSql(q.value(3)).toDecimalText(), QStringLiteral("5.0100"));
-    QCOMPARE(Money::fromSql(q.value(4)).toDecimalText(), QStringLiteral("2.9900"));
+    QCOMPARE(q.value(1).toDouble(), mnoz); // the issued quantity is stored positive
+    QCOMPARE(Money::fromSql(q.value(2)), r.CENA_CELK);
+    QTEST(Money::fromSql(q.value(3)).toDecimalText(), "nakup");
+    QTEST(Money::fromSql(q.value(4)).toDecimalText(), "rozdil");
     const Karta po = *karta(1000, QStringLiteral("V1"), 131);
-    QCOMPARE(po.mnoz, 3.0);
-    QCOMPARE(po.kcSklad.toDecimalText(), QStringLiteral("7.4900"));
-    QCOMPARE(po.cena.toDecimalText(), QStringLiteral("2.5000"));
+    QCOMPARE(po.mnoz, 5 - mnoz);
+    QTEST(po.kcSklad.toDecimalText(), "kcSkladPo");
+    QTEST(po.cena.toDecimalText(), "cenaPo");
 }
 
 void TestSkladZbozi::prevodMeziStredisky()
@@ -355,11 +382,12 @@ void TestSkladZbozi::prevodMeziStredisky()
     polozkaCeniku(QStringLiteral("T1"));
     novaKarta(1001, QStringLiteral("T1"), 131, 4, castka("14.00"), castka("3.50"));
     novaKarta(1002, QStringLiteral("T1"), 131, 2, castka("8.00"), castka("4.00"));
-    TSkladPrijemRadek vydej = radek("T1", 4, 3.5, 14.0);
-    vydej.SKLAD = 3.5;
+    TSkladPrijemRadek vydej = radek("T1", 4, castka("3.50"), castka("14.00"));
+    vydej.SKLAD = castka("3.50");
     Transakce transakce;
     postStockDocument({vydej}, hlavicka(60, 1001), QStringLiteral("doklad"));
-    postStockDocument({radek("T1", 4, 3.5, 14.0)}, hlavicka(10, 1002), QStringLiteral("doklad"));
+    postStockDocument({radek("T1", 4, castka("3.50"), castka("14.00"))}, hlavicka(10, 1002),
+                      QStringLiteral("doklad"));
     transakce.commit();
     const Karta z = *karta(1001, QStringLiteral("T1"), 131);
     QCOMPARE(z.mnoz, 0.0);
@@ -384,7 +412,9 @@ void TestSkladZbozi::chybejiciPolozkaZastavi()
     polozkaCeniku(QStringLiteral("M3"));
     if (!skupina.isEmpty())
         polozkaCeniku(QStringLiteral("M2"), skupina);
-    const TSkladPrijemData radky{radek("M1", 1, 2.0, 2.0), radek("M2", 1, 2.0, 2.0), radek("M3", 1, 2.0, 2.0)};
+    const TSkladPrijemData radky{radek("M1", 1, castka("2.00"), castka("2.00")),
+                                 radek("M2", 1, castka("2.00"), castka("2.00")),
+                                 radek("M3", 1, castka("2.00"), castka("2.00"))};
     {
         Transakce transakce;
         const auto chyba = chybaVolani([&] { postStockDocument(radky, hlavicka(10), QStringLiteral("doklad")); });
@@ -428,8 +458,10 @@ void TestSkladZbozi::mimoTransakciNezapise()
 {
     // Posting outside a transaction is refused with an error, nothing written.
     polozkaCeniku(QStringLiteral("E1"));
-    const auto chyba =
-        chybaVolani([] { postStockDocument({radek("E1", 1, 2.0, 2.0)}, hlavicka(10), QStringLiteral("doklad")); });
+    const auto chyba = chybaVolani([] {
+        postStockDocument({radek("E1", 1, castka("2.00"), castka("2.00"))}, hlavicka(10),
+                          QStringLiteral("doklad"));
+    });
     QVERIFY(chyba);
     QVERIFY(chyba->zprava().contains(QStringLiteral("transakci")));
     QCOMPARE(pocet(QStringLiteral("select count(*) from sklad")), 0);
