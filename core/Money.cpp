@@ -107,4 +107,9 @@ Money Money::rounded(int decimals) const
 
 Money Money::operator*(long double factor) const { return fromLongDouble(toLongDouble() * factor); }
 
+Money Money::timesRounded(long double factor, int decimals) const
+{
+    return Money(static_cast<qint64>(RoundTo(static_cast<long double>(m_value) * factor, decimals - 4)));
+}
+
 Money Money::operator/(long double divisor) const { return fromLongDouble(toLongDouble() / divisor); }

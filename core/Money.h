@@ -52,6 +52,10 @@ public:
     }
     // Product with a factor (a quantity, a rate), rounded to 4 decimals.
     Money operator*(long double factor) const;
+    // Product with a factor rounded once, to the decimals (0 to 4): a value
+    // that ends in half a cent goes to the even cent as the exact product
+    // does, with no rounding to 4 decimals before.
+    Money timesRounded(long double factor, int decimals) const;
     // Quotient by a factor, rounded to 4 decimals; the caller excludes zero.
     Money operator/(long double divisor) const;
 

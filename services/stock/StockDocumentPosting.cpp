@@ -54,18 +54,6 @@ NoveCeny noveCeny(const TSkladPrijemRadek &radek, int stredisko)
     return ceny;
 }
 
-// The value of a quantity at a price, to the cent, half to even. The product
-// is taken in the price's ten-thousandths, which a whole or halved quantity
-// (2, 1.5) keeps exact, so that a value ending in half a cent goes to the even
-// cent as written, not as the binary neighbour of the price would round.
-Money hodnotaMnozstvi(Money cena, double mnoz)
-{
-    constexpr int DesetinyMoney = 4;
-    static_assert(Money::Scale == 10000, "Money counts ten-thousandths");
-    return Money::fromRaw(static_cast<qint64>(
-        RoundTo(static_cast<long double>(cena.raw()) * mnoz, DesetinyCastky - DesetinyMoney)));
-}
-
 // Posts one line: its movement, then its card. The card is locked before
 // the movement is written, so that the movements of a card follow in the
 // order of the card's changes.
@@ -82,7 +70,7 @@ void zapisRadek(TPohyby &pohyb, const TSkladPrijemRadek &radek, const TRec_DodFa
         zmenaHodnoty = pohyb.kc_nakup;
     } else {
         pohyb.kc_prodej = radek.CENA_CELK;
-        pohyb.kc_nakup = hodnotaMnozstvi(radek.SKLAD, radek.MNOZ);
+        pohyb.kc_nakup = radek.SKLAD.timesRounded(radek.MNOZ, DesetinyCastky);
         pohyb.kc_rozdil = pohyb.kc_prodej - pohyb.kc_nakup;
         zmenaMnozstvi = -radek.MNOZ;
         zmenaHodnoty = -pohyb.kc_nakup;

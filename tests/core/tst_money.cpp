@@ -16,6 +16,8 @@ private slots:
     void sqlValuesReadBackExact_data();
     void sqlValuesReadBackExact();
     void arithmetic();
+    void productRoundsOnce_data();
+    void productRoundsOnce();
 };
 
 void TestMoney::moneyRoundsExactDecimals_data()
@@ -121,6 +123,27 @@ void TestMoney::arithmetic()
     QCOMPARE((price / 3.0L).toDecimalText(), QStringLiteral("6.6633"));
     QCOMPARE((price - Money::fromWhole(20)).toDecimalText(), QStringLiteral("-0.0100"));
     QVERIFY(Money::fromWhole(1) > price - Money::fromWhole(19));
+}
+
+void TestMoney::productRoundsOnce_data()
+{
+    QTest::addColumn<QString>("price");
+    QTest::addColumn<double>("quantity");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("1.19 x 1.5 = 1.785 to the even cent") << "1.19" << 1.5 << "1.7800";
+    QTest::newRow("1.35 x 1.5 = 2.025 to the even cent") << "1.35" << 1.5 << "2.0200";
+    QTest::newRow("2.5055 x 1.5 = 3.75825 up") << "2.5055" << 1.5 << "3.7600";
+    // Rounding to 4 decimals first would make 1.2350 and then 1.24.
+    QTest::newRow("0.8233 x 1.5 = 1.23495 down, no rounding before") << "0.8233" << 1.5 << "1.2300";
+    QTest::newRow("negative quantity") << "1.19" << -1.5 << "-1.7800";
+}
+
+void TestMoney::productRoundsOnce()
+{
+    QFETCH(QString, price);
+    QFETCH(double, quantity);
+    QFETCH(QString, expected);
+    QCOMPARE(Money::fromDecimalText(price)->timesRounded(quantity, 2).toDecimalText(), expected);
 }
 
 QTEST_GUILESS_MAIN(TestMoney)
