@@ -1,15 +1,15 @@
 #include "app/Registrace.h"
+#include "frame/messages/QZ_U_SYS00.h"
+#include "frame/messages/Zpravy.h"
 #include "frame/shell/JedinaInstance.h"
 #include "frame/shell/NovaDatabazeOkno.h"
 #include "frame/shell/Prihlaseni.h"
 #include "frame/shell/QZ_U.h"
-#include "frame/messages/QZ_U_SYS00.h"
 #include "frame/shell/QZ_U_SYS01.h"
 #include "frame/shell/QZ_U_SYS06.h"
 #include "frame/shell/Registr.h"
 #include "frame/shell/Relace.h"
 #include "frame/shell/Start.h"
-#include "frame/messages/Zpravy.h"
 
 #include <QApplication>
 

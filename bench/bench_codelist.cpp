@@ -6,10 +6,10 @@
 #include "db/QZ_U_DATA.h"
 #include "db/Session.h"
 #include "db/Sql.h"
-#include "services/Opravneni.h"
-#include "masterdata/SYS/QZ_U_SYS08.h"
 #include "frame/controls/TWqDBGrid.h"
 #include "frame/pattern/LazyTableModel.h"
+#include "masterdata/SYS/QZ_U_SYS08.h"
+#include "services/Opravneni.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QApplication>

@@ -55,6 +55,7 @@ function(velor_library name)
   cmake_parse_arguments(ARG "" "LAYER" "SOURCES;LIBS" ${ARGN})
   file(GLOB_RECURSE folder_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_library(${name} STATIC ${folder_sources} ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ${VELOR_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE 16)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
   velor_target_settings(${name} ${ARG_LAYER} LIBRARY)
@@ -67,6 +68,10 @@ function(velor_executable name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
   velor_target_settings(${name} ${ARG_LAYER} EXECUTABLE)
+  # The sources of an executable include their own moc output, which leaves
+  # the generated moc unit empty: it needs no precompiled header.
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
+                              TARGET_DIRECTORY ${name} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
 
 # velor_test(<name> LAYER <layer> SOURCES ... LIBS ... [DATABASE])

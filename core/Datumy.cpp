@@ -105,3 +105,8 @@ QString VypoctiObdobi(const QString &kind, const QString &period)
     }
     return QString::number(number).rightJustified(6, u'0');
 }
+
+QDateTime todayAtMidnight()
+{
+    return QDateTime(QDate::currentDate(), QTime(0, 0));
+}

@@ -30,3 +30,6 @@ bool PlatneObdobi(const QString &period);
 // Throws VelorError when the period is not six digits (or, for the two day
 // kinds, its month is not 01 to 12).
 QString VypoctiObdobi(const QString &kind, const QString &period);
+
+// Today at midnight: the date-time that a new row's dates default to.
+QDateTime todayAtMidnight();

@@ -1,19 +1,18 @@
 #include "db/Cislovani.h"
 
 #include "core/Cisla.h"
+#include "core/Cisla.h"
 #include "core/VelorError.h"
 #include "db/Connections.h"
 #include "db/Dialect.h"
-#include "core/Cisla.h"
 #include "db/Parametry.h"
 #include "db/RowLock.h"
 #include "db/Session.h"
 #include "db/Sql.h"
+#include "db/Tabulky.h"
 
 namespace
 {
-const QString TabFaktury = QStringLiteral("faktury");
-const QString TabZaklparam = QStringLiteral("zaklparam");
 
 struct PopisRady {
     QString tabulka;
@@ -27,7 +26,7 @@ PopisRady popis(CiselnaRada rada)
     case CiselnaRada::Zakazka:
         return {QStringLiteral("zakazky"), QStringLiteral("zakazka"), {}};
     case CiselnaRada::Dodlist:
-        return {TabFaktury, QStringLiteral("dodlist"), {}};
+        return {Tab_faktury, QStringLiteral("dodlist"), {}};
     case CiselnaRada::Doklad:
         return {QStringLiteral("pohyby"), QStringLiteral("doklad"), {}};
     case CiselnaRada::DokladReziva:
@@ -39,7 +38,7 @@ PopisRady popis(CiselnaRada rada)
     case CiselnaRada::Balik:
         return {QStringLiteral("rsklad"), QStringLiteral("balik"), QStringLiteral("stredisko")};
     case CiselnaRada::Faktura:
-        return {TabFaktury, QStringLiteral("cisfa"), {}};
+        return {Tab_faktury, QStringLiteral("cisfa"), {}};
     }
     throw VelorError(QStringLiteral("Neznámá číselná řada."));
 }
@@ -148,7 +147,7 @@ bool ExistujeCisloFaktury(int cislo, const QSqlDatabase &conn)
     if (cislo == 0)
         return false;
     QString sql =
-        QStringLiteral("select 1 from ") + TabFaktury + QStringLiteral(" where cisfa = ? and") + NotCancelled;
+        QStringLiteral("select 1 from ") + Tab_faktury + QStringLiteral(" where cisfa = ? and") + NotCancelled;
     QVariantList params{cislo};
     const QString varianta = HodnotaParametru(QStringLiteral("UEPREVOD"), conn).left(5);
     if (varianta == QLatin1String("UEKOR") || varianta == QLatin1String("DARER")) {
@@ -170,7 +169,7 @@ int DalsiCisloFaktury(const QSqlDatabase &conn)
 
 int NejvyssiCisloFaktury(const QSqlDatabase &conn)
 {
-    return Sql::value(conn, QStringLiteral("select max(cisfa) from ") + TabFaktury +
+    return Sql::value(conn, QStringLiteral("select max(cisfa) from ") + Tab_faktury +
                                 QStringLiteral(" where") + NotCancelled)
         .toInt();
 }
@@ -183,7 +182,7 @@ void NastavDalsiCisloFaktury(const QString &cislo, const QSqlDatabase &conn)
     const qint64 dalsi = CzechNumberText::wholeNumber(cleaned) + 1;
     const Dialect dialect = Dialect::of(conn);
     Sql::exec(conn,
-              QStringLiteral("update ") + TabZaklparam + QStringLiteral(" set hodnota = ? where ") +
+              QStringLiteral("update ") + Tab_zaklparam + QStringLiteral(" set hodnota = ? where ") +
                   dialect.caseFolded(QStringLiteral("kod")) + QStringLiteral(" = 'CISFA'"),
               {QString::number(dalsi)});
 }

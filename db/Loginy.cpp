@@ -7,12 +7,12 @@
 #include "db/ScramVerifier.h"
 #include "db/Session.h"
 #include "db/Sql.h"
+#include "db/Tabulky.h"
 
 #include <sodium.h>
 
 namespace
 {
-const QString TabUzivatele = QStringLiteral("cis12");
 // Roles of the embedded users (SQLite): one row per login and role.
 const QString TabRoleUzivatelu = QStringLiteral("uzivrole");
 const QString OvereniHesla = QStringLiteral("velor_overeni_hesla");
@@ -152,7 +152,7 @@ QString passwordHash(const QString &heslo)
 QString embeddedHash(const QString &login)
 {
     QSqlQuery query =
-        posli(db(), QStringLiteral("select heslo from ") + TabUzivatele + QStringLiteral(" where kod = ?"),
+        posli(db(), QStringLiteral("select heslo from ") + Tab_cis12 + QStringLiteral(" where kod = ?"),
               {login});
     return query.next() ? query.value(0).toString() : QString();
 }
@@ -160,7 +160,7 @@ QString embeddedHash(const QString &login)
 void setEmbeddedHash(const QString &login, const QString &hash)
 {
     QSqlQuery query =
-        posli(db(), QStringLiteral("update ") + TabUzivatele + QStringLiteral(" set heslo = ? where kod = ?"),
+        posli(db(), QStringLiteral("update ") + Tab_cis12 + QStringLiteral(" set heslo = ? where kod = ?"),
               {hash, login});
     if (Sql::affected(query) != 1)
         throw VelorError(QStringLiteral("Uživatel „%1“ není v číselníku uživatelů.").arg(login));
@@ -260,7 +260,7 @@ void ZrusUzivateleSQL(const QString &login, const std::function<bool()> &zrusitL
             posli(db(), QStringLiteral("delete from ") + TabRoleUzivatelu + QStringLiteral(" where kod = ?"),
                   {login});
             posli(db(),
-                  QStringLiteral("update ") + TabUzivatele + QStringLiteral(" set heslo = '' where kod = ?"),
+                  QStringLiteral("update ") + Tab_cis12 + QStringLiteral(" set heslo = '' where kod = ?"),
                   {login});
         }
     } catch (const VelorError &chyba) {

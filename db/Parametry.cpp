@@ -1,17 +1,16 @@
 #include "db/Parametry.h"
 
+#include "core/Cisla.h"
 #include "core/VelorError.h"
 #include "db/Dialect.h"
-#include "core/Cisla.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
+#include "db/Tabulky.h"
 
 #include <QSqlRecord>
 
 namespace
 {
-const QString TabZaklparam = QStringLiteral("zaklparam");
-const QString TabUparametry = QStringLiteral("uparametry");
 const QString KlicPrevodu = QStringLiteral("UEPREVOD");
 } // namespace
 
@@ -26,7 +25,7 @@ QString HodnotaParametru(const QString &kod, const QSqlDatabase &conn)
     // Keys are compared without case; a row spelled exactly like the key wins.
     QSqlQuery zakladni =
         Sql::exec(conn,
-                  QStringLiteral("select hodnota from ") + TabZaklparam + QStringLiteral(" where ") +
+                  QStringLiteral("select hodnota from ") + Tab_zaklparam + QStringLiteral(" where ") +
                       dialect.caseFolded(QStringLiteral("kod")) + QStringLiteral(" = ") +
                       dialect.caseFolded(QStringLiteral("?")) +
                       QStringLiteral(" order by case when kod = ? then 0 else 1 end limit 1"),
@@ -35,7 +34,7 @@ QString HodnotaParametru(const QString &kod, const QSqlDatabase &conn)
         return zakladni.value(0).toString();
 
     QSqlQuery uzivatelske =
-        Sql::exec(conn, QStringLiteral("select * from ") + TabUparametry + QStringLiteral(" limit 1"));
+        Sql::exec(conn, QStringLiteral("select * from ") + Tab_uparametry + QStringLiteral(" limit 1"));
     if (!uzivatelske.next())
         return {};
     const QSqlRecord radek = uzivatelske.record();

@@ -24,6 +24,11 @@ inline Column text(const char *name, int width, const char *note = nullptr)
 {
     return column(name, Type::Text, width, 0, note);
 }
+// The price-list item code CVYR, 13 characters as the price-list detail accepts.
+inline Column itemCode()
+{
+    return text("cvyr", 13, "price-list item code, 13 characters as the price-list detail accepts");
+}
 inline Column money(const char *name, const char *note = nullptr)
 {
     return column(name, Type::Money, 0, 0, note);

@@ -6,15 +6,13 @@ using namespace Build;
 
 namespace {
 
-const char *const ItemCode = "price-list item code, 13 characters as the detail accepts";
-
 Table priceList()
 {
     const char *group = "percentage of a price group, held with four decimals like money";
     const char *power = "floating since 1.1.9.8";
     return {QStringLiteral("cenik"),
             {identity(),
-             text("cvyr", 13, ItemCode),
+             itemCode(),
              text("nvyr", 100),
              text("vyrobce", 6, "a partner's short name, 6 characters as the detail accepts"),
              text("dodavatel", 6, "a partner's short name, 6 characters as the detail accepts"),
@@ -162,7 +160,7 @@ Table orderItems()
              text("puvod", 1),
              text("zpusob_uh", 1),
              text("frekvence", 1),
-             text("cvyr", 13, ItemCode),
+             itemCode(),
              text("nvyr", 100),
              integer("ucet_zasob"),
              text("druh", 1),

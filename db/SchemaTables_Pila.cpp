@@ -6,8 +6,6 @@ using namespace Build;
 
 namespace {
 
-const char *const ItemCode = "price-list item code, 13 characters as the price list's";
-
 // Code list 20: sawmill products. Neither kod nor vyrobek is unique by rule.
 Table products()
 {
@@ -60,7 +58,7 @@ Table sawnTimberStock()
              real("rozmdel", measure),
              real("kusy", measure),
              real("kubiky", measure),
-             text("cvyr", 13, ItemCode),
+             itemCode(),
              integer("zakazka", number),
              money("kc_nakup"),
              money("kc_prodej"),

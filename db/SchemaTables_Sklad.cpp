@@ -6,14 +6,12 @@ using namespace Build;
 
 namespace {
 
-const char *const ItemCode = "price-list item code, 13 characters as the price list's";
-
 // The stock card: one row per centre, item and stock account.
 Table stockCards()
 {
     return {
         QStringLiteral("sklad"),
-        {identity(), integer("stredisko"), text("cvyr", 13, ItemCode), integer("ucet_zasob"), real("mnoz"),
+        {identity(), integer("stredisko"), itemCode(), integer("ucet_zasob"), real("mnoz"),
          money("cena"), money("kc_sklad"), dateTime("dat_poh"), datum(), uziv()},
         {unique("sklad_karta",
                 {QStringLiteral("stredisko"), QStringLiteral("cvyr"), QStringLiteral("ucet_zasob")},
@@ -41,7 +39,7 @@ Table stockMovements()
              integer("d_ico"),
              integer("d_orgj"),
              text("d_doklad", 20, "the partner's document number, as the supplier invoice number"),
-             text("cvyr", 13, ItemCode),
+             itemCode(),
              integer("ucet_zasob"),
              real("mnoz"),
              money("kc_jedn"),

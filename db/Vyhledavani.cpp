@@ -1,12 +1,13 @@
 #include "db/Vyhledavani.h"
 
 #include "core/Cisla.h"
+#include "core/Cisla.h"
 #include "core/VelorError.h"
 #include "db/Dialect.h"
-#include "core/Cisla.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Schema.h"
 #include "db/Sql.h"
+#include "db/Tabulky.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -14,15 +15,9 @@
 
 namespace
 {
-const QString TabCenik = QStringLiteral("cenik");
-const QString TabKalkulace = QStringLiteral("kalkulace");
-const QString TabPartneri = QStringLiteral("partneri");
-const QString TabZakazky = QStringLiteral("zakazky");
-const QString TabFaktury = QStringLiteral("faktury");
 const QString TabCis00 = QStringLiteral("cis00");
 const QString TabCis09 = QStringLiteral("cis09");
 const QString TabCis99 = QStringLiteral("cis99");
-const QString TabPoznamky = QStringLiteral("poznamky");
 const QString Sklady = QStringLiteral("SKLADY");
 
 // The rows the readers left, one per family.
@@ -211,31 +206,31 @@ QStringList textLines(const QString &obsah)
 bool ExistujeCenik(const QString &cvyr)
 {
     return provedSelect(QStringLiteral(" where ") + folded(QStringLiteral("cvyr")) + withoutGroupD(),
-                        TabCenik, {cvyr});
+                        Tab_cenik, {cvyr});
 }
 
 bool ExistujeKalkulace(const QString &kalkulace)
 {
-    return provedSelect(QStringLiteral(" where ") + folded(QStringLiteral("kalkulace")), TabKalkulace,
+    return provedSelect(QStringLiteral(" where ") + folded(QStringLiteral("kalkulace")), Tab_kalkulace,
                         {kalkulace});
 }
 
 bool ExistujePartner(int ico, int orgj)
 {
-    return provedSelect(QStringLiteral(" where ico = ? and orgj = ?"), TabPartneri,
-                        {numberValue(TabPartneri, QStringLiteral("ico"), QString::number(ico)),
-                         numberValue(TabPartneri, QStringLiteral("orgj"), QString::number(orgj))});
+    return provedSelect(QStringLiteral(" where ico = ? and orgj = ?"), Tab_partneri,
+                        {numberValue(Tab_partneri, QStringLiteral("ico"), QString::number(ico)),
+                         numberValue(Tab_partneri, QStringLiteral("orgj"), QString::number(orgj))});
 }
 
 bool ExistujeZkratkaPartnera(const QString &zkratka)
 {
-    return provedSelect(podleZkratky(), TabPartneri, {zkratka});
+    return provedSelect(podleZkratky(), Tab_partneri, {zkratka});
 }
 
 bool ExistujeZakazka(const QString &zakazka)
 {
-    return provedSelect(QStringLiteral(" where zakazka = ?"), TabZakazky,
-                        {numberValue(TabZakazky, QStringLiteral("zakazka"), OcistiCislo(zakazka))});
+    return provedSelect(QStringLiteral(" where zakazka = ?"), Tab_zakazky,
+                        {numberValue(Tab_zakazky, QStringLiteral("zakazka"), OcistiCislo(zakazka))});
 }
 
 bool ExistujeKodCiselniku(int ciselnik, const QString &kod)
@@ -247,7 +242,7 @@ bool ExistujeKodCiselniku(int ciselnik, const QString &kod)
 bool NactiCenik(const QString &cvyr)
 {
     return readRow(radky().cenik,
-                   QStringLiteral("select * from ") + TabCenik + QStringLiteral(" where ") +
+                   QStringLiteral("select * from ") + Tab_cenik + QStringLiteral(" where ") +
                        folded(QStringLiteral("cvyr")) + withoutGroupD(),
                    {cvyr});
 }
@@ -255,7 +250,7 @@ bool NactiCenik(const QString &cvyr)
 void NactiKalkulaci(const QString &kalkulace)
 {
     readRow(radky().kalkulace,
-            QStringLiteral("select * from ") + TabKalkulace + QStringLiteral(" where ") +
+            QStringLiteral("select * from ") + Tab_kalkulace + QStringLiteral(" where ") +
                 folded(QStringLiteral("kalkulace")),
             {kalkulace});
 }
@@ -263,23 +258,23 @@ void NactiKalkulaci(const QString &kalkulace)
 bool NactiPartnera(int ico, int orgj)
 {
     return readRow(radky().partner,
-                   QStringLiteral("select * from ") + TabPartneri +
+                   QStringLiteral("select * from ") + Tab_partneri +
                        QStringLiteral(" where ico = ? and orgj = ?"),
-                   {numberValue(TabPartneri, QStringLiteral("ico"), QString::number(ico)),
-                    numberValue(TabPartneri, QStringLiteral("orgj"), QString::number(orgj))});
+                   {numberValue(Tab_partneri, QStringLiteral("ico"), QString::number(ico)),
+                    numberValue(Tab_partneri, QStringLiteral("orgj"), QString::number(orgj))});
 }
 
 bool NactiZakazku(int zakazka)
 {
     return readRow(radky().zakazka,
-                   QStringLiteral("select * from ") + TabZakazky + QStringLiteral(" where zakazka = ?"),
+                   QStringLiteral("select * from ") + Tab_zakazky + QStringLiteral(" where zakazka = ?"),
                    {zakazka});
 }
 
 bool NactiDodlist(int dodlist)
 {
     return readRow(radky().dodlist,
-                   QStringLiteral("select * from ") + TabFaktury + QStringLiteral(" where dodlist = ?"),
+                   QStringLiteral("select * from ") + Tab_faktury + QStringLiteral(" where dodlist = ?"),
                    {dodlist});
 }
 
@@ -391,7 +386,7 @@ QString NazevPartneraPodleZkratky(const QString &zkratka)
 {
     if (zkratka.isEmpty())
         return {};
-    QSqlQuery query = TQZ_F_DATA::instance().select(TabPartneri, podleZkratky(), {zkratka});
+    QSqlQuery query = TQZ_F_DATA::instance().select(Tab_partneri, podleZkratky(), {zkratka});
     if (!query.next())
         return {};
     const QSqlRecord row = query.record();
@@ -466,9 +461,9 @@ QString NactiStandardniText(int cislo, const QString &hledany, bool prvniRadek)
         params << likeContains(hledany);
     } else {
         where += QStringLiteral(" and kod = ?");
-        params << numberValue(TabPoznamky, QStringLiteral("kod"), QString::number(cislo));
+        params << numberValue(Tab_poznamky, QStringLiteral("kod"), QString::number(cislo));
     }
-    QSqlQuery query = TQZ_F_DATA::instance().select(TabPoznamky, where + QStringLiteral(" order by kod"), params);
+    QSqlQuery query = TQZ_F_DATA::instance().select(Tab_poznamky, where + QStringLiteral(" order by kod"), params);
     if (!query.next())
         return {};
     const QStringList lines = textLines(query.value(QStringLiteral("obsah")).toString());
@@ -482,7 +477,7 @@ QString NactiStandardniText(int cislo, const QString &hledany, bool prvniRadek)
 
 QList<StandardniText> StandardniTextyKVyberu()
 {
-    QSqlQuery query = Sql::exec(db(), QStringLiteral("select kod, obsah from ") + TabPoznamky +
+    QSqlQuery query = Sql::exec(db(), QStringLiteral("select kod, obsah from ") + Tab_poznamky +
                                           QStringLiteral(" where typ = 'T' order by kod"));
     QList<StandardniText> texts;
     while (query.next()) {

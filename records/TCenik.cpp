@@ -1,6 +1,6 @@
 #include "records/TCenik.h"
 
-#include "records/Tabulky.h"
+#include "db/Tabulky.h"
 
 void TCenik::Init()
 {

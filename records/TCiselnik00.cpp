@@ -1,7 +1,7 @@
 #include "records/TCiselnik00.h"
 
 #include "records/RecordStore.h"
-#include "records/Tabulky.h"
+#include "db/Tabulky.h"
 
 RowIO::Fields TCiselnik00::pole()
 {

@@ -1,7 +1,7 @@
 #include "records/TCiselnik09.h"
 
 #include "records/RecordStore.h"
-#include "records/Tabulky.h"
+#include "db/Tabulky.h"
 
 void TCiselnik09::Init()
 {

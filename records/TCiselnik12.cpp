@@ -7,7 +7,7 @@
 #include "db/Sql.h"
 #include "records/RecordStore.h"
 #include "records/TCiselnik12D.h"
-#include "records/Tabulky.h"
+#include "db/Tabulky.h"
 
 #include <memory>
 

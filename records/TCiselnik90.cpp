@@ -1,7 +1,7 @@
 #include "records/TCiselnik90.h"
 
 #include "records/RecordStore.h"
-#include "records/Tabulky.h"
+#include "db/Tabulky.h"
 #include "records/TextovaPole.h"
 
 RowIO::Fields TCiselnik90::pole()

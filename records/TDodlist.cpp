@@ -1,7 +1,7 @@
 #include "records/TDodlist.h"
 
 #include "db/Parametry.h"
-#include "records/Tabulky.h"
+#include "db/Tabulky.h"
 
 int StrediskoKUlozeni(int stredisko)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Datumy.h"
 #include "core/Money.h"
 #include "db/Session.h"
 #include "records/QZ_U_DATA_Typy.h"
@@ -39,7 +40,7 @@ public:
     Money kc_dph0, kc_dph1, kc_dph2, kc_dph3;
     double dph0 = 0, dph1 = 0, dph2 = 0, dph3 = 0;
     Money kc_sleva, kc_skontro, kc_celkem, kc_zaokr;
-    QDateTime dat_vys = QDateTime(QDate::currentDate(), QTime(0, 0));
+    QDateTime dat_vys = todayAtMidnight();
     QDateTime dat_spla = dat_vys;
     QDateTime dat_dph = dat_vys;
     Money kc_uhrada, kc_preplat;

@@ -1,7 +1,7 @@
 #include "records/TDokumenty.h"
 
 #include "records/RecordStore.h"
-#include "records/Tabulky.h"
+#include "db/Tabulky.h"
 
 RowIO::Fields TDokumenty::pole()
 {

@@ -1,13 +1,14 @@
 #include "records/TFakturaHlavicka.h"
 
 #include "core/Cisla.h"
+#include "core/Datumy.h"
 #include "core/VelorError.h"
 #include "db/Cislovani.h"
 #include "db/Parametry.h"
+#include "db/Tabulky.h"
 #include "db/Vyhledavani.h"
 #include "records/RecordStore.h"
 #include "records/TDodlist.h"
-#include "records/Tabulky.h"
 #include "records/TextovaPole.h"
 
 namespace
@@ -15,11 +16,6 @@ namespace
 int wholeParameter(const QString &kod)
 {
     return static_cast<int>(CzechNumberText::wholeNumber(HodnotaParametru(kod), QStringLiteral("Parametr ") + kod));
-}
-
-QDateTime today()
-{
-    return QDateTime(QDate::currentDate(), QTime(0, 0));
 }
 } // namespace
 
@@ -117,8 +113,8 @@ void TFakturaHlavicka::Init(int zak)
     d_b_kod = HodnotaParametru(QStringLiteral("BANKA"));
     d_pred = HodnotaCiselniku(7, d_b_kod, QStringLiteral("PRED"), true);
     d_ucet = HodnotaCiselniku(7, d_b_kod, QStringLiteral("UCET"), true);
-    dat_vys = dat_dph = dat_spla = today();
-    datum = today();
+    dat_vys = dat_dph = dat_spla = todayAtMidnight();
+    datum = todayAtMidnight();
     if (zak == 0)
         return;
     zakazka_n = PoleZakazkyText(zak, QStringLiteral("NAZEV"), true);

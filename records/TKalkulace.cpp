@@ -1,6 +1,6 @@
 #include "records/TKalkulace.h"
 
-#include "records/Tabulky.h"
+#include "db/Tabulky.h"
 
 void TKalkulace::Init()
 {

@@ -1,6 +1,6 @@
 #include "records/TPartner.h"
 
-#include "records/Tabulky.h"
+#include "db/Tabulky.h"
 
 void TPartner::Init()
 {

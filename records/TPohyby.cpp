@@ -1,6 +1,6 @@
 #include "records/TPohyby.h"
 
-#include "records/Tabulky.h"
+#include "db/Tabulky.h"
 
 void TPohyby::Init()
 {

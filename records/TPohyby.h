@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Datumy.h"
 #include "core/Money.h"
 #include "db/Session.h"
 #include "records/QZ_U_DATA_Typy.h"
@@ -28,7 +29,7 @@ public:
     int zakazka = 0;
     int obdobi = Relace().AktualniObdobi.toInt();
     int pohyb = 0;
-    QDateTime dat_poh = QDateTime(QDate::currentDate(), QTime(0, 0));
+    QDateTime dat_poh = todayAtMidnight();
     int d_ico = 0;
     int d_orgj = 0;
     QString d_doklad;

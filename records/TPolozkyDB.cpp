@@ -2,7 +2,7 @@
 
 #include "core/Rounding.h"
 #include "records/RecordStore.h"
-#include "records/Tabulky.h"
+#include "db/Tabulky.h"
 
 void TPolozkyDB::Init()
 {

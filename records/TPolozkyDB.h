@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Datumy.h"
 #include "core/Money.h"
 #include "db/Session.h"
 #include "records/QZ_U_DATA_Typy.h"
@@ -22,8 +23,8 @@ public:
     int soucastka = 0;
     int stredisko = Relace().AktualniStredisko;
     QString prikaz, provedl;
-    QDateTime dat_poz = QDateTime(QDate::currentDate(), QTime(0, 0));
-    QDateTime dat_pln = QDateTime(QDate::currentDate(), QTime(0, 0));
+    QDateTime dat_poz = todayAtMidnight();
+    QDateTime dat_pln = todayAtMidnight();
     int obdobi = Relace().AktualniObdobi.toInt();
     int dodlist = 0;
     QString puvod = QStringLiteral("S");

@@ -1,6 +1,7 @@
 #include "records/TPolozkyKlic.h"
 
 #include "core/Cisla.h"
+#include "core/Datumy.h"
 #include "core/VelorError.h"
 #include "db/Session.h"
 #include "records/TextovaPole.h"
@@ -104,7 +105,7 @@ void TPolozkyKlic::Init()
     polozka.clear();
     polozka_n.clear();
     obdobi = Relace().AktualniObdobi.toInt();
-    dat_poz = dat_pln = QDateTime(QDate::currentDate(), QTime(0, 0));
+    dat_poz = dat_pln = todayAtMidnight();
 }
 
 void TPolozkyKlic::Nacti(const TPolozkyMDData &DatovyZdroj)

@@ -1,6 +1,7 @@
 #include "records/TPolozkyMD.h"
 
 #include "core/Cisla.h"
+#include "core/Datumy.h"
 #include "core/Rounding.h"
 #include "core/VelorError.h"
 #include "db/Parametry.h"
@@ -16,11 +17,6 @@ namespace
 double fourDecimals(double value)
 {
     return static_cast<double>(RoundTo(value, 4));
-}
-
-QDateTime today()
-{
-    return QDateTime(QDate::currentDate(), QTime(0, 0));
 }
 } // namespace
 
@@ -50,7 +46,7 @@ void TPolozkyMD::Init(TTypAkce akce, const TPolozkyKlic &kl)
     stredisko = Relace().AktualniStredisko;
     prikaz.clear();
     provedl.clear();
-    dat_poz = dat_pln = today();
+    dat_poz = dat_pln = todayAtMidnight();
     obdobi = Relace().AktualniObdobi.toInt();
     dodlist = 0;
     puvod = QStringLiteral("P");

@@ -3,7 +3,7 @@
 #include "core/VelorError.h"
 #include "db/Sql.h"
 #include "records/RecordStore.h"
-#include "records/Tabulky.h"
+#include "db/Tabulky.h"
 
 RowIO::Fields TPoznamky::pole()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Datumy.h"
 #include "core/Money.h"
 #include "records/QZ_U_DATA_Typy.h"
 #include "records/RowIO.h"
@@ -41,7 +42,7 @@ public:
     qint64 id = 0;
     QString cvyr;
     int ucet_zasob = 0;
-    QDateTime dat_poh = QDateTime(QDate::currentDate(), QTime(0, 0));
+    QDateTime dat_poh = todayAtMidnight();
 
     void Init();
     void Nacti(const QSqlQuery &DatovyZdroj);

@@ -1,6 +1,7 @@
 #include "records/TSkladPrijem.h"
 
 #include "core/Cisla.h"
+#include "core/Datumy.h"
 #include "core/Rounding.h"
 #include "core/VelorError.h"
 #include "db/Parametry.h"
@@ -34,7 +35,7 @@ void TSkladPrijem::Init(const TSkladPrijemData &DatovyZdroj)
         d_orgj = 0;
         d_doklad.clear();
         pohyb = 0;
-        dat_poh = QDateTime(QDate::currentDate(), QTime(0, 0));
+        dat_poh = todayAtMidnight();
         zakazka = 0;
     }
     cvyr.clear();

@@ -2,7 +2,7 @@
 
 #include "db/Sql.h"
 #include "records/RecordStore.h"
-#include "records/Tabulky.h"
+#include "db/Tabulky.h"
 
 void TUParametry::Init()
 {

@@ -1,7 +1,7 @@
 #include "records/TUZaklparam.h"
 
 #include "records/RecordStore.h"
-#include "records/Tabulky.h"
+#include "db/Tabulky.h"
 
 void TUZaklparam::Init()
 {

@@ -2,7 +2,7 @@
 
 #include "db/Cislovani.h"
 #include "db/Connections.h"
-#include "records/Tabulky.h"
+#include "db/Tabulky.h"
 
 void TZakazky::Init()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Datumy.h"
 #include "core/Money.h"
 #include "db/Session.h"
 #include "records/QZ_U_DATA_Typy.h"
@@ -21,8 +22,8 @@ public:
     QString nazev;
     int ico = 0;
     int orgj = 0;
-    QDateTime dat_zal = QDateTime(QDate::currentDate(), QTime(0, 0));
-    QDateTime dat_uko = QDateTime(QDate::currentDate(), QTime(0, 0));
+    QDateTime dat_zal = todayAtMidnight();
+    QDateTime dat_uko = todayAtMidnight();
     QString objednavka, typs;
     double sleva = 0;
     QString frekvence = QStringLiteral("P");
@@ -54,8 +55,8 @@ public:
     qint64 id = 0;
     int zakazka = 0;
     QString nazev;
-    QDateTime dat_zal = QDateTime(QDate::currentDate(), QTime(0, 0));
-    QDateTime dat_uko = QDateTime(QDate::currentDate(), QTime(0, 0));
+    QDateTime dat_zal = todayAtMidnight();
+    QDateTime dat_uko = todayAtMidnight();
 
     void Init();
     void Nacti(const QSqlQuery &DatovyZdroj);

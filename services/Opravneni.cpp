@@ -23,7 +23,7 @@ bool jeX(const QVariant &value)
     return value.toString().trimmed() == QLatin1String("X");
 }
 
-std::optional<qint64> celeCislo(const QString &text)
+std::optional<qint64> celeCisloUseku(const QString &text)
 {
     bool ok = false;
     const qint64 value = text.toLongLong(&ok);
@@ -39,9 +39,9 @@ bool segmentObsahuje(const QString &kod, const QString &dolni, QString horni)
 {
     if (horni.isEmpty())
         horni = dolni;
-    const auto k = celeCislo(kod);
-    const auto d = celeCislo(dolni);
-    const auto h = celeCislo(horni);
+    const auto k = celeCisloUseku(kod);
+    const auto d = celeCisloUseku(dolni);
+    const auto h = celeCisloUseku(horni);
     return k && d && h && *k >= *d && *k <= *h;
 }
 

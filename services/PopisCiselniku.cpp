@@ -1,13 +1,13 @@
 #include "services/PopisCiselniku.h"
 
 #include "core/Cisla.h"
+#include "core/Cisla.h"
 #include "core/Money.h"
 #include "core/VelorError.h"
-#include "core/Cisla.h"
 #include "db/Schema.h"
 #include "db/Sql.h"
 #include "db/Vyhledavani.h"
-#include "records/Tabulky.h"
+#include "db/Tabulky.h"
 
 #include <QRegularExpression>
 #include <QSqlField>
@@ -25,7 +25,7 @@ bool ciselnySloupec(const QSqlDatabase &db, const QString &tabulka, const QStrin
            typ == QMetaType::UInt || typ == QMetaType::ULongLong || typ == QMetaType::Short;
 }
 
-qint64 celeCislo(const QString &text)
+qint64 zaokrouhleneCislo(const QString &text)
 {
     const QString cislo = OcistiCislo(text);
     bool ok = false;
@@ -49,9 +49,9 @@ PopisCiselniku PopisCiselniku::nacti(const QSqlDatabase &db, int cislo)
     popis.cislo = cislo;
     popis.typ = VlastnostCiselniku(cislo, QStringLiteral("TYP"), true).trimmed().toUpper();
     popis.nazev = VlastnostCiselniku(cislo, QStringLiteral("OBSAH"), false).trimmed();
-    popis.delka = static_cast<int>(celeCislo(VlastnostCiselniku(cislo, QStringLiteral("DELKA"), false)));
-    popis.min = celeCislo(VlastnostCiselniku(cislo, QStringLiteral("MIN"), false));
-    popis.max = celeCislo(VlastnostCiselniku(cislo, QStringLiteral("MAX"), false));
+    popis.delka = static_cast<int>(zaokrouhleneCislo(VlastnostCiselniku(cislo, QStringLiteral("DELKA"), false)));
+    popis.min = zaokrouhleneCislo(VlastnostCiselniku(cislo, QStringLiteral("MIN"), false));
+    popis.max = zaokrouhleneCislo(VlastnostCiselniku(cislo, QStringLiteral("MAX"), false));
     const QString tabulka = VlastnostCiselniku(cislo, QStringLiteral("TABULKA"), false).trimmed();
     if (!JeTabulkaDatabaze(db, tabulka))
         throw VelorError(ChybaTabulkyCiselniku,

@@ -4,7 +4,8 @@
 #include "frame/messages/Zpravy.h"
 #include "services/stock/StockDocumentPosting.h"
 
-bool ZapisPrijmuNaSklad(const TSkladPrijemData &radky, const TRec_DodFak &hlavicka, const QString &rezimCislovani)
+bool ZapisPrijmuNaSklad(const TSkladPrijemData &radky, const TRec_DodFak &hlavicka,
+                        const QString &rezimCislovani)
 {
     try {
         postStockDocument(radky, hlavicka, rezimCislovani);

@@ -12,7 +12,8 @@
 // Posts the document (postStockDocument). False, after the box that says
 // why, when a line's item is missing or locked ("ZamcenaVeta") or anything
 // else fails (the error box "Chyba dat"); the caller then rolls back.
-bool ZapisPrijmuNaSklad(const TSkladPrijemData &radky, const TRec_DodFak &hlavicka, const QString &rezimCislovani);
+bool ZapisPrijmuNaSklad(const TSkladPrijemData &radky, const TRec_DodFak &hlavicka,
+                        const QString &rezimCislovani);
 
 // Writes the prices of the item (updatePriceListItem). False, after the
 // message ZamcenaVeta, when the item is missing or a window elsewhere holds

@@ -10,7 +10,6 @@
 namespace
 {
 
-const QString ParagraphElement = QStringLiteral("w:p");
 const QString RowElement = QStringLiteral("w:tr");
 const QString TableElement = QStringLiteral("w:tbl");
 const QString DocumentPart = QStringLiteral("word/document.xml");

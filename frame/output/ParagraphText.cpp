@@ -5,7 +5,6 @@ namespace
 
 const QString TextElement = QStringLiteral("w:t");
 const QString RunElement = QStringLiteral("w:r");
-const QString ParagraphElement = QStringLiteral("w:p");
 
 bool isBreakElement(const XmlNode *node)
 {

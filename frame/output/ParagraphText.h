@@ -5,6 +5,9 @@
 #include <QList>
 #include <QString>
 
+// The element of a paragraph in a document part.
+inline const QString ParagraphElement = QStringLiteral("w:p");
+
 // The text of one paragraph (w:p) as one string over its runs, so that a
 // placeholder split by the word processor into several runs is found and
 // replaced as one. Tabs and breaks take one character that no search text

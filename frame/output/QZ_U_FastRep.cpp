@@ -1,11 +1,11 @@
 #include "frame/output/QZ_U_FastRep.h"
 
 #include "core/VelorError.h"
-#include "frame/output/VytvorSestavy.h"
 #include "frame/output/PrintServices.h"
 #include "frame/output/QZ_U_Rep02.h"
 #include "frame/output/ReportLayouter.h"
 #include "frame/output/ReportPageFile.h"
+#include "frame/output/VytvorSestavy.h"
 
 #include <QAction>
 #include <QTimer>

@@ -2,11 +2,11 @@
 
 #include "core/VelorError.h"
 #include "frame/messages/Zpravy.h"
-#include "frame/output/VytvorSestavy.h"
 #include "frame/output/QZ_U_Rep02.h"
 #include "frame/output/QZ_U_Rep03.h"
 #include "frame/output/ReportLayouter.h"
 #include "frame/output/ReportPageFile.h"
+#include "frame/output/VytvorSestavy.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -2,9 +2,9 @@
 
 #include "core/VelorError.h"
 #include "frame/messages/Zpravy.h"
-#include "frame/output/VytvorSestavy.h"
 #include "frame/output/QZ_U_Rep03.h"
 #include "frame/output/ReportPageView.h"
+#include "frame/output/VytvorSestavy.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,12 +1,12 @@
 #include "frame/output/Word.h"
 
+#include "core/SouborVeSlozce.h"
 #include "core/VelorError.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
 #include "frame/messages/Zpravy.h"
 #include "frame/output/DocxDocument.h"
 #include "frame/output/LibreOffice.h"
-#include "core/SouborVeSlozce.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

@@ -2,10 +2,10 @@
 
 #include "core/VelorError.h"
 #include "db/Vyhledavani.h"
-#include "frame/controls/TWqStatusBar.h"
-#include "frame/messages/Zpravy.h"
-#include "frame/entry/VstupyFrame.h"
 #include "frame/controls/TWqEdit.h"
+#include "frame/controls/TWqStatusBar.h"
+#include "frame/entry/VstupyFrame.h"
+#include "frame/messages/Zpravy.h"
 
 #include <QAction>
 #include <QGridLayout>

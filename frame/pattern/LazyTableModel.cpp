@@ -3,8 +3,8 @@
 #include "core/VelorError.h"
 #include "db/Dialect.h"
 #include "db/Sql.h"
-#include "frame/messages/Zpravy.h"
 #include "frame/controls/GridRoutines.h"
+#include "frame/messages/Zpravy.h"
 
 #include <QSqlQuery>
 #include <QTimer>

@@ -2,7 +2,7 @@
 
 #include "db/Sql.h"
 #include "frame/controls/TWqEdit.h"
-#include "records/Tabulky.h"
+#include "db/Tabulky.h"
 
 namespace {
 const QString &stockTable(ReportStock stock)

@@ -3,9 +3,9 @@
 #include "core/Datumy.h"
 #include "core/VelorError.h"
 #include "db/Vyhledavani.h"
-#include "frame/controls/TWqStatusBar.h"
 #include "frame/controls/EditRoutines.h"
 #include "frame/controls/TWqDateEdit.h"
+#include "frame/controls/TWqStatusBar.h"
 
 QString periodError(const QString &obdobi)
 {

@@ -2,16 +2,16 @@
 
 #include "core/VelorError.h"
 #include "db/QZ_U_DATA.h"
-#include "frame/entry/VstupyFrame.h"
-#include "frame/settings/NastaveniOken.h"
-#include "frame/entry/PravoVstupu.h"
-#include "services/Opravneni.h"
-#include "frame/controls/TWqStatusBar.h"
-#include "frame/messages/Zpravy.h"
 #include "frame/controls/TWqDBGrid.h"
-#include "frame/pattern/ZamekVety.h"
+#include "frame/controls/TWqStatusBar.h"
+#include "frame/entry/PravoVstupu.h"
+#include "frame/entry/VstupyFrame.h"
+#include "frame/messages/Zpravy.h"
 #include "frame/output/Napoveda.h"
+#include "frame/pattern/ZamekVety.h"
+#include "frame/settings/NastaveniOken.h"
 #include "records/RecordStore.h"
+#include "services/Opravneni.h"
 
 #include <QAction>
 #include <QHBoxLayout>

@@ -1,16 +1,16 @@
-#include "core/Cisla.h"
 #include "frame/pickers/QZ_U_SYS07.h"
+#include "core/Cisla.h"
 
 #include "core/Money.h"
 #include "core/VelorError.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
-#include "frame/entry/HlavniOkno.h"
-#include "frame/messages/Zpravy.h"
 #include "frame/controls/EditRoutines.h"
 #include "frame/controls/TWqCurrencyEdit.h"
 #include "frame/controls/TWqDBGrid.h"
 #include "frame/controls/TWqEdit.h"
+#include "frame/entry/HlavniOkno.h"
+#include "frame/messages/Zpravy.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "services/PopisCiselniku.h"
 #include "frame/pattern/VyberOkno.h"
+#include "services/PopisCiselniku.h"
 
 class QLineEdit;
 class QPushButton;

@@ -1,7 +1,7 @@
 #include "frame/pickers/QZ_U_SYS12.h"
 
-#include "frame/controls/TWqStatusBar.h"
 #include "frame/controls/TWqEdit.h"
+#include "frame/controls/TWqStatusBar.h"
 #include "frame/entry/UschovaneOkno.h"
 #include "frame/pickers/VyberyZPrehledu.h"
 

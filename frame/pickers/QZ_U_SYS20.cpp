@@ -3,14 +3,14 @@
 #include "core/VelorError.h"
 #include "db/Parametry.h"
 #include "db/QZ_U_DATA.h"
-#include "frame/settings/NastaveniOken.h"
-#include "frame/controls/TWqStatusBar.h"
-#include "frame/messages/Zpravy.h"
 #include "frame/controls/GridRoutines.h"
 #include "frame/controls/TWqDBGrid.h"
 #include "frame/controls/TWqEdit.h"
-#include "frame/pickers/PrijmovyDoklad.h"
+#include "frame/controls/TWqStatusBar.h"
 #include "frame/entry/UschovaneOkno.h"
+#include "frame/messages/Zpravy.h"
+#include "frame/pickers/PrijmovyDoklad.h"
+#include "frame/settings/NastaveniOken.h"
 
 #include <QAction>
 #include <QDesktopServices>

@@ -1,7 +1,7 @@
 #include "frame/pickers/QZ_U_SYS24.h"
 
-#include "frame/controls/TWqStatusBar.h"
 #include "frame/controls/TWqComboEdit.h"
+#include "frame/controls/TWqStatusBar.h"
 #include "frame/entry/UschovaneOkno.h"
 #include "frame/output/PrintServices.h"
 

@@ -3,6 +3,7 @@
 #include "db/QZ_U_DATA.h"
 #include "db/Session.h"
 #include "db/Sql.h"
+#include "db/Tabulky.h"
 #include "db/Vyhledavani.h"
 #include "frame/pickers/QZ_U_SYS20.h"
 
@@ -11,7 +12,6 @@
 namespace
 {
 const QString TabCis01 = QStringLiteral("cis01");
-const QString TabSklad = QStringLiteral("sklad");
 // The data module is the calling window of these choices.
 const QString VolajiciDataModul = QStringLiteral("QZ_F_DATA");
 
@@ -79,7 +79,7 @@ NabidkaVyberu NabidkaSkladu(bool zCiselniku, int aktualniStredisko)
     if (zCiselniku) {
         nabidka = zCiselniku1(JeKodSkladu);
     } else {
-        QSqlQuery query = Sql::exec(db(), QStringLiteral("select distinct stredisko from ") + TabSklad +
+        QSqlQuery query = Sql::exec(db(), QStringLiteral("select distinct stredisko from ") + Tab_sklad +
                                               QStringLiteral(" order by stredisko"));
         while (query.next())
             nabidka.radky.push_back({query.value(0).toInt(), QString()});

@@ -2,7 +2,7 @@
 
 #include "frame/entry/VstupyFrame.h"
 
-using namespace VstupyFrame::Vybery;
+namespace Vybery = VstupyFrame::Vybery;
 
 namespace
 {
@@ -10,10 +10,10 @@ namespace
 // any other text (also "cvyr") searches by name.
 const QString PoleKodu = QStringLiteral("CVYR");
 
-PredvolbaCeniku predvolbaCeniku(const QString &pole, const QString &text, bool skladove, bool vykonove,
+Vybery::PredvolbaCeniku predvolbaCeniku(const QString &pole, const QString &text, bool skladove, bool vykonove,
                                 bool slevy, int stredisko)
 {
-    PredvolbaCeniku predvolba;
+    Vybery::PredvolbaCeniku predvolba;
     predvolba.Skladove = skladove;
     predvolba.Vykonove = vykonove;
     predvolba.Slevy = slevy;
@@ -23,9 +23,9 @@ PredvolbaCeniku predvolbaCeniku(const QString &pole, const QString &text, bool s
     return predvolba;
 }
 
-QString zakazka(const PredvolbaZakazky &predvolba)
+QString zakazka(const Vybery::PredvolbaZakazky &predvolba)
 {
-    const auto &okno = Zakazka.funkce();
+    const auto &okno = Vybery::Zakazka.funkce();
     return okno ? okno(predvolba) : QString();
 }
 } // namespace
@@ -33,10 +33,10 @@ QString zakazka(const PredvolbaZakazky &predvolba)
 QString VyberZCenikuUcet(const QString &pole, const QString &text, bool skladove, bool vykonove, bool slevy,
                          int stredisko, int &ucet)
 {
-    const auto &okno = Cenik.funkce();
+    const auto &okno = Vybery::Cenik.funkce();
     if (!okno)
         return {};
-    const VysledekCeniku vysledek = okno(predvolbaCeniku(pole, text, skladove, vykonove, slevy, stredisko));
+    const Vybery::VysledekCeniku vysledek = okno(predvolbaCeniku(pole, text, skladove, vykonove, slevy, stredisko));
     ucet = vysledek.Uzas;
     return vysledek.EditCVYR;
 }
@@ -50,20 +50,20 @@ QString VyberZCeniku(const QString &pole, const QString &text, bool skladove, bo
 
 QString VyberCeny(const QString &cvyr)
 {
-    const auto &okno = Ceny.funkce();
+    const auto &okno = Vybery::Ceny.funkce();
     return okno ? okno(cvyr) : QString();
 }
 
 QString VyberZKalkulace(const QString &text)
 {
-    const auto &okno = Kalkulace.funkce();
+    const auto &okno = Vybery::Kalkulace.funkce();
     return okno ? okno(text) : QString();
 }
 
 QString VyberPartnera(int ico, int orgj, const QString &nazev)
 {
-    const auto &okno = Partner.funkce();
-    return okno ? okno(PredvolbaPartnera{ico, orgj, nazev, nazev}) : QString();
+    const auto &okno = Vybery::Partner.funkce();
+    return okno ? okno(Vybery::PredvolbaPartnera{ico, orgj, nazev, nazev}) : QString();
 }
 
 QString VyberZakazky(const QString &text)
@@ -78,20 +78,20 @@ QString VyberZakazkyPodleNazvu(const QString &text)
 
 QString VyberZeSkladu(const QString &pole, const QString &text, const QString &vyber, int &ucet)
 {
-    const auto &okno = Sklad.funkce();
+    const auto &okno = Vybery::Sklad.funkce();
     if (!okno)
         return {};
-    PredvolbaSkladu predvolba;
+    Vybery::PredvolbaSkladu predvolba;
     predvolba.Kod = pole;
     predvolba.Vyber = vyber;
     (pole == PoleKodu ? predvolba.EditCVYR : predvolba.EditNVYR) = text;
-    const VysledekSkladu vysledek = okno(predvolba);
+    const Vybery::VysledekSkladu vysledek = okno(predvolba);
     ucet = vysledek.uzas;
     return vysledek.EditCVYR;
 }
 
 QString VyberKodZCiselniku(int ciselnik, const QString &kod)
 {
-    const auto &okno = Ciselnik.funkce();
+    const auto &okno = Vybery::Ciselnik.funkce();
     return okno ? okno(ciselnik, kod) : kod;
 }

@@ -3,6 +3,7 @@
 #include "db/QZ_U_DATA.h"
 #include "db/Session.h"
 #include "db/Sql.h"
+#include "db/Tabulky.h"
 #include "frame/controls/GridRoutines.h"
 
 #include <QGuiApplication>

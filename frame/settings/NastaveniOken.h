@@ -11,8 +11,6 @@
 class QTableView;
 class QWidget;
 
-inline const QString Tab_cis90 = QStringLiteral("cis90");
-
 // One stored setting of a window: a key with its value text, a size or
 // position in pixels, a grid column's position and visibility.
 struct RadekNastaveni {

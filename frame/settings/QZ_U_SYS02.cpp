@@ -1,10 +1,10 @@
 #include "frame/settings/QZ_U_SYS02.h"
 #include "frame/entry/UschovaneOkno.h"
 
-#include "frame/settings/NastaveniOken.h"
-#include "frame/entry/PravoVstupu.h"
-#include "services/Opravneni.h"
 #include "frame/controls/GridRoutines.h"
+#include "frame/entry/PravoVstupu.h"
+#include "frame/settings/NastaveniOken.h"
+#include "services/Opravneni.h"
 
 #include <QAction>
 #include <QGridLayout>

@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 struct Sestava {
     const char *kod;
@@ -52,7 +53,10 @@ const Sestava SestavyTisku[] = {
     {"SES42P", u"Statistika prodeje podle odběrateků", S::SES42P, nullptr, nullptr},
 };
 
-QString s(const char16_t *text) { return text ? QString::fromUtf16(text) : QString(); }
+QString s(const char16_t *text)
+{
+    return text ? QString::fromUtf16(text) : QString();
+}
 
 std::vector<PolozkaNabidky> sestavNabidku()
 {
@@ -69,7 +73,10 @@ std::vector<PolozkaNabidky> sestavNabidku()
         {{aplikace, QStringLiteral("Uživatelské parametry")}, V::UzivatelskeParametry},
         {{aplikace, QStringLiteral("Číselníky")}, V::Ciselniky},
         {{aplikace, servis, archivace, QStringLiteral("Vytvoření archivu dat")}, V::ArchivDatabaze},
-        {{aplikace, servis, archivace, QStringLiteral("Obnova z archivu dat")}, V::ObnovaDatabaze, {}, {},
+        {{aplikace, servis, archivace, QStringLiteral("Obnova z archivu dat")},
+         V::ObnovaDatabaze,
+         {},
+         {},
          {&O::ObnovaZArchivu}},
         {{aplikace, servis, archivace, QStringLiteral("Export dat")}, V::ExportDat},
         {{aplikace, servis, archivace, QStringLiteral("Import dat")}, V::ImportDat},
@@ -77,11 +84,15 @@ std::vector<PolozkaNabidky> sestavNabidku()
         {{aplikace, servis, importCeniku, QStringLiteral("Hagard")}, V::ImportCenikuHagard},
         {{aplikace, servis, databaze, QStringLiteral("Připojení k databázi")}, V::NastaveniPripojeni},
         {{aplikace, servis, databaze, QStringLiteral("Rušení starých záznamů")}, V::RuseniStarychZaznamu},
-        {{aplikace, servis, QStringLiteral("Export dat do EXCELu")}, V::ExportDoExcelu,
+        {{aplikace, servis, QStringLiteral("Export dat do EXCELu")},
+         V::ExportDoExcelu,
          QStringLiteral("Převod faktur, stavů a pohybů skladů do tvaru pro zpracování v EXCELu.")},
         {{aplikace, QStringLiteral("Změna hesla")}, V::ZmenaHesla},
         {{aplikace, QStringLiteral("Změna skladu ost.výroby")}, V::ZmenaSkladu},
-        {{aplikace, PrevodDoUE}, V::PrevodDoUcetnictvi, {}, {},
+        {{aplikace, PrevodDoUE},
+         V::PrevodDoUcetnictvi,
+         {},
+         {},
          {&P::UEKOR, &P::DARER, &P::UEDUBR, &P::UEHOL, &P::UEDUV}},
         {{aplikace, QStringLiteral("Nastavení tiskárny")}, V::NastaveniTiskarny},
         {{aplikace, QStringLiteral("Konec")}, V::Konec, {}, QStringLiteral("Alt+F4")},
@@ -96,7 +107,11 @@ std::vector<PolozkaNabidky> sestavNabidku()
         {{Sklad, PrijemZDodListu}, V::PrijemZDodListu},
         {{Sklad, QStringLiteral("Výdej ze skladu")}, V::VydejZeSkladu},
         {{Sklad, QStringLiteral("Přehled pohybů")}, V::PrehledPohybu},
-        {{Sklad, PreceneniPrijemek}, V::PreceneniPrijemek, {}, {}, {&O::ObdobiPreceneni, &O::PreceneniPrijemek}},
+        {{Sklad, PreceneniPrijemek},
+         V::PreceneniPrijemek,
+         {},
+         {},
+         {&O::ObdobiPreceneni, &O::PreceneniPrijemek}},
         {{PilVyroba, QStringLiteral("Příjem řeziva")}, V::PrijemReziva},
         {{PilVyroba, QStringLiteral("Sklad řeziva")}, V::SkladReziva},
         {{PilVyroba, QStringLiteral("Pohyby skladu řeziva")}, V::PohybyReziva},
@@ -126,8 +141,8 @@ std::vector<PolozkaNabidky> sestavNabidku()
 
 bool PolozkaNabidky::dostupna() const
 {
-    return vstup->registrovan() &&
-           std::all_of(potrebuje.begin(), potrebuje.end(), [](const VstupZaklad *okno) { return okno->registrovan(); });
+    return vstup->registrovan() && std::all_of(potrebuje.begin(), potrebuje.end(),
+                                               [](const VstupZaklad *okno) { return okno->registrovan(); });
 }
 
 const std::vector<PolozkaNabidky> &PolozkyHlavniNabidky()
@@ -147,8 +162,11 @@ const Vstup<void()> *VstupSestavy(const QString &kod)
 const Vstup<void()> *VstupOpravy(const QString &kod)
 {
     namespace O = VstupyFrame::Opravy;
-    static const std::pair<const char *, const Vstup<void()> *> opravy[] = {
-        {"SYSP1", &O::SYSP1}, {"SYSP2", &O::SYSP2}, {"SYSP3", &O::SYSP3}, {"SYSP4", &O::SYSP4}, {"SYSP5", &O::SYSP5}};
+    static const std::pair<const char *, const Vstup<void()> *> opravy[] = {{"SYSP1", &O::SYSP1},
+                                                                            {"SYSP2", &O::SYSP2},
+                                                                            {"SYSP3", &O::SYSP3},
+                                                                            {"SYSP4", &O::SYSP4},
+                                                                            {"SYSP5", &O::SYSP5}};
     for (const auto &[nazev, vstup] : opravy)
         if (kod == QLatin1String(nazev))
             return vstup;

@@ -14,8 +14,8 @@
 // stays disabled while its entry or one of those windows is not registered.
 struct PolozkaNabidky {
     template <typename R>
-    PolozkaNabidky(QStringList cesta_, const Vstup<R()> &vstup_, QString napoveda_ = {}, QString zkratka_ = {},
-                   std::vector<const VstupZaklad *> potrebuje_ = {})
+    PolozkaNabidky(QStringList cesta_, const Vstup<R()> &vstup_, QString napoveda_ = {},
+                   QString zkratka_ = {}, std::vector<const VstupZaklad *> potrebuje_ = {})
         : cesta(std::move(cesta_)), vstup(&vstup_), spust([&vstup_] {
               if (const auto &funkce = vstup_.funkce())
                   funkce();

@@ -4,11 +4,11 @@
 #include "db/Loginy.h"
 #include "db/NovaDatabaze.h"
 #include "db/QZ_U_DATA.h"
-#include "frame/shell/QZ_U_SYS11.h"
-#include "frame/shell/Registr.h"
+#include "frame/controls/TWqEdit.h"
 #include "frame/controls/TWqStatusBar.h"
 #include "frame/messages/Zpravy.h"
-#include "frame/controls/TWqEdit.h"
+#include "frame/shell/QZ_U_SYS11.h"
+#include "frame/shell/Registr.h"
 
 #include <QDir>
 #include <QFile>

@@ -9,18 +9,18 @@
 #include "db/Schema.h"
 #include "db/Session.h"
 #include "db/Sql.h"
+#include "db/Tabulky.h"
+#include "frame/messages/Zpravy.h"
 #include "frame/shell/Klicenka.h"
-#include "services/Opravneni.h"
 #include "frame/shell/Registr.h"
 #include "frame/upgrade/VerzeDB.h"
-#include "frame/messages/Zpravy.h"
+#include "services/Opravneni.h"
 
 #include <QDir>
 #include <memory>
 
 namespace {
 const QString ChybaPrihlaseni = QStringLiteral("Chyba přihlášení");
-const QString TabulkaUzivatelu = QStringLiteral("cis12");
 
 std::unique_ptr<RowLock> &zamekUzivatele()
 {
@@ -40,7 +40,7 @@ qint64 radekUzivatele(const QSqlDatabase &db, const QString &uzivatel)
 // with the user logging in as their first administrator.
 bool nabidniZalozeniTabulek(const QSqlDatabase &db, const QString &jmeno)
 {
-    if (!Schema::existingColumns(db, TabulkaUzivatelu).isEmpty())
+    if (!Schema::existingColumns(db, Tab_cis12).isEmpty())
         return true;
     if (Otazka(QStringLiteral("Databáze neobsahuje tabulky aplikace Velor.\nPřejete si je založit?")) != QMessageBox::Yes)
         return false;
@@ -138,7 +138,7 @@ bool PrihlaseniKDatabazi(const QString &uzivatel, const QString &heslo)
             return false;
         }
         if (radek != 0) {
-            zamekUzivatele() = RowLock::tryLock(db, TabulkaUzivatelu, radek);
+            zamekUzivatele() = RowLock::tryLock(db, Tab_cis12, radek);
             if (!zamekUzivatele() && !spravce) {
                 chyba(QStringLiteral("Uživatel je již jednou přihlášen!"));
                 return false;

@@ -1,13 +1,13 @@
 #include "frame/shell/QZ_U_SYS03.h"
 
+#include "frame/controls/TWqComboBox.h"
+#include "frame/controls/TWqEdit.h"
+#include "frame/controls/TWqStatusBar.h"
+#include "frame/messages/Zpravy.h"
 #include "frame/shell/Klicenka.h"
 #include "frame/shell/Prihlaseni.h"
 #include "frame/shell/QZ_U.h"
 #include "frame/shell/Registr.h"
-#include "frame/controls/TWqStatusBar.h"
-#include "frame/messages/Zpravy.h"
-#include "frame/controls/TWqComboBox.h"
-#include "frame/controls/TWqEdit.h"
 
 #include <QFormLayout>
 #include <QGroupBox>

@@ -1,10 +1,10 @@
 #include "frame/shell/QZ_U_SYS06.h"
 
+#include "frame/controls/TWqEdit.h"
+#include "frame/controls/TWqStatusBar.h"
 #include "frame/shell/Prihlaseni.h"
 #include "frame/shell/QZ_U_SYS03.h"
 #include "frame/shell/Registr.h"
-#include "frame/controls/TWqStatusBar.h"
-#include "frame/controls/TWqEdit.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

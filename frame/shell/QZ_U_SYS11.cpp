@@ -5,12 +5,12 @@
 #include "db/QZ_U_DATA.h"
 #include "db/Session.h"
 #include "db/Sql.h"
-#include "frame/entry/PravoVstupu.h"
-#include "services/Opravneni.h"
-#include "frame/controls/TWqStatusBar.h"
-#include "frame/shell/UkonceniAplikace.h"
-#include "frame/messages/Zpravy.h"
 #include "frame/controls/TWqEdit.h"
+#include "frame/controls/TWqStatusBar.h"
+#include "frame/entry/PravoVstupu.h"
+#include "frame/messages/Zpravy.h"
+#include "frame/shell/UkonceniAplikace.h"
+#include "services/Opravneni.h"
 
 #include <QApplication>
 #include <QFormLayout>

@@ -17,7 +17,8 @@ void RegistrujFrame()
     V::ZmenaHesla.registruj([] { TQZ_F_SYS11::ZmenaHeslaSpust(QZ_F()); });
     V::OAplikaci.registruj([] { TQZ_F_SYS09::AboutSpust(QZ_F()); });
     V::Napoveda.registruj([] { ZobrazNapovedu(); });
-    VstupyFrame::Vybery::Ciselnik.registruj([](int ciselnik, const QString &kod) { return VyberZCiselniku(ciselnik, kod); });
+    VstupyFrame::Vybery::Ciselnik.registruj(
+        [](int ciselnik, const QString &kod) { return VyberZCiselniku(ciselnik, kod); });
     // The report preview keeps its size and position per user like every window.
     nastaveniOknaNahledu().NactiNastaveniFormulare = [](QWidget *okno, const QString &program) {
         NactiNastaveniFormulare(*okno, program);

@@ -5,12 +5,12 @@
 #include "db/QZ_U_DATA.h"
 #include "db/Session.h"
 #include "db/ZakladniData.h"
-#include "frame/entry/VstupyFrame.h"
 #include "frame/entry/PravoVstupu.h"
-#include "services/Opravneni.h"
+#include "frame/entry/VstupyFrame.h"
+#include "frame/messages/Zpravy.h"
 #include "frame/upgrade/QZ_U_DB01.h"
 #include "frame/upgrade/VerzeDB.h"
-#include "frame/messages/Zpravy.h"
+#include "services/Opravneni.h"
 
 namespace
 {

@@ -4,8 +4,8 @@
 #include "db/Dialect.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
-#include "frame/upgrade/VerzeDB.h"
 #include "frame/messages/Zpravy.h"
+#include "frame/upgrade/VerzeDB.h"
 
 #include <QThread>
 

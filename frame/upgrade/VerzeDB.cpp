@@ -5,6 +5,7 @@
 #include "db/Dialect.h"
 #include "db/Schema.h"
 #include "db/Sql.h"
+#include "db/Tabulky.h"
 #include "frame/messages/Zpravy.h"
 
 #include <QDateTime>

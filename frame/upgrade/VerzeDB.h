@@ -3,7 +3,6 @@
 #include <QSqlDatabase>
 #include <QString>
 
-inline const QString Tab_versions = QStringLiteral("versions");
 
 // The number that orders versions: the four parts, each written with at
 // least four digits, read as one whole number ("1.2.1.8" gives 1000200010008).

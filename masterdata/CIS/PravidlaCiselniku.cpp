@@ -1,16 +1,17 @@
 #include "masterdata/CIS/PravidlaCiselniku.h"
 
 #include "core/Cisla.h"
+#include "core/Cisla.h"
+#include "core/Datumy.h"
 #include "core/Money.h"
 #include "core/Rounding.h"
 #include "db/Dialect.h"
-#include "core/Cisla.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
+#include "db/Tabulky.h"
 #include "db/Vyhledavani.h"
 #include "records/TCiselnik00.h"
 #include "records/TCiselnikXX.h"
-#include "records/Tabulky.h"
 
 #include <QSqlQuery>
 
@@ -98,7 +99,7 @@ ChybaVety KontrolaVetyCis99(TTypAkce akce, const VetaCis99 &veta)
 
 bool UlozVetuCis99(TTypAkce akce, const VetaCis99 &veta)
 {
-    const QVariant dnes = Dialect::of(db()).dateTimeValue(QDateTime(QDate::currentDate(), QTime(0, 0)));
+    const QVariant dnes = Dialect::of(db()).dateTimeValue(todayAtMidnight());
     if (akce == AkceNew) {
         Sql::exec(db(),
                   QStringLiteral("insert into ") + Tab_cis99 +

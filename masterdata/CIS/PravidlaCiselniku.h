@@ -1,7 +1,7 @@
 #pragma once
 
-#include "services/PopisCiselniku.h"
 #include "records/QZ_U_DATA_Typy.h"
+#include "services/PopisCiselniku.h"
 
 #include <QDateTime>
 #include <QString>

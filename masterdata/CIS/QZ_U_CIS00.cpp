@@ -1,18 +1,18 @@
 #include "masterdata/CIS/QZ_U_CIS00.h"
 
 #include "core/VelorError.h"
-#include "frame/entry/VstupyFrame.h"
-#include "frame/controls/TWqStatusBar.h"
-#include "frame/shell/UkonceniAplikace.h"
-#include "frame/messages/Zpravy.h"
-#include "masterdata/CIS/CilCiselniku.h"
-#include "masterdata/CIS/QZ_U_CIS99.h"
-#include "masterdata/SYS/QZ_U_SYS08.h"
 #include "frame/controls/EditRoutines.h"
 #include "frame/controls/TWqCurrencyEdit.h"
 #include "frame/controls/TWqDBGrid.h"
 #include "frame/controls/TWqEdit.h"
-#include "records/Tabulky.h"
+#include "frame/controls/TWqStatusBar.h"
+#include "frame/entry/VstupyFrame.h"
+#include "frame/messages/Zpravy.h"
+#include "frame/shell/UkonceniAplikace.h"
+#include "masterdata/CIS/CilCiselniku.h"
+#include "masterdata/CIS/QZ_U_CIS99.h"
+#include "masterdata/SYS/QZ_U_SYS08.h"
+#include "db/Tabulky.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "masterdata/CIS/PravidlaCiselniku.h"
 #include "frame/pattern/DetailOkno.h"
 #include "frame/pattern/SeznamOkno.h"
+#include "masterdata/CIS/PravidlaCiselniku.h"
 #include "records/TCiselnik00.h"
 
 class TWqCurrencyEdit;

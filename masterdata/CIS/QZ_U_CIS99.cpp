@@ -1,11 +1,11 @@
 #include "masterdata/CIS/QZ_U_CIS99.h"
 
 #include "core/VelorError.h"
-#include "frame/controls/TWqStatusBar.h"
-#include "frame/messages/Zpravy.h"
 #include "frame/controls/TWqDBGrid.h"
 #include "frame/controls/TWqEdit.h"
-#include "records/Tabulky.h"
+#include "frame/controls/TWqStatusBar.h"
+#include "frame/messages/Zpravy.h"
+#include "db/Tabulky.h"
 
 #include <QAction>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "masterdata/CIS/PravidlaCiselniku.h"
 #include "frame/pattern/DetailOkno.h"
 #include "frame/pattern/SeznamOkno.h"
+#include "masterdata/CIS/PravidlaCiselniku.h"
 
 class TWqEdit;
 class TQZ_F_CIS99D;

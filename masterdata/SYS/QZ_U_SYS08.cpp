@@ -2,15 +2,15 @@
 
 #include "core/Cisla.h"
 #include "core/VelorError.h"
-#include "frame/entry/PravoVstupu.h"
-#include "services/Opravneni.h"
-#include "frame/controls/TWqStatusBar.h"
-#include "frame/messages/Zpravy.h"
-#include "masterdata/CIS/PravidlaCiselniku.h"
 #include "frame/controls/EditRoutines.h"
 #include "frame/controls/TWqCurrencyEdit.h"
 #include "frame/controls/TWqDBGrid.h"
 #include "frame/controls/TWqEdit.h"
+#include "frame/controls/TWqStatusBar.h"
+#include "frame/entry/PravoVstupu.h"
+#include "frame/messages/Zpravy.h"
+#include "masterdata/CIS/PravidlaCiselniku.h"
+#include "services/Opravneni.h"
 
 #include <QHBoxLayout>
 #include <algorithm>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "services/PopisCiselniku.h"
 #include "frame/pattern/DetailOkno.h"
 #include "frame/pattern/SeznamOkno.h"
 #include "records/TCiselnikXX.h"
+#include "services/PopisCiselniku.h"
 
 class QLineEdit;
 

@@ -5,12 +5,12 @@
 #include "db/QZ_U_DATA.h"
 #include "db/Session.h"
 #include "db/Sql.h"
-#include "services/stock/VsechnyRadky.h"
-#include "services/stock/ZamekSkladu.h"
 #include "records/RowIO.h"
 #include "records/TRec_Msklad.h"
 #include "records/TRec_Rsklad.h"
-#include "records/Tabulky.h"
+#include "db/Tabulky.h"
+#include "services/stock/VsechnyRadky.h"
+#include "services/stock/ZamekSkladu.h"
 
 #include <QSqlRecord>
 

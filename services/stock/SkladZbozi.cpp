@@ -1,13 +1,14 @@
 #include "services/stock/SkladZbozi.h"
 
+#include "core/Datumy.h"
 #include "core/VelorError.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
-#include "services/stock/PohybKarty.h"
-#include "services/stock/ZamekSkladu.h"
+#include "db/Tabulky.h"
 #include "records/RowIO.h"
 #include "records/TSklad.h"
-#include "records/Tabulky.h"
+#include "services/stock/PohybKarty.h"
+#include "services/stock/ZamekSkladu.h"
 
 #include <QSqlRecord>
 #include <optional>
@@ -75,7 +76,7 @@ void AktualizaceSkladu(int stredisko, const QString &cvyr, int ucetZasob, double
     karta.mnoz = po.karta.mnoz;
     karta.cena = po.karta.cena;
     karta.kc_sklad = po.karta.kcSklad;
-    karta.dat_poh = datum.isValid() ? datum : QDateTime(QDate::currentDate(), QTime(0, 0));
+    karta.dat_poh = datum.isValid() ? datum : todayAtMidnight();
     karta.Zapis(radek ? AkceUpdate : AkceNew);
     zmenaHodnoty = po.zmenaHodnoty;
 }

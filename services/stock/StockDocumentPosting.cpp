@@ -7,10 +7,10 @@
 #include "db/QZ_U_DATA.h"
 #include "db/RowLock.h"
 #include "db/Sql.h"
+#include "records/TPohyby.h"
+#include "db/Tabulky.h"
 #include "services/stock/SkladZbozi.h"
 #include "services/stock/ZamekSkladu.h"
-#include "records/TPohyby.h"
-#include "records/Tabulky.h"
 
 namespace
 {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Money.h"
-#include "services/stock/ZaznamyPohybu.h"
 #include "records/TSkladPrijem.h"
+#include "services/stock/ZaznamyPohybu.h"
 
 #include <QString>
 

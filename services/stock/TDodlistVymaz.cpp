@@ -3,10 +3,10 @@
 #include "core/Rounding.h"
 #include "db/Parametry.h"
 #include "db/QZ_U_DATA.h"
+#include "records/TPohyby.h"
+#include "db/Tabulky.h"
 #include "services/stock/SkladZbozi.h"
 #include "services/stock/VsechnyRadky.h"
-#include "records/TPohyby.h"
-#include "records/Tabulky.h"
 
 #include <vector>
 

@@ -6,7 +6,7 @@
 #include "db/QZ_U_DATA.h"
 #include "db/RowLock.h"
 #include "db/Sql.h"
-#include "records/Tabulky.h"
+#include "db/Tabulky.h"
 
 void ZamkniKlicSkladu(const QSqlDatabase &conn, const QString &tabulka, const QString &klic)
 {

@@ -130,9 +130,11 @@ void TestVstupyNabidky::prikaz()
     if (const char *duvod = duvodCekani(cesta)) {
         qInfo("still to come (%s): %s", duvod, qPrintable(cesta));
         // A command that finds its window now must leave the list.
-        QVERIFY2(!polozka.dostupna(), qPrintable(cesta + QStringLiteral(" is registered: remove it from the list")));
+        QVERIFY2(!polozka.dostupna(),
+                 qPrintable(cesta + QStringLiteral(" is registered: remove it from the list")));
     } else {
-        QVERIFY2(polozka.dostupna(), qPrintable(cesta + QStringLiteral(" finds no entry ") + polozka.vstup->nazev()));
+        QVERIFY2(polozka.dostupna(),
+                 qPrintable(cesta + QStringLiteral(" finds no entry ") + polozka.vstup->nazev()));
     }
 }
 

@@ -13,7 +13,7 @@
 #include "records/TSklad.h"
 #include "records/TSkladPrijem.h"
 #include "records/TZakazky.h"
-#include "records/Tabulky.h"
+#include "db/Tabulky.h"
 #include "tests/records/RoundTrip.h"
 #include "tests/support/TestDatabase.h"
 

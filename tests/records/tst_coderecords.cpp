@@ -16,7 +16,7 @@
 #include "records/TCiselnikXX.h"
 #include "records/TUParametry.h"
 #include "records/TUZaklparam.h"
-#include "records/Tabulky.h"
+#include "db/Tabulky.h"
 #include "tests/records/RoundTrip.h"
 #include "tests/support/TestDatabase.h"
 

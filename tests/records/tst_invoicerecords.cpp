@@ -5,7 +5,7 @@
 #include "records/TFakturaHlavicka.h"
 #include "records/TPartner.h"
 #include "records/TZakazky.h"
-#include "records/Tabulky.h"
+#include "db/Tabulky.h"
 #include "tests/records/RoundTrip.h"
 #include "tests/support/TestDatabase.h"
 

@@ -17,7 +17,7 @@
 #include "records/TRec_RPohyby.h"
 #include "records/TRec_Rsklad.h"
 #include "records/TRec_Verze.h"
-#include "records/Tabulky.h"
+#include "db/Tabulky.h"
 #include "tests/records/RoundTrip.h"
 #include "tests/support/TestDatabase.h"
 

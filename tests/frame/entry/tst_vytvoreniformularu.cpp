@@ -1,12 +1,12 @@
-#include "frame/entry/VstupyFrame.h"
-#include "frame/settings/QZ_U_SYS02.h"
-#include "frame/pickers/QZ_U_SYS12.h"
-#include "frame/pickers/QZ_U_SYS27.h"
 #include "frame/entry/UschovaneOkno.h"
-#include "frame/pickers/VyberyZPrehledu.h"
-#include "frame/output/VytvorSestavy.h"
+#include "frame/entry/VstupyFrame.h"
 #include "frame/output/QZ_U_Rep02.h"
 #include "frame/output/QZ_U_Rep03.h"
+#include "frame/output/VytvorSestavy.h"
+#include "frame/pickers/QZ_U_SYS12.h"
+#include "frame/pickers/QZ_U_SYS27.h"
+#include "frame/pickers/VyberyZPrehledu.h"
+#include "frame/settings/QZ_U_SYS02.h"
 
 #include <QTest>
 

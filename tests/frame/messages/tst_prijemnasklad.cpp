@@ -81,9 +81,10 @@ void TestPrijemNaSklad::zapisPrijmu_data()
     QTest::addColumn<bool>("zapsano");
     QTest::addColumn<QString>("zprava");
     QTest::newRow("posted, no box") << QStringList{QStringLiteral("A1")} << true << true << QString();
-    QTest::newRow("missing item: the message of a held row") << QStringList{QStringLiteral("A1"), QStringLiteral("X9")} << true << false << Zamcena;
-    QTest::newRow("refused outside a transaction: the error box") << QStringList{QStringLiteral("A1")} << false << false
-                                                                   << QStringLiteral("Chyba dat");
+    QTest::newRow("missing item: the message of a held row")
+        << QStringList{QStringLiteral("A1"), QStringLiteral("X9")} << true << false << Zamcena;
+    QTest::newRow("refused outside a transaction: the error box")
+        << QStringList{QStringLiteral("A1")} << false << false << QStringLiteral("Chyba dat");
 }
 
 void TestPrijemNaSklad::zapisPrijmu()

@@ -1,8 +1,8 @@
 #include "core/VelorError.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
-#include "frame/pickers/QZ_U_FCE_Cis.h"
 #include "frame/controls/TRadioGroup.h"
+#include "frame/pickers/QZ_U_FCE_Cis.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QComboBox>

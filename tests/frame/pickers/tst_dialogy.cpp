@@ -1,10 +1,10 @@
 #include "frame/controls/TWqCheckListBox.h"
 #include "frame/controls/TWqComboEdit.h"
 #include "frame/controls/TWqEdit.h"
+#include "frame/entry/UschovaneOkno.h"
 #include "frame/pickers/QZ_U_SYS24.h"
 #include "frame/pickers/QZ_U_SYS25.h"
 #include "frame/pickers/QZ_U_SYS27.h"
-#include "frame/entry/UschovaneOkno.h"
 #include "tests/frame/pickers/ModalniOkno.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "frame/entry/VstupyFrame.h"
 #include "frame/controls/TWqEdit.h"
-#include "frame/pickers/QZ_U_SYS12.h"
 #include "frame/entry/UschovaneOkno.h"
+#include "frame/entry/VstupyFrame.h"
+#include "frame/pickers/QZ_U_SYS12.h"
 #include "frame/pickers/VyberyZPrehledu.h"
 #include "tests/frame/pickers/ModalniOkno.h"
 

@@ -1,7 +1,7 @@
 #include "core/VelorError.h"
-#include "frame/controls/TWqStatusBar.h"
 #include "frame/controls/TWqDBGrid.h"
 #include "frame/controls/TWqEdit.h"
+#include "frame/controls/TWqStatusBar.h"
 #include "frame/pickers/PrijmovyDoklad.h"
 #include "frame/pickers/QZ_U_SYS20.h"
 #include "tests/frame/pickers/ModalniOkno.h"

@@ -2,10 +2,10 @@
 #include "db/QZ_U_DATA.h"
 #include "db/Session.h"
 #include "db/Sql.h"
-#include "frame/settings/NastaveniOken.h"
-#include "services/Opravneni.h"
-#include "frame/settings/QZ_U_SYS02.h"
 #include "frame/controls/GridRoutines.h"
+#include "frame/settings/NastaveniOken.h"
+#include "frame/settings/QZ_U_SYS02.h"
+#include "services/Opravneni.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
 

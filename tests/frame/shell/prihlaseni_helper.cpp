@@ -5,8 +5,8 @@
 // input, logs out and reports "ODHLASEN".
 // Usage: prihlaseni_helper <settings folder> <user> <password>
 
-#include "frame/shell/Prihlaseni.h"
 #include "frame/messages/Zpravy.h"
+#include "frame/shell/Prihlaseni.h"
 
 #include <QCoreApplication>
 #include <QSettings>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Rounding.h"
-#include "services/stock/ZaznamyPohybu.h"
 #include "records/TSkladPrijem.h"
+#include "services/stock/ZaznamyPohybu.h"
 
 #include <QRandomGenerator>
 #include <QStringList>

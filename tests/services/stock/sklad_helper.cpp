@@ -8,8 +8,8 @@
 #include "db/QZ_U_DATA.h"
 #include "db/Session.h"
 #include "db/Sql.h"
-#include "services/stock/StockDocumentPosting.h"
 #include "services/stock/SkladZbozi.h"
+#include "services/stock/StockDocumentPosting.h"
 #include "tests/services/stock/PostingWorkload.h"
 #include "tests/support/TestDatabase.h"
 

@@ -3,9 +3,9 @@
 #include "db/RowLock.h"
 #include "db/Session.h"
 #include "db/Sql.h"
-#include "services/stock/StockDocumentPosting.h"
-#include "services/stock/SkladZbozi.h"
 #include "records/TSklad.h"
+#include "services/stock/SkladZbozi.h"
+#include "services/stock/StockDocumentPosting.h"
 #include "tests/services/stock/StockFixture.h"
 #include "tests/support/TestDatabase.h"
 

@@ -2,8 +2,7 @@
 
 #include <QString>
 
-// The names of the tables, through which every SQL text of the records names
-// its table.
+// The names of the tables, through which every SQL text names its table.
 inline const QString Tab_uparametry = QStringLiteral("uparametry");
 inline const QString Tab_zaklparam = QStringLiteral("zaklparam");
 inline const QString Tab_cis00 = QStringLiteral("cis00");
