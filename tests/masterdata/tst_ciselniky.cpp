@@ -20,8 +20,11 @@
 #include "masterdata/SYS/QZ_U_SYS08.h"
 #include "masterdata/VstupyMasterdata.h"
 #include "services/Opravneni.h"
+#include "tests/support/CiziZamek.h"
+#include "tests/support/ModalniKroky.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/UzivatelTestu.h"
 
 #include <QAction>
 #include <algorithm>
@@ -39,67 +42,9 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-const QString ZamcenaVeta = u"Požadovaný záznam je právě zpracováván jiným uživatelem!"_s;
-const QString ZakazVstupu = u"K této činnosti nemáte oprávnění!"_s;
-const QString OtazkaZmeny = u"Přejete si ukončit bez uložení vašich změn ?"_s;
-
 QSqlDatabase db()
 {
     return TQZ_F_DATA::instance().Connection();
-}
-
-// Steps run on the modal windows in the order they come up: each step gets
-// the window that became the top modal one (a window returning to the top
-// after another closed counts again). A step posts what would block.
-class ModalniKroky : public QObject
-{
-public:
-    explicit ModalniKroky(std::vector<std::function<void(QWidget *)>> kroky) : m_kroky(std::move(kroky))
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            QWidget *okno = QApplication::activeModalWidget();
-            if (!okno || okno == m_posledni)
-                return;
-            m_posledni = okno;
-            if (m_dalsi >= m_kroky.size()) {
-                // A window no step expected: noted, and closed so the test goes on.
-                m_navic = true;
-                QTimer::singleShot(0, okno, [okno] { okno->close(); });
-                return;
-            }
-            auto krok = m_kroky[m_dalsi++];
-            QTimer::singleShot(0, okno, [krok, okno] { krok(okno); });
-        });
-        m_timer.start(5);
-    }
-    // Stops watching; true when every step ran and no other window came up.
-    bool hotovo()
-    {
-        m_timer.stop();
-        return m_dalsi == m_kroky.size() && !m_navic;
-    }
-
-private:
-    std::vector<std::function<void(QWidget *)>> m_kroky;
-    size_t m_dalsi = 0;
-    QPointer<QWidget> m_posledni;
-    bool m_navic = false;
-    QTimer m_timer;
-};
-
-template <typename T> T *jako(QWidget *okno)
-{
-    T *typed = dynamic_cast<T *>(okno);
-    if (!typed)
-        qWarning("unexpected modal window %s", okno->metaObject()->className());
-    return typed;
-}
-
-void prihlas(const QString &uzivatel, bool spravce)
-{
-    Relace().AktualniUzivatel = uzivatel;
-    Relace().JeSpravce = spravce;
-    NactiOpravneni();
 }
 
 void katalog(int kod, const QString &obsah, const QString &typ, int delka, int min, int max, const QString &tabulka)
@@ -143,36 +88,6 @@ QString kodRadku(TQZ_F_SYS08 &okno)
     return okno.model().data(okno.model().index(okno.aktualniRadek(), 0)).toString();
 }
 
-// Another user holding a row: on PostgreSQL a session of its own takes the
-// advisory lock; on SQLite (one process) the in-process registry holds it.
-class CiziZamek
-{
-public:
-    CiziZamek(const ConnectionSettings &settings, const QString &tabulka, qint64 id)
-    {
-        if (TestDatabase::postgresRequested()) {
-            m_spojeni = openDatabase(settings, u"ciziUzivatel"_s);
-            QVERIFY(Sql::value(m_spojeni, u"select pg_try_advisory_lock(?, ?)"_s,
-                               {RowLock::tableKey(tabulka), static_cast<qint32>(id)})
-                        .toBool());
-        } else {
-            m_zamek = RowLock::tryLock(db(), tabulka, id);
-            QVERIFY(m_zamek);
-        }
-    }
-    ~CiziZamek()
-    {
-        if (m_spojeni.isValid()) {
-            m_spojeni.close();
-            m_spojeni = QSqlDatabase();
-            QSqlDatabase::removeDatabase(u"ciziUzivatel"_s);
-        }
-    }
-
-private:
-    QSqlDatabase m_spojeni;
-    std::unique_ptr<RowLock> m_zamek;
-};
 } // namespace
 
 // A detail with one field that refers to list 21, as larger windows have.
