@@ -74,7 +74,8 @@ std::optional<int> TQZ_F_CIS18::cisloNovehoTextu()
 {
     QString vyzva = QStringLiteral("Zadejte číslo nového textu");
     for (;;) {
-        const std::optional<QString> odpoved = ZadejText({QStringLiteral("Nový text"), vyzva, QStringLiteral("0")});
+        const std::optional<QString> odpoved =
+            ZadejText({QStringLiteral("Nový text"), vyzva, QStringLiteral("0")});
         if (!odpoved)
             return std::nullopt;
         int cislo = 0;

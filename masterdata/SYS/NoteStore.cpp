@@ -124,7 +124,8 @@ QStringList notePrintRows(const QString &text)
         while (zacatek < radka.size()) {
             qsizetype delka = std::min(SirkaRadkyTisku, radka.size() - zacatek);
             // A character written as two code units stays whole on the next row.
-            if (delka > 1 && zacatek + delka < radka.size() && radka.at(zacatek + delka - 1).isHighSurrogate())
+            if (delka > 1 && zacatek + delka < radka.size() &&
+                radka.at(zacatek + delka - 1).isHighSurrogate())
                 --delka;
             radky.append(radka.mid(zacatek, delka));
             zacatek += delka;
@@ -141,8 +142,9 @@ VystupSestavy notePrint(const QString &caption, const QString &text)
     VystupSestavy vystup;
     vystup.JmSest = QStringLiteral("R_SYS10");
     vystup.NazSest = QStringLiteral("Opis poznámky");
-    vystup.parametry.insert(QStringLiteral("Firma"), QStringLiteral("VELOR     IČO ") + HodnotaParametru(QStringLiteral("ICO")) +
-                                                         QString(6, u' ') + HodnotaParametru(QStringLiteral("NAZEV1")));
+    vystup.parametry.insert(QStringLiteral("Firma"),
+                            QStringLiteral("VELOR     IČO ") + HodnotaParametru(QStringLiteral("ICO")) +
+                                QString(6, u' ') + HodnotaParametru(QStringLiteral("NAZEV1")));
     vystup.parametry.insert(QStringLiteral("ZahlSest"), caption);
     vystup.tabulky.insert(QStringLiteral("MD_Tisk"), std::move(tisk));
     return vystup;

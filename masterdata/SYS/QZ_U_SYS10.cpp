@@ -147,7 +147,8 @@ void TQZ_F_SYS10::NactiPoznamku()
 void TQZ_F_SYS10::NastavRezim()
 {
     const bool zapis = Akce != AkceDetail;
-    setWindowTitle(QStringLiteral("Poznámky - ") + PoznamkaCaption + (zapis ? QStringLiteral(" - změna") : QString()));
+    setWindowTitle(QStringLiteral("Poznámky - ") + PoznamkaCaption +
+                   (zapis ? QStringLiteral(" - změna") : QString()));
     Memo->setCteni(!zapis);
     Memo->setFocusPolicy(zapis ? Qt::StrongFocus : Qt::NoFocus);
     AUloz->setEnabled(zapis);

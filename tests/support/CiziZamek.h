@@ -21,7 +21,8 @@ public:
         if (TestDatabase::postgresRequested()) {
             m_spojeni = openDatabase(settings, QStringLiteral("ciziUzivatel"));
             m_klice = {RowLock::tableKey(tabulka), static_cast<qint32>(id)};
-            QVERIFY(Sql::value(m_spojeni, QStringLiteral("select pg_try_advisory_lock(?, ?)"), m_klice).toBool());
+            QVERIFY(
+                Sql::value(m_spojeni, QStringLiteral("select pg_try_advisory_lock(?, ?)"), m_klice).toBool());
         } else {
             m_zamek = RowLock::tryLock(TQZ_F_DATA::instance().Connection(), tabulka, id);
             QVERIFY(m_zamek);

@@ -86,7 +86,9 @@ void TestCiselnik18::initTestCase()
     VELOR_REQUIRE_ENGINE();
     m_database.createAndConnect();
     // Partner and order notes are no general texts.
-    Sql::exec(db(), u"insert into poznamky (typ, kod, obsah) values ('P', 1, '#Partner#'), ('Z', 2, '#Zakázka#')"_s);
+    Sql::exec(
+        db(),
+        u"insert into poznamky (typ, kod, obsah) values ('P', 1, '#Partner#'), ('Z', 2, '#Zakázka#')"_s);
 }
 
 void TestCiselnik18::init()
@@ -103,8 +105,8 @@ void TestCiselnik18::titles_data()
     QTest::newRow("only the opening #") << u"#Nadpis\nText"_s << QString();
     QTest::newRow("only the closing #") << u"Nadpis#\nText"_s << QString();
     QTest::newRow("no title line") << u"Text bez nadpisu"_s << QString();
-    QTest::newRow("title alone, Windows line ends") << u"#Platební podmínky#\r\nSplatnost 14 dní"_s
-                                                    << u"Platební podmínky"_s;
+    QTest::newRow("title, Windows line ends")
+        << u"#Platební podmínky#\r\nSplatnost 14 dní"_s << u"Platební podmínky"_s;
     QTest::newRow("title on the second line") << u"Text\n#Nadpis#"_s << QString();
     QTest::newRow("a single #") << u"#"_s << QString();
 }
@@ -174,7 +176,8 @@ void TestCiselnik18::newTextAsksForAFreeNumber_data()
     QTest::newRow("free number") << Odpovedi{u"6"_s} << QStringList{prvni} << 6 << 0;
     QTest::newRow("existing number, then a free one")
         << Odpovedi{u"5"_s, u" 12 "_s} << QStringList{prvni, znovu} << 12 << 0;
-    QTest::newRow("existing number, then 0") << Odpovedi{u"5"_s, u"0"_s} << QStringList{prvni, znovu} << 0 << 0;
+    QTest::newRow("existing number, then 0")
+        << Odpovedi{u"5"_s, u"0"_s} << QStringList{prvni, znovu} << 0 << 0;
     QTest::newRow("cancelled") << Odpovedi{std::nullopt} << QStringList{prvni} << 0 << 0;
     QTest::newRow("empty answer") << Odpovedi{QString()} << QStringList{prvni} << 0 << 0;
     QTest::newRow("not a whole number, asked again")

@@ -71,7 +71,8 @@ QStringList poznamky(const QString &typ, qint64 kod)
 
 QString priznak(const QString &tabulka, qint64 id)
 {
-    return Sql::value(db(), u"select coalesce(pozn, '') from "_s + tabulka + u" where id = ?"_s, {id}).toString();
+    return Sql::value(db(), u"select coalesce(pozn, '') from "_s + tabulka + u" where id = ?"_s, {id})
+        .toString();
 }
 
 // An update of the table fails on either engine, as a server error would.
@@ -151,7 +152,9 @@ void TestPoznamky::initTestCase()
 {
     VELOR_REQUIRE_ENGINE();
     m_database.createAndConnect();
-    Sql::exec(db(), u"insert into zaklparam (kod, hodnota) values ('ICO', '12345678'), ('NAZEV1', 'Pila Dubová s.r.o.')"_s);
+    Sql::exec(
+        db(),
+        u"insert into zaklparam (kod, hodnota) values ('ICO', '12345678'), ('NAZEV1', 'Pila Dubová s.r.o.')"_s);
 }
 
 void TestPoznamky::init()
@@ -196,8 +199,9 @@ void TestPoznamky::saveWritesAndDeletesTheNote_data()
     QTest::addColumn<QString>("popis");
     QTest::newRow("partner") << u"PARTNER"_s << u"P"_s << qint64(123456785) << u"partneri"_s
                              << u"Partner: 12345678 - 5 Pila Dubová s.r.o. Závod Jih"_s;
-    QTest::newRow("partner, unit of two digits") << u"PARTNER"_s << u"P"_s << qint64(1234567812) << u"partneri"_s
-                                                 << u"Partner: 12345678 - 12 Pila Dubová s.r.o. Závod Jih"_s;
+    QTest::newRow("partner, unit of two digits")
+        << u"PARTNER"_s << u"P"_s << qint64(1234567812) << u"partneri"_s
+        << u"Partner: 12345678 - 12 Pila Dubová s.r.o. Závod Jih"_s;
     QTest::newRow("order") << u"ZAKAZKA"_s << u"Z"_s << qint64(4711) << u"zakazky"_s
                            << u"Zakázka: 4711 Krov rodinného domu"_s;
     QTest::newRow("general text") << u"TEXT"_s << u"T"_s << qint64(7) << QString() << u"Obecný text: 7"_s;
