@@ -14,6 +14,7 @@
 #include "services/Opravneni.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/UzivatelTestu.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -28,9 +29,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-const QString ZamcenaVeta = u"Požadovaný záznam je právě zpracováván jiným uživatelem!"_s;
-const QString ZakazVstupu = u"K této činnosti nemáte oprávnění!"_s;
-const QString OtazkaZmeny = u"Přejete si ukončit bez uložení vašich změn ?"_s;
 const QString ZpravaUkonceni = u"       POZOR! Byly změněny uživatelské parametry.       \n"
                                "Pro bezchybný chod aplikace je nutné její nové spuštění.\n"
                                "                Aplikace bude ukončena.                 "_s;
@@ -117,13 +115,6 @@ std::unique_ptr<TQZ_F_SYS051> otevri()
     if (!QTest::qWaitForWindowActive(okno.get()))
         return nullptr;
     return okno;
-}
-
-void prihlas(const QString &uzivatel, bool spravce)
-{
-    Relace().AktualniUzivatel = uzivatel;
-    Relace().JeSpravce = spravce;
-    NactiOpravneni();
 }
 
 // A user whose one group grants these rights ("PA" and the like) on the two keys.
