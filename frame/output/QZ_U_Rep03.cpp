@@ -2,12 +2,12 @@
 
 #include "core/VelorError.h"
 #include "frame/messages/Zpravy.h"
+#include "frame/output/AdresarDokumentu.h"
 #include "frame/output/ReportDocument.h"
 #include "frame/output/ReportPainter.h"
 #include "frame/output/RtfWriter.h"
 
 #include <QLabel>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -25,7 +25,7 @@ TQZ_F_Rep03::TQZ_F_Rep03(QWidget *parent) : QDialog(parent)
 
 QString TQZ_F_Rep03::AdresarPersonal()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return NactiAdresarDokumentu();
 }
 
 void TQZ_F_Rep03::Tisk(const QString &soubor, bool noAskPrinter, bool onlyOneCopy)

@@ -7,6 +7,7 @@
 #include "db/Session.h"
 #include "db/Sql.h"
 #include "frame/messages/Zpravy.h"
+#include "frame/output/AdresarDokumentu.h"
 #include "frame/output/QZ_U_FCE_REP.h"
 #include "frame/output/Word.h"
 
@@ -37,9 +38,7 @@ void InicializaceAdresaru()
     HodnotyStartu &start = Start();
     start.AdresarAplikace = QCoreApplication::applicationDirPath();
     start.AdresarTemp = DocasnyAdresar();
-    start.AdresarPersonal = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (start.AdresarPersonal.isEmpty())
-        start.AdresarPersonal = start.AdresarAplikace;
+    start.AdresarPersonal = NactiAdresarDokumentu();
     start.AdresarArchiv = pracovniAdresar(start.AdresarAplikace, QStringLiteral("archiv"));
     start.AdresarDokum = pracovniAdresar(start.AdresarAplikace, QStringLiteral("dokum"));
     start.WordDostupny = ZjistiDostupnostWordu();

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+// The user's documents folder: the default folder of the files the program
+// writes for the user and for other systems; the program's folder when the
+// desktop names none.
+QString NactiAdresarDokumentu();
