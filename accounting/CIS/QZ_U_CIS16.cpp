@@ -1,0 +1,152 @@
+#include "accounting/CIS/QZ_U_CIS16.h"
+
+#include "accounting/CIS/AccountMapExport.h"
+#include "accounting/CIS/AccountMapList.h"
+#include "accounting/CIS/QZ_U_CIS16D.h"
+#include "core/Cisla.h"
+#include "core/VelorError.h"
+#include "db/Parametry.h"
+#include "frame/controls/EditRoutines.h"
+#include "frame/controls/TWqCurrencyEdit.h"
+#include "frame/controls/TWqDBGrid.h"
+#include "frame/entry/UschovaneOkno.h"
+#include "frame/entry/VstupyFrame.h"
+#include "frame/messages/Zpravy.h"
+#include "frame/output/AdresarDokumentu.h"
+#include "frame/pickers/QZ_U_SYS24.h"
+#include "frame/settings/QZ_U_SYS02.h"
+
+#include <QAction>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+
+namespace
+{
+const QString UePrevod = QStringLiteral("UEPREVOD");
+
+// The pattern's "Položka" menu, where the window's own actions go too.
+QMenu *menuPolozka(QWidget &okno)
+{
+    auto *lista = qobject_cast<QMenuBar *>(okno.layout()->menuBar());
+    if (!lista)
+        return nullptr;
+    for (QAction *polozka : lista->actions())
+        if (polozka->menu() && polozka->text() == QLatin1String("Položka"))
+            return polozka->menu();
+    return nullptr;
+}
+} // namespace
+
+TQZ_F_CIS16::TQZ_F_CIS16(QWidget *parent) : SeznamOkno(parent, QStringLiteral("CIS16"))
+{
+    Klic.Init();
+    layoutVYBER()->addWidget(new QLabel(QStringLiteral("Pohyb:"), PanelVYBER));
+    EditPOHYB = new TWqCurrencyEdit(PanelVYBER);
+    EditPOHYB->setCelaCisla(true);
+    EditPOHYB->setMaxCharacters(2);
+    layoutVYBER()->addWidget(EditPOHYB);
+    connect(EditPOHYB, &QLineEdit::returnPressed, this, [this] { Vyhledej(); });
+
+    ANastaveniPrehledu = new QAction(QStringLiteral("Nastavení přehledu"), this);
+    Aexport = new QAction(QStringLiteral("Export do text. souboru"), this);
+    connect(ANastaveniPrehledu, &QAction::triggered, this, [this] { ZmenaPrehledu(*DBGridSeznam); });
+    connect(Aexport, &QAction::triggered, this, &TQZ_F_CIS16::Export);
+    if (QMenu *polozka = menuPolozka(*this)) {
+        polozka->addSeparator();
+        polozka->addActions({ANastaveniPrehledu, Aexport});
+    }
+    toolBar()->addActions({ANastaveniPrehledu, Aexport});
+    auto *oddel = new QAction(DBGridSeznam);
+    oddel->setSeparator(true);
+    DBGridSeznam->addActions({oddel, ANastaveniPrehledu, Aexport});
+    resize(900, 480);
+}
+
+bool TQZ_F_CIS16::Ciselnik16Spust()
+{
+    Zmeneno = false;
+    Spust();
+    return Zmeneno;
+}
+
+bool TQZ_F_CIS16::Priprav()
+{
+    if (!SeznamOkno::Priprav())
+        return false;
+    ZabezpeceniPrehledu(*DBGridSeznam, ANastaveniPrehledu);
+    return true;
+}
+
+DotazSeznamu TQZ_F_CIS16::dotazSeznamu() const
+{
+    return accountMapList(db(), HodnotaParametru(UePrevod));
+}
+
+void TQZ_F_CIS16::nactiKlic(int radek)
+{
+    if (radek < 0) {
+        Klic.Init();
+    } else {
+        Klic.id = model().idRadku(radek);
+        Klic.pohyb = QString::number(model().hodnota(radek, QStringLiteral("pohyb")).toLongLong());
+        Klic.pomkod = QString::number(model().hodnota(radek, QStringLiteral("pomkod")).toLongLong());
+    }
+    EditPOHYB->setText(Klic.pohyb);
+}
+
+void TQZ_F_CIS16::najdiKlic()
+{
+    Klic.Najdi({QStringLiteral(" where pohyb >= ?"), {CzechNumberText::wholeNumber(EditPOHYB->text())}},
+               QStringLiteral(" order by pohyb, pomkod, id"));
+}
+
+QString TQZ_F_CIS16::otazkaVymazani() const
+{
+    return QStringLiteral("Chcete opravdu vymazat položku:\n\n pohyb: ") + Klic.pohyb + QStringLiteral("\n kód: ") +
+           Klic.pomkod + QStringLiteral(" ?");
+}
+
+int TQZ_F_CIS16::ukazDetail(TTypAkce akce)
+{
+    TQZ_F_CIS16D &detail = VytvorCIS16D();
+    detail.Klic = &Klic;
+    return detail.SpustDetail(akce);
+}
+
+void TQZ_F_CIS16::znakDoHledani(QChar znak)
+{
+    ZnakDoCiselnehoEditu(*EditPOHYB, znak);
+}
+
+void TQZ_F_CIS16::Export()
+{
+    QString soubor = QDir(NactiAdresarDokumentu()).filePath(SouborExportuCiselniku16);
+    if (!ZadejNazevSouboru(QStringLiteral("Export číselníku"), QStringLiteral("Určete aresář a jméno"),
+                           QStringLiteral("*.txt"), soubor))
+        return;
+    try {
+        exportAccountMap(db(), HodnotaParametru(UePrevod), soubor);
+    } catch (const VelorError &chyba) {
+        ukazChybu(kodChyby(), chyba);
+    }
+    // The list then stands on its first row.
+    if (model().rowCount() > 0) {
+        prejdiNaRadek(0);
+        NactiKlic();
+    }
+}
+
+TQZ_F_CIS16 &VytvorCIS16()
+{
+    TQZ_F_CIS16 &okno = UschovaneOkno<TQZ_F_CIS16>::vytvor();
+    VstupyFrame::ZapisNastaveni::CIS16.registruj([] {
+        if (TQZ_F_CIS16 *kept = UschovaneOkno<TQZ_F_CIS16>::instance())
+            kept->ZapisNastaveni();
+    });
+    return okno;
+}
