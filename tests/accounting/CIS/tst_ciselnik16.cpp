@@ -14,6 +14,7 @@
 #include "frame/controls/TWqStatusBar.h"
 #include "frame/entry/UschovaneOkno.h"
 #include "frame/entry/VstupyFrame.h"
+#include "frame/output/AdresarDokumentu.h"
 #include "frame/output/TransferFile.h"
 #include "frame/pickers/QZ_U_SYS24.h"
 #include "masterdata/VstupyMasterdata.h"
@@ -202,6 +203,7 @@ private slots:
     void listOrder_data();
     void listOrder();
     void listShowsCodesWithNames();
+    void listThatCannotBeRead();
     void positioningByMovement_data();
     void positioningByMovement();
     void newRowStartsWithItsDefaults();
@@ -309,6 +311,23 @@ void TestCiselnik16::listShowsCodesWithNames()
     QCOMPARE(sloupec(*okno, 8), (QStringList{u"311"_s, u"000"_s, u"000"_s}));
     QCOMPARE(sloupec(*okno, 9), (QStringList{u"00012"_s, u"00000"_s, u"00000"_s}));
     QCOMPARE(sloupec(*okno, 14), (QStringList{u"00000"_s, u"00000"_s, u"21100"_s}));
+}
+
+void TestCiselnik16::listThatCannotBeRead()
+{
+    vloz({1, 1, 3});
+    Sql::exec(db(), u"alter table cis16 rename to cis16_jinde"_s);
+    struct Vrat {
+        ~Vrat() { Sql::exec(db(), u"alter table cis16_jinde rename to cis16"_s); }
+    } vrat;
+    ScriptedMessages zpravy;
+    auto okno = otevri();
+    QVERIFY(okno);
+    QCOMPARE(zpravy.shown().size(), 1);
+    QVERIFY2(zpravy.shown().first().text.contains(u"ERR4670"_s), qPrintable(zpravy.shown().first().text));
+    QCOMPARE(okno->model().rowCount(), 0);
+    QVERIFY(!okno->AOprava->isEnabled());
+    QVERIFY(!okno->AZruseni->isEnabled());
 }
 
 void TestCiselnik16::positioningByMovement_data()
@@ -721,6 +740,7 @@ void TestCiselnik16::exportFromTheList()
     QCOMPARE(titulek, u"Export číselníku"_s);
     QCOMPARE(popisek, u"Určete aresář a jméno"_s);
     QCOMPARE(QFileInfo(nabidnuto).fileName(), u"QZ_CISdoUE.txt"_s);
+    QCOMPARE(QFileInfo(nabidnuto).absolutePath(), QFileInfo(NactiAdresarDokumentu()).absoluteFilePath());
     if (chyba.isEmpty()) {
         QVERIFY(zpravy.shown().isEmpty());
         QCOMPARE(obsahSouboru(cesta), obsahSouboru(QFINDTESTDATA("fixtures/mapa_uctu.txt")));
