@@ -66,7 +66,7 @@ bool noCode(const QString &code)
     return std::all_of(cleaned.begin(), cleaned.end(), [](QChar znak) { return znak == u'0'; });
 }
 
-std::optional<AccountMapFault> checkSide(const AccountMapInput::Side &side, AccountMapField kindField,
+AccountMapFault checkSide(const AccountMapInput::Side &side, AccountMapField kindField,
                                          AccountMapField centreField, AccountMapField signField)
 {
     if (!offered(AccountMapTexts::centreKinds(), side.centreKind))
@@ -75,7 +75,7 @@ std::optional<AccountMapFault> checkSide(const AccountMapInput::Side &side, Acco
         return AccountMapFault{QStringLiteral("Zadejte platné středisko!"), centreField};
     if (!offered(AccountMapTexts::signs(), side.sign))
         return AccountMapFault{QStringLiteral("Zadejte platné znaménko!"), signField};
-    return std::nullopt;
+    return {};
 }
 } // namespace
 
@@ -84,7 +84,7 @@ QString calculationKey(const QString &typed)
     return DoplnNulyZleva(typed.trimmed(), 8).right(8);
 }
 
-std::optional<AccountMapFault> checkAccountMapInput(const AccountMapInput &input, bool newRow)
+AccountMapFault checkAccountMapInput(const AccountMapInput &input, bool newRow)
 {
     if (newRow) {
         if (!ExistujeKodCiselniku(9, input.movement))
@@ -100,7 +100,7 @@ std::optional<AccountMapFault> checkAccountMapInput(const AccountMapInput &input
         return AccountMapFault{QStringLiteral("Zadejte platnou kalkulaci!"), AccountMapField::Calculation};
     if (!ExistujeKodCiselniku(2, input.vatRate))
         return AccountMapFault{QStringLiteral("Zadejte platnou daň!"), AccountMapField::VatRate};
-    if (auto fault = checkSide(input.debit, AccountMapField::DebitCentreKind, AccountMapField::DebitCentre,
+    if (AccountMapFault fault = checkSide(input.debit, AccountMapField::DebitCentreKind, AccountMapField::DebitCentre,
                                AccountMapField::DebitSign))
         return fault;
     return checkSide(input.credit, AccountMapField::CreditCentreKind, AccountMapField::CreditCentre,

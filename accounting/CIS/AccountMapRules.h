@@ -1,8 +1,9 @@
 #pragma once
 
+#include "masterdata/CIS/ChybaKontroly.h"
+
 #include <QString>
 #include <QStringList>
-#include <optional>
 
 // What the detail of the account map offers and what it checks before a row
 // is saved.
@@ -52,16 +53,13 @@ enum class AccountMapField {
     CreditSign
 };
 
-struct AccountMapFault {
-    QString message;
-    AccountMapField field;
-};
+using AccountMapFault = ChybaKontroly<AccountMapField>;
 
 // The checks of a save in their order; the first one that fails, or none.
 // The movement, the stock account, the kind and the booking side are
 // checked for a new row only. Throws VelorError when a code list cannot be
 // read.
-std::optional<AccountMapFault> checkAccountMapInput(const AccountMapInput &input, bool newRow);
+AccountMapFault checkAccountMapInput(const AccountMapInput &input, bool newRow);
 
 // The calculation code as the calculation price list keys it: padded with
 // zeros on the left to 8 characters and cut to its last 8 ("3112" is

@@ -18,48 +18,28 @@
 
 #include <QAction>
 #include <QDir>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLayout>
 #include <QMenu>
-#include <QMenuBar>
 #include <QToolBar>
 
 namespace
 {
 const QString UePrevod = QStringLiteral("UEPREVOD");
-
-// The pattern's "Položka" menu, where the window's own actions go too.
-QMenu *menuPolozka(QWidget &okno)
-{
-    auto *lista = qobject_cast<QMenuBar *>(okno.layout()->menuBar());
-    if (!lista)
-        return nullptr;
-    for (QAction *polozka : lista->actions())
-        if (polozka->menu() && polozka->text() == QLatin1String("Položka"))
-            return polozka->menu();
-    return nullptr;
-}
 } // namespace
 
-TQZ_F_CIS16::TQZ_F_CIS16(QWidget *parent) : SeznamOkno(parent, QStringLiteral("CIS16"))
+TQZ_F_CIS16::TQZ_F_CIS16(QWidget *parent) : SeznamCiselniku(parent, QStringLiteral("CIS16"))
 {
     Klic.Init();
-    layoutVYBER()->addWidget(new QLabel(QStringLiteral("Pohyb:"), PanelVYBER));
     EditPOHYB = new TWqCurrencyEdit(PanelVYBER);
     EditPOHYB->setCelaCisla(true);
     EditPOHYB->setMaxCharacters(2);
-    layoutVYBER()->addWidget(EditPOHYB);
-    connect(EditPOHYB, &QLineEdit::returnPressed, this, [this] { Vyhledej(); });
+    pridejHledani(QStringLiteral("Pohyb:"), EditPOHYB);
 
     ANastaveniPrehledu = new QAction(QStringLiteral("Nastavení přehledu"), this);
     Aexport = new QAction(QStringLiteral("Export do text. souboru"), this);
     connect(ANastaveniPrehledu, &QAction::triggered, this, [this] { ZmenaPrehledu(*DBGridSeznam); });
     connect(Aexport, &QAction::triggered, this, &TQZ_F_CIS16::Export);
-    if (QMenu *polozka = menuPolozka(*this)) {
-        polozka->addSeparator();
-        polozka->addActions({ANastaveniPrehledu, Aexport});
-    }
+    menuPolozka()->addSeparator();
+    menuPolozka()->addActions({ANastaveniPrehledu, Aexport});
     toolBar()->addActions({ANastaveniPrehledu, Aexport});
     auto *oddel = new QAction(DBGridSeznam);
     oddel->setSeparator(true);
@@ -67,16 +47,9 @@ TQZ_F_CIS16::TQZ_F_CIS16(QWidget *parent) : SeznamOkno(parent, QStringLiteral("C
     resize(900, 480);
 }
 
-bool TQZ_F_CIS16::Ciselnik16Spust()
-{
-    Zmeneno = false;
-    Spust();
-    return Zmeneno;
-}
-
 bool TQZ_F_CIS16::Priprav()
 {
-    if (!SeznamOkno::Priprav())
+    if (!SeznamCiselniku::Priprav())
         return false;
     ZabezpeceniPrehledu(*DBGridSeznam, ANastaveniPrehledu);
     return true;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/pattern/SeznamOkno.h"
+#include "masterdata/CIS/SeznamCiselniku.h"
 #include "records/TCiselnik16.h"
 
 class QAction;
@@ -10,7 +10,7 @@ class TWqCurrencyEdit;
 // accounts of the accounting transfers. Made on first use (VytvorCIS16) and
 // kept; its detail is TQZ_F_CIS16D. Besides the pattern's actions it sets up
 // the grid's columns and exports the map to a text file.
-class TQZ_F_CIS16 : public SeznamOkno
+class TQZ_F_CIS16 : public SeznamCiselniku
 {
     Q_OBJECT
 
@@ -19,11 +19,10 @@ public:
 
     // The view right of "CIS16", then the window modally. True when a row
     // was saved or deleted during this opening.
-    bool Ciselnik16Spust();
+    bool Ciselnik16Spust() { return SpustCiselnik(); }
     bool Priprav() override;
 
     TCiselnik16Klic Klic;
-    bool Zmeneno = false;
 
     TWqCurrencyEdit *EditPOHYB = nullptr;
     QAction *ANastaveniPrehledu = nullptr;
@@ -42,7 +41,6 @@ protected:
     QString kodKlice() const override { return Klic.pohyb; }
     QString otazkaVymazani() const override;
     int ukazDetail(TTypAkce akce) override;
-    void poZmene() override { Zmeneno = true; }
     void znakDoHledani(QChar znak) override;
     bool drziNastaveni() const override { return true; }
 };

@@ -7,7 +7,6 @@
 #include "frame/controls/TWqComboBox.h"
 #include "frame/controls/TWqCurrencyEdit.h"
 #include "frame/controls/TWqEdit.h"
-#include "frame/controls/TWqStatusBar.h"
 #include "frame/entry/UschovaneOkno.h"
 #include "frame/messages/Zpravy.h"
 #include "frame/pickers/VyberyZPrehledu.h"
@@ -35,14 +34,9 @@ QString prvniZnak(const TWqComboBox *combo)
 {
     return combo->currentText().left(1);
 }
-
-QString nazevKodu(int ciselnik, const QString &kod)
-{
-    return HodnotaCiselniku(ciselnik, kod, QString(), true).trimmed();
-}
 } // namespace
 
-TQZ_F_CIS16D::TQZ_F_CIS16D(QWidget *parent) : DetailOkno(parent)
+TQZ_F_CIS16D::TQZ_F_CIS16D(QWidget *parent) : DetailCiselniku(parent)
 {
     // Zero stands for no code in the optional fields, which then show empty.
     EditPOHYB = celeCislo(this, 2, true);
@@ -51,6 +45,7 @@ TQZ_F_CIS16D::TQZ_F_CIS16D(QWidget *parent) : DetailOkno(parent)
     LabelUCET_ZASOB_N = new QLabel(this);
     EditKALKULACE = new TWqEdit(this);
     EditKALKULACE->setMaxLength(13);
+    EditKALKULACE->setVelkaPismena(true);
     LabelKALKULACE_N = new QLabel(this);
     EditDPH = new TWqCurrencyEdit(this);
     EditDPH->setDecimals(2);
@@ -79,6 +74,18 @@ TQZ_F_CIS16D::TQZ_F_CIS16D(QWidget *parent) : DetailOkno(parent)
     pripojVyberCiselniku(MD.EditSTREDISKO, 1, MD.LabelSTREDISKO_N);
     pripojVyberCiselniku(DAL.EditSTREDISKO, 1, DAL.LabelSTREDISKO_N);
     EditKALKULACE->installEventFilter(this);
+    m_editory = {{AccountMapField::Movement, EditPOHYB},
+                 {AccountMapField::StockAccount, EditUCET_ZASOB},
+                 {AccountMapField::AmountKind, ComboPOMKOD},
+                 {AccountMapField::BookingSide, ComboUCTOVANI},
+                 {AccountMapField::Calculation, EditKALKULACE},
+                 {AccountMapField::VatRate, EditDPH},
+                 {AccountMapField::DebitCentreKind, MD.ComboTYP},
+                 {AccountMapField::DebitCentre, MD.EditSTREDISKO},
+                 {AccountMapField::DebitSign, MD.ComboZNAMENKO},
+                 {AccountMapField::CreditCentreKind, DAL.ComboTYP},
+                 {AccountMapField::CreditCentre, DAL.EditSTREDISKO},
+                 {AccountMapField::CreditSign, DAL.ComboZNAMENKO}};
     resize(560, 520);
 }
 
@@ -166,20 +173,12 @@ void TQZ_F_CIS16D::NactiVetu()
         strana->EditAU->setAsInteger(hodnoty[3]->toLongLong());
         VyberVComboBoxu(*strana->ComboZNAMENKO, *hodnoty[4], true);
     }
+    obnovNazvy();
     try {
-        obnovNazvy();
+        obnovNazevKalkulace();
     } catch (const VelorError &chyba) {
         ukazChybu(kodChybyZapisu(), chyba);
     }
-}
-
-void TQZ_F_CIS16D::obnovNazvy()
-{
-    LabelPOHYB_N->setText(nazevKodu(9, EditPOHYB->text()));
-    LabelUCET_ZASOB_N->setText(nazevKodu(4, EditUCET_ZASOB->text()));
-    MD.LabelSTREDISKO_N->setText(nazevKodu(1, MD.EditSTREDISKO->text()));
-    DAL.LabelSTREDISKO_N->setText(nazevKodu(1, DAL.EditSTREDISKO->text()));
-    obnovNazevKalkulace();
 }
 
 void TQZ_F_CIS16D::obnovNazevKalkulace()
@@ -222,48 +221,9 @@ AccountMapInput TQZ_F_CIS16D::zEditoru() const
             strana(DAL)};
 }
 
-QWidget *TQZ_F_CIS16D::editorPole(AccountMapField pole) const
-{
-    switch (pole) {
-    case AccountMapField::Movement:
-        return EditPOHYB;
-    case AccountMapField::StockAccount:
-        return EditUCET_ZASOB;
-    case AccountMapField::AmountKind:
-        return ComboPOMKOD;
-    case AccountMapField::BookingSide:
-        return ComboUCTOVANI;
-    case AccountMapField::Calculation:
-        return EditKALKULACE;
-    case AccountMapField::VatRate:
-        return EditDPH;
-    case AccountMapField::DebitCentreKind:
-        return MD.ComboTYP;
-    case AccountMapField::DebitCentre:
-        return MD.EditSTREDISKO;
-    case AccountMapField::DebitSign:
-        return MD.ComboZNAMENKO;
-    case AccountMapField::CreditCentreKind:
-        return DAL.ComboTYP;
-    case AccountMapField::CreditCentre:
-        return DAL.EditSTREDISKO;
-    case AccountMapField::CreditSign:
-        return DAL.ComboZNAMENKO;
-    }
-    return nullptr;
-}
-
 bool TQZ_F_CIS16D::KontrolaVety()
 {
-    StatusBar->SkryjChybu();
-    try {
-        if (const std::optional<AccountMapFault> vada = checkAccountMapInput(zEditoru(), Akce == AkceNew))
-            return chyba(vada->message, editorPole(vada->field));
-    } catch (const VelorError &e) {
-        ukazChybu(kodChybyZapisu(), e);
-        return false;
-    }
-    return true;
+    return proverVetu([this] { return checkAccountMapInput(zEditoru(), Akce == AkceNew); }, m_editory);
 }
 
 bool TQZ_F_CIS16D::zapisVetu()

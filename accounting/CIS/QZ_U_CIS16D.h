@@ -1,8 +1,10 @@
 #pragma once
 
 #include "accounting/CIS/AccountMapRules.h"
-#include "frame/pattern/DetailOkno.h"
+#include "masterdata/CIS/DetailCiselniku.h"
 #include "records/TCiselnik16.h"
+
+#include <map>
 
 class QLabel;
 class TWqComboBox;
@@ -12,7 +14,7 @@ class TWqEdit;
 // The detail of a row of the account map: viewed, entered as new or
 // changed. Made on first use (VytvorCIS16D) and kept; the list hands it its
 // key before each showing and reads the saved row's id back from it.
-class TQZ_F_CIS16D : public DetailOkno
+class TQZ_F_CIS16D : public DetailCiselniku
 {
     Q_OBJECT
 
@@ -62,10 +64,10 @@ private:
     QWidget *sKodem(QWidget *editor, QLabel *nazev);
     Strana pridejStranu(const QString &titulek);
     AccountMapInput zEditoru() const;
-    QWidget *editorPole(AccountMapField pole) const;
     QList<TWqComboBox *> comba() const;
-    void obnovNazvy();
     void obnovNazevKalkulace();
+
+    std::map<AccountMapField, QWidget *> m_editory;
 };
 
 // Makes the detail when it is missing.

@@ -62,10 +62,10 @@ SeznamOkno::SeznamOkno(QWidget *parent, const QString &jmenoFormu) : QDialog(par
 
     auto *menu = new QMenuBar(this);
     menu->addMenu(QStringLiteral("Aplikace"))->addAction(AZpet);
-    QMenu *polozka = menu->addMenu(QStringLiteral("Položka"));
-    polozka->addAction(ADetail);
-    polozka->addSeparator();
-    polozka->addActions({ANovy, AOprava, AZruseni});
+    m_menuPolozka = menu->addMenu(QStringLiteral("Položka"));
+    m_menuPolozka->addAction(ADetail);
+    m_menuPolozka->addSeparator();
+    m_menuPolozka->addActions({ANovy, AOprava, AZruseni});
     QMenu *napoveda = menu->addMenu(QStringLiteral("Nápověda"));
     napoveda->addActions({AHelp, AOAplikaci});
 

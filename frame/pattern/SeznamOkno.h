@@ -10,6 +10,7 @@
 class QAction;
 class QHBoxLayout;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QToolBar;
 class QWidget;
@@ -107,6 +108,8 @@ protected:
     virtual QString otazkaVymazani() const;
     QHBoxLayout *layoutVYBER() const { return m_layoutVyber; }
     QToolBar *toolBar() const { return m_toolBar; }
+    // The menu "Položka", where a window adds its own actions.
+    QMenu *menuPolozka() const { return m_menuPolozka; }
     QSqlDatabase db() const;
     void prejdiNaRadek(int radek);
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -120,5 +123,6 @@ private:
     LazyTableModel *m_model = nullptr;
     QHBoxLayout *m_layoutVyber = nullptr;
     QToolBar *m_toolBar = nullptr;
+    QMenu *m_menuPolozka = nullptr;
     bool m_nastaveniNactena = false;
 };

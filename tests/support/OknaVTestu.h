@@ -7,6 +7,7 @@
 #include "tests/support/UzivatelTestu.h"
 
 #include <QObject>
+#include <QStringList>
 #include <QTest>
 #include <QWidget>
 #include <functional>
@@ -27,6 +28,15 @@ template <typename Seznam, typename... Argumenty> std::unique_ptr<Seznam> otevri
     if (!QTest::qWaitForWindowActive(okno.get()))
         return nullptr;
     return okno;
+}
+
+// The texts of one column of a list's grid, row by row.
+inline QStringList sloupecSeznamu(const SeznamOkno &okno, int sloupec)
+{
+    QStringList hodnoty;
+    for (int radek = 0; radek < okno.model().rowCount(); ++radek)
+        hodnoty << okno.model().data(okno.model().index(radek, sloupec)).toString();
+    return hodnoty;
 }
 
 // Whether the focus is in the field (or in a part of it, as a combo box's edit).

@@ -20,6 +20,7 @@
 #include "masterdata/VstupyMasterdata.h"
 #include "tests/support/CiziZamek.h"
 #include "tests/support/ModalniKroky.h"
+#include "tests/support/OknaVTestu.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/UzivatelTestu.h"
@@ -87,27 +88,6 @@ int pocetRadku()
 QString sloupec16(qint64 id, const QString &sloupec)
 {
     return Sql::value(db(), u"select "_s + sloupec + u" from cis16 where id = ?"_s, {id}).toString();
-}
-
-// The list prepared as its entry does, shown without its modal loop.
-std::unique_ptr<TQZ_F_CIS16> otevri()
-{
-    auto okno = std::make_unique<TQZ_F_CIS16>(nullptr);
-    if (!okno->Priprav())
-        return nullptr;
-    okno->show();
-    if (!QTest::qWaitForWindowActive(okno.get()))
-        return nullptr;
-    return okno;
-}
-
-// The texts of one grid column, row by row.
-QStringList sloupec(TQZ_F_CIS16 &okno, int cislo)
-{
-    QStringList hodnoty;
-    for (int radek = 0; radek < okno.model().rowCount(); ++radek)
-        hodnoty << okno.model().data(okno.model().index(radek, cislo)).toString();
-    return hodnoty;
 }
 
 // Every row as "movement/stock account/kind", in list order.
@@ -268,7 +248,7 @@ void TestCiselnik16::listOrder()
     vloz({50, 2, 1});
     vloz({7, 1, 3});
     vloz({50, 1, 2});
-    auto okno = otevri();
+    auto okno = otevriSeznam<TQZ_F_CIS16>();
     QVERIFY(okno);
     QCOMPARE(poradi(*okno), radky);
 
@@ -292,7 +272,7 @@ void TestCiselnik16::listShowsCodesWithNames()
     vloz({7, 1, 8, 311, 12, u"+"_s, 0, 0, u"-"_s});
     vloz({50, 3, 5, 0, 0, u"+"_s, 343, 21100, u"-"_s});
     vloz({99, 2, 2});
-    auto okno = otevri();
+    auto okno = otevriSeznam<TQZ_F_CIS16>();
     QVERIFY(okno);
     QCOMPARE(okno->windowTitle(), u"Číselník pro převod do účetnictví"_s);
     QStringList titulky;
@@ -303,14 +283,14 @@ void TestCiselnik16::listShowsCodesWithNames()
                                    u"Dal"_s, u"Dal Stredisko"_s, u"Dal SU"_s, u"Dal AU"_s, u"Dal"_s}));
     // Stock account first: 1, 2, then 3, which list 4 lacks; a movement
     // list 9 lacks shows no name either.
-    QCOMPARE(sloupec(*okno, 0), (QStringList{u" 7 - Příjem - reklamace"_s, QString(), u"50 - Prodej na fakturu"_s}));
-    QCOMPARE(sloupec(*okno, 1), (QStringList{u" 1 - Zboží"_s, u" 2 - Materiál"_s, QString()}));
-    QCOMPARE(sloupec(*okno, 3), (QStringList{u"21,00"_s, u"21,00"_s, u"21,00"_s}));
-    QCOMPARE(sloupec(*okno, 4), (QStringList{u"8 - Zaokr. rozdíl podle znaménka "_s, u"2 - Výkon"_s,
+    QCOMPARE(sloupecSeznamu(*okno, 0), (QStringList{u" 7 - Příjem - reklamace"_s, QString(), u"50 - Prodej na fakturu"_s}));
+    QCOMPARE(sloupecSeznamu(*okno, 1), (QStringList{u" 1 - Zboží"_s, u" 2 - Materiál"_s, QString()}));
+    QCOMPARE(sloupecSeznamu(*okno, 3), (QStringList{u"21,00"_s, u"21,00"_s, u"21,00"_s}));
+    QCOMPARE(sloupecSeznamu(*okno, 4), (QStringList{u"8 - Zaokr. rozdíl podle znaménka "_s, u"2 - Výkon"_s,
                                              u"5 - DPH podle sazby"_s}));
-    QCOMPARE(sloupec(*okno, 8), (QStringList{u"311"_s, u"000"_s, u"000"_s}));
-    QCOMPARE(sloupec(*okno, 9), (QStringList{u"00012"_s, u"00000"_s, u"00000"_s}));
-    QCOMPARE(sloupec(*okno, 14), (QStringList{u"00000"_s, u"00000"_s, u"21100"_s}));
+    QCOMPARE(sloupecSeznamu(*okno, 8), (QStringList{u"311"_s, u"000"_s, u"000"_s}));
+    QCOMPARE(sloupecSeznamu(*okno, 9), (QStringList{u"00012"_s, u"00000"_s, u"00000"_s}));
+    QCOMPARE(sloupecSeznamu(*okno, 14), (QStringList{u"00000"_s, u"00000"_s, u"21100"_s}));
 }
 
 void TestCiselnik16::listThatCannotBeRead()
@@ -321,7 +301,7 @@ void TestCiselnik16::listThatCannotBeRead()
         ~Vrat() { Sql::exec(db(), u"alter table cis16_jinde rename to cis16"_s); }
     } vrat;
     ScriptedMessages zpravy;
-    auto okno = otevri();
+    auto okno = otevriSeznam<TQZ_F_CIS16>();
     QVERIFY(okno);
     QCOMPARE(zpravy.shown().size(), 1);
     QVERIFY2(zpravy.shown().first().text.contains(u"ERR4670"_s), qPrintable(zpravy.shown().first().text));
@@ -348,7 +328,7 @@ void TestCiselnik16::positioningByMovement()
     vloz({1, 2, 1});
     vloz({7, 1, 3});
     vloz({50, 1, 2});
-    auto okno = otevri();
+    auto okno = otevriSeznam<TQZ_F_CIS16>();
     QVERIFY(okno);
     QVERIFY(okno->PanelVYBER->isVisible());
     okno->EditPOHYB->setText(hledany);
@@ -465,9 +445,7 @@ void TestCiselnik16::saveChecks()
     if (!zprava.isEmpty()) {
         QCOMPARE(d.StatusBar->TextChyba(), zprava);
         QVERIFY(d.StatusBar->JeChyba());
-        QWidget *fokus = d.focusWidget();
-        QWidget *ocekavany = editor(d, pole);
-        QVERIFY2(fokus == ocekavany || ocekavany->isAncestorOf(fokus), qPrintable(pole));
+        QVERIFY2(jeFokusV(d.focusWidget(), editor(d, pole)), qPrintable(pole));
         QCOMPARE(d.Navrat, 0);
         QCOMPARE(pocetRadku(), pred);
         QCOMPARE(sloupec16(id, u"dph"_s).toDouble(), 21.0);
@@ -525,7 +503,7 @@ void TestCiselnik16::newChangeAndDelete()
     kod(Tab_cis09, 1, u"Příjem zboží"_s);
     kod(Tab_cis09, 50, u"Prodej na fakturu"_s);
     const qint64 prvni = vloz({1, 1, 3, 504, 1, u"+"_s, 132, 2, u"-"_s});
-    auto okno = otevri();
+    auto okno = otevriSeznam<TQZ_F_CIS16>();
     QVERIFY(okno);
     QVERIFY(okno->ANovy->isEnabled());
     QVERIFY(okno->AOprava->isEnabled());
@@ -548,7 +526,7 @@ void TestCiselnik16::newChangeAndDelete()
     const qint64 novy = Sql::value(db(), u"select id from cis16 where pohyb = 50"_s).toLongLong();
     QCOMPARE(sloupec16(novy, u"uctovani"_s), u"2"_s);
     QCOMPARE(okno->model().idRadku(okno->aktualniRadek()), novy);
-    QCOMPARE(sloupec(*okno, 0), (QStringList{u" 1 - Příjem zboží"_s, u"50 - Prodej na fakturu"_s}));
+    QCOMPARE(sloupecSeznamu(*okno, 0), (QStringList{u" 1 - Příjem zboží"_s, u"50 - Prodej na fakturu"_s}));
 
     // F6 on the new row: the focus starts on the calculation.
     ModalniKroky oprava({[](QWidget *w) {
@@ -611,7 +589,7 @@ void TestCiselnik16::newChangeAndDelete()
 void TestCiselnik16::deletionAnsweredNo()
 {
     vloz({1, 1, 3});
-    auto okno = otevri();
+    auto okno = otevriSeznam<TQZ_F_CIS16>();
     QVERIFY(okno);
     ScriptedMessages zpravy;
     okno->AZruseni->trigger();
@@ -630,7 +608,7 @@ void TestCiselnik16::rowHeldByAnotherUser()
 {
     QFETCH(int, akce);
     const qint64 id = vloz({1, 1, 3, 504});
-    auto okno = otevri();
+    auto okno = otevriSeznam<TQZ_F_CIS16>();
     QVERIFY(okno);
     CiziZamek zamek(m_database.settings(), Tab_cis16, id);
     ScriptedMessages zpravy;
@@ -718,7 +696,7 @@ void TestCiselnik16::exportFromTheList()
     QFETCH(QString, soubor);
     QFETCH(QString, chyba);
     radkyExportu();
-    auto okno = otevri();
+    auto okno = otevriSeznam<TQZ_F_CIS16>();
     QVERIFY(okno);
     okno->DBGridSeznam->setCurrentIndex(okno->model().index(2, 0));
     QTemporaryDir slozka;

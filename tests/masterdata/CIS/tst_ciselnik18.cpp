@@ -8,6 +8,7 @@
 #include "masterdata/SYS/QZ_U_SYS10.h"
 #include "masterdata/VstupyMasterdata.h"
 #include "tests/support/ModalniKroky.h"
+#include "tests/support/OknaVTestu.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/UzivatelTestu.h"
@@ -38,26 +39,6 @@ QStringList obsahTextu(int kod)
     return obsahy;
 }
 
-// The list prepared as its entry does, shown without its modal loop.
-std::unique_ptr<TQZ_F_CIS18> otevri()
-{
-    auto okno = std::make_unique<TQZ_F_CIS18>(nullptr);
-    if (!okno->Priprav())
-        return nullptr;
-    okno->show();
-    if (!QTest::qWaitForWindowActive(okno.get()))
-        return nullptr;
-    return okno;
-}
-
-// A column of the list as it shows, row by row.
-QStringList sloupec(TQZ_F_CIS18 &okno, int cislo)
-{
-    QStringList hodnoty;
-    for (int radek = 0; radek < okno.model().rowCount(); ++radek)
-        hodnoty << okno.model().data(okno.model().index(radek, cislo)).toString();
-    return hodnoty;
-}
 } // namespace
 
 class TestCiselnik18 : public QObject
@@ -116,13 +97,13 @@ void TestCiselnik18::titles()
     QFETCH(QString, obsah);
     QFETCH(QString, nazev);
     text(4, obsah);
-    auto okno = otevri();
+    auto okno = otevriSeznam<TQZ_F_CIS18>();
     QVERIFY(okno);
     QCOMPARE(okno->windowTitle(), u"Číselník 18 - obecné texty"_s);
     QCOMPARE(okno->model().headerData(0, Qt::Horizontal).toString(), u"Kód"_s);
     QCOMPARE(okno->model().headerData(1, Qt::Horizontal).toString(), u"Název"_s);
-    QCOMPARE(sloupec(*okno, 0), QStringList{u"4"_s});
-    QCOMPARE(sloupec(*okno, 1), QStringList{nazev});
+    QCOMPARE(sloupecSeznamu(*okno, 0), QStringList{u"4"_s});
+    QCOMPARE(sloupecSeznamu(*okno, 1), QStringList{nazev});
 }
 
 void TestCiselnik18::detailAndChangeOpenTheNotes_data()
@@ -137,7 +118,7 @@ void TestCiselnik18::detailAndChangeOpenTheNotes()
     QFETCH(int, akce);
     text(3, u"#Doprava#\nZdarma"_s);
     text(9, u"#Záruka#\nDva roky"_s);
-    auto okno = otevri();
+    auto okno = otevriSeznam<TQZ_F_CIS18>();
     QVERIFY(okno);
     okno->DBGridSeznam->setCurrentIndex(okno->model().index(1, 0));
     QCOMPARE(okno->kod_akt, 9);
@@ -160,7 +141,7 @@ void TestCiselnik18::detailAndChangeOpenTheNotes()
     QVERIFY(kroky.hotovo());
     QCOMPARE(obsahTextu(9), QStringList{u"#Záruka na stavby#\nPět let"_s});
     // The list is read again and stays on the text.
-    QCOMPARE(sloupec(*okno, 1), (QStringList{u"Doprava"_s, u"Záruka na stavby"_s}));
+    QCOMPARE(sloupecSeznamu(*okno, 1), (QStringList{u"Doprava"_s, u"Záruka na stavby"_s}));
     QCOMPARE(okno->kod_akt, 9);
 }
 
@@ -191,7 +172,7 @@ void TestCiselnik18::newTextAsksForAFreeNumber()
     QFETCH(int, novy);
     QFETCH(int, upozorneni);
     text(5, u"#Existující#"_s);
-    auto okno = otevri();
+    auto okno = otevriSeznam<TQZ_F_CIS18>();
     QVERIFY(okno);
     ScriptedMessages zpravy;
     for (const std::optional<QString> &odpoved : odpovedi)
@@ -226,7 +207,7 @@ void TestCiselnik18::newTextAsksForAFreeNumber()
     if (novy != 0) {
         QCOMPARE(obsahTextu(novy), QStringList{u"#Nový#\nText"_s});
         QCOMPARE(okno->kod_akt, novy);
-        QCOMPARE(sloupec(*okno, 1), (QStringList{u"Existující"_s, u"Nový"_s}));
+        QCOMPARE(sloupecSeznamu(*okno, 1), (QStringList{u"Existující"_s, u"Nový"_s}));
     } else {
         QCOMPARE(okno->model().rowCount(), 1);
     }
@@ -237,7 +218,7 @@ void TestCiselnik18::deleteAsksNothing()
     text(1, u"#Jedna#"_s);
     text(2, u"#Dva#"_s);
     text(3, u"#Tři#"_s);
-    auto okno = otevri();
+    auto okno = otevriSeznam<TQZ_F_CIS18>();
     QVERIFY(okno);
     okno->DBGridSeznam->setCurrentIndex(okno->model().index(1, 0));
     ScriptedMessages zpravy;
@@ -246,7 +227,7 @@ void TestCiselnik18::deleteAsksNothing()
     QVERIFY(zadneOkno.hotovo());
     QVERIFY(zpravy.shown().isEmpty());
     QVERIFY(obsahTextu(2).isEmpty());
-    QCOMPARE(sloupec(*okno, 0), (QStringList{u"1"_s, u"3"_s}));
+    QCOMPARE(sloupecSeznamu(*okno, 0), (QStringList{u"1"_s, u"3"_s}));
     // Partner and order notes are left alone.
     QVERIFY(Sql::exists(db(), u"select id from poznamky where typ = 'P'"_s));
     QVERIFY(Sql::exists(db(), u"select id from poznamky where typ = 'Z'"_s));
@@ -254,7 +235,7 @@ void TestCiselnik18::deleteAsksNothing()
 
 void TestCiselnik18::emptyListOffersOnlyNew()
 {
-    auto okno = otevri();
+    auto okno = otevriSeznam<TQZ_F_CIS18>();
     QVERIFY(okno);
     QCOMPARE(okno->model().rowCount(), 0);
     QVERIFY(okno->ANovy->isEnabled());
