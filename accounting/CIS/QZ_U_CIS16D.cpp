@@ -50,8 +50,8 @@ TQZ_F_CIS16D::TQZ_F_CIS16D(QWidget *parent) : DetailCiselniku(parent)
     EditDPH = new TWqCurrencyEdit(this);
     EditDPH->setDecimals(2);
     EditDPH->setMaxCharacters(6);
-    ComboPOMKOD = pridejCombo(AccountMapTexts::amountKinds());
-    ComboUCTOVANI = pridejCombo(AccountMapTexts::bookingSides());
+    ComboPOMKOD = novyComboBox(AccountMapTexts::amountKinds());
+    ComboUCTOVANI = novyComboBox(AccountMapTexts::bookingSides());
 
     pridejRadek(QStringLiteral("Pohyb:"), sKodem(EditPOHYB, LabelPOHYB_N));
     pridejRadek(QStringLiteral("Účet zásob:"), sKodem(EditUCET_ZASOB, LabelUCET_ZASOB_N));
@@ -89,20 +89,6 @@ TQZ_F_CIS16D::TQZ_F_CIS16D(QWidget *parent) : DetailCiselniku(parent)
     resize(560, 520);
 }
 
-TWqComboBox *TQZ_F_CIS16D::pridejCombo(const QStringList &texty)
-{
-    auto *combo = new TWqComboBox(this);
-    // Editable as the user may type a text; the check then asks for an offered one.
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->addItems(texty);
-    connect(combo, &QComboBox::currentTextChanged, this, [this, combo] {
-        if (!combo->Cteni())
-            AZmena();
-    });
-    return combo;
-}
-
 QWidget *TQZ_F_CIS16D::sKodem(QWidget *editor, QLabel *nazev)
 {
     auto *radek = new QWidget(this);
@@ -118,12 +104,12 @@ TQZ_F_CIS16D::Strana TQZ_F_CIS16D::pridejStranu(const QString &titulek)
     Strana strana;
     auto *skupina = new QGroupBox(titulek, this);
     auto *mrizka = new QGridLayout(skupina);
-    strana.ComboTYP = pridejCombo(AccountMapTexts::centreKinds());
+    strana.ComboTYP = novyComboBox(AccountMapTexts::centreKinds());
     strana.EditSTREDISKO = celeCislo(skupina, 8, true);
     strana.LabelSTREDISKO_N = new QLabel(skupina);
     strana.EditSU = celeCislo(skupina, 3, false);
     strana.EditAU = celeCislo(skupina, 5, false);
-    strana.ComboZNAMENKO = pridejCombo(AccountMapTexts::signs());
+    strana.ComboZNAMENKO = novyComboBox(AccountMapTexts::signs());
     const std::pair<QString, QWidget *> radky[] = {
         {QStringLiteral("Příjem/výdej"), strana.ComboTYP},
         {QStringLiteral("Středisko"), sKodem(strana.EditSTREDISKO, strana.LabelSTREDISKO_N)},

@@ -60,7 +60,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    TWqComboBox *pridejCombo(const QStringList &texty);
     QWidget *sKodem(QWidget *editor, QLabel *nazev);
     Strana pridejStranu(const QString &titulek);
     AccountMapInput zEditoru() const;

@@ -6,7 +6,10 @@
 #include "frame/pattern/DetailOkno.h"
 #include "masterdata/CIS/ChybaKontroly.h"
 
+#include <QStringList>
 #include <map>
+
+class TWqComboBox;
 
 // The detail of a code list with a window of its own, whose checks are the
 // list's rules apart from the window: each failed check names its field.
@@ -16,6 +19,10 @@ public:
     using DetailOkno::DetailOkno;
 
 protected:
+    // A combo box of the offered texts that takes a typed text too (the
+    // checks then ask for an offered one); a change marks the row changed.
+    TWqComboBox *novyComboBox(const QStringList &polozky);
+
     // Runs the rules' checks: a failed read of the database shows in the
     // error box under the window's code, a failed check on the status-bar
     // line with the focus in the field's editor. True when the row passed.

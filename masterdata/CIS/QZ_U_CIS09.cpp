@@ -118,15 +118,8 @@ TQZ_F_CIS09D::TQZ_F_CIS09D(TQZ_F_CIS09 *seznam) : DetailCiselniku(seznam), m_sez
 
 TWqComboBox *TQZ_F_CIS09D::comboBox(const QString &popis, const QStringList &polozky)
 {
-    auto *combo = new TWqComboBox(this);
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->addItems(polozky);
+    TWqComboBox *combo = novyComboBox(polozky);
     pridejRadek(popis, combo);
-    connect(combo, &QComboBox::currentTextChanged, this, [this, combo] {
-        if (!combo->Cteni())
-            AZmena();
-    });
     return combo;
 }
 

@@ -318,6 +318,7 @@ void TestCiselnik16::positioningByMovement_data()
     QTest::newRow("exact movement: its first kind") << u"50"_s << u"50/2/1"_s;
     QTest::newRow("between movements: the next one") << u"8"_s << u"50/2/1"_s;
     QTest::newRow("below every movement") << u"0"_s << u"1/2/1"_s;
+    QTest::newRow("beyond the last movement: the lowest one") << u"99"_s << u"1/2/1"_s;
 }
 
 void TestCiselnik16::positioningByMovement()
