@@ -337,6 +337,14 @@ void TestCiselnik16::positioningByMovement()
     QCOMPARE(poradi(*okno).value(okno->aktualniRadek()), radek);
     // The edit then shows the movement of the row the list stands on.
     QCOMPARE(okno->EditPOHYB->text(), radek.section(u'/', 0, 0));
+
+    // A digit typed in the grid starts a new search; a letter is ignored.
+    okno->DBGridSeznam->setFocus();
+    QTest::keyClick(okno->DBGridSeznam, Qt::Key_A);
+    QCOMPARE(okno->EditPOHYB->text(), radek.section(u'/', 0, 0));
+    QTest::keyClick(okno->DBGridSeznam, Qt::Key_5);
+    QCOMPARE(okno->EditPOHYB->text(), u"5"_s);
+    QVERIFY(okno->EditPOHYB->hasFocus());
 }
 
 void TestCiselnik16::newRowStartsWithItsDefaults()
