@@ -71,13 +71,15 @@ void closeDatabase(const QString &connectionName)
 
 bool isConnectionLost(const QSqlDriver *driver)
 {
-    if (!driver || driver->dbmsType() != QSqlDriver::PostgreSQL || !driver->isOpen())
+    // The driver marks itself closed when libpq reports the connection bad,
+    // but keeps libpq's handle; a connection closed by the program has none.
+    if (!driver || driver->dbmsType() != QSqlDriver::PostgreSQL)
         return false;
     const QVariant handle = driver->handle();
     if (!handle.isValid())
         return false;
     auto *connection = *static_cast<PGconn *const *>(handle.data());
-    return !connection || PQstatus(connection) == CONNECTION_BAD;
+    return connection && PQstatus(connection) == CONNECTION_BAD;
 }
 
 void requireConnection(const QSqlDriver *driver)
