@@ -1,6 +1,8 @@
 #include "core/VelorError.h"
 #include "db/Connections.h"
+#include "db/LoginFunctions.h"
 #include "db/Loginy.h"
+#include "db/NovaDatabaze.h"
 #include "db/QZ_U_DATA.h"
 #include "db/ScramVerifier.h"
 #include "db/Session.h"
@@ -38,6 +40,7 @@ private slots:
     void ridiciZnakyVeJmenuAHesle();
     void spravceBezMociServeru_data();
     void spravceBezMociServeru();
+    void tvurceDatabazeBezSuperuzivatele();
 
 private:
     static QSqlDatabase db() { return TQZ_F_DATA::instance().Connection(); }
@@ -489,6 +492,60 @@ void TestLoginy::spravceBezMociServeru()
     QVERIFY(loginExists(cizi));
     QVERIFY(logsIn(cizi, heslo));
     QVERIFY(logsIn(spravce, heslo));
+}
+
+// The database's creator needs CREATEROLE, not the server's superuser: he
+// makes the login functions of the owner role, is a member of that role
+// only while he does, becomes the first administrator and creates users.
+void TestLoginy::tvurceDatabazeBezSuperuzivatele()
+{
+    if (!postgres())
+        QSKIP("roles of the server exist on PostgreSQL only");
+    const QString tvurce = newLogin(QStringLiteral("tvůrce "));
+    const QString heslo = QStringLiteral("heslo tvůrce");
+    Sql::exec(db(), Sql::value(db(), QStringLiteral("select format('create role %I login createrole password %L', "
+                                                    "cast(? as text), cast(? as text))"),
+                               {tvurce, heslo})
+                        .toString());
+    const QString novy = newLogin(QStringLiteral("první uživatel "));
+    {
+        TestDatabase nova;
+        ConnectionSettings settings = nova.createEmpty();
+        Sql::exec(db(), Sql::value(db(), QStringLiteral("select format('alter database %I owner to %I', "
+                                                        "cast(? as text), cast(? as text))"),
+                                   {settings.database, tvurce})
+                            .toString());
+        ConnectionSettings jakoTvurce = settings;
+        jakoTvurce.user = tvurce;
+        jakoTvurce.password = heslo;
+        TQZ_F_DATA::instance().Pripoj(jakoTvurce);
+        QVERIFY(!Sql::value(db(), QStringLiteral("select rolsuper from pg_roles where rolname = current_user")).toBool());
+        NovaDatabaze::zaloz(db(), tvurce);
+        ZalozSkupinoveRole(db());
+        PridejTvurceDatabaze(tvurce);
+        QVERIFY(JeSysAdmin(tvurce));
+        QVERIFY(!Sql::value(db(), QStringLiteral("select pg_has_role(current_user, ?, 'member')"), {RoleVlastnikaLoginu})
+                     .toBool());
+        QCOMPARE(Sql::value(db(),
+                            QStringLiteral("select count(*) from pg_proc p join pg_namespace n on n.oid = p.pronamespace "
+                                           "where n.nspname = ? and p.proowner <> "
+                                           "(select oid from pg_roles where rolname = ?)"),
+                            {SchemaLoginu, RoleVlastnikaLoginu})
+                     .toInt(),
+                 0);
+        ZalozUzivateleSQL(novy, HardPassword);
+        QVERIFY(isUser(novy));
+        QVERIFY(!hasServerPower(novy));
+        // What the creator owns goes back to the server's superuser, so that he can be dropped.
+        ConnectionSettings jakoSuperuzivatel = settings;
+        TQZ_F_DATA::instance().Pripoj(jakoSuperuzivatel);
+        Sql::exec(db(), Sql::value(db(), QStringLiteral("select format('reassign owned by %1$I to current_user; "
+                                                        "drop owned by %1$I', cast(? as text))"),
+                                   {tvurce})
+                            .toString());
+    }
+    connectAsSuperuser();
+    QVERIFY(logsIn(novy, HardPassword));
 }
 
 QTEST_GUILESS_MAIN(TestLoginy)
