@@ -20,8 +20,9 @@ void requireAllowedCharacters(const QString &text, bool multiLine, const QString
     const qsizetype at = forbiddenCharacter(text, multiLine);
     if (at < 0)
         return;
-    throw VelorError(QStringLiteral("%1 obsahuje nepovolený řídicí znak (U+%2) na %3. místě. "
-                                    "Odstraňte jej a zadejte text znovu.")
-                         .arg(coToJe, QString::number(text.at(at).unicode(), 16).rightJustified(4, u'0').toUpper())
-                         .arg(at + 1));
+    throw VelorError(
+        QStringLiteral("%1 obsahuje nepovolený řídicí znak (U+%2) na %3. místě. "
+                       "Odstraňte jej a zadejte text znovu.")
+            .arg(coToJe, QString::number(text.at(at).unicode(), 16).rightJustified(4, u'0').toUpper())
+            .arg(at + 1));
 }

@@ -46,7 +46,8 @@ class CheckConnection
 public:
     explicit CheckConnection(const QString &file)
     {
-        m_result = sqlite3_open_v2(QFile::encodeName(file).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
+        m_result =
+            sqlite3_open_v2(QFile::encodeName(file).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
     }
     ~CheckConnection() { sqlite3_close(m_db); }
     CheckConnection(const CheckConnection &) = delete;
@@ -75,7 +76,8 @@ void requireUsable(const QString &file)
     const QFileInfo info(file);
     const QFileInfo folder(info.absolutePath());
     if (!folder.exists())
-        throw VelorError(QStringLiteral("Složka databáze %1 neexistuje.").arg(shown(folder.absoluteFilePath())));
+        throw VelorError(
+            QStringLiteral("Složka databáze %1 neexistuje.").arg(shown(folder.absoluteFilePath())));
     if (!folder.isDir() || !folder.isWritable() || !folder.isExecutable())
         folderNotWritable(folder.absoluteFilePath());
     if (!info.exists())

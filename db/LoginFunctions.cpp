@@ -25,7 +25,8 @@ begin
     raise exception 'K této činnosti nemáte oprávnění.' using errcode = '42501';
 end
 $f$
-)SQL", R"SQL(
+)SQL",
+                              R"SQL(
 create or replace function velor_logins.is_velor_login(p_login text) returns boolean
 language sql stable set search_path = pg_catalog, pg_temp as $f$
     select exists (
@@ -40,7 +41,8 @@ language sql stable set search_path = pg_catalog, pg_temp as $f$
                               ('velor_login', 'velor_user', 'velor_admin', 'velor_security', 'velor_backup'))
           and not exists (select 1 from pg_database d where d.datdba = r.oid))
 $f$
-)SQL", R"SQL(
+)SQL",
+                              R"SQL(
 -- The login must be one of Velor's, and only an administrator changes an administrator.
 create or replace function velor_logins.require_velor_login(p_login text) returns void
 language plpgsql stable set search_path = pg_catalog, pg_temp as $f$
@@ -54,7 +56,8 @@ begin
     end if;
 end
 $f$
-)SQL", R"SQL(
+)SQL",
+                              R"SQL(
 create or replace function velor_logins.require_verifier(p_verifier text) returns void
 language plpgsql immutable set search_path = pg_catalog, pg_temp as $f$
 begin
@@ -84,7 +87,8 @@ begin
     execute format('grant velor_user to %I', p_login);
 end
 $f$
-)SQL", R"SQL(
+)SQL",
+                                  R"SQL(
 create or replace function velor_logins.drop_login(p_login text) returns void
 language plpgsql security definer set search_path = pg_catalog, pg_temp as $f$
 begin
@@ -93,7 +97,8 @@ begin
     execute format('drop role %I', p_login);
 end
 $f$
-)SQL", R"SQL(
+)SQL",
+                                  R"SQL(
 create or replace function velor_logins.set_password(p_login text, p_verifier text) returns void
 language plpgsql security definer set search_path = pg_catalog, pg_temp as $f$
 begin
@@ -103,7 +108,8 @@ begin
     execute format('alter role %I password %L', p_login, p_verifier);
 end
 $f$
-)SQL", R"SQL(
+)SQL",
+                                  R"SQL(
 -- velor_user and velor_backup: an administrator or a security administrator;
 -- velor_admin and velor_security: an administrator only.
 create or replace function velor_logins.set_membership(p_login text, p_role text, p_member boolean)
@@ -136,16 +142,20 @@ void createRoleIfMissing(const QSqlDatabase &conn, const QString &role, const QS
 {
     if (Sql::exists(conn, QStringLiteral("select 1 from pg_roles where rolname = ?"), {role}))
         return;
-    Sql::exec(conn, QStringLiteral("do $$ begin create role ") + role + u' ' + attributes +
-                        QStringLiteral("; exception when duplicate_object or unique_violation then null; end $$"));
+    Sql::exec(conn,
+              QStringLiteral("do $$ begin create role ") + role + u' ' + attributes +
+                  QStringLiteral("; exception when duplicate_object or unique_violation then null; end $$"));
 }
 
 void createLoginFunctions(const QSqlDatabase &conn)
 {
     createRoleIfMissing(conn, RoleVlastnikaLoginu, QStringLiteral("nologin createrole"));
-    if (!Sql::exists(conn, QStringLiteral("select 1 from pg_roles where rolname = ? and rolcreaterole and not rolcanlogin"),
-                     {RoleVlastnikaLoginu}))
-        Sql::exec(conn, QStringLiteral("alter role ") + RoleVlastnikaLoginu + QStringLiteral(" nologin createrole"));
+    if (!Sql::exists(
+            conn,
+            QStringLiteral("select 1 from pg_roles where rolname = ? and rolcreaterole and not rolcanlogin"),
+            {RoleVlastnikaLoginu}))
+        Sql::exec(conn, QStringLiteral("alter role ") + RoleVlastnikaLoginu +
+                            QStringLiteral(" nologin createrole"));
     createRoleIfMissing(conn, RoleLoginu, QStringLiteral("nologin"));
 
     // The schema and its functions belong to the owner role: the creator
@@ -153,28 +163,33 @@ void createLoginFunctions(const QSqlDatabase &conn)
     // member for this transaction only.
     Transakce transakce(conn);
     const bool clen =
-        Sql::value(conn, QStringLiteral("select rolsuper or pg_has_role(current_user, ?, 'member') from pg_roles "
-                                        "where rolname = current_user"),
+        Sql::value(conn,
+                   QStringLiteral("select rolsuper or pg_has_role(current_user, ?, 'member') from pg_roles "
+                                  "where rolname = current_user"),
                    {RoleVlastnikaLoginu})
             .toBool();
     if (!clen)
         Sql::exec(conn, QStringLiteral("grant ") + RoleVlastnikaLoginu + QStringLiteral(" to current_user"));
-    Sql::exec(conn, QStringLiteral("create schema if not exists ") + SchemaLoginu + QStringLiteral(" authorization ") +
-                        RoleVlastnikaLoginu);
+    Sql::exec(conn, QStringLiteral("create schema if not exists ") + SchemaLoginu +
+                        QStringLiteral(" authorization ") + RoleVlastnikaLoginu);
     Sql::exec(conn, QStringLiteral("set local role ") + RoleVlastnikaLoginu);
     for (const char *prikaz : Checks)
         Sql::exec(conn, QString::fromUtf8(prikaz));
     for (const char *prikaz : Operations)
         Sql::exec(conn, QString::fromUtf8(prikaz));
-    Sql::exec(conn, QStringLiteral("revoke all on all functions in schema ") + SchemaLoginu + QStringLiteral(" from public"));
+    Sql::exec(conn, QStringLiteral("revoke all on all functions in schema ") + SchemaLoginu +
+                        QStringLiteral(" from public"));
     Sql::exec(conn, QStringLiteral("revoke all on schema ") + SchemaLoginu + QStringLiteral(" from public"));
-    const QString volajici = QStringList{RoleUzivatel, RoleSpravce, RoleBezpecnost}.join(QStringLiteral(", "));
-    Sql::exec(conn, QStringLiteral("grant usage on schema ") + SchemaLoginu + QStringLiteral(" to ") + volajici);
+    const QString volajici =
+        QStringList{RoleUzivatel, RoleSpravce, RoleBezpecnost}.join(QStringLiteral(", "));
+    Sql::exec(conn,
+              QStringLiteral("grant usage on schema ") + SchemaLoginu + QStringLiteral(" to ") + volajici);
     for (const QString &funkce : Called)
         Sql::exec(conn, QStringLiteral("grant execute on function ") + SchemaLoginu + u'.' + funkce +
                             QStringLiteral(" to ") + volajici);
     Sql::exec(conn, QStringLiteral("reset role"));
     if (!clen)
-        Sql::exec(conn, QStringLiteral("revoke ") + RoleVlastnikaLoginu + QStringLiteral(" from current_user"));
+        Sql::exec(conn,
+                  QStringLiteral("revoke ") + RoleVlastnikaLoginu + QStringLiteral(" from current_user"));
     transakce.commit();
 }

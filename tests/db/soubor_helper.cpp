@@ -27,7 +27,8 @@ int main(int argc, char *argv[])
         data.Pripoj(settings);
         std::cout << "PRIPOJENO" << std::endl;
         if (prikaz == QLatin1String("zapis")) {
-            Sql::exec(data.Connection(), QStringLiteral("insert into cis03 (kod, obsah) values ('ZAP', 'zápis')"));
+            Sql::exec(data.Connection(),
+                      QStringLiteral("insert into cis03 (kod, obsah) values ('ZAP', 'zápis')"));
             std::cout << "ZAPSANO" << std::endl;
         } else if (prikaz == QLatin1String("drz")) {
             std::string line;

@@ -33,7 +33,10 @@ private:
     // The session of another process of the program, as an ordinary user:
     // file permissions do not stop root.
     std::unique_ptr<HelperProcess> session(const QStringList &arguments) const;
-    static void setMode(const QString &path, QFile::Permissions mode) { QVERIFY(QFile::setPermissions(path, mode)); }
+    static void setMode(const QString &path, QFile::Permissions mode)
+    {
+        QVERIFY(QFile::setPermissions(path, mode));
+    }
     static QString shown(const QString &path) { return QDir::toNativeSeparators(path); }
     static QByteArray checksum(const QString &path);
     QString path(const QString &name) const { return QDir(m_root).filePath(name); }
@@ -45,12 +48,11 @@ private:
 
 namespace
 {
-constexpr QFile::Permissions Everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
-                                        QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther |
-                                        QFile::ExeOther;
+constexpr QFile::Permissions Everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                        QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                        QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
 constexpr QFile::Permissions ReadOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
-constexpr QFile::Permissions ReadWrite =
-    ReadOnly | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+constexpr QFile::Permissions ReadWrite = ReadOnly | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
 const QString InUse = QStringLiteral("právě používá jiný program");
 } // namespace
 
@@ -59,10 +61,11 @@ std::unique_ptr<HelperProcess> TestEmbeddedFile::session(const QStringList &argu
     const QString helper = QStringLiteral(VELOR_SOUBOR_HELPER);
     if (geteuid() != 0)
         return std::make_unique<HelperProcess>(helper, arguments);
-    return std::make_unique<HelperProcess>(
-        QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                                               QStringLiteral("--clear-groups"), helper} +
-                                       arguments);
+    return std::make_unique<HelperProcess>(QStringLiteral("setpriv"),
+                                           QStringList{QStringLiteral("--reuid=65534"),
+                                                       QStringLiteral("--regid=65534"),
+                                                       QStringLiteral("--clear-groups"), helper} +
+                                               arguments);
 }
 
 QByteArray TestEmbeddedFile::checksum(const QString &path)
@@ -77,7 +80,8 @@ void TestEmbeddedFile::initTestCase()
 {
     if (geteuid() == 0 && QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
         QSKIP("as root the sessions need setpriv to run as an ordinary user");
-    m_root = QDir::temp().filePath(QStringLiteral("velor_soubor_") + QUuid::createUuid().toString(QUuid::Id128));
+    m_root =
+        QDir::temp().filePath(QStringLiteral("velor_soubor_") + QUuid::createUuid().toString(QUuid::Id128));
     QVERIFY(QDir().mkpath(m_root));
     setMode(m_root, Everyone);
     m_folder = path(QStringLiteral("data"));
@@ -116,10 +120,18 @@ void TestEmbeddedFile::unusableFileIsTold_data()
     QTest::addColumn<QString>("pripad");
     QTest::addColumn<QString>("zprava");
     QTest::addColumn<QString>("jmenuje"); // the file or folder named: "file", "folder", "-shm"
-    QTest::newRow("read-only file") << "file" << "Do souboru databáze" << "file";
-    QTest::newRow("read-only folder") << "folder" << "Do složky databáze" << "folder";
-    QTest::newRow("folder without rights") << "closed folder" << "Do složky databáze" << "folder";
-    QTest::newRow("read-only shared memory left behind") << "-shm" << "Do pomocného souboru databáze" << "-shm";
+    QTest::newRow("read-only file") << "file"
+                                    << "Do souboru databáze"
+                                    << "file";
+    QTest::newRow("read-only folder") << "folder"
+                                      << "Do složky databáze"
+                                      << "folder";
+    QTest::newRow("folder without rights") << "closed folder"
+                                           << "Do složky databáze"
+                                           << "folder";
+    QTest::newRow("read-only shared memory left behind") << "-shm"
+                                                         << "Do pomocného souboru databáze"
+                                                         << "-shm";
 }
 
 // The session is refused at once, naming what cannot be written, leaves no
@@ -130,7 +142,7 @@ void TestEmbeddedFile::unusableFileIsTold()
     QFETCH(QString, zprava);
     QFETCH(QString, jmenuje);
     const QString shm = m_file + QStringLiteral("-shm");
-    const QString nepouzitelne = pripad == QLatin1String("file")    ? m_file
+    const QString nepouzitelne = pripad == QLatin1String("file")   ? m_file
                                  : pripad == QLatin1String("-shm") ? shm
                                                                    : m_folder;
     if (pripad == QLatin1String("-shm")) {
@@ -139,15 +151,17 @@ void TestEmbeddedFile::unusableFileIsTold()
         leftover.close();
     }
     const QFile::Permissions mode = pripad == QLatin1String("closed folder") ? QFile::Permissions()
-                                    : pripad == QLatin1String("folder")       ? ReadOnly | QFile::ExeOwner |
-                                                                              QFile::ExeGroup | QFile::ExeOther
-                                                                            : ReadOnly;
+                                    : pripad == QLatin1String("folder")
+                                        ? ReadOnly | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther
+                                        : ReadOnly;
     setMode(nepouzitelne, mode);
     const QString line = session({m_file})->nextLine();
     setMode(nepouzitelne, pripad.endsWith(QLatin1String("folder")) ? Everyone : ReadWrite);
 
     QVERIFY2(line.startsWith(QStringLiteral("CHYBA ") + zprava), qPrintable(line));
-    const QString named = jmenuje == QLatin1String("file") ? m_file : jmenuje == QLatin1String("folder") ? m_folder : shm;
+    const QString named = jmenuje == QLatin1String("file")     ? m_file
+                          : jmenuje == QLatin1String("folder") ? m_folder
+                                                               : shm;
     QVERIFY2(line.contains(shown(named) + u' '), qPrintable(line));
     QVERIFY2(!line.contains(InUse), qPrintable(line));
     QVERIFY(!QFile::exists(m_file + QStringLiteral("-wal")));
@@ -215,8 +229,9 @@ void TestEmbeddedFile::damagedFileIsRefused()
         TQZ_F_DATA::instance().Pripoj(settings);
         QFAIL("a damaged file was opened");
     } catch (const VelorError &chyba) {
-        QVERIFY2(chyba.zprava().startsWith(QStringLiteral("Soubor databáze %1 je poškozený").arg(shown(m_file))),
-                 qPrintable(chyba.zprava()));
+        QVERIFY2(
+            chyba.zprava().startsWith(QStringLiteral("Soubor databáze %1 je poškozený").arg(shown(m_file))),
+            qPrintable(chyba.zprava()));
         QVERIFY(chyba.zprava().contains(QStringLiteral("zálohy")));
     }
     QVERIFY(!TQZ_F_DATA::instance().JePripojeno());

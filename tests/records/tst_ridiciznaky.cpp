@@ -55,14 +55,16 @@ void TestRidiciZnaky::controlCharacters_data()
 {
     QTest::addColumn<QString>("cesta"); // search, code, import, note
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("znak");  // the code told, empty when the text is taken
+    QTest::addColumn<QString>("znak"); // the code told, empty when the text is taken
     const QString nul(QChar(0));
     QTest::newRow("NUL in a search") << "search" << (QStringLiteral("Dub") + nul + u'x') << "U+0000";
     QTest::newRow("NUL in a saved code") << "code" << (QStringLiteral("M") + nul) << "U+0000";
     QTest::newRow("escape in a saved code") << "code" << QStringLiteral("M\x1b[") << "U+001B";
-    QTest::newRow("NUL in an imported line") << "import" << QStringLiteral("M2;Metr") + nul + u';' << "U+0000";
+    QTest::newRow("NUL in an imported line")
+        << "import" << QStringLiteral("M2;Metr") + nul + u';' << "U+0000";
     QTest::newRow("bell in an imported line") << "import" << QStringLiteral("M2;Me\atr;") << "U+0007";
-    QTest::newRow("line ends and a tab in a note") << "note" << QStringLiteral("první\r\ndruhý\n\tkonec") << "";
+    QTest::newRow("line ends and a tab in a note")
+        << "note" << QStringLiteral("první\r\ndruhý\n\tkonec") << "";
 }
 
 void TestRidiciZnaky::controlCharacters()
@@ -90,7 +92,8 @@ void TestRidiciZnaky::controlCharacters()
             poznamka.kod = 2;
             poznamka.obsah = text;
             poznamka.Zapis(AkceNew);
-            nalezeno = Sql::value(db(), QStringLiteral("select obsah from poznamky where typ = 'P'")).toString();
+            nalezeno =
+                Sql::value(db(), QStringLiteral("select obsah from poznamky where typ = 'P'")).toString();
         }
         QVERIFY2(znak.isEmpty(), qPrintable(QStringLiteral("taken, found: ") + nalezeno));
         QCOMPARE(nalezeno, text);

@@ -80,8 +80,8 @@ std::optional<VelorError> failedStatement()
 }
 
 // Words of libpq and of the server that the user must not be shown.
-const QStringList EnglishWords{QStringLiteral("closed"), QStringLiteral("connection"), QStringLiteral("terminat"),
-                               QStringLiteral("select")};
+const QStringList EnglishWords{QStringLiteral("closed"), QStringLiteral("connection"),
+                               QStringLiteral("terminat"), QStringLiteral("select")};
 } // namespace
 
 // The database server goes away under a working session: one Czech message
