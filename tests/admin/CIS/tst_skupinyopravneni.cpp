@@ -9,7 +9,7 @@
 #include "frame/controls/TWqCurrencyEdit.h"
 #include "frame/controls/TWqEdit.h"
 #include "frame/entry/VstupyFrame.h"
-#include "masterdata/CIS/QZ_U_CIS00.h"
+#include "tests/support/KatalogVTestu.h"
 #include "tests/support/OknaVTestu.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
@@ -522,37 +522,15 @@ void TestSkupinyOpravneni::catalogueOpensBothListsAndEndsProgram()
     QFETCH(int, cislo);
     QFETCH(QString, titulek);
     RegistrujAdmin();
-    ScriptedMessages zpravy;
-    TQZ_F_CIS00 okno(nullptr);
-    QVERIFY(okno.Priprav());
-    okno.show();
-    okno.EditKOD->setText(QString::number(cislo));
-    okno.Vyhledej();
-    QString seznam;
-    QString chyba = u"?"_s;
-    ModalniKroky kroky({[&](QWidget *w) {
-                            seznam = w->windowTitle();
-                            QTimer::singleShot(0, jako<SeznamOkno>(w)->AOprava, &QAction::trigger);
-                        },
-                        [&](QWidget *w) {
-                            auto *detail = jako<DetailOkno>(w);
-                            detail->AUloz->trigger();
-                            chyba = detail->StatusBar->TextChyba();
-                        },
-                        [](QWidget *w) { jako<SeznamOkno>(w)->reject(); }});
-    okno.OtevriCiselnik();
-    QVERIFY(kroky.hotovo());
-    QCOMPARE(seznam, titulek);
-    QCOMPARE(chyba, QString());
-    QVERIFY(okno.Restart);
-
-    bool konec = false;
-    VstupyFrame::Nabidka::Konec.registruj([&konec] { konec = true; });
-    okno.reject();
-    VstupyFrame::Nabidka::Konec.zrus();
-    QVERIFY(konec);
-    QCOMPARE(zpravy.shown().size(), 1);
-    QVERIFY(zpravy.shown().first().text.contains(u"Aplikace bude ukončena."_s));
+    const ZmenaZKatalogu zmena = zmenaZKatalogu(cislo);
+    QVERIFY(zmena.otevreno);
+    QCOMPARE(zmena.seznam, titulek);
+    QCOMPARE(zmena.chyba, QString());
+    QVERIFY(zmena.restart);
+    QCOMPARE(zmena.zpravyPredZavrenim, 0);
+    QVERIFY(zmena.konec);
+    QCOMPARE(zmena.zpravy.size(), 1);
+    QVERIFY(zmena.zpravy.first().text.contains(u"Aplikace bude ukončena."_s));
 }
 
 QTEST_MAIN(TestSkupinyOpravneni)
