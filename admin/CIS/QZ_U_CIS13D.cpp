@@ -15,12 +15,8 @@
 TQZ_F_CIS13D::TQZ_F_CIS13D(TQZ_F_CIS13 *seznam) : DetailCiselniku(seznam), m_seznam(seznam)
 {
     setWindowTitle(QStringLiteral("Číselník skupin oprávnění"));
-    EditKOD = new TWqEdit(this);
-    EditKOD->setMaxLength(20);
-    EditOBSAH = new TWqEdit(this);
-    EditOBSAH->setMaxLength(50);
-    pridejRadek(QStringLiteral("Skupina:"), EditKOD);
-    pridejRadek(QStringLiteral("Popis:"), EditOBSAH);
+    EditKOD = pridejTextovyRadek(QStringLiteral("Skupina:"), 20);
+    EditOBSAH = pridejTextovyRadek(QStringLiteral("Popis:"), 50);
     pridejKlicovyEditor(EditKOD);
     pridejEditor(EditOBSAH);
 

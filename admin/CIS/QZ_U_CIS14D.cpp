@@ -8,16 +8,9 @@
 TQZ_F_CIS14D::TQZ_F_CIS14D(TQZ_F_CIS14 *seznam) : DetailCiselniku(seznam), m_seznam(seznam)
 {
     setWindowTitle(QStringLiteral("Číselník oprávnění"));
-    const auto editor = [this](const QString &popis, int delka, bool velka) {
-        auto *edit = new TWqEdit(this);
-        edit->setMaxLength(delka);
-        edit->setVelkaPismena(velka);
-        pridejRadek(popis, edit);
-        return edit;
-    };
-    EditKOD = editor(QStringLiteral("Oprávnění"), 20, true);
-    EditOBSAH = editor(QStringLiteral("Název:"), 50, false);
-    EditPROG = editor(QStringLiteral("Program:"), 20, true);
+    EditKOD = pridejTextovyRadek(QStringLiteral("Oprávnění"), 20, true);
+    EditOBSAH = pridejTextovyRadek(QStringLiteral("Název:"), 50);
+    EditPROG = pridejTextovyRadek(QStringLiteral("Program:"), 20, true);
     const auto priznak = [this](const QString &popis) {
         auto *box = new QCheckBox(this);
         pridejRadek(popis, box);
