@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/VelorError.h"
+#include "frame/controls/TWqEdit.h"
 #include "frame/controls/TWqStatusBar.h"
 #include "frame/messages/Zpravy.h"
 #include "frame/pattern/DetailOkno.h"
@@ -22,6 +23,17 @@ protected:
     // A combo box of the offered texts that takes a typed text too (the
     // checks then ask for an offered one); a change marks the row changed.
     TWqComboBox *novyComboBox(const QStringList &polozky);
+
+    // A text editor of the length given (kept in capitals when asked) on a
+    // labelled row of the form.
+    TWqEdit *pridejTextovyRadek(const QString &popis, int delka, bool velkaPismena = false)
+    {
+        auto *edit = new TWqEdit(this);
+        edit->setMaxLength(delka);
+        edit->setVelkaPismena(velkaPismena);
+        pridejRadek(popis, edit);
+        return edit;
+    }
 
     // Runs the rules' checks: a failed read of the database shows in the
     // error box under the window's code, a failed check on the status-bar
