@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QScopeGuard>
+#include <QInputDialog>
 
 namespace {
 
@@ -74,6 +75,16 @@ constexpr StandardniZpravaDef StandardniZpravy[] = {
 
 } // namespace
 
+std::optional<QString> MessageHandler::zadej(const VstupniOkno &vstup)
+{
+    bool potvrzeno = false;
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), vstup.caption, vstup.prompt,
+                                               QLineEdit::Normal, vstup.text, &potvrzeno);
+    if (!potvrzeno)
+        return std::nullopt;
+    return text;
+}
+
 void setMessageHandler(MessageHandler *handler) { currentHandler() = handler; }
 
 QMessageBox::StandardButton ukazZpravu(const ZpravaOkna &zprava)
@@ -82,6 +93,14 @@ QMessageBox::StandardButton ukazZpravu(const ZpravaOkna &zprava)
         return handler->show(zprava);
     WindowMessages windows;
     return windows.show(zprava);
+}
+
+std::optional<QString> ZadejText(const VstupniOkno &vstup)
+{
+    if (MessageHandler *handler = currentHandler())
+        return handler->zadej(vstup);
+    WindowMessages windows;
+    return windows.zadej(vstup);
 }
 
 QString TextChyboveZpravy(const QString &kod)
