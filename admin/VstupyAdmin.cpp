@@ -1,8 +1,10 @@
 #include "admin/VstupyAdmin.h"
 
+#include "admin/CIS/QZ_U_CIS12.h"
 #include "admin/SYS/QZ_U_SYS051.h"
 #include "frame/entry/UschovaneOkno.h"
 #include "frame/entry/VstupyFrame.h"
+#include "masterdata/VstupyMasterdata.h"
 
 void RegistrujAdmin()
 {
@@ -11,4 +13,7 @@ void RegistrujAdmin()
         VytvorSYS051();
         UschovaneOkno<TQZ_F_SYS051>::instance()->ZaklparamSpustit();
     });
+    // The users' list is made on first use and kept, with its detail.
+    VstupyMasterdata::Ciselniky::CIS12.registruj(
+        [] { return UschovaneOkno<TQZ_F_CIS12>::vytvor().Ciselnik12Spust(); });
 }
