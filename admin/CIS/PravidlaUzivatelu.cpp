@@ -1,10 +1,12 @@
 #include "admin/CIS/PravidlaUzivatelu.h"
 
 #include "core/Cisla.h"
+#include "db/Dialect.h"
 #include "db/LoginFunctions.h"
 #include "db/Loginy.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
+#include "db/Tabulky.h"
 #include "db/Vyhledavani.h"
 #include "frame/shell/QZ_U_SYS11.h"
 
@@ -18,6 +20,18 @@ bool jeSuperuzivatel(const QString &kod)
 {
     const QSqlDatabase db = TQZ_F_DATA::instance().Connection();
     return Sql::exists(db, QStringLiteral("select 1 from pg_roles where rolname = ? and rolsuper"), {kod});
+}
+
+// The code-list lookups do not reach the users' table: a name is looked
+// up here, compared as typed text is.
+bool uzivatelExistuje(const QString &kod)
+{
+    const Dialect &dialect = TQZ_F_DATA::instance().dialect();
+    return Sql::exists(TQZ_F_DATA::instance().Connection(),
+                       QStringLiteral("select 1 from ") + Tab_cis12 + QStringLiteral(" where ") +
+                           dialect.caseFolded(QStringLiteral("kod")) + QStringLiteral(" = ") +
+                           dialect.caseFolded(QStringLiteral("?")),
+                       {kod});
 }
 } // namespace
 
@@ -46,7 +60,7 @@ ChybaUzivatele KontrolaUzivatele(TTypAkce akce, const KontrolovanyUzivatel &uziv
     if (novy) {
         if (veta.kod.trimmed().isEmpty())
             return {QStringLiteral("Zadejte uživatele!"), PoleUzivatele::Kod};
-        if (ExistujeKodCiselniku(12, veta.kod) || JeVyhrazenyLogin(veta.kod))
+        if (uzivatelExistuje(veta.kod) || JeVyhrazenyLogin(veta.kod))
             return {UzivatelExistuje, PoleUzivatele::Kod};
     }
     if (novy && veta.heslo.isEmpty())
