@@ -23,4 +23,7 @@ bool isConnectionLost(const QSqlDriver *driver);
 // Throws VelorError ChybaSpojeni, in the user's words rather than libpq's,
 // when the connection has lost its server.
 void requireConnection(const QSqlDriver *driver);
-inline void requireConnection(const QSqlDatabase &db) { requireConnection(db.driver()); }
+inline void requireConnection(const QSqlDatabase &db)
+{
+    requireConnection(db.driver());
+}

@@ -63,8 +63,11 @@ void loginFunction(const QString &function, const QVariantList &args)
 {
     QStringList casts;
     for (const QVariant &arg : args)
-        casts << (arg.typeId() == QMetaType::Bool ? QStringLiteral("cast(? as boolean)") : QStringLiteral("cast(? as text)"));
-    posli(db(), QStringLiteral("select ") + SchemaLoginu + u'.' + function + u'(' + casts.join(QStringLiteral(", ")) + u')',
+        casts << (arg.typeId() == QMetaType::Bool ? QStringLiteral("cast(? as boolean)")
+                                                  : QStringLiteral("cast(? as text)"));
+    posli(db(),
+          QStringLiteral("select ") + SchemaLoginu + u'.' + function + u'(' +
+              casts.join(QStringLiteral(", ")) + u')',
           args);
 }
 
@@ -228,11 +231,14 @@ void ZalozSkupinoveRole(const QSqlDatabase &conn)
     // Users read the user and rights tables but do not write them, so that
     // nobody changes his own rights around the program; the user windows run
     // as administrators. A user's own row takes the stamps of his password change.
-    const QString rights = QStringList{Tab_cis12, Tab_cis12d, Tab_cis13, Tab_cis14}.join(QStringLiteral(", "));
-    posli(conn, QStringLiteral("revoke insert, update, delete on ") + rights + QStringLiteral(" from ") + RoleUzivatel);
-    posli(conn, QStringLiteral("grant update (datum, uziv) on ") + Tab_cis12 + QStringLiteral(" to ") + RoleUzivatel);
-    posli(conn, QStringLiteral("grant") + tables + rights + QStringLiteral(" to ") + RoleSpravce + QStringLiteral(", ") +
-                    RoleBezpecnost);
+    const QString rights =
+        QStringList{Tab_cis12, Tab_cis12d, Tab_cis13, Tab_cis14}.join(QStringLiteral(", "));
+    posli(conn, QStringLiteral("revoke insert, update, delete on ") + rights + QStringLiteral(" from ") +
+                    RoleUzivatel);
+    posli(conn, QStringLiteral("grant update (datum, uziv) on ") + Tab_cis12 + QStringLiteral(" to ") +
+                    RoleUzivatel);
+    posli(conn, QStringLiteral("grant") + tables + rights + QStringLiteral(" to ") + RoleSpravce +
+                    QStringLiteral(", ") + RoleBezpecnost);
     // The backup (pg_dump) reads every table and sequence.
     posli(conn, QStringLiteral("grant select on all tables in schema public to ") + RoleZaloha);
     posli(conn, QStringLiteral("grant select on all sequences in schema public to ") + RoleZaloha);
@@ -300,7 +306,8 @@ void ZmenHesloSQL(const QString &login, const QString &stare, const QString &nov
             setEmbeddedHash(cil, passwordHash(nove));
         else if (vlastni)
             // Every login may change its own password.
-            roleStatement(QStringLiteral("alter role %I password %L"), {cil, ScramVerifier::forPassword(nove)});
+            roleStatement(QStringLiteral("alter role %I password %L"),
+                          {cil, ScramVerifier::forPassword(nove)});
         else
             loginFunction(QStringLiteral("set_password"), {cil, ScramVerifier::forPassword(nove)});
     } catch (const VelorError &chyba) {

@@ -16,11 +16,7 @@ namespace {
         words = error.text().trimmed();
     throw VelorError(QString(), words + QStringLiteral("\n") + sql.simplified());
 }
-// SQLite steps through a forward-only result without keeping its rows. The
-// PostgreSQL driver reads a forward-only result row by row from the
-// connection, and the next statement on that connection cuts it off, so a
-// loop that runs a statement per row would silently lose rows: there the
-// whole result is fetched at once.
+
 // A text bound as a value may not hold a NUL or another control character:
 // PostgreSQL refuses a NUL with a bare error, SQLite's text functions stop at it.
 void requireAllowedText(const QVariant &value)
@@ -38,6 +34,11 @@ void requireAllowedText(const QVariant &value)
     requireAllowedCharacters(text, true, QStringLiteral("Text „%1“").arg(shown));
 }
 
+// SQLite steps through a forward-only result without keeping its rows. The
+// PostgreSQL driver reads a forward-only result row by row from the
+// connection, and the next statement on that connection cuts it off, so a
+// loop that runs a statement per row would silently lose rows: there the
+// whole result is fetched at once.
 QSqlQuery newQuery(const QSqlDatabase &db)
 {
     QSqlQuery query(db);

@@ -422,7 +422,8 @@ QString HodnotaCiselniku(int ciselnik, const QString &kod, const QString &pole, 
 
 QString JmenoUzivatele(const QString &uzivatel)
 {
-    return Sql::value(db(), QStringLiteral("select obsah from ") + Tab_cis12 + QStringLiteral(" where kod = ?"),
+    return Sql::value(db(),
+                      QStringLiteral("select obsah from ") + Tab_cis12 + QStringLiteral(" where kod = ?"),
                       {uzivatel})
         .toString()
         .trimmed();

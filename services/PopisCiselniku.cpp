@@ -43,8 +43,9 @@ PopisCiselniku PopisCiselniku::nacti(const QSqlDatabase &db, int cislo)
     popis.max = zaokrouhleneCislo(VlastnostCiselniku(cislo, QStringLiteral("MAX"), false));
     const QString tabulka = VlastnostCiselniku(cislo, QStringLiteral("TABULKA"), false).trimmed();
     if (!JeTabulkaCiselniku(tabulka))
-        throw VelorError(ChybaTabulkyCiselniku,
-                         QStringLiteral("Tabulka „%1“ číselníku %2 není tabulkou číselníku.").arg(tabulka).arg(cislo));
+        throw VelorError(
+            ChybaTabulkyCiselniku,
+            QStringLiteral("Tabulka „%1“ číselníku %2 není tabulkou číselníku.").arg(tabulka).arg(cislo));
     popis.tabulka = tabulka.toLower();
     if (cislo == 2 && popis.typ != QLatin1String("F")) {
         Sql::exec(db, QStringLiteral("update ") + Tab_cis00 + QStringLiteral(" set typ = 'F' where kod = 2"));

@@ -4,8 +4,8 @@
 #include "core/VelorError.h"
 
 #include <QApplication>
-#include <QScopeGuard>
 #include <QInputDialog>
+#include <QScopeGuard>
 
 namespace {
 
@@ -129,7 +129,10 @@ void ChybovaZpravaVyjimky(const QString &kod, const std::exception &chyba)
     ChybovaZpravaVyjimky(kod, QString::fromUtf8(chyba.what()));
 }
 
-void setLostConnectionHandler(std::function<void()> handler) { lostConnectionHandler() = std::move(handler); }
+void setLostConnectionHandler(std::function<void()> handler)
+{
+    lostConnectionHandler() = std::move(handler);
+}
 
 void ukazChybu(const QString &kodOperace, const VelorError &chyba)
 {

@@ -67,7 +67,8 @@ public:
     {
         for (int attempt = 0; attempt < 100; ++attempt) {
             setFileName(QDir(folder).filePath(
-                QStringLiteral(".velor-%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))));
+                QStringLiteral(".velor-%1")
+                    .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))));
             if (open(QIODevice::WriteOnly | QIODevice::NewOnly))
                 return;
             if (QFile::exists(fileName()))
@@ -156,7 +157,8 @@ void writeCopy(const QString &source, const QString &target, const QMap<QString,
     archive.close();
 
     if (existing.exists() && !staging.setPermissions(existing.permissions()))
-        throw VelorError(QStringLiteral("Dokumentu %1 nelze ponechat jeho práva: %2").arg(target, staging.errorString()));
+        throw VelorError(
+            QStringLiteral("Dokumentu %1 nelze ponechat jeho práva: %2").arg(target, staging.errorString()));
     QFile::remove(target);
     if (!staging.rename(target))
         throw VelorError(QStringLiteral("Dokument %1 nelze zapsat: %2").arg(target, staging.errorString()));

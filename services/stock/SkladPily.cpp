@@ -53,8 +53,13 @@ struct KlicReziva {
     friend bool operator<(const KlicReziva &a, const KlicReziva &b) { return a.poradi() < b.poradi(); }
     QString text() const
     {
-        return QStringList{QString::number(stredisko), QString::number(balik), QString::number(ucetZasob), cvyr,
-                           rozmer(tloustka), rozmer(sirka), rozmer(delka)}
+        return QStringList{QString::number(stredisko),
+                           QString::number(balik),
+                           QString::number(ucetZasob),
+                           cvyr,
+                           rozmer(tloustka),
+                           rozmer(sirka),
+                           rozmer(delka)}
             .join(u'|');
     }
 };
@@ -80,8 +85,13 @@ struct KlicKulatiny {
     friend bool operator<(const KlicKulatiny &a, const KlicKulatiny &b) { return a.poradi() < b.poradi(); }
     QString text() const
     {
-        return QStringList{QString::number(stredisko), QString::number(drevina), QString::number(jakost),
-                           QString::number(druhkul), rozmer(prumer), rozmer(delka), cvyr}
+        return QStringList{QString::number(stredisko),
+                           QString::number(drevina),
+                           QString::number(jakost),
+                           QString::number(druhkul),
+                           rozmer(prumer),
+                           rozmer(delka),
+                           cvyr}
             .join(u'|');
     }
 };

@@ -30,7 +30,8 @@ int rezimCeny(const QString &kod, int vychozi)
 // The price-list rows of an item outside group D (the item code and "D" bound).
 QString radekCeniku()
 {
-    return QStringLiteral("select id from ") + Tab_cenik + QStringLiteral(" where cvyr = ? and not (skupina = ?) order by id");
+    return QStringLiteral("select id from ") + Tab_cenik +
+           QStringLiteral(" where cvyr = ? and not (skupina = ?) order by id");
 }
 
 struct NoveCeny {
@@ -78,7 +79,8 @@ void zamkniDoklad(const TSkladPrijemData &radky, int stredisko)
     polozky.removeDuplicates();
     const QSqlDatabase conn = TQZ_F_DATA::instance().Connection();
     for (const QString &cvyr : std::as_const(polozky))
-        Sql::exec(conn, radekCeniku() + TQZ_F_DATA::instance().dialect().forUpdate(), {cvyr, QStringLiteral("D")});
+        Sql::exec(conn, radekCeniku() + TQZ_F_DATA::instance().dialect().forUpdate(),
+                  {cvyr, QStringLiteral("D")});
 }
 
 // Posts one line: its movement, then its card, whose lock the document holds.
@@ -150,7 +152,8 @@ void updatePriceListItem(const QString &cvyr, Money nakup, Money vyroba, Money p
     const QSqlDatabase conn = data.Connection();
     // The row lock first: postings of the same item wait for each other here,
     // so that the probe below meets only a window's lock.
-    QSqlQuery radek = Sql::exec(conn, radekCeniku() + data.dialect().forUpdate(), {cvyr, QStringLiteral("D")});
+    QSqlQuery radek =
+        Sql::exec(conn, radekCeniku() + data.dialect().forUpdate(), {cvyr, QStringLiteral("D")});
     if (!radek.next())
         throw VelorError(ChybaZamceneVety, QStringLiteral("Položka ceníku ") + cvyr + QStringLiteral(" nebyla nalezena."));
     const qint64 id = radek.value(0).toLongLong();

@@ -28,7 +28,8 @@ QString KlicKarty::text() const
 
 void ZamkniSkladovouKartu(int stredisko, const QString &cvyr, int ucetZasob)
 {
-    ZamkniKlicSkladu(TQZ_F_DATA::instance().Connection(), Tab_sklad, KlicKarty{stredisko, cvyr, ucetZasob}.text());
+    ZamkniKlicSkladu(TQZ_F_DATA::instance().Connection(), Tab_sklad,
+                     KlicKarty{stredisko, cvyr, ucetZasob}.text());
 }
 
 void ZamkniSkladoveKarty(std::vector<KlicKarty> karty)

@@ -329,12 +329,13 @@ void TestLoginy::connectAsSuperuser()
 
 bool TestLoginy::hasServerPower(const QString &login)
 {
-    return Sql::exists(db(),
-                       QStringLiteral("select 1 from pg_roles r where r.rolname = ? and (r.rolsuper or r.rolcreaterole "
-                                      "or r.rolcreatedb or r.rolreplication or r.rolbypassrls or exists (select 1 "
-                                      "from pg_auth_members m join pg_roles g on g.oid = m.roleid where m.member = "
-                                      "r.oid and g.rolname like 'pg\\_%'))"),
-                       {login});
+    return Sql::exists(
+        db(),
+        QStringLiteral("select 1 from pg_roles r where r.rolname = ? and (r.rolsuper or r.rolcreaterole "
+                       "or r.rolcreatedb or r.rolreplication or r.rolbypassrls or exists (select 1 "
+                       "from pg_auth_members m join pg_roles g on g.oid = m.roleid where m.member = "
+                       "r.oid and g.rolname like 'pg\\_%'))"),
+        {login});
 }
 
 void TestLoginy::ridiciZnakyVeJmenuAHesle_data()
@@ -343,10 +344,13 @@ void TestLoginy::ridiciZnakyVeJmenuAHesle_data()
     QTest::addColumn<QString>("heslo");
     QTest::addColumn<bool>("zmenaHesla"); // else a new user
     const QString nul(QChar(0));
-    QTest::newRow("NUL in a new password") << QStringLiteral("nul") << (QStringLiteral("ab") + nul + u'c') << false;
+    QTest::newRow("NUL in a new password")
+        << QStringLiteral("nul") << (QStringLiteral("ab") + nul + u'c') << false;
     QTest::newRow("line feed in a new password") << QStringLiteral("lf") << QStringLiteral("ab\ncd") << false;
-    QTest::newRow("NUL in a login name") << (QStringLiteral("jm") + nul + u'x') << QStringLiteral("heslo") << false;
-    QTest::newRow("NUL in a changed password") << QStringLiteral("zmena") << (nul + QStringLiteral("heslo")) << true;
+    QTest::newRow("NUL in a login name")
+        << (QStringLiteral("jm") + nul + u'x') << QStringLiteral("heslo") << false;
+    QTest::newRow("NUL in a changed password")
+        << QStringLiteral("zmena") << (nul + QStringLiteral("heslo")) << true;
 }
 
 // A password or name that the server's connection or the hash would cut
@@ -362,7 +366,8 @@ void TestLoginy::ridiciZnakyVeJmenuAHesle()
     if (zmenaHesla)
         createUser(jmeno, QStringLiteral("původní"));
     else if (!postgres() && platneJmeno)
-        Sql::exec(db(), QStringLiteral("insert into cis12 (kod, prijmeni) values (?, ?)"), {jmeno, QStringLiteral("Z")});
+        Sql::exec(db(), QStringLiteral("insert into cis12 (kod, prijmeni) values (?, ?)"),
+                  {jmeno, QStringLiteral("Z")});
     try {
         if (zmenaHesla)
             ZmenHesloSQL(jmeno, QString(), heslo);
@@ -371,7 +376,8 @@ void TestLoginy::ridiciZnakyVeJmenuAHesle()
         QFAIL("the control character was taken");
     } catch (const VelorError &chyba) {
         QCOMPARE(chyba.kod(), zmenaHesla ? QStringLiteral("ERR4649") : QStringLiteral("ERR4648"));
-        QVERIFY2(chyba.zprava().contains(QStringLiteral("nepovolený řídicí znak")), qPrintable(chyba.zprava()));
+        QVERIFY2(chyba.zprava().contains(QStringLiteral("nepovolený řídicí znak")),
+                 qPrintable(chyba.zprava()));
         QVERIFY(!chyba.zprava().contains(heslo));
     }
     if (platneJmeno)
@@ -425,9 +431,11 @@ void TestLoginy::spravceBezMociServeru()
     for (const QString &login : {spravce, bezpecnost, uzivatel})
         createUser(login, heslo);
     PridejSysAdmin(spravce);
-    Sql::exec(db(), QStringLiteral("select velor_logins.set_membership(?, 'velor_security', true)"), {bezpecnost});
-    Sql::exec(db(), Sql::value(db(), QStringLiteral("select format('create role %I login createdb password %L', "
-                                                    "cast(? as text), cast(? as text))"),
+    Sql::exec(db(), QStringLiteral("select velor_logins.set_membership(?, 'velor_security', true)"),
+              {bezpecnost});
+    Sql::exec(db(), Sql::value(db(),
+                               QStringLiteral("select format('create role %I login createdb password %L', "
+                                              "cast(? as text), cast(? as text))"),
                                {cizi, heslo})
                         .toString());
     const QMap<QString, QString> kdoJe{{QStringLiteral("spravce"), spravce},
@@ -448,7 +456,8 @@ void TestLoginy::spravceBezMociServeru()
         {QStringLiteral("create role"), [&] { prikaz(QStringLiteral("create role %I login"), novy); }},
         {QStringLiteral("alter createrole"), [&] { prikaz(QStringLiteral("alter role %I createrole"), ja); }},
         {QStringLiteral("foreign role"), [&] { PridejBackupOperator(cizi); }},
-        {QStringLiteral("foreign password"), [&] { ZmenHesloSQL(cizi, QString(), QStringLiteral("převzato")); }},
+        {QStringLiteral("foreign password"),
+         [&] { ZmenHesloSQL(cizi, QString(), QStringLiteral("převzato")); }},
         {QStringLiteral("foreign drop"), [&] { ZrusUzivateleSQL(cizi, [] { return true; }); }},
         {QStringLiteral("manage user"),
          [&] {
@@ -461,7 +470,8 @@ void TestLoginy::spravceBezMociServeru()
              ZrusUzivateleSQL(novy, [] { return true; });
          }},
         {QStringLiteral("self admin"), [&] { PridejSysAdmin(ja); }},
-        {QStringLiteral("admin password"), [&] { ZmenHesloSQL(spravce, QString(), QStringLiteral("převzato")); }},
+        {QStringLiteral("admin password"),
+         [&] { ZmenHesloSQL(spravce, QString(), QStringLiteral("převzato")); }},
         {QStringLiteral("write cis12d"),
          [&] {
              Sql::exec(db(), QStringLiteral("insert into cis12d (kod, skupina) values (?, 'ADMIN')"), {ja});
@@ -471,7 +481,9 @@ void TestLoginy::spravceBezMociServeru()
         {QStringLiteral("rename cis12"),
          [&] { Sql::exec(db(), QStringLiteral("update cis12 set kod = 'spravce' where kod = ?"), {ja}); }},
         {QStringLiteral("stamp cis12"),
-         [&] { Sql::exec(db(), QStringLiteral("update cis12 set uziv = ? where kod = ?"), {ja, ja}); }},
+         [&] {
+             Sql::exec(db(), QStringLiteral("update cis12 set uziv = ? where kod = ?"), {ja, ja});
+         }},
     };
     QVERIFY(akce_.contains(akce));
 
@@ -503,44 +515,52 @@ void TestLoginy::tvurceDatabazeBezSuperuzivatele()
         QSKIP("roles of the server exist on PostgreSQL only");
     const QString tvurce = newLogin(QStringLiteral("tvůrce "));
     const QString heslo = QStringLiteral("heslo tvůrce");
-    Sql::exec(db(), Sql::value(db(), QStringLiteral("select format('create role %I login createrole password %L', "
-                                                    "cast(? as text), cast(? as text))"),
+    Sql::exec(db(), Sql::value(db(),
+                               QStringLiteral("select format('create role %I login createrole password %L', "
+                                              "cast(? as text), cast(? as text))"),
                                {tvurce, heslo})
                         .toString());
     const QString novy = newLogin(QStringLiteral("první uživatel "));
     {
         TestDatabase nova;
         ConnectionSettings settings = nova.createEmpty();
-        Sql::exec(db(), Sql::value(db(), QStringLiteral("select format('alter database %I owner to %I', "
-                                                        "cast(? as text), cast(? as text))"),
+        Sql::exec(db(), Sql::value(db(),
+                                   QStringLiteral("select format('alter database %I owner to %I', "
+                                                  "cast(? as text), cast(? as text))"),
                                    {settings.database, tvurce})
                             .toString());
         ConnectionSettings jakoTvurce = settings;
         jakoTvurce.user = tvurce;
         jakoTvurce.password = heslo;
         TQZ_F_DATA::instance().Pripoj(jakoTvurce);
-        QVERIFY(!Sql::value(db(), QStringLiteral("select rolsuper from pg_roles where rolname = current_user")).toBool());
+        QVERIFY(
+            !Sql::value(db(), QStringLiteral("select rolsuper from pg_roles where rolname = current_user"))
+                 .toBool());
         NovaDatabaze::zaloz(db(), tvurce);
         ZalozSkupinoveRole(db());
         PridejTvurceDatabaze(tvurce);
         QVERIFY(JeSysAdmin(tvurce));
-        QVERIFY(!Sql::value(db(), QStringLiteral("select pg_has_role(current_user, ?, 'member')"), {RoleVlastnikaLoginu})
+        QVERIFY(!Sql::value(db(), QStringLiteral("select pg_has_role(current_user, ?, 'member')"),
+                            {RoleVlastnikaLoginu})
                      .toBool());
-        QCOMPARE(Sql::value(db(),
-                            QStringLiteral("select count(*) from pg_proc p join pg_namespace n on n.oid = p.pronamespace "
-                                           "where n.nspname = ? and p.proowner <> "
-                                           "(select oid from pg_roles where rolname = ?)"),
-                            {SchemaLoginu, RoleVlastnikaLoginu})
-                     .toInt(),
-                 0);
+        QCOMPARE(
+            Sql::value(
+                db(),
+                QStringLiteral("select count(*) from pg_proc p join pg_namespace n on n.oid = p.pronamespace "
+                               "where n.nspname = ? and p.proowner <> "
+                               "(select oid from pg_roles where rolname = ?)"),
+                {SchemaLoginu, RoleVlastnikaLoginu})
+                .toInt(),
+            0);
         ZalozUzivateleSQL(novy, HardPassword);
         QVERIFY(isUser(novy));
         QVERIFY(!hasServerPower(novy));
         // What the creator owns goes back to the server's superuser, so that he can be dropped.
         ConnectionSettings jakoSuperuzivatel = settings;
         TQZ_F_DATA::instance().Pripoj(jakoSuperuzivatel);
-        Sql::exec(db(), Sql::value(db(), QStringLiteral("select format('reassign owned by %1$I to current_user; "
-                                                        "drop owned by %1$I', cast(? as text))"),
+        Sql::exec(db(), Sql::value(db(),
+                                   QStringLiteral("select format('reassign owned by %1$I to current_user; "
+                                                  "drop owned by %1$I', cast(? as text))"),
                                    {tvurce})
                             .toString());
     }

@@ -96,8 +96,9 @@ private slots:
             << QStringLiteral("<w:p><w:r><w:rPr><w:b/></w:rPr><w:t>Adresa: #FAKTURA#.</w:t></w:r></w:p>")
             << QStringLiteral("Pila a syn\r\nLesní 5\r123 45 Dřevo")
             << QStringList{QStringLiteral("Adresa: Pila a syn\nLesní 5\n123 45 Dřevo.")}
-            << QStringLiteral("<w:r><w:rPr><w:b/></w:rPr><w:t xml:space=\"preserve\">Adresa: Pila a syn</w:t><w:br/>"
-                              "<w:t xml:space=\"preserve\">Lesní 5</w:t><w:br/>");
+            << QStringLiteral(
+                   "<w:r><w:rPr><w:b/></w:rPr><w:t xml:space=\"preserve\">Adresa: Pila a syn</w:t><w:br/>"
+                   "<w:t xml:space=\"preserve\">Lesní 5</w:t><w:br/>");
         QTest::newRow("every occurrence of a value of two lines")
             << paragraph({QStringLiteral("#FAKTURA# a #FAKTURA#")}) << QStringLiteral("x\n\ny")
             << QStringList{QStringLiteral("x\n\ny a x\n\ny")} << QString();
@@ -360,12 +361,18 @@ private slots:
         QFETCH(int, existing);
         const auto fromMode = [](int mode) {
             QFile::Permissions permissions;
-            if (mode & 0400) permissions |= QFile::ReadOwner | QFile::ReadUser;
-            if (mode & 0200) permissions |= QFile::WriteOwner | QFile::WriteUser;
-            if (mode & 0040) permissions |= QFile::ReadGroup;
-            if (mode & 0020) permissions |= QFile::WriteGroup;
-            if (mode & 0004) permissions |= QFile::ReadOther;
-            if (mode & 0002) permissions |= QFile::WriteOther;
+            if (mode & 0400)
+                permissions |= QFile::ReadOwner | QFile::ReadUser;
+            if (mode & 0200)
+                permissions |= QFile::WriteOwner | QFile::WriteUser;
+            if (mode & 0040)
+                permissions |= QFile::ReadGroup;
+            if (mode & 0020)
+                permissions |= QFile::WriteGroup;
+            if (mode & 0004)
+                permissions |= QFile::ReadOther;
+            if (mode & 0002)
+                permissions |= QFile::WriteOther;
             return permissions;
         };
         QFile::remove(m_saved);
@@ -387,8 +394,8 @@ private slots:
         open(paragraph({QStringLiteral("#FAKTURA#")}));
         WordNahradText(QStringLiteral("#FAKTURA#"), QStringLiteral("1"), false);
         QCOMPARE(savedBody(), QStringList{QStringLiteral("1")});
-        const QFile::Permissions bits = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup |
-                                        QFile::ReadOther | QFile::WriteOther;
+        const QFile::Permissions bits = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                        QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
         QCOMPARE(QFile::permissions(m_saved) & bits, expected & bits);
     }
 

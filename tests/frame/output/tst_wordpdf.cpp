@@ -123,7 +123,8 @@ private slots:
         WordSpust();
         QString soubor = QStringLiteral("ADRESA");
         QVERIFY(WordVytvorDokumentZeSablony(QStringLiteral("adresa.docx"), soubor, {}));
-        WordNahradText(QStringLiteral("#ADRESA#"), QStringLiteral("Pila a syn s.r.o.\r\nLesní 5\n123 45 Dřevo"), false);
+        WordNahradText(QStringLiteral("#ADRESA#"),
+                       QStringLiteral("Pila a syn s.r.o.\r\nLesní 5\n123 45 Dřevo"), false);
         const QString docx = path(QStringLiteral("adresa-vyplnena.docx"));
         WordUlozJako(docx);
         const QString text = pdfText(LibreOffice::convert(docx, QStringLiteral("pdf"), m_root.path()));
@@ -133,9 +134,9 @@ private slots:
                 radky << radek.trimmed();
         const qsizetype prvni = radky.indexOf(QStringLiteral("Odběratel: Pila a syn s.r.o."));
         QVERIFY2(prvni >= 0, qPrintable(text));
-        QCOMPARE(radky.mid(prvni, 4), (QStringList{QStringLiteral("Odběratel: Pila a syn s.r.o."),
-                                                   QStringLiteral("Lesní 5"), QStringLiteral("123 45 Dřevo"),
-                                                   QStringLiteral("Děkujeme.")}));
+        QCOMPARE(radky.mid(prvni, 4),
+                 (QStringList{QStringLiteral("Odběratel: Pila a syn s.r.o."), QStringLiteral("Lesní 5"),
+                              QStringLiteral("123 45 Dřevo"), QStringLiteral("Děkujeme.")}));
     }
 
     void oldBinaryDocumentIsConverted_data()

@@ -110,7 +110,8 @@ void TestPrihlaseni::logIn_data()
     // The connection would cut the password short at the NUL and let the
     // part before it in.
     QTest::newRow("password with a NUL after the right one")
-        << Spravce << Heslo + QChar(0) + u'x' << false << QStringLiteral("Heslo obsahuje nepovolený řídicí znak");
+        << Spravce << Heslo + QChar(0) + u'x' << false
+        << QStringLiteral("Heslo obsahuje nepovolený řídicí znak");
 }
 
 void TestPrihlaseni::logIn()

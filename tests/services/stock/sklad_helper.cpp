@@ -1,7 +1,8 @@
 // Posts stock documents the way a receipt window does, one transaction per
 // document (its header row in dodfak, its movements, cards and prices),
 // against the database named on the command line. The stock tests run
-// several at once on PostgreSQL and kill them at random moments.
+// several at once on PostgreSQL and kill them at random moments once they
+// have written "pripojeno" (connected) to their output.
 // Usage: sklad_helper sqlite|pg <file or database> <process index> <documents> <seed> [nahodne]
 // ("nahodne": each document lists its lines in a random order)
 
@@ -41,6 +42,9 @@ int main(int argc, char *argv[])
         TQZ_F_DATA &data = TQZ_F_DATA::instance();
         data.Pripoj(settings);
         NactiParametryNaskladneni();
+        // Tells the test that posting starts, so that a kill meets the postings.
+        std::puts("pripojeno");
+        std::fflush(stdout);
         for (int i = 1; i <= dokladu; ++i) {
             PostingWorkload::Doklad doklad = PostingWorkload::dalsiDoklad(nahoda, proces, i, poradi);
             // An issue goes out at the card's price shown while it was entered.

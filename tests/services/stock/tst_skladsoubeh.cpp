@@ -160,7 +160,8 @@ void TestSkladSoubeh::zabitePrispevkyNicNepoloviciUlozi()
         std::vector<std::unique_ptr<QProcess>> bezi;
         for (int i = 0; i < Procesy; ++i) {
             bezi.push_back(spust(++proces, 1000000, nahoda.generate()));
-            QVERIFY(bezi.back()->waitForStarted());
+            // Killed while posting, not while starting up.
+            QVERIFY(bezi.back()->waitForReadyRead(60000));
             if (!pg) {
                 QThread::msleep(150 + nahoda.bounded(500));
                 bezi.back()->kill();
