@@ -11,6 +11,7 @@
 #include "frame/controls/TWqEdit.h"
 #include "frame/entry/VstupyFrame.h"
 #include "masterdata/VstupyMasterdata.h"
+#include "tests/admin/CIS/NovyUzivatel.h"
 #include "tests/support/OknaVTestu.h"
 #include "tests/support/PrihlaseniLoginu.h"
 #include "tests/support/ScriptedMessages.h"
@@ -181,12 +182,7 @@ void TestUzivatele::novyUzivatel()
                       detail.EditPOTVRZENI->echoMode() == QLineEdit::Password;
         QVERIFY(jeFokusV(detail.focusWidget(), detail.EditKOD));
         QVERIFY(detail.GB_Provoz->isVisible());
-        detail.EditKOD->setText(kod);
-        detail.EditHESLO->setText(Heslo);
-        detail.EditPOTVRZENI->setText(Heslo);
-        detail.EditSTREDISKO->setText(u"10"_s);
-        detail.EditPRIJMENI->setText(u"Dvořák"_s);
-        detail.EditJMENO->setText(u"Jiří"_s);
+        vyplnNovehoUzivatele(detail, kod, Heslo, u"Dvořák"_s, u"Jiří"_s);
         detail.EditEMAIL->setText(u"jiri@pila.cz"_s);
         m_vybranaSkupina = u"OBCHOD"_s;
         detail.ButtonPridat->click();
@@ -590,12 +586,7 @@ void TestUzivatele::jmenoAHesloSeZnaky()
     auto okno = otevriSeznam<TQZ_F_CIS12>();
     QVERIFY(okno);
     const Ulozeni ulozeni = ulozDetail<TQZ_F_CIS12D>(*okno, AkceNew, [&](TQZ_F_CIS12D &detail) {
-        detail.EditKOD->setText(kod);
-        detail.EditHESLO->setText(Heslo);
-        detail.EditPOTVRZENI->setText(Heslo);
-        detail.EditPRIJMENI->setText(u"Příliš"_s);
-        detail.EditJMENO->setText(u"Žluťoučký"_s);
-        detail.EditSTREDISKO->setText(u"10"_s);
+        vyplnNovehoUzivatele(detail, kod, Heslo, u"Příliš"_s, u"Žluťoučký"_s);
     });
     QCOMPARE(ulozeni.chyba, QString());
     QVERIFY(LoginSePrihlasi(m_database.settings(), kod, Heslo));
@@ -617,12 +608,7 @@ void TestUzivatele::nezdarPoRoliNicNenecha()
     QVERIFY(okno);
     ScriptedMessages zpravy;
     const Ulozeni ulozeni = ulozDetail<TQZ_F_CIS12D>(*okno, AkceNew, [&](TQZ_F_CIS12D &detail) {
-        detail.EditKOD->setText(kod);
-        detail.EditHESLO->setText(Heslo);
-        detail.EditPOTVRZENI->setText(Heslo);
-        detail.EditPRIJMENI->setText(u"Nezdar"_s);
-        detail.EditJMENO->setText(u"Jan"_s);
-        detail.EditSTREDISKO->setText(u"10"_s);
+        vyplnNovehoUzivatele(detail, kod, Heslo, u"Nezdar"_s, u"Jan"_s);
         // The membership row comes after the role and cannot be written.
         detail.Skupiny.push_back({QString(30, u'X'), QString(), QString(), QString()});
     });

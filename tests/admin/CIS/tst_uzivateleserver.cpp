@@ -3,8 +3,7 @@
 #include "db/Loginy.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
-#include "frame/controls/TWqCurrencyEdit.h"
-#include "frame/controls/TWqEdit.h"
+#include "tests/admin/CIS/NovyUzivatel.h"
 #include "tests/support/OknaVTestu.h"
 #include "tests/support/PrihlaseniLoginu.h"
 #include "tests/support/PrivateServer.h"
@@ -61,12 +60,7 @@ void TestUzivateleServer::hesloNeniVLogu()
     auto okno = otevriSeznam<TQZ_F_CIS12>();
     QVERIFY(okno);
     const Ulozeni novy = ulozDetail<TQZ_F_CIS12D>(*okno, AkceNew, [&](TQZ_F_CIS12D &detail) {
-        detail.EditKOD->setText(kod);
-        detail.EditHESLO->setText(heslo);
-        detail.EditPOTVRZENI->setText(heslo);
-        detail.EditSTREDISKO->setText(u"10"_s);
-        detail.EditPRIJMENI->setText(u"Logovaný"_s);
-        detail.EditJMENO->setText(u"Jan"_s);
+        vyplnNovehoUzivatele(detail, kod, heslo, u"Logovaný"_s, u"Jan"_s);
     });
     QCOMPARE(novy.chyba, QString());
     QVERIFY(!novy.otevreno);
