@@ -152,7 +152,6 @@ void TQZ_F_CIS12D::NastavRezim()
     GB_Provoz->setEnabled(zapis && Relace().JeSpravce);
     ButtonPridat->setEnabled(zapis);
     ButtonOdebrat->setEnabled(zapis && !Skupiny.empty());
-    zmena = 0;
 }
 
 void TQZ_F_CIS12D::zobrazSkupiny(const QString &aktualni)
