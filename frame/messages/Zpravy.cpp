@@ -79,7 +79,8 @@ std::optional<QString> MessageHandler::zadej(const VstupniOkno &vstup)
 {
     bool potvrzeno = false;
     const QString text = QInputDialog::getText(QApplication::activeWindow(), vstup.caption, vstup.prompt,
-                                               QLineEdit::Normal, vstup.text, &potvrzeno);
+                                               vstup.skryte ? QLineEdit::Password : QLineEdit::Normal, vstup.text,
+                                               &potvrzeno);
     if (!potvrzeno)
         return std::nullopt;
     return text;

@@ -18,11 +18,13 @@ struct ZpravaOkna {
     QMessageBox::StandardButton defaultButton = QMessageBox::Ok;
 };
 
-// An input box: its caption, the prompt above the edit and the text offered.
+// An input box: its caption, the prompt above the edit and the text offered;
+// a hidden one shows the typed text as dots (a password).
 struct VstupniOkno {
     QString caption;
     QString prompt;
     QString text;
+    bool skryte = false;
 };
 
 class MessageHandler
