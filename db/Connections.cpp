@@ -28,7 +28,14 @@ QSqlDatabase openDatabase(const ConnectionSettings &settings, const QString &con
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=20000"));
     }
     if (!db.open()) {
-        const QString words = db.lastError().text();
+        QString words = db.lastError().text();
+        // The server's own words stay, below a line that says what failed.
+        if (postgres)
+            words = QStringLiteral("Nelze se připojit k databázovému serveru %1:%2 (databáze %3).\n")
+                        .arg(settings.host)
+                        .arg(settings.port)
+                        .arg(settings.database) +
+                    words;
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(connectionName);
         throw VelorError(QString(), words);

@@ -1,5 +1,6 @@
 #include "db/QZ_U_DATA.h"
 
+#include "core/Adresare.h"
 #include "core/VelorError.h"
 #include "db/Connections.h"
 #include "db/Sql.h"
@@ -59,6 +60,8 @@ void TQZ_F_DATA::Pripoj(const ConnectionSettings &settings)
 {
     Odpoj();
     if (settings.engine == Engine::SQLite) {
+        // The lock, the journal and the file itself are written in its folder.
+        PripravSlozkuSouboru(settings.file, false);
         auto owner = std::make_unique<QLockFile>(settings.file + QStringLiteral(".lock"));
         owner->setStaleLockTime(0);
         if (!owner->tryLock(0))

@@ -61,12 +61,12 @@ SeznamOkno::SeznamOkno(QWidget *parent, const QString &jmenoFormu) : QDialog(par
     });
 
     auto *menu = new QMenuBar(this);
-    menu->addMenu(QStringLiteral("Aplikace"))->addAction(AZpet);
-    QMenu *polozka = menu->addMenu(QStringLiteral("Položka"));
+    menu->addMenu(QStringLiteral("&Aplikace"))->addAction(AZpet);
+    QMenu *polozka = menu->addMenu(QStringLiteral("&Položka"));
     polozka->addAction(ADetail);
     polozka->addSeparator();
     polozka->addActions({ANovy, AOprava, AZruseni});
-    QMenu *napoveda = menu->addMenu(QStringLiteral("Nápověda"));
+    QMenu *napoveda = menu->addMenu(QStringLiteral("&Nápověda"));
     napoveda->addActions({AHelp, AOAplikaci});
 
     m_toolBar = new QToolBar(this);
@@ -166,6 +166,12 @@ void SeznamOkno::NactiNastaveni()
 void SeznamOkno::ZapisNastaveni()
 {
     ZapisNastaveniFormulare(*this, JmenoFormu, QString(), DBGridSeznam);
+}
+
+void SeznamOkno::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    UmistiNadOtevirajicim(*this);
 }
 
 void SeznamOkno::done(int vysledek)
@@ -289,6 +295,9 @@ void SeznamOkno::ProvedAkci(TTypAkce akce)
 {
     int navrat = 0;
     const bool radky = m_model->rowCount() > 0;
+    // The action is on the highlighted row, whatever the search field holds.
+    if (akce != AkceNew)
+        NactiKlic();
     try {
         switch (akce) {
         case AkceDetail:

@@ -110,6 +110,7 @@ protected:
     QSqlDatabase db() const;
     void prejdiNaRadek(int radek);
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void done(int vysledek) override;
 
     // While true the grid's moves do not take the key (reloads and moves made by code).

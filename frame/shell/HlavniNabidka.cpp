@@ -2,6 +2,7 @@
 
 #include "frame/shell/SkryteNabidky.h"
 
+#include <QSet>
 #include <algorithm>
 
 namespace
@@ -143,6 +144,34 @@ bool PolozkaNabidky::dostupna() const
 {
     return vstup->registrovan() && std::all_of(potrebuje.begin(), potrebuje.end(),
                                                [](const VstupZaklad *okno) { return okno->registrovan(); });
+}
+
+QStringList SKlavesou(const QStringList &popisky)
+{
+    QSet<QChar> pouzite;
+    QStringList vysledek;
+    for (const QString &popisek : popisky) {
+        QList<qsizetype> kandidati;
+        for (qsizetype i = 0; i < popisek.size(); ++i) {
+            if (popisek.at(i).isLetter() && (i == 0 || !popisek.at(i - 1).isLetterOrNumber()))
+                kandidati << i;
+        }
+        for (qsizetype i = 0; i < popisek.size(); ++i) {
+            if (popisek.at(i).isLetter() && !kandidati.contains(i))
+                kandidati << i;
+        }
+        QString sKlavesou = popisek;
+        for (qsizetype i : std::as_const(kandidati)) {
+            const QChar klavesa = popisek.at(i).toUpper();
+            if (!pouzite.contains(klavesa)) {
+                pouzite.insert(klavesa);
+                sKlavesou.insert(i, u'&');
+                break;
+            }
+        }
+        vysledek << sKlavesou;
+    }
+    return vysledek;
 }
 
 const std::vector<PolozkaNabidky> &PolozkyHlavniNabidky()

@@ -108,6 +108,9 @@ void TQZ_F_CIS00::znakDoHledani(QChar znak)
 
 void TQZ_F_CIS00::ProvedAkci(TTypAkce akce)
 {
+    // Every action but a new list is on the highlighted row, whatever the search field holds.
+    if (akce != AkceNew)
+        NactiKlic();
     if (akce == AkceDetail) {
         OtevriCiselnik();
         return;
@@ -137,7 +140,7 @@ void TQZ_F_CIS00::ProvedAkci(TTypAkce akce)
 int TQZ_F_CIS00::ukazDetail(TTypAkce akce)
 {
     TQZ_F_CIS00D detail(this);
-    detail.kodCis = akce == AkceNew ? 0 : static_cast<int>(EditKOD->asInteger());
+    detail.kodCis = akce == AkceNew ? 0 : Klic.kod.toInt();
     return detail.SpustDetail(akce);
 }
 

@@ -138,6 +138,21 @@ std::unique_ptr<TQZ_F_SYS08> otevri21()
     return okno;
 }
 
+// Clicks the catalogue's row of a list number, as the user picks a row.
+bool klikniNaKod(TQZ_F_CIS00 &okno, int kod)
+{
+    for (int radek = 0; radek < okno.model().rowCount(); ++radek) {
+        if (okno.model().hodnota(radek, u"kod"_s).toInt() != kod)
+            continue;
+        const QModelIndex bunka = okno.model().index(radek, 1);
+        okno.DBGridSeznam->scrollTo(bunka);
+        QTest::mouseClick(okno.DBGridSeznam->viewport(), Qt::LeftButton, {},
+                          okno.DBGridSeznam->visualRect(bunka).center());
+        return okno.aktualniRadek() == radek;
+    }
+    return false;
+}
+
 QString kodRadku(TQZ_F_SYS08 &okno)
 {
     return okno.model().data(okno.model().index(okno.aktualniRadek(), 0)).toString();
@@ -644,7 +659,9 @@ void TestCiselniky::gridColumnsKeptPerUser()
     }
     auto znovu = otevri21();
     QVERIFY(znovu);
-    QCOMPARE(znovu->DBGridSeznam->columnWidth(1), 333);
+    // The width the user gave; the last text column may be wider to fill the grid.
+    QCOMPARE(znovu->DBGridSeznam->vlastniSirka(1), 333);
+    QVERIFY(znovu->DBGridSeznam->columnWidth(1) >= 333);
     Sql::exec(db(), u"delete from cis90"_s);
 }
 
@@ -655,8 +672,11 @@ void TestCiselniky::catalogueDetailWindow()
     okno.show();
     ScriptedMessages zpravy;
 
-    // A number typed that is not in the catalogue.
-    okno.EditKOD->setText(u"77"_s);
+    // The highlighted row, removed by someone else meanwhile.
+    katalog(77, u"Zmizelý"_s, u"Z"_s, 2, 0, 0, u"cis77"_s);
+    okno.NactiSeznam();
+    QVERIFY(klikniNaKod(okno, 77));
+    Sql::exec(db(), u"delete from cis00 where kod = 77"_s);
     ModalniKroky zadny({});
     okno.AOprava->trigger();
     QVERIFY(zadny.hotovo());
@@ -684,11 +704,17 @@ void TestCiselniky::catalogueDetailWindow()
     QCOMPARE(chyba, u"Typ musí být N, Z nebo F!"_s);
     QCOMPARE(NactiVetuCis00(33).value_or(VetaCis00{}).obsah, u"Typy balení"_s);
 
-    // Removal answered No still closes the detail; Yes removes the row.
+    // Removal of the row clicked, whatever number was typed in the search
+    // field since: answered No it still closes the detail; Yes removes the row.
     for (const auto odpoved : {QMessageBox::No, QMessageBox::Yes}) {
         zpravy.clear();
         zpravy.answer(odpoved);
-        okno.EditKOD->setText(u"33"_s);
+        QVERIFY(klikniNaKod(okno, 33));
+        QCOMPARE(okno.EditKOD->text(), u"33"_s);
+        okno.EditKOD->setFocus();
+        okno.EditKOD->selectAll();
+        QTest::keyClicks(okno.EditKOD, u"21"_s);
+        QCOMPARE(okno.EditKOD->text(), u"21"_s);
         ModalniKroky zruseni({[](QWidget *w) { QVERIFY(!jako<TQZ_F_CIS00D>(w)->AUloz->isEnabled()); }});
         okno.AZruseni->trigger();
         QVERIFY(zruseni.hotovo());

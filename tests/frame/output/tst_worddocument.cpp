@@ -43,8 +43,7 @@ private slots:
             QVERIFY(QDir(m_root.path()).mkpath(QString::fromLatin1(name)));
         wordProstredi() = {folder(QStringLiteral("dokum")),
                            folder(QStringLiteral("temp")),
-                           folder(QStringLiteral("program")),
-                           {}};
+                           folder(QStringLiteral("program"))};
         m_saved = folder(QStringLiteral("vysledek.docx"));
     }
     void init()
