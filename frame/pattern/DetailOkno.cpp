@@ -191,6 +191,7 @@ void DetailOkno::showEvent(QShowEvent *event)
         editor->setMinimumWidth(editor->fontMetrics().averageCharWidth() * znaku +
                                 2 * editor->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8);
     }
+    layout()->activate();
     resize(size().expandedTo(sizeHint()));
     QDialog::showEvent(event);
     UmistiNadOtevirajicim(*this);

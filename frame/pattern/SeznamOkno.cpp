@@ -170,6 +170,16 @@ void SeznamOkno::ZapisNastaveni()
 
 void SeznamOkno::showEvent(QShowEvent *event)
 {
+    // Tab goes from the grid to the search fields, then to the buttons.
+    QWidget *predchozi = DBGridSeznam;
+    QList<QWidget *> dalsi = PanelVYBER->findChildren<QWidget *>();
+    dalsi << ButtonNastav << ButtonZpet;
+    for (QWidget *pole : std::as_const(dalsi)) {
+        if (pole->focusPolicy() & Qt::TabFocus) {
+            QWidget::setTabOrder(predchozi, pole);
+            predchozi = pole;
+        }
+    }
     QDialog::showEvent(event);
     UmistiNadOtevirajicim(*this);
 }

@@ -235,7 +235,8 @@ void UmistiNadOtevirajicim(QWidget &okno)
         return;
     if (!okno.testAttribute(Qt::WA_Resized))
         okno.resize(okno.sizeHint().expandedTo(okno.minimumSizeHint()));
-    QRect misto(QPoint(), okno.size());
+    // The frame counts as far as the window system has told its size.
+    QRect misto(QPoint(), okno.frameGeometry().size());
     misto.moveCenter(otevirajici->frameGeometry().center());
     // Kept on the desktop of the opening window.
     if (const QScreen *obrazovka = otevirajici->screen()) {

@@ -20,6 +20,7 @@
 #include "masterdata/SYS/QZ_U_SYS08.h"
 #include "masterdata/VstupyMasterdata.h"
 #include "services/Opravneni.h"
+#include "tests/support/ModalniKroky.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
 
@@ -27,12 +28,14 @@
 #include <algorithm>
 #include <QApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QSqlQuery>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -46,53 +49,6 @@ const QString OtazkaZmeny = u"Přejete si ukončit bez uložení vašich změn ?
 QSqlDatabase db()
 {
     return TQZ_F_DATA::instance().Connection();
-}
-
-// Steps run on the modal windows in the order they come up: each step gets
-// the window that became the top modal one (a window returning to the top
-// after another closed counts again). A step posts what would block.
-class ModalniKroky : public QObject
-{
-public:
-    explicit ModalniKroky(std::vector<std::function<void(QWidget *)>> kroky) : m_kroky(std::move(kroky))
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            QWidget *okno = QApplication::activeModalWidget();
-            if (!okno || okno == m_posledni)
-                return;
-            m_posledni = okno;
-            if (m_dalsi >= m_kroky.size()) {
-                // A window no step expected: noted, and closed so the test goes on.
-                m_navic = true;
-                QTimer::singleShot(0, okno, [okno] { okno->close(); });
-                return;
-            }
-            auto krok = m_kroky[m_dalsi++];
-            QTimer::singleShot(0, okno, [krok, okno] { krok(okno); });
-        });
-        m_timer.start(5);
-    }
-    // Stops watching; true when every step ran and no other window came up.
-    bool hotovo()
-    {
-        m_timer.stop();
-        return m_dalsi == m_kroky.size() && !m_navic;
-    }
-
-private:
-    std::vector<std::function<void(QWidget *)>> m_kroky;
-    size_t m_dalsi = 0;
-    QPointer<QWidget> m_posledni;
-    bool m_navic = false;
-    QTimer m_timer;
-};
-
-template <typename T> T *jako(QWidget *okno)
-{
-    T *typed = dynamic_cast<T *>(okno);
-    if (!typed)
-        qWarning("unexpected modal window %s", okno->metaObject()->className());
-    return typed;
 }
 
 void prihlas(const QString &uzivatel, bool spravce)
@@ -237,6 +193,9 @@ private slots:
     void lockedRowIsRefused();
     void noViewRight();
     void gridColumnsKeptPerUser();
+    void gridUsesItsWidth();
+    void tabLeavesTheGrid();
+    void windowsOpenOverTheirOpener();
     void catalogueDetailWindow();
     void sharedTableList();
     void catalogueRules_data();
@@ -663,6 +622,108 @@ void TestCiselniky::gridColumnsKeptPerUser()
     QCOMPARE(znovu->DBGridSeznam->vlastniSirka(1), 333);
     QVERIFY(znovu->DBGridSeznam->columnWidth(1) >= 333);
     Sql::exec(db(), u"delete from cis90"_s);
+}
+
+// The grid of a list: the name column fills the width the code column
+// leaves, numbers stand right, every row is one line, and a name too long
+// for its cell is cut and shown whole in the tooltip.
+void TestCiselniky::gridUsesItsWidth()
+{
+    const QString dlouhy = u"Dřevina s dlouhým názvem, který se do okna nevejde"_s;
+    Sql::exec(db(), u"delete from cis21"_s);
+    Sql::exec(db(), u"delete from cis90"_s);
+    Sql::exec(db(), u"insert into cis21 (kod, obsah) values (10, ?), (20, ?)"_s, {dlouhy, u"Jedle"_s});
+    auto okno = otevri21();
+    QVERIFY(okno);
+    TWqDBGrid *mrizka = okno->DBGridSeznam;
+    QCOMPARE(mrizka->horizontalHeader()->length(), mrizka->viewport()->width());
+    okno->resize(okno->width() + 150, okno->height());
+    QTRY_COMPARE(mrizka->horizontalHeader()->length(), mrizka->viewport()->width());
+    // Narrowed by the user, the name column still fills a narrow window, in
+    // which the long name no longer fits its cell.
+    mrizka->horizontalHeader()->resizeSection(1, 60);
+    QCOMPARE(mrizka->vlastniSirka(1), 60);
+    okno->resize(okno->minimumSizeHint().width(), okno->height());
+    QTRY_COMPARE(mrizka->horizontalHeader()->length(), mrizka->viewport()->width());
+    QVERIFY(mrizka->fontMetrics().horizontalAdvance(dlouhy) > mrizka->columnWidth(1));
+
+    const auto vodorovne = [&](int sloupec) {
+        return mrizka->model()->index(0, sloupec).data(Qt::TextAlignmentRole).value<Qt::Alignment>() &
+               Qt::AlignHorizontal_Mask;
+    };
+    QCOMPARE(vodorovne(0), Qt::AlignRight);
+    QCOMPARE(vodorovne(1), Qt::AlignLeft);
+    QVERIFY(mrizka->rowHeight(0) < 2 * mrizka->fontMetrics().height());
+
+    const auto tip = [&](int radek) {
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        const QPoint misto = mrizka->visualRect(mrizka->model()->index(radek, 1)).center();
+        QHelpEvent udalost(QEvent::ToolTip, misto, mrizka->viewport()->mapToGlobal(misto));
+        QApplication::sendEvent(mrizka->viewport(), &udalost);
+    };
+    tip(0);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), dlouhy);
+    tip(1);
+    QVERIFY(!QToolTip::isVisible());
+}
+
+// Tab leaves the grid for the search field and the buttons; the row stays.
+void TestCiselniky::tabLeavesTheGrid()
+{
+    radky21({10, 20, 30});
+    auto okno = otevri21();
+    QVERIFY(okno);
+    okno->DBGridSeznam->setFocus();
+    const int radek = okno->aktualniRadek();
+    QList<QWidget *> poradi;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        poradi << QApplication::focusWidget();
+    }
+    QCOMPARE(poradi, (QList<QWidget *>{okno->EditKODN, okno->ButtonNastav, okno->ButtonZpet, okno->DBGridSeznam}));
+    QCOMPARE(okno->aktualniRadek(), radek);
+}
+
+// A list without a stored place opens centred over the window that opens
+// it, its detail centred over the list, at a size that shows its fields
+// whole; viewing shows the fields in the reading colour.
+void TestCiselniky::windowsOpenOverTheirOpener()
+{
+    radky21({10});
+    Sql::exec(db(), u"delete from cis90"_s);
+    QWidget hlavni;
+    hlavni.setGeometry(60, 40, 600, 500);
+    hlavni.show();
+    QVERIFY(QTest::qWaitForWindowActive(&hlavni));
+    const auto odstup = [](const QWidget *a, const QWidget *b) {
+        return (a->frameGeometry().center() - b->frameGeometry().center()).manhattanLength();
+    };
+    auto okno = otevri21();
+    QVERIFY(okno);
+    QVERIFY2(odstup(okno.get(), &hlavni) <= 2, qPrintable(u"%1"_s.arg(odstup(okno.get(), &hlavni))));
+
+    int odstupDetailu = -1;
+    bool celaPole = false;
+    QColor barva;
+    QColor barvaCteni;
+    ModalniKroky kroky({[&](QWidget *w) {
+        auto *detail = jako<TQZ_F_SYS08D>(w);
+        odstupDetailu = odstup(detail, okno.get());
+        const int znaky = detail->EditOBSAH->maxLength();
+        celaPole = detail->EditOBSAH->width() >= detail->EditOBSAH->fontMetrics().averageCharWidth() * znaky &&
+                   detail->width() >= detail->sizeHint().width();
+        barva = detail->EditOBSAH->color();
+        barvaCteni = detail->EditOBSAH->barvaCteni();
+        QTest::keyClick(detail, Qt::Key_Escape);
+    }});
+    okno->ADetail->trigger();
+    QVERIFY(kroky.hotovo());
+    QVERIFY2(odstupDetailu >= 0 && odstupDetailu <= 2, qPrintable(u"%1"_s.arg(odstupDetailu)));
+    QVERIFY(celaPole);
+    QCOMPARE(barva, barvaCteni);
+    QVERIFY(barva != okno->Detail->EditOBSAH->puvodniBarva());
 }
 
 void TestCiselniky::catalogueDetailWindow()
