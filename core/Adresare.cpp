@@ -28,7 +28,10 @@ void SmazAdresar(const QString &path)
 
 namespace
 {
-QString nativni(const QString &cesta) { return QDir::toNativeSeparators(cesta); }
+QString nativni(const QString &cesta)
+{
+    return QDir::toNativeSeparators(cesta);
+}
 
 // The nearest folder above path that exists (path itself when it does).
 QString existujiciPredek(QString path)
@@ -64,5 +67,6 @@ void PripravSlozkuSouboru(const QString &soubor, bool vytvorit)
     if (!info.isDir())
         throw VelorError(QStringLiteral("%1 je soubor, ne složka.").arg(nativni(slozka)));
     if (!info.isWritable())
-        throw VelorError(QStringLiteral("Do složky %1 nelze zapisovat: nemáte v ní právo zapisovat.").arg(nativni(slozka)));
+        throw VelorError(QStringLiteral("Do složky %1 nelze zapisovat: nemáte v ní právo zapisovat.")
+                             .arg(nativni(slozka)));
 }

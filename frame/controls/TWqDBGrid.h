@@ -39,7 +39,7 @@ private:
     // Widens the last visible text column to fill the grid's width.
     void roztahni();
 
-    int m_roztazeny = -1;      // the widened column (logical index), or -1
-    int m_vlastniSirka = 0;    // its width before widening
-    bool m_roztahuje = false;  // the widening itself resizes, not the user
+    int m_roztazeny = -1;     // the widened column (logical index), or -1
+    int m_vlastniSirka = 0;   // its width before widening
+    bool m_roztahuje = false; // the widening itself resizes, not the user
 };

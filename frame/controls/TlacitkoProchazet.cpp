@@ -18,10 +18,9 @@ void TlacitkoProchazet::Prochazet()
 {
     const QString soucasny = m_pole->text().trimmed();
     // An existing file is not confirmed here: the window that creates the file decides.
-    const QString soubor =
-        m_ulozit ? QFileDialog::getSaveFileName(window(), m_titulek, soucasny, m_filtr, nullptr,
-                                                QFileDialog::DontConfirmOverwrite)
-                 : QFileDialog::getOpenFileName(window(), m_titulek, soucasny, m_filtr);
+    const QString soubor = m_ulozit ? QFileDialog::getSaveFileName(window(), m_titulek, soucasny, m_filtr,
+                                                                   nullptr, QFileDialog::DontConfirmOverwrite)
+                                    : QFileDialog::getOpenFileName(window(), m_titulek, soucasny, m_filtr);
     if (soubor.isEmpty())
         return;
     m_pole->setText(QDir::toNativeSeparators(soubor));

@@ -25,7 +25,10 @@ void WqFocusHighlight::setColor(const QColor &barva)
     m_control.setPalette(palette);
 }
 
-QColor WqFocusHighlight::barvaCteni() const { return m_control.palette().color(QPalette::Active, QPalette::Window); }
+QColor WqFocusHighlight::barvaCteni() const
+{
+    return m_control.palette().color(QPalette::Active, QPalette::Window);
+}
 
 void WqFocusHighlight::NastavBarvu(bool zvyraznit, bool cteni)
 {

@@ -132,7 +132,10 @@ QString aktualniTiskarna()
     return chosenPrinter().isEmpty() ? printServices().defaultPrinter() : chosenPrinter();
 }
 
-void nastavAktualniTiskarnu(const QString &tiskarna) { chosenPrinter() = tiskarna; }
+void nastavAktualniTiskarnu(const QString &tiskarna)
+{
+    chosenPrinter() = tiskarna;
+}
 
 void NastaveniTiskarny(QWidget *parent)
 {

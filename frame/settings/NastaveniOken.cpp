@@ -241,8 +241,10 @@ void UmistiNadOtevirajicim(QWidget &okno)
     // Kept on the desktop of the opening window.
     if (const QScreen *obrazovka = otevirajici->screen()) {
         const QRect plocha = obrazovka->availableGeometry();
-        misto.moveLeft(std::clamp(misto.left(), plocha.left(), std::max(plocha.left(), plocha.right() - misto.width())));
-        misto.moveTop(std::clamp(misto.top(), plocha.top(), std::max(plocha.top(), plocha.bottom() - misto.height())));
+        misto.moveLeft(
+            std::clamp(misto.left(), plocha.left(), std::max(plocha.left(), plocha.right() - misto.width())));
+        misto.moveTop(
+            std::clamp(misto.top(), plocha.top(), std::max(plocha.top(), plocha.bottom() - misto.height())));
     }
     okno.move(misto.topLeft());
 }

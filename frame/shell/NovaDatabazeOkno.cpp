@@ -6,8 +6,8 @@
 #include "db/NovaDatabaze.h"
 #include "db/QZ_U_DATA.h"
 #include "frame/controls/TWqEdit.h"
-#include "frame/controls/TlacitkoProchazet.h"
 #include "frame/controls/TWqStatusBar.h"
+#include "frame/controls/TlacitkoProchazet.h"
 #include "frame/messages/Zpravy.h"
 #include "frame/shell/QZ_U_SYS03.h"
 #include "frame/shell/QZ_U_SYS11.h"
@@ -93,9 +93,10 @@ NewDatabaseDialog::NewDatabaseDialog(QWidget *parent)
     tlacitka->addWidget(ButtonZALOZIT);
     tlacitka->addWidget(zpet);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Připojení k databázi není nastaveno.\n"
-                                                "Založte novou databázi, nebo nastavte připojení k existující "
-                                                "databázi (soubor nebo databázový server).")));
+    layout->addWidget(
+        new QLabel(QStringLiteral("Připojení k databázi není nastaveno.\n"
+                                  "Založte novou databázi, nebo nastavte připojení k existující "
+                                  "databázi (soubor nebo databázový server).")));
     layout->addLayout(form);
     layout->addLayout(tlacitka);
     layout->addWidget(StatusBar);
@@ -145,8 +146,8 @@ bool NewDatabaseDialog::zaloz()
     if (EditHESLO->text() != EditPOTVRZENI->text())
         return chyba(EditPOTVRZENI, QStringLiteral("Zadaná hesla se neshodují!"));
     try {
-        createEmbeddedDatabase(QDir::fromNativeSeparators(EditSOUBOR->text().trimmed()), EditSPRAVCE->text().trimmed(),
-                               EditHESLO->text());
+        createEmbeddedDatabase(QDir::fromNativeSeparators(EditSOUBOR->text().trimmed()),
+                               EditSPRAVCE->text().trimmed(), EditHESLO->text());
     } catch (const VelorError &e) {
         ukazChybu(QString(), e);
         return false;

@@ -10,7 +10,8 @@ bool NactiPrekladyQt()
     auto *preklad = new QTranslator(QCoreApplication::instance());
     const QString slozka = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     // "qt_cs" gathers the catalogues of every Qt module; "qtbase_cs" alone where only it is installed.
-    if (!preklad->load(QStringLiteral("qt_cs"), slozka) && !preklad->load(QStringLiteral("qtbase_cs"), slozka)) {
+    if (!preklad->load(QStringLiteral("qt_cs"), slozka) &&
+        !preklad->load(QStringLiteral("qtbase_cs"), slozka)) {
         delete preklad;
         return false;
     }

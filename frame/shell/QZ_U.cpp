@@ -39,6 +39,10 @@ QLineEdit *panelEdit(Qt::Alignment alignment = Qt::AlignCenter)
     auto *edit = new QLineEdit;
     edit->setReadOnly(true);
     edit->setFrame(false);
+    // The panels show their values as labels, not as fields to type in.
+    QPalette paleta = edit->palette();
+    paleta.setColor(QPalette::Base, Qt::transparent);
+    edit->setPalette(paleta);
     edit->setAlignment(alignment);
     edit->setFocusPolicy(Qt::NoFocus);
     return edit;
@@ -140,7 +144,8 @@ void TQZ_F::vytvorNabidku()
     addAction(f10);
     connect(f10, &QAction::triggered, this, [this] {
         const QList<QAction *> nabidky = menuBar()->actions();
-        const auto prvni = std::find_if(nabidky.begin(), nabidky.end(), [](QAction *a) { return a->isVisible(); });
+        const auto prvni =
+            std::find_if(nabidky.begin(), nabidky.end(), [](QAction *a) { return a->isVisible(); });
         if (prvni != nabidky.end())
             menuBar()->setActiveAction(*prvni);
     });
@@ -160,7 +165,10 @@ void TQZ_F::vytvorNabidku()
     VstupyFrame::ZapisNastaveni::QZ.registruj([this] { ZapisNastaveni(); });
 }
 
-QAction *TQZ_F::akce(const QString &cesta) const { return m_akce.value(cesta); }
+QAction *TQZ_F::akce(const QString &cesta) const
+{
+    return m_akce.value(cesta);
+}
 
 QMenu *TQZ_F::nabidka(const QString &cesta) const { return m_nabidky.value(cesta); }
 

@@ -5,6 +5,7 @@
 #include "frame/controls/TWqStatusBar.h"
 #include "frame/controls/TlacitkoProchazet.h"
 #include "frame/messages/Zpravy.h"
+#include "frame/settings/NastaveniOken.h"
 #include "frame/shell/Klicenka.h"
 #include "frame/shell/Prihlaseni.h"
 #include "frame/shell/QZ_U.h"
@@ -36,7 +37,8 @@ TQZ_F_SYS03::TQZ_F_SYS03(QWidget *parent)
     EditDATASOURCE->setMinimumWidth(EditDATASOURCE->fontMetrics().averageCharWidth() * 50);
     ButtonPROCHAZET = new TlacitkoProchazet(EditDATASOURCE, false, QStringLiteral("Soubor databáze"),
                                             QStringLiteral("Databáze Velor (*.db);;Všechny soubory (*)"));
-    RBSystem->setToolTip(QStringLiteral("Jen k databázovému serveru na tomto počítači, přes jeho místní soket"));
+    RBSystem->setToolTip(
+        QStringLiteral("Jen k databázovému serveru na tomto počítači, přes jeho místní soket"));
 
     auto *databaze = new QGroupBox;
     auto *form = new QFormLayout(databaze);
@@ -119,7 +121,8 @@ void TQZ_F_SYS03::NastavStavPoli()
     EditDATABASE->setEnabled(!soubor);
     // The system's log-in only with a server of this computer; a file never
     // has it, a server elsewhere is refused when saved.
-    RBSystem->setEnabled(Registr::lzePrevzitPrihlaseni(ComboBoxPROVIDER->currentText(), EditDATASOURCE->text()));
+    RBSystem->setEnabled(
+        Registr::lzePrevzitPrihlaseni(ComboBoxPROVIDER->currentText(), EditDATASOURCE->text()));
     if (soubor && RBSystem->isChecked())
         RBIndividualni->setChecked(true);
 
@@ -151,8 +154,9 @@ bool TQZ_F_SYS03::Nastaveni()
     if (postgres && EditDATABASE->text().trimmed().isEmpty())
         return chyba(EditDATABASE, QStringLiteral("Zadejte databázi!"));
     if (RBSystem->isChecked() && !RBSystem->isEnabled())
-        return chyba(EditDATASOURCE, QStringLiteral("Přihlášení převzaté ze systému je možné jen k serveru na tomto "
-                                                    "počítači!"));
+        return chyba(EditDATASOURCE,
+                     QStringLiteral("Přihlášení převzaté ze systému je možné jen k serveru na tomto "
+                                    "počítači!"));
     if (RBPevne->isChecked() && EditUSER->text().isEmpty())
         return chyba(EditUSER, QStringLiteral("Zadejte uživatele!"));
     if (RBPevne->isChecked() && EditPASSWORD->text().isEmpty())
@@ -195,6 +199,7 @@ bool TQZ_F_SYS03::NastaveniPripojeniSpust(QWidget *parent)
     TQZ_F_SYS03 &okno = Okno(parent);
     okno.konec = false;
     okno.naplnZRegistru();
+    UmistiNadOtevirajicim(okno);
     okno.exec();
     return okno.konec;
 }

@@ -682,7 +682,8 @@ void TestCiselniky::tabLeavesTheGrid()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         poradi << QApplication::focusWidget();
     }
-    QCOMPARE(poradi, (QList<QWidget *>{okno->EditKODN, okno->ButtonNastav, okno->ButtonZpet, okno->DBGridSeznam}));
+    QCOMPARE(poradi,
+             (QList<QWidget *>{okno->EditKODN, okno->ButtonNastav, okno->ButtonZpet, okno->DBGridSeznam}));
     QCOMPARE(okno->aktualniRadek(), radek);
 }
 
@@ -712,8 +713,9 @@ void TestCiselniky::windowsOpenOverTheirOpener()
         auto *detail = jako<TQZ_F_SYS08D>(w);
         odstupDetailu = odstup(detail, okno.get());
         const int znaky = detail->EditOBSAH->maxLength();
-        celaPole = detail->EditOBSAH->width() >= detail->EditOBSAH->fontMetrics().averageCharWidth() * znaky &&
-                   detail->width() >= detail->sizeHint().width();
+        celaPole =
+            detail->EditOBSAH->width() >= detail->EditOBSAH->fontMetrics().averageCharWidth() * znaky &&
+            detail->width() >= detail->sizeHint().width();
         barva = detail->EditOBSAH->color();
         barvaCteni = detail->EditOBSAH->barvaCteni();
         QTest::keyClick(detail, Qt::Key_Escape);

@@ -19,7 +19,7 @@ public:
     // The print dialog's answer: changes the request, false cancels.
     std::function<bool(PrintRequest &)> printDialog = [](PrintRequest &) { return true; };
     QString savedFileName; // the save dialog's answer; empty cancels
-    QString chosenPrinter;  // the printer set-up's answer; empty cancels
+    QString chosenPrinter; // the printer set-up's answer; empty cancels
     QStringList printerSetUps; // the printer each printer set-up was preset to
 
     struct Asked {

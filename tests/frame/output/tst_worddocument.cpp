@@ -41,8 +41,7 @@ private slots:
         QVERIFY(m_root.isValid());
         for (const char *name : {"dokum", "temp", "program"})
             QVERIFY(QDir(m_root.path()).mkpath(QString::fromLatin1(name)));
-        wordProstredi() = {folder(QStringLiteral("dokum")),
-                           folder(QStringLiteral("temp")),
+        wordProstredi() = {folder(QStringLiteral("dokum")), folder(QStringLiteral("temp")),
                            folder(QStringLiteral("program"))};
         m_saved = folder(QStringLiteral("vysledek.docx"));
     }

@@ -60,8 +60,8 @@ private slots:
         const QString content = QString::fromUtf8(text.readAllStandardOutput());
         for (const QString &chapter :
              {QStringLiteral("Spuštění programu"), QStringLiteral("Přihlášení"),
-              QStringLiteral("Nastavení připojení k databázi"), QStringLiteral("Hlavní okno a hlavní nabídka"),
-              QStringLiteral("Číselníky")})
+              QStringLiteral("Nastavení připojení k databázi"),
+              QStringLiteral("Hlavní okno a hlavní nabídka"), QStringLiteral("Číselníky")})
             QVERIFY2(content.contains(chapter), qPrintable(chapter));
     }
 

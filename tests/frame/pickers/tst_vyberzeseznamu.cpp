@@ -266,8 +266,9 @@ void TestVyberZeSeznamu::sloupcePodlePoli()
             titulky << okno.DBGridSeznam->model()->headerData(sloupec, Qt::Horizontal).toString();
         }
         // The last column takes the width the others leave.
-        vyplneno = okno.DBGridSeznam->horizontalHeader()->length() == okno.DBGridSeznam->viewport()->width() &&
-                   okno.DBGridSeznam->columnWidth(2) > 70;
+        vyplneno =
+            okno.DBGridSeznam->horizontalHeader()->length() == okno.DBGridSeznam->viewport()->width() &&
+            okno.DBGridSeznam->columnWidth(2) > 70;
         treti = okno.DBGridSeznam->model()->index(1, 2).data().toString();
         okno.BtnPrerusit->click();
     });

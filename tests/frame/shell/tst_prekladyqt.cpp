@@ -54,8 +54,8 @@ void overTlacitka()
     QCOMPARE(otazka.icon(), QMessageBox::Question);
 
     QMessageBox chyba;
-    NastavOknoZpravy(chyba, {u"Chyba"_s, u"Text"_s, QMessageBox::Critical, QMessageBox::Ok | QMessageBox::Cancel,
-                             QMessageBox::Ok});
+    NastavOknoZpravy(chyba, {u"Chyba"_s, u"Text"_s, QMessageBox::Critical,
+                             QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok});
     QCOMPARE(textTlacitka(chyba, QMessageBox::Ok), u"OK"_s);
     QCOMPARE(textTlacitka(chyba, QMessageBox::Cancel), u"Zrušit"_s);
 }

@@ -159,7 +159,12 @@ void TestPrihlaseniOkna::settingsSaved_data()
                                             << "" << "" << "novák";
     QTest::newRow("typed log-in to a server") << pg << "db.firma.cz:5433" << " velor " << 0 << "" << "" << ""
                                               << "" << "";
-    QTest::newRow("system's user") << pg << "localhost" << "velor" << 2 << "" << "" << "" << "" << "";
+    QTest::newRow("system's user") << pg << "localhost"
+                                   << "velor" << 2 << ""
+                                   << ""
+                                   << ""
+                                   << ""
+                                   << "";
 }
 
 // "Nastavení" checks the fields in their order, shows the first error on the
@@ -463,8 +468,8 @@ void TestPrihlaseniOkna::systemLogInOnlyWhereItWorks_data()
     QTest::addColumn<bool>("offered");
     QTest::addColumn<QString>("savedType"); // empty: not saved
     QTest::newRow("embedded file: typed instead") << ProviderSQLite << "/data/velor.db" << false << "0";
-    QTest::newRow("server of another computer: refused") << ProviderPostgreSQL << "db.firma.cz:5432" << false
-                                                         << "";
+    QTest::newRow("server of another computer: refused")
+        << ProviderPostgreSQL << "db.firma.cz:5432" << false << "";
     QTest::newRow("localhost") << ProviderPostgreSQL << "localhost:5433" << true << "2";
     QTest::newRow("loopback address") << ProviderPostgreSQL << "127.0.0.1" << true << "2";
     QTest::newRow("socket folder") << ProviderPostgreSQL << "/var/run/postgresql" << true << "2";
@@ -503,7 +508,8 @@ void TestPrihlaseniOkna::systemLogInOnlyWhereItWorks()
     if (saved)
         QCOMPARE(stored(QStringLiteral("LoginType")), savedType);
     else
-        QCOMPARE(error, QStringLiteral("Přihlášení převzaté ze systému je možné jen k serveru na tomto počítači!"));
+        QCOMPARE(error,
+                 QStringLiteral("Přihlášení převzaté ze systému je možné jen k serveru na tomto počítači!"));
     // What is stored is judged as the window judges it.
     QCOMPARE(Registr::lzePrevzitPrihlaseni(provider, source), offered);
 }

@@ -95,11 +95,20 @@ void TestPrvniStart::initTestCase()
     VELOR_REQUIRE_ENGINE();
     QVERIFY(m_folder.isValid());
     m_fixture.priprav();
+    // A plain file, where some cases put a folder.
+    QFile obycejny(QDir(m_folder.path()).filePath(u"soubor.txt"_s));
+    QVERIFY(obycejny.open(QIODevice::WriteOnly));
 }
 
-void TestPrvniStart::init() { bezNastaveni(); }
+void TestPrvniStart::init()
+{
+    bezNastaveni();
+}
 
-void TestPrvniStart::cleanup() { OdhlaseniZDatabaze(); }
+void TestPrvniStart::cleanup()
+{
+    OdhlaseniZDatabaze();
+}
 
 // The first start offers the connection settings beside a new database: an
 // existing database file or server is set there, and the log-in follows.
@@ -191,13 +200,18 @@ void TestPrvniStart::newDatabaseChecks_data()
     QTest::addColumn<QString>("chybaNaRadku");
     QTest::addColumn<bool>("fokusNaPotvrzeni");
     QTest::addColumn<QString>("chybaVOkne"); // the start of the error box's message
-    QTest::newRow("passwords differ") << "jina.db" << "jiné heslo" << "Zadaná hesla se neshodují!"
-                                      << true << "";
-    QTest::newRow("file exists") << "velor.db" << "heslo123" << "" << false
-                                 << "Soubor %1/velor.db již existuje.";
-    QTest::newRow("folder under a file") << "soubor.txt/data/velor.db" << "heslo123" << "" << false
-                                         << "Složku %1/soubor.txt/data nelze vytvořit: %1/soubor.txt je soubor, "
-                                            "ne složka.";
+    QTest::newRow("passwords differ") << "jina.db"
+                                      << "jiné heslo"
+                                      << "Zadaná hesla se neshodují!" << true << "";
+    QTest::newRow("file exists") << "velor.db"
+                                 << "heslo123"
+                                 << "" << false << "Soubor %1/velor.db již existuje.";
+    QTest::newRow("folder under a file")
+        << "soubor.txt/data/velor.db"
+        << "heslo123"
+        << "" << false
+        << "Složku %1/soubor.txt/data nelze vytvořit: %1/soubor.txt je soubor, "
+           "ne složka.";
 }
 
 // A refused "Založit" keeps the window, says why (on the status line with
@@ -211,9 +225,6 @@ void TestPrvniStart::newDatabaseChecks()
     QFETCH(bool, fokusNaPotvrzeni);
     QFETCH(QString, chybaVOkne);
     const QDir slozka(m_folder.path());
-    QFile obycejny(slozka.filePath(u"soubor.txt"_s));
-    QVERIFY(obycejny.open(QIODevice::WriteOnly));
-    obycejny.close();
     if (!QFile::exists(slozka.filePath(u"velor.db"_s))) {
         QFile existujici(slozka.filePath(u"velor.db"_s));
         QVERIFY(existujici.open(QIODevice::WriteOnly));
@@ -260,10 +271,11 @@ void TestPrvniStart::unreachableDatabaseSaysWhy_data()
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("firstLine"); // after the log-in's own two lines
     QTest::addColumn<bool>("serverWords");
-    QTest::newRow("no server on the port") << ProviderPostgreSQL << "127.0.0.1:1"
-                                           << "Nelze se připojit k databázovému serveru 127.0.0.1:1 (databáze "
-                                              "velor)."
-                                           << true;
+    QTest::newRow("no server on the port")
+        << ProviderPostgreSQL << "127.0.0.1:1"
+        << "Nelze se připojit k databázovému serveru 127.0.0.1:1 (databáze "
+           "velor)."
+        << true;
     QTest::newRow("file in a folder that is a file") << ProviderSQLite << "soubor.txt/velor.db"
                                                      << "%1/soubor.txt je soubor, ne složka." << false;
     QTest::newRow("file in a missing folder") << ProviderSQLite << "chybí/velor.db"
@@ -279,9 +291,6 @@ void TestPrvniStart::unreachableDatabaseSaysWhy()
     QFETCH(QString, firstLine);
     QFETCH(bool, serverWords);
     const QDir slozka(m_folder.path());
-    QFile obycejny(slozka.filePath(u"soubor.txt"_s));
-    QVERIFY(obycejny.open(QIODevice::WriteOnly));
-    obycejny.close();
     Registr::ZapisDoRegistru(provider, u"DataProvider"_s);
     Registr::ZapisDoRegistru(provider == ProviderSQLite ? slozka.filePath(source) : source, u"DataSource"_s);
     Registr::ZapisDoRegistru(u"velor"_s, u"DatabaseName"_s);
@@ -336,9 +345,6 @@ void TestPrvniStart::browseFillsTheFileField()
     QCOMPARE(QDir::fromNativeSeparators(start.EditSOUBOR->text()), novy);
 
     const QString existujici = QDir(m_folder.path()).filePath(u"soubor.txt"_s);
-    QFile soubor(existujici);
-    QVERIFY(soubor.open(QIODevice::WriteOnly));
-    soubor.close();
     TQZ_F_SYS03 nastaveni;
     nastaveni.show();
     nastaveni.ComboBoxPROVIDER->setCurrentText(ProviderSQLite);
