@@ -23,5 +23,6 @@ inline const Vstup<bool()> CIS24{u"TQZ_F_CIS24.Ciselnik24Spust"};
 } // namespace Ciselniky
 } // namespace VstupyMasterdata
 
-// Registers the windows of master data: the code-list catalogue and the code-list lookup.
+// Registers the windows of master data: the code-list catalogue and the code
+// lists with a window of their own.
 void RegistrujMasterdata();

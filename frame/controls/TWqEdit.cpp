@@ -1,8 +1,38 @@
 #include "frame/controls/TWqEdit.h"
 
 #include <QEvent>
+#include <QValidator>
+
+namespace
+{
+// Accepts any text, in capitals.
+class VelkaPismenaValidator : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &) const override
+    {
+        input = input.toUpper();
+        return Acceptable;
+    }
+};
+} // namespace
 
 TWqEdit::TWqEdit(QWidget *parent) : QLineEdit(parent), WqFocusHighlight(this) {}
+
+void TWqEdit::setVelkaPismena(bool velkaPismena)
+{
+    if (velkaPismena == VelkaPismena())
+        return;
+    if (velkaPismena) {
+        m_velkaPismena = new VelkaPismenaValidator(this);
+        setValidator(m_velkaPismena);
+    } else {
+        setValidator(nullptr);
+        delete m_velkaPismena;
+        m_velkaPismena = nullptr;
+    }
+}
 
 void TWqEdit::focusInEvent(QFocusEvent *event)
 {

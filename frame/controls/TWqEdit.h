@@ -4,6 +4,8 @@
 
 #include <QLineEdit>
 
+class QValidator;
+
 // One-line text edit that takes the highlight colour while it has the focus
 // and can be edited. Cteni is the read-only mode used by view-only windows.
 class TWqEdit : public QLineEdit, public WqFocusHighlight, public WqDesignColours
@@ -15,6 +17,10 @@ public:
     bool Cteni() const { return isReadOnly(); }
     void setCteni(bool cteni) { setReadOnly(cteni); }
 
+    // Typed and pasted text turns to capitals (codes kept in upper case).
+    bool VelkaPismena() const { return m_velkaPismena != nullptr; }
+    void setVelkaPismena(bool velkaPismena);
+
 protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
@@ -22,4 +28,6 @@ protected:
 
 private:
     void NastavBarvu();
+
+    QValidator *m_velkaPismena = nullptr;
 };

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QInputDialog>
 
 namespace {
 
@@ -81,6 +82,20 @@ void NastavOknoZpravy(QMessageBox &box, const ZpravaOkna &zprava)
     }
 }
 
+std::optional<QString> MessageHandler::zadej(const VstupniOkno &vstup)
+{
+    QInputDialog okno(QApplication::activeWindow());
+    okno.setWindowTitle(vstup.caption);
+    okno.setLabelText(vstup.prompt);
+    okno.setTextValue(vstup.text);
+    // Czech buttons even where Qt's catalogue is not installed.
+    okno.setOkButtonText(QStringLiteral("OK"));
+    okno.setCancelButtonText(QStringLiteral("Zrušit"));
+    if (okno.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return okno.textValue();
+}
+
 void setMessageHandler(MessageHandler *handler) { currentHandler() = handler; }
 
 QMessageBox::StandardButton ukazZpravu(const ZpravaOkna &zprava)
@@ -89,6 +104,14 @@ QMessageBox::StandardButton ukazZpravu(const ZpravaOkna &zprava)
         return handler->show(zprava);
     WindowMessages windows;
     return windows.show(zprava);
+}
+
+std::optional<QString> ZadejText(const VstupniOkno &vstup)
+{
+    if (MessageHandler *handler = currentHandler())
+        return handler->zadej(vstup);
+    WindowMessages windows;
+    return windows.zadej(vstup);
 }
 
 QString TextChyboveZpravy(const QString &kod)

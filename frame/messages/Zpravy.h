@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QString>
 #include <exception>
+#include <optional>
 
 class VelorError;
 
@@ -16,12 +17,21 @@ struct ZpravaOkna {
     QMessageBox::StandardButton defaultButton = QMessageBox::Ok;
 };
 
+// An input box: its caption, the prompt above the edit and the text offered.
+struct VstupniOkno {
+    QString caption;
+    QString prompt;
+    QString text;
+};
+
 class MessageHandler
 {
 public:
     virtual ~MessageHandler() = default;
     // Shows a box and returns the button pressed.
     virtual QMessageBox::StandardButton show(const ZpravaOkna &zprava) = 0;
+    // Shows an input box and returns the text confirmed, none when cancelled.
+    virtual std::optional<QString> zadej(const VstupniOkno &vstup);
 };
 
 // Replaces the handler (tests); null restores the one that shows real boxes.
@@ -30,6 +40,8 @@ void setMessageHandler(MessageHandler *handler);
 // in Czech even where Qt's catalogue is not installed.
 void NastavOknoZpravy(QMessageBox &box, const ZpravaOkna &zprava);
 QMessageBox::StandardButton ukazZpravu(const ZpravaOkna &zprava);
+// The input box: the text confirmed, none when the user cancelled.
+std::optional<QString> ZadejText(const VstupniOkno &vstup);
 
 // The texts of the error box, as composed for a code and an optional message.
 QString TextChyboveZpravy(const QString &kod);

@@ -9,6 +9,7 @@
 #include "frame/controls/TWqEdit.h"
 #include "frame/controls/TWqStatusBar.h"
 #include "frame/entry/VstupyFrame.h"
+#include "frame/output/Word.h"
 #include "frame/pattern/DetailOkno.h"
 #include "frame/pickers/QZ_U_SYS07.h"
 #include "frame/pickers/VyberyZPrehledu.h"
@@ -20,42 +21,35 @@
 #include "masterdata/SYS/QZ_U_SYS08.h"
 #include "masterdata/VstupyMasterdata.h"
 #include "services/Opravneni.h"
+#include "tests/support/CiziZamek.h"
 #include "tests/support/ModalniKroky.h"
+#include "tests/support/OknaVTestu.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/UzivatelTestu.h"
 
 #include <QAction>
-#include <algorithm>
 #include <QApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QPointer>
-#include <QSqlQuery>
 #include <QPushButton>
+#include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+#include <algorithm>
 #include <functional>
 
 using namespace Qt::StringLiterals;
 
 namespace
 {
-const QString ZamcenaVeta = u"Požadovaný záznam je právě zpracováván jiným uživatelem!"_s;
-const QString ZakazVstupu = u"K této činnosti nemáte oprávnění!"_s;
-const QString OtazkaZmeny = u"Přejete si ukončit bez uložení vašich změn ?"_s;
-
 QSqlDatabase db()
 {
     return TQZ_F_DATA::instance().Connection();
-}
-
-void prihlas(const QString &uzivatel, bool spravce)
-{
-    Relace().AktualniUzivatel = uzivatel;
-    Relace().JeSpravce = spravce;
-    NactiOpravneni();
 }
 
 void katalog(int kod, const QString &obsah, const QString &typ, int delka, int min, int max, const QString &tabulka)
@@ -85,13 +79,7 @@ QString obsah21(int kod)
 // The list 21 prepared as its entry method does, without showing it modally.
 std::unique_ptr<TQZ_F_SYS08> otevri21()
 {
-    auto okno = std::make_unique<TQZ_F_SYS08>(nullptr, 21);
-    if (!okno->Priprav())
-        return nullptr;
-    okno->show();
-    if (!QTest::qWaitForWindowActive(okno.get()))
-        return nullptr;
-    return okno;
+    return otevriSeznam<TQZ_F_SYS08>(21);
 }
 
 // Clicks the catalogue's row of a list number, as the user picks a row.
@@ -114,36 +102,6 @@ QString kodRadku(TQZ_F_SYS08 &okno)
     return okno.model().data(okno.model().index(okno.aktualniRadek(), 0)).toString();
 }
 
-// Another user holding a row: on PostgreSQL a session of its own takes the
-// advisory lock; on SQLite (one process) the in-process registry holds it.
-class CiziZamek
-{
-public:
-    CiziZamek(const ConnectionSettings &settings, const QString &tabulka, qint64 id)
-    {
-        if (TestDatabase::postgresRequested()) {
-            m_spojeni = openDatabase(settings, u"ciziUzivatel"_s);
-            QVERIFY(Sql::value(m_spojeni, u"select pg_try_advisory_lock(?, ?)"_s,
-                               {RowLock::tableKey(tabulka), static_cast<qint32>(id)})
-                        .toBool());
-        } else {
-            m_zamek = RowLock::tryLock(db(), tabulka, id);
-            QVERIFY(m_zamek);
-        }
-    }
-    ~CiziZamek()
-    {
-        if (m_spojeni.isValid()) {
-            m_spojeni.close();
-            m_spojeni = QSqlDatabase();
-            QSqlDatabase::removeDatabase(u"ciziUzivatel"_s);
-        }
-    }
-
-private:
-    QSqlDatabase m_spojeni;
-    std::unique_ptr<RowLock> m_zamek;
-};
 } // namespace
 
 // A detail with one field that refers to list 21, as larger windows have.
@@ -189,6 +147,7 @@ private slots:
     void changeAndItsQuestion();
     void deleteQuestionAndPosition_data();
     void deleteQuestionAndPosition();
+    void actionsTakeTheHighlightedRow();
     void lockedRowIsRefused_data();
     void lockedRowIsRefused();
     void noViewRight();
@@ -204,6 +163,8 @@ private slots:
     void cilCiselniku_data();
     void cilCiselniku();
     void catalogueRestartAfterChange();
+    void ownListSaveEndsProgram_data();
+    void ownListSaveEndsProgram();
     void lookupWindow_data();
     void lookupWindow();
     void pickerFromDetailField_data();
@@ -556,6 +517,40 @@ void TestCiselniky::deleteQuestionAndPosition()
     QCOMPARE(Sql::exists(db(), u"select id from cis21 where kod = ?"_s, {kod}), !ano);
     QCOMPARE(kodRadku(*okno), potom);
     QCOMPARE(okno->Zmeneno, ano);
+}
+
+// A row clicked in the grid is the one the actions act on, and the search
+// field shows its code; a code typed there without searching changes nothing.
+void TestCiselniky::actionsTakeTheHighlightedRow()
+{
+    radky21({10, 20, 30});
+    auto okno = otevri21();
+    QVERIFY(okno);
+    const QModelIndex bunka = okno->model().index(2, 1);
+    QTest::mouseClick(okno->DBGridSeznam->viewport(), Qt::LeftButton, {},
+                      okno->DBGridSeznam->visualRect(bunka).center());
+    QCOMPARE(kodRadku(*okno), u"30"_s);
+    QCOMPARE(okno->EditKODN->text(), u"30"_s);
+    okno->EditKODN->setFocus();
+    okno->EditKODN->selectAll();
+    QTest::keyClicks(okno->EditKODN, u"10"_s);
+
+    ScriptedMessages zpravy;
+    zpravy.answer(QMessageBox::No);
+    QTest::keyClick(okno->EditKODN, Qt::Key_F7);
+    QCOMPARE(zpravy.shown().size(), 1);
+    QCOMPARE(zpravy.shown().first().text, u"Chcete opravdu vymazat položku: \n\n30\n\nDřevina 30 ?"_s);
+
+    QString upraveny;
+    ModalniKroky oprava({[&](QWidget *w) {
+        auto *detail = jako<TQZ_F_SYS08D>(w);
+        upraveny = detail->EditKODN->text();
+        QTest::keyClick(detail, Qt::Key_Escape);
+    }});
+    okno->EditKODN->setText(u"10"_s);
+    QTest::keyClick(okno->EditKODN, Qt::Key_F6);
+    QVERIFY(oprava.hotovo());
+    QCOMPARE(upraveny, u"30"_s);
 }
 
 void TestCiselniky::lockedRowIsRefused_data()
@@ -964,6 +959,79 @@ void TestCiselniky::catalogueRestartAfterChange()
     QCOMPARE(zpravy.shown().first().text, u"            POZOR! Byly změněny číselníky.       \n"
                                           "Pro bezchybný chod aplikace je nutné její nové spuštění.\n"
                                           "                Aplikace bude ukončena.                 "_s);
+}
+
+void TestCiselniky::ownListSaveEndsProgram_data()
+{
+    QTest::addColumn<int>("cislo");
+    QTest::addColumn<QString>("tabulka");
+    QTest::addColumn<QString>("radek");
+    QTest::newRow("banks")
+        << 7 << u"cis07"_s
+        << u"insert into cis07 (kod, obsah, banka, ucet) values ('CS', 'Spořitelna', '0800', '1')"_s;
+    QTest::newRow("movement types") << 9 << u"cis09"_s
+                                    << u"insert into cis09 (kod, obsah) values (1, 'Příjem zboží')"_s;
+    QTest::newRow("documents")
+        << 15 << u"cis15"_s
+        << u"insert into cis15 (kod, obsah, soubor) values ('FA', 'Faktura', 'fa.docx')"_s;
+    QTest::newRow("report menu")
+        << 17 << u"cis17"_s
+        << u"insert into cis17 (skupina, por_skup, kod, nazev, por_det, expand, zapnuto) values "
+           "('SESTAVY', 1, '', 'Sestavy', 0, 1, 1)"_s;
+}
+
+// The catalogue opens each list with a window of its own through the entry
+// master data registers; a row saved there ends the program once the
+// catalogue is closed.
+void TestCiselniky::ownListSaveEndsProgram()
+{
+    QFETCH(int, cislo);
+    QFETCH(QString, tabulka);
+    QFETCH(QString, radek);
+    katalog(cislo, u"Seznam"_s, cislo == 9 ? u"N"_s : u"Z"_s, 20, 0, 0, tabulka);
+    // The stock accounts that a movement type names.
+    katalog(4, u"Účty zásob"_s, u"N"_s, 2, 0, 0, u"cis04"_s);
+    Sql::exec(db(), u"delete from "_s + tabulka);
+    Sql::exec(db(), radek);
+    QTemporaryDir dokum;
+    QFile sablona(dokum.filePath(u"fa.docx"_s));
+    QVERIFY(sablona.open(QIODevice::WriteOnly));
+    sablona.close();
+    wordProstredi().dokumenty = dokum.path();
+    RegistrujMasterdata();
+    ScriptedMessages zpravy;
+
+    TQZ_F_CIS00 okno(nullptr);
+    QVERIFY(okno.Priprav());
+    okno.show();
+    okno.EditKOD->setText(QString::number(cislo));
+    okno.Vyhledej();
+    QString seznam;
+    QString chyba = u"?"_s;
+    ModalniKroky kroky({[&](QWidget *w) {
+                            seznam = w->windowTitle();
+                            QTimer::singleShot(0, jako<SeznamOkno>(w)->AOprava, &QAction::trigger);
+                        },
+                        [&](QWidget *w) {
+                            auto *detail = jako<DetailOkno>(w);
+                            detail->AUloz->trigger();
+                            chyba = detail->StatusBar->TextChyba();
+                        },
+                        [](QWidget *w) { jako<SeznamOkno>(w)->reject(); }});
+    okno.OtevriCiselnik();
+    QVERIFY(kroky.hotovo());
+    QVERIFY(seznam.startsWith(u"Číselník %1 - "_s.arg(cislo, 2, 10, QLatin1Char('0'))));
+    QCOMPARE(chyba, QString());
+    QVERIFY(okno.Restart);
+    QVERIFY(zpravy.shown().isEmpty());
+
+    bool konec = false;
+    VstupyFrame::Nabidka::Konec.registruj([&konec] { konec = true; });
+    okno.reject();
+    VstupyFrame::Nabidka::Konec.zrus();
+    QVERIFY(konec);
+    QCOMPARE(zpravy.shown().size(), 1);
+    QVERIFY(zpravy.shown().first().text.contains(u"Aplikace bude ukončena."_s));
 }
 
 void TestCiselniky::lookupWindow_data()

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QApplication>
-#include <QObject>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -47,7 +46,7 @@ private:
     QTimer m_timer;
 };
 
-// The window of a step as the type the step expects; null (and a warning) for another.
+// The modal window as the class a step expects; null (and a warning) when it is another.
 template <typename T> T *jako(QWidget *okno)
 {
     T *typed = dynamic_cast<T *>(okno);

@@ -5,8 +5,9 @@
 #include <QList>
 
 // Answers the program's boxes in a test: records each box and answers with
-// the next scripted button (No when the script is empty). Installed for its
-// lifetime.
+// the next scripted button (No when the script is empty), and each input box
+// with the next scripted text (cancelled when that script is empty).
+// Installed for its lifetime.
 class ScriptedMessages : public MessageHandler
 {
 public:
@@ -24,7 +25,20 @@ public:
     const QList<ZpravaOkna> &shown() const { return m_shown; }
     void clear() { m_shown.clear(); }
 
+    // The next input box is confirmed with the text, or cancelled with none.
+    void answerText(std::optional<QString> text) { m_texts.append(std::move(text)); }
+    std::optional<QString> zadej(const VstupniOkno &vstup) override
+    {
+        m_inputs.append(vstup);
+        if (!m_texts.isEmpty())
+            return m_texts.takeFirst();
+        return std::nullopt;
+    }
+    const QList<VstupniOkno> &inputs() const { return m_inputs; }
+
 private:
     QList<QMessageBox::StandardButton> m_answers;
     QList<ZpravaOkna> m_shown;
+    QList<std::optional<QString>> m_texts;
+    QList<VstupniOkno> m_inputs;
 };
