@@ -46,7 +46,7 @@ QString existujiciPredek(QString path)
 }
 } // namespace
 
-void PripravSlozkuSouboru(const QString &soubor, bool vytvorit)
+void PripravSlozkuSouboru(const QString &soubor)
 {
     const QString slozka = QFileInfo(soubor).absolutePath();
     const QFileInfo info(slozka);
@@ -55,8 +55,6 @@ void PripravSlozkuSouboru(const QString &soubor, bool vytvorit)
         if (QFileInfo::exists(predek) && !QFileInfo(predek).isDir())
             throw VelorError(QStringLiteral("Složku %1 nelze vytvořit: %2 je soubor, ne složka.")
                                  .arg(nativni(slozka), nativni(predek)));
-        if (!vytvorit)
-            throw VelorError(QStringLiteral("Složka %1 neexistuje.").arg(nativni(slozka)));
         if (!QFileInfo(predek).isWritable())
             throw VelorError(QStringLiteral("Složku %1 nelze vytvořit: do složky %2 nemáte právo zapisovat.")
                                  .arg(nativni(slozka), nativni(predek)));

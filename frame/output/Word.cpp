@@ -159,7 +159,7 @@ bool vytvorDokument(const std::function<QString()> &nazevSablony, QString &soubo
             QFile::remove(cil);
         WordUkonci();
         WordUvolni();
-        ChybovaZpravaVyjimky(QStringLiteral("ERR4629"), chyba.zprava());
+        ukazChybuOperace(QStringLiteral("ERR4629"), chyba);
         return false;
     }
 }

@@ -27,7 +27,7 @@ void createEmbeddedDatabase(const QString &file, const QString &spravce, const Q
 {
     if (QFileInfo::exists(file))
         throw VelorError(QStringLiteral("Soubor %1 již existuje.").arg(QDir::toNativeSeparators(file)));
-    PripravSlozkuSouboru(file, true);
+    PripravSlozkuSouboru(file);
     ConnectionSettings settings;
     settings.file = file;
     auto &data = TQZ_F_DATA::instance();

@@ -279,7 +279,7 @@ void TestPrvniStart::unreachableDatabaseSaysWhy_data()
     QTest::newRow("file in a folder that is a file") << ProviderSQLite << "soubor.txt/velor.db"
                                                      << "%1/soubor.txt je soubor, ne složka." << false;
     QTest::newRow("file in a missing folder") << ProviderSQLite << "chybí/velor.db"
-                                              << "Složka %1/chybí neexistuje." << false;
+                                              << "Složka databáze %1/chybí neexistuje." << false;
 }
 
 // A database that cannot be reached: the log-in's box says first what
