@@ -39,6 +39,9 @@ public:
 
 // Replaces the handler (tests); null restores the one that shows real boxes.
 void setMessageHandler(MessageHandler *handler);
+// Gives a box the message's caption, text, icon and buttons; the buttons read
+// in Czech even where Qt's catalogue is not installed.
+void NastavOknoZpravy(QMessageBox &box, const ZpravaOkna &zprava);
 QMessageBox::StandardButton ukazZpravu(const ZpravaOkna &zprava);
 // The input box: the text confirmed, none when the user cancelled.
 std::optional<QString> ZadejText(const VstupniOkno &vstup);
