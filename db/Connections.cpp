@@ -4,6 +4,7 @@
 #include "db/Dialect.h"
 #include "db/Sql.h"
 #include "db/SqliteFunctions.h"
+#include "db/StatementCache.h"
 
 #include <QSqlDriver>
 #include <QSqlError>
@@ -26,6 +27,7 @@ QSqlDatabase openDatabase(const ConnectionSettings &settings, const QString &con
     }
     if (!db.isValid())
         db = QSqlDatabase::addDatabase(driver, connectionName);
+    StatementCache::forget(db);
     db.close();
     if (postgres) {
         db.setHostName(settings.host);
@@ -64,6 +66,7 @@ QSqlDatabase openDatabase(const ConnectionSettings &settings, const QString &con
 void closeKeepingName(const QString &connectionName)
 {
     QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+    StatementCache::forget(db);
     if (db.isOpen())
         db.close();
 }
@@ -72,6 +75,7 @@ void closeDatabase(const QString &connectionName)
 {
     {
         QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+        StatementCache::forget(db);
         if (db.isOpen())
             db.close();
     }
