@@ -2,7 +2,22 @@
 
 #include <QEvent>
 
-TWqEdit::TWqEdit(QWidget *parent) : QLineEdit(parent), WqFocusHighlight(this) {}
+TWqEdit::TWqEdit(QWidget *parent) : QLineEdit(parent), WqFocusHighlight(this)
+{
+    connect(this, &QLineEdit::textEdited, this, &TWqEdit::prevedNaVelka);
+}
+
+void TWqEdit::prevedNaVelka()
+{
+    if (!m_velkaPismena)
+        return;
+    const QString velka = text().toUpper();
+    if (velka == text())
+        return;
+    const int kurzor = cursorPosition();
+    setText(velka.left(maxLength()));
+    setCursorPosition(qMin(kurzor, text().size()));
+}
 
 void TWqEdit::focusInEvent(QFocusEvent *event)
 {

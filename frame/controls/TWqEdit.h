@@ -15,6 +15,11 @@ public:
     bool Cteni() const { return isReadOnly(); }
     void setCteni(bool cteni) { setReadOnly(cteni); }
 
+    // Text the user types or pastes turns to upper case (codes, tax and
+    // account numbers); text set by the program stays as given.
+    bool VelkaPismena() const { return m_velkaPismena; }
+    void setVelkaPismena(bool velka) { m_velkaPismena = velka; }
+
 protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
@@ -22,4 +27,7 @@ protected:
 
 private:
     void NastavBarvu();
+    void prevedNaVelka();
+
+    bool m_velkaPismena = false;
 };
