@@ -1,12 +1,18 @@
 #include "db/Dialect.h"
 
+#include "core/VelorError.h"
+
 #include <QSqlDatabase>
 #include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
 
 namespace {
 const QString CanonicalFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz");
 const QString PgCzech = QStringLiteral("\"cs-CZ-x-icu\"");
 const QString SqliteCzech = QStringLiteral("czech");
+// The server's code for a lock that NOWAIT could not take.
+const QString PgLockNotAvailable = QStringLiteral("55P03");
 
 QString escapeLike(const QString &typed)
 {
@@ -78,6 +84,22 @@ QString Dialect::likeFolded(const QString &expression) const
 }
 
 QString Dialect::forUpdate() const { return isPostgres() ? QStringLiteral(" for update") : QString(); }
+
+bool Dialect::tryLockTable(const QSqlDatabase &db, const QString &table) const
+{
+    if (!isPostgres())
+        return true;
+    // EXCLUSIVE conflicts with every row lock and every change of the table
+    // but lets other sessions read what was committed.
+    const QString sql = QStringLiteral("lock table ") + table + QStringLiteral(" in exclusive mode nowait");
+    QSqlQuery query(db);
+    if (query.exec(sql))
+        return true;
+    const QSqlError error = query.lastError();
+    if (error.nativeErrorCode() == PgLockNotAvailable)
+        return false;
+    throw VelorError(QString(), error.databaseText().trimmed() + QStringLiteral("\n") + sql);
+}
 
 QString Dialect::now() const
 {

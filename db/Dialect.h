@@ -34,6 +34,11 @@ public:
     QString likeFolded(const QString &expression) const;
     // Suffix of a select that locks its rows for the transaction.
     QString forUpdate() const;
+    // Locks a whole table for the caller's open transaction on db without
+    // waiting: false when another session holds a lock on it or on any of
+    // its rows. Other failures throw VelorError. On SQLite one process owns
+    // the database and its transaction writes alone: nothing to take.
+    bool tryLockTable(const QSqlDatabase &db, const QString &table) const;
     // The current date and time on the server.
     QString now() const;
     // Expression that adds a whole number of days (a bound value) to a date.

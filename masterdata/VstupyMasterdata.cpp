@@ -3,6 +3,10 @@
 #include "frame/entry/HlavniOkno.h"
 #include "frame/entry/VstupyFrame.h"
 #include "masterdata/CIS/QZ_U_CIS00.h"
+#include "masterdata/CIS/QZ_U_CIS07.h"
+#include "masterdata/CIS/QZ_U_CIS09.h"
+#include "masterdata/CIS/QZ_U_CIS15.h"
+#include "masterdata/CIS/QZ_U_CIS17.h"
 #include "masterdata/CIS/QZ_U_CIS18.h"
 
 void RegistrujMasterdata()
@@ -12,11 +16,15 @@ void RegistrujMasterdata()
         TQZ_F_CIS00 okno(HlavniOkno());
         okno.Ciselnik00Spust();
     });
-    // The code lists with a window of their own, made for one opening each.
+    // The lists the catalogue opens are made, with their details, for one call each.
+    namespace C = VstupyMasterdata::Ciselniky;
+    C::CIS07.registruj([] { return TQZ_F_CIS07(HlavniOkno()).Ciselnik07Spust(); });
+    C::CIS09.registruj([] { return TQZ_F_CIS09(HlavniOkno()).Ciselnik09Spust(); });
+    C::CIS15.registruj([] { return TQZ_F_CIS15(HlavniOkno()).Ciselnik15Spust(); });
+    C::CIS17.registruj([] { return TQZ_F_CIS17(HlavniOkno()).Ciselnik17Spust(); });
     // The general texts never ask for a restart.
-    VstupyMasterdata::Ciselniky::CIS18.registruj([] {
-        TQZ_F_CIS18 okno(HlavniOkno());
-        okno.Ciselnik18Spust();
+    C::CIS18.registruj([] {
+        TQZ_F_CIS18(HlavniOkno()).Ciselnik18Spust();
         return false;
     });
 }

@@ -1,22 +1,37 @@
 #include "frame/controls/TWqEdit.h"
 
 #include <QEvent>
+#include <QValidator>
 
-TWqEdit::TWqEdit(QWidget *parent) : QLineEdit(parent), WqFocusHighlight(this)
+namespace
 {
-    connect(this, &QLineEdit::textEdited, this, &TWqEdit::prevedNaVelka);
-}
+// Accepts any text, in capitals.
+class VelkaPismenaValidator : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &) const override
+    {
+        input = input.toUpper();
+        return Acceptable;
+    }
+};
+} // namespace
 
-void TWqEdit::prevedNaVelka()
+TWqEdit::TWqEdit(QWidget *parent) : QLineEdit(parent), WqFocusHighlight(this) {}
+
+void TWqEdit::setVelkaPismena(bool velkaPismena)
 {
-    if (!m_velkaPismena)
+    if (velkaPismena == VelkaPismena())
         return;
-    const QString velka = text().toUpper();
-    if (velka == text())
-        return;
-    const int kurzor = cursorPosition();
-    setText(velka.left(maxLength()));
-    setCursorPosition(qMin(kurzor, text().size()));
+    if (velkaPismena) {
+        m_velkaPismena = new VelkaPismenaValidator(this);
+        setValidator(m_velkaPismena);
+    } else {
+        setValidator(nullptr);
+        delete m_velkaPismena;
+        m_velkaPismena = nullptr;
+    }
 }
 
 void TWqEdit::focusInEvent(QFocusEvent *event)

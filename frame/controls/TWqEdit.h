@@ -4,6 +4,8 @@
 
 #include <QLineEdit>
 
+class QValidator;
+
 // One-line text edit that takes the highlight colour while it has the focus
 // and can be edited. Cteni is the read-only mode used by view-only windows.
 class TWqEdit : public QLineEdit, public WqFocusHighlight, public WqDesignColours
@@ -15,10 +17,9 @@ public:
     bool Cteni() const { return isReadOnly(); }
     void setCteni(bool cteni) { setReadOnly(cteni); }
 
-    // Text the user types or pastes turns to upper case (codes, tax and
-    // account numbers); text set by the program stays as given.
-    bool VelkaPismena() const { return m_velkaPismena; }
-    void setVelkaPismena(bool velka) { m_velkaPismena = velka; }
+    // Typed and pasted text turns to capitals (codes kept in upper case).
+    bool VelkaPismena() const { return m_velkaPismena != nullptr; }
+    void setVelkaPismena(bool velkaPismena);
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
@@ -27,7 +28,6 @@ protected:
 
 private:
     void NastavBarvu();
-    void prevedNaVelka();
 
-    bool m_velkaPismena = false;
+    QValidator *m_velkaPismena = nullptr;
 };

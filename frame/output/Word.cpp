@@ -150,8 +150,7 @@ bool vytvorDokument(const std::function<QString()> &nazevSablony, QString &soubo
     QString cil;
     try {
         spustenyWord();
-        const QString sablona = SouborVeSlozce(wordProstredi().dokumenty, nazevSablony().trimmed(),
-                                               QStringLiteral("Šablona dokumentu"));
+        const QString sablona = CestaSablony(nazevSablony());
         cil = cilovySoubor(soubor, nahrady);
         zkopirujSablonu(sablona, cil);
         WordOtevri(cil);
@@ -192,6 +191,11 @@ QString SouborSablonyDokumentu(const QSqlDatabase &db, const QString &kod)
     if (!soubor.isValid())
         throw VelorError(QStringLiteral("Dokument %1 není v číselníku dokumentů.").arg(kod));
     return soubor.toString().trimmed();
+}
+
+QString CestaSablony(const QString &soubor)
+{
+    return SouborVeSlozce(wordProstredi().dokumenty, soubor.trimmed(), QStringLiteral("Šablona dokumentu"));
 }
 
 void WordSpust()

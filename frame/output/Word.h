@@ -28,6 +28,9 @@ constexpr int WordAkcePrint = 10;
 bool ZjistiDostupnostWordu();
 // The template file (column SOUBOR) of a document of the documents code list.
 QString SouborSablonyDokumentu(const QSqlDatabase &db, const QString &kod);
+// Where a template of that file name is read: the name trimmed, in the
+// documents folder; VelorError when it is not a plain file name.
+QString CestaSablony(const QString &soubor);
 
 void WordSpust();
 void WordOtevri(const QString &soubor);

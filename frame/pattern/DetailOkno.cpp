@@ -212,6 +212,12 @@ void DetailOkno::obnovNazev(TWqEdit *pole)
     }
 }
 
+void DetailOkno::obnovNazvy()
+{
+    for (const VyberPole &vyber : std::as_const(m_vybery))
+        obnovNazev(vyber.pole);
+}
+
 bool DetailOkno::eventFilter(QObject *watched, QEvent *event)
 {
     for (const VyberPole &vyber : std::as_const(m_vybery)) {

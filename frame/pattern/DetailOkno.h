@@ -55,6 +55,8 @@ public:
     // F1 in the field picks a code of the list; the choice is taken only
     // when the field is editable, and the name beside it is refreshed.
     void pripojVyberCiselniku(TWqEdit *pole, int ciselnik, QLabel *nazev = nullptr);
+    // Fills the name beside every such field from its code (once the editors are filled).
+    void obnovNazvy();
 
 protected:
     // Copies the editors into the record and writes it; false when nothing

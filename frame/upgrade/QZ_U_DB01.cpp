@@ -1,9 +1,9 @@
 #include "frame/upgrade/QZ_U_DB01.h"
 
 #include "core/VelorError.h"
+#include "frame/messages/CekaciKurzor.h"
 #include "frame/messages/Zpravy.h"
 
-#include <QApplication>
 #include <QEventLoop>
 #include <QHeaderView>
 #include <QLabel>
@@ -18,16 +18,6 @@
 namespace
 {
 enum Sloupec { SloupecVerze, SloupecDatum, SloupecProvedeno };
-
-// The wait cursor for as long as a command runs.
-class CekaciKurzor
-{
-public:
-    CekaciKurzor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CekaciKurzor() { QApplication::restoreOverrideCursor(); }
-    CekaciKurzor(const CekaciKurzor &) = delete;
-    CekaciKurzor &operator=(const CekaciKurzor &) = delete;
-};
 } // namespace
 
 TQZ_F_DB01::TQZ_F_DB01(QWidget *parent)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "masterdata/CIS/ChybaKontroly.h"
 #include "records/QZ_U_DATA_Typy.h"
 #include "services/PopisCiselniku.h"
 
@@ -11,11 +12,7 @@
 // catalogue, apart from the windows. A failed check names its message and
 // the field that gets the focus.
 enum class PoleCiselniku { Zadne, Kod, Obsah, Typ, Delka, Tabulka };
-struct ChybaVety {
-    QString zprava;
-    PoleCiselniku pole = PoleCiselniku::Zadne;
-    explicit operator bool() const { return !zprava.isEmpty(); }
-};
+using ChybaVety = ChybaKontroly<PoleCiselniku>;
 
 // A row of a list with a table of its own, as the detail edits it.
 struct VetaCiselniku {

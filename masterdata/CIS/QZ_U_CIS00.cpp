@@ -6,16 +6,14 @@
 #include "frame/controls/TWqDBGrid.h"
 #include "frame/controls/TWqEdit.h"
 #include "frame/controls/TWqStatusBar.h"
-#include "frame/entry/VstupyFrame.h"
 #include "frame/messages/Zpravy.h"
-#include "frame/shell/UkonceniAplikace.h"
+#include "frame/shell/UkonceniPoZmene.h"
 #include "masterdata/CIS/CilCiselniku.h"
 #include "masterdata/CIS/QZ_U_CIS99.h"
 #include "masterdata/SYS/QZ_U_SYS08.h"
 #include "db/Tabulky.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QLabel>
 #include <QToolBar>
 #include <QHBoxLayout>
@@ -23,16 +21,9 @@
 
 void UkonceniPoZmeneCiselniku()
 {
-    Upozorneni(QStringLiteral("            POZOR! Byly změněny číselníky.       \n"
-                              "Pro bezchybný chod aplikace je nutné její nové spuštění.\n"
-                              "                Aplikace bude ukončena.                 "));
-    // The main window's end runs the shutdown (UkonceniAplikace) and ends the program.
-    if (const auto &konec = VstupyFrame::Nabidka::Konec.funkce()) {
-        konec();
-        return;
-    }
-    UkonceniAplikace();
-    QApplication::exit(0);
+    UkonceniPoZmene(QStringLiteral("            POZOR! Byly změněny číselníky.       \n"
+                                   "Pro bezchybný chod aplikace je nutné její nové spuštění.\n"
+                                   "                Aplikace bude ukončena.                 "));
 }
 
 TQZ_F_CIS00::TQZ_F_CIS00(QWidget *parent) : SeznamOkno(parent, QStringLiteral("CIS00"))

@@ -58,7 +58,8 @@ void nastavEditoryKodu(const PopisCiselniku &popis, TWqCurrencyEdit *n, TWqEdit 
 } // namespace
 
 TQZ_F_SYS08::TQZ_F_SYS08(QWidget *parent, int ciselnik)
-    : SeznamOkno(parent, QStringLiteral("CIS%1").arg(ciselnik, 2, 10, QLatin1Char('0'))), KlicCiselnik(ciselnik)
+    : SeznamCiselniku(parent, QStringLiteral("CIS%1").arg(ciselnik, 2, 10, QLatin1Char('0'))),
+      KlicCiselnik(ciselnik)
 {
     Klic.Init();
     layoutVYBER()->addWidget(new QLabel(QStringLiteral("Kód:"), PanelVYBER));
@@ -75,10 +76,7 @@ TQZ_F_SYS08::TQZ_F_SYS08(QWidget *parent, int ciselnik)
 
 bool TQZ_F_SYS08::CiselnikXXSpust()
 {
-    if (!Priprav())
-        return false;
-    exec();
-    return Zmeneno;
+    return SpustCiselnik();
 }
 
 bool TQZ_F_SYS08::Priprav()

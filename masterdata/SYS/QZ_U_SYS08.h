@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/pattern/DetailOkno.h"
-#include "frame/pattern/SeznamOkno.h"
+#include "masterdata/CIS/SeznamCiselniku.h"
 #include "records/TCiselnikXX.h"
 #include "services/PopisCiselniku.h"
 
@@ -14,7 +14,7 @@ class TQZ_F_SYS08D;
 // The list of a code list with a table of its own: codes of the kind, length
 // and range its catalogue row gives, and a name. Rights are per list
 // ("CIS" and the two-digit number).
-class TQZ_F_SYS08 : public SeznamOkno
+class TQZ_F_SYS08 : public SeznamCiselniku
 {
     Q_OBJECT
 
@@ -30,8 +30,6 @@ public:
     int KlicCiselnik = 0;
     PopisCiselniku Popis;
     TCiselnikXXKlic Klic;
-    // A row was saved or deleted during this opening.
-    bool Zmeneno = false;
 
     TWqCurrencyEdit *EditKODN = nullptr;
     TWqEdit *EditKODZ = nullptr;
@@ -51,7 +49,6 @@ protected:
     QString kodKlice() const override { return Klic.kod; }
     QString obsahKlice() const override { return Klic.obsah; }
     int ukazDetail(TTypAkce akce) override;
-    void poZmene() override { Zmeneno = true; }
     void znakDoHledani(QChar znak) override;
     bool drziNastaveni() const override { return true; }
 

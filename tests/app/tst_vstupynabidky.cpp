@@ -16,7 +16,6 @@ struct Cekajici {
 // The commands of the main menu whose windows are still to come. A command
 // leaves this list when the issue that builds its window registers it.
 const Cekajici CekajiciPrikazy[] = {
-    {"Aplikace/Uživatelské parametry", OknoNeniHotovo},
     {"Aplikace/Servis/Archivace/Vytvoření archivu dat", OknoNeniHotovo},
     {"Aplikace/Servis/Archivace/Obnova z archivu dat", OknoNeniHotovo},
     {"Aplikace/Servis/Archivace/Export dat", OknoNeniHotovo},

@@ -9,6 +9,7 @@
 #include "frame/controls/TWqEdit.h"
 #include "frame/controls/TWqStatusBar.h"
 #include "frame/entry/VstupyFrame.h"
+#include "frame/output/Word.h"
 #include "frame/pattern/DetailOkno.h"
 #include "frame/pickers/QZ_U_SYS07.h"
 #include "frame/pickers/VyberyZPrehledu.h"
@@ -21,21 +22,22 @@
 #include "masterdata/VstupyMasterdata.h"
 #include "services/Opravneni.h"
 #include "tests/support/CiziZamek.h"
-#include "tests/support/ModalniKroky.h"
+#include "tests/support/OknaVTestu.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/UzivatelTestu.h"
 
 #include <QAction>
-#include <algorithm>
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
-#include <QSqlQuery>
 #include <QPushButton>
+#include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -74,13 +76,7 @@ QString obsah21(int kod)
 // The list 21 prepared as its entry method does, without showing it modally.
 std::unique_ptr<TQZ_F_SYS08> otevri21()
 {
-    auto okno = std::make_unique<TQZ_F_SYS08>(nullptr, 21);
-    if (!okno->Priprav())
-        return nullptr;
-    okno->show();
-    if (!QTest::qWaitForWindowActive(okno.get()))
-        return nullptr;
-    return okno;
+    return otevriSeznam<TQZ_F_SYS08>(21);
 }
 
 QString kodRadku(TQZ_F_SYS08 &okno)
@@ -145,6 +141,8 @@ private slots:
     void cilCiselniku_data();
     void cilCiselniku();
     void catalogueRestartAfterChange();
+    void ownListSaveEndsProgram_data();
+    void ownListSaveEndsProgram();
     void lookupWindow_data();
     void lookupWindow();
     void pickerFromDetailField_data();
@@ -790,6 +788,79 @@ void TestCiselniky::catalogueRestartAfterChange()
     QCOMPARE(zpravy.shown().first().text, u"            POZOR! Byly změněny číselníky.       \n"
                                           "Pro bezchybný chod aplikace je nutné její nové spuštění.\n"
                                           "                Aplikace bude ukončena.                 "_s);
+}
+
+void TestCiselniky::ownListSaveEndsProgram_data()
+{
+    QTest::addColumn<int>("cislo");
+    QTest::addColumn<QString>("tabulka");
+    QTest::addColumn<QString>("radek");
+    QTest::newRow("banks")
+        << 7 << u"cis07"_s
+        << u"insert into cis07 (kod, obsah, banka, ucet) values ('CS', 'Spořitelna', '0800', '1')"_s;
+    QTest::newRow("movement types") << 9 << u"cis09"_s
+                                    << u"insert into cis09 (kod, obsah) values (1, 'Příjem zboží')"_s;
+    QTest::newRow("documents")
+        << 15 << u"cis15"_s
+        << u"insert into cis15 (kod, obsah, soubor) values ('FA', 'Faktura', 'fa.docx')"_s;
+    QTest::newRow("report menu")
+        << 17 << u"cis17"_s
+        << u"insert into cis17 (skupina, por_skup, kod, nazev, por_det, expand, zapnuto) values "
+           "('SESTAVY', 1, '', 'Sestavy', 0, 1, 1)"_s;
+}
+
+// The catalogue opens each list with a window of its own through the entry
+// master data registers; a row saved there ends the program once the
+// catalogue is closed.
+void TestCiselniky::ownListSaveEndsProgram()
+{
+    QFETCH(int, cislo);
+    QFETCH(QString, tabulka);
+    QFETCH(QString, radek);
+    katalog(cislo, u"Seznam"_s, cislo == 9 ? u"N"_s : u"Z"_s, 20, 0, 0, tabulka);
+    // The stock accounts that a movement type names.
+    katalog(4, u"Účty zásob"_s, u"N"_s, 2, 0, 0, u"cis04"_s);
+    Sql::exec(db(), u"delete from "_s + tabulka);
+    Sql::exec(db(), radek);
+    QTemporaryDir dokum;
+    QFile sablona(dokum.filePath(u"fa.docx"_s));
+    QVERIFY(sablona.open(QIODevice::WriteOnly));
+    sablona.close();
+    wordProstredi().dokumenty = dokum.path();
+    RegistrujMasterdata();
+    ScriptedMessages zpravy;
+
+    TQZ_F_CIS00 okno(nullptr);
+    QVERIFY(okno.Priprav());
+    okno.show();
+    okno.EditKOD->setText(QString::number(cislo));
+    okno.Vyhledej();
+    QString seznam;
+    QString chyba = u"?"_s;
+    ModalniKroky kroky({[&](QWidget *w) {
+                            seznam = w->windowTitle();
+                            QTimer::singleShot(0, jako<SeznamOkno>(w)->AOprava, &QAction::trigger);
+                        },
+                        [&](QWidget *w) {
+                            auto *detail = jako<DetailOkno>(w);
+                            detail->AUloz->trigger();
+                            chyba = detail->StatusBar->TextChyba();
+                        },
+                        [](QWidget *w) { jako<SeznamOkno>(w)->reject(); }});
+    okno.OtevriCiselnik();
+    QVERIFY(kroky.hotovo());
+    QVERIFY(seznam.startsWith(u"Číselník %1 - "_s.arg(cislo, 2, 10, QLatin1Char('0'))));
+    QCOMPARE(chyba, QString());
+    QVERIFY(okno.Restart);
+    QVERIFY(zpravy.shown().isEmpty());
+
+    bool konec = false;
+    VstupyFrame::Nabidka::Konec.registruj([&konec] { konec = true; });
+    okno.reject();
+    VstupyFrame::Nabidka::Konec.zrus();
+    QVERIFY(konec);
+    QCOMPARE(zpravy.shown().size(), 1);
+    QVERIFY(zpravy.shown().first().text.contains(u"Aplikace bude ukončena."_s));
 }
 
 void TestCiselniky::lookupWindow_data()

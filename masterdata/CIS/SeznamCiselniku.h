@@ -1,0 +1,31 @@
+#pragma once
+
+#include "frame/pattern/SeznamOkno.h"
+
+class KodObsahKlic;
+class QLineEdit;
+
+// The list of a code list that the catalogue opens in a window of its own:
+// its entry tells the catalogue whether a row was saved or deleted.
+class SeznamCiselniku : public SeznamOkno
+{
+    Q_OBJECT
+
+public:
+    using SeznamOkno::SeznamOkno;
+
+    // The view right, then the window modally; true when a row was saved
+    // or deleted while it was open.
+    bool SpustCiselnik();
+
+    // A row was saved or deleted during this opening.
+    bool Zmeneno = false;
+
+protected:
+    void poZmene() override { Zmeneno = true; }
+    // The labelled search edit of the bottom panel; Enter in it searches.
+    void pridejHledani(const QString &popis, QLineEdit *edit);
+    // The key of a list whose rows have a code and a name, from a row of
+    // the grid; no row resets it.
+    void nactiKodObsah(KodObsahKlic &klic, int radek) const;
+};
