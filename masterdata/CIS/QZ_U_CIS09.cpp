@@ -29,7 +29,7 @@ TWqCurrencyEdit *celeCislo(QWidget *rodic)
 }
 } // namespace
 
-TQZ_F_CIS09::TQZ_F_CIS09(QWidget *parent) : SeznamCiselniku(parent, QStringLiteral("CIS09"))
+TQZ_F_CIS09::TQZ_F_CIS09(QWidget *parent) : OknoCiselniku(parent, QStringLiteral("CIS09"))
 {
     Klic.Init();
     EditKOD = celeCislo(PanelVYBER);

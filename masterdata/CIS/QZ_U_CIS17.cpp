@@ -32,7 +32,7 @@ QString priznak(const QVariant &hodnota)
 }
 } // namespace
 
-TQZ_F_CIS17::TQZ_F_CIS17(QWidget *parent) : SeznamCiselniku(parent, QStringLiteral("CIS17"))
+TQZ_F_CIS17::TQZ_F_CIS17(QWidget *parent) : OknoCiselniku(parent, QStringLiteral("CIS17"))
 {
     Klic.Init();
     EditKOD = poradi(PanelVYBER, 6);
