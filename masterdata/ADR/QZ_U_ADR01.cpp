@@ -218,7 +218,10 @@ qint64 TQZ_F_ADR01::PartneriNovySpust()
         return 0;
     }
     detail.vkladani = false;
-    return detail.SpustDetail(AkceNew) == 1 ? Klic.id : 0;
+    detail.Seznam = this;
+    const int navrat = detail.SpustDetail(AkceNew);
+    detail.Seznam = nullptr;
+    return navrat == 1 ? Klic.id : 0;
 }
 
 void TQZ_F_ADR01::NastavTrideni(const QString &hodnota)
@@ -354,7 +357,10 @@ int TQZ_F_ADR01::ukazDetail(TTypAkce akce)
 {
     TQZ_F_ADR01D &detail = VytvorADR01D();
     detail.vkladani = false;
-    return detail.SpustDetail(akce);
+    detail.Seznam = this;
+    const int navrat = detail.SpustDetail(akce);
+    detail.Seznam = nullptr;
+    return navrat;
 }
 
 void TQZ_F_ADR01::ProvedAkci(TTypAkce akce)

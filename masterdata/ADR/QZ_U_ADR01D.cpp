@@ -202,7 +202,7 @@ void TQZ_F_ADR01D::NactiVetu()
             Veta.nazev1 = V_Nazev;
         }
     } else {
-        Veta.Nacti(VytvorADR01().Klic.id);
+        Veta.Nacti(seznam().Klic.id);
     }
     EditICO->setAsInteger(Veta.ico);
     EditORGJ->setAsInteger(Veta.orgj);
@@ -382,9 +382,14 @@ bool TQZ_F_ADR01D::zapisVetu()
         V_orgj = Veta.orgj;
         V_Nazev = Veta.nazev1;
     } else {
-        VytvorADR01().Klic.id = Veta.id;
+        seznam().Klic.id = Veta.id;
     }
     return true;
+}
+
+TQZ_F_ADR01 &TQZ_F_ADR01D::seznam()
+{
+    return Seznam ? *Seznam : VytvorADR01();
 }
 
 TQZ_F_ADR01D &VytvorADR01D()

@@ -5,6 +5,7 @@
 #include "records/TPartner.h"
 
 class QCheckBox;
+class TQZ_F_ADR01;
 class QGroupBox;
 class QRadioButton;
 class TWqCurrencyEdit;
@@ -22,6 +23,10 @@ public:
     explicit TQZ_F_ADR01D(QWidget *parent);
 
     TPartner Veta;
+    // The list showing the detail, for that showing: the row to load comes
+    // from its key and the saved row's id goes back into it. Without one
+    // the kept list serves (VytvorADR01).
+    TQZ_F_ADR01 *Seznam = nullptr;
     // Set by PartnerVlozit: the save then hands the key back through the
     // V_ fields instead of into the list.
     bool vkladani = false;
@@ -96,6 +101,7 @@ private:
     // The editors as a partner record (on top of the row loaded).
     TPartner vetaZEditoru() const;
     QWidget *polePartnera(PolePartnera pole) const;
+    TQZ_F_ADR01 &seznam();
 };
 
 // Makes the partner detail when it is missing and returns it.
