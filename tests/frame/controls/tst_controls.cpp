@@ -559,9 +559,9 @@ void TestControls::upperCaseEdit()
     QTest::keyClick(edit, Qt::Key_X);
     QCOMPARE(edit->text(), shown.left(1) + (velka ? u'X' : u'x') + shown.mid(1));
     QCOMPARE(edit->cursorPosition(), 2);
-    // Text the program sets is left as given.
+    // Text the program sets is kept in capitals too.
     edit->setText(QStringLiteral("abc"));
-    QCOMPARE(edit->text(), QStringLiteral("abc"));
+    QCOMPARE(edit->text(), velka ? QStringLiteral("ABC") : QStringLiteral("abc"));
 }
 
 void TestControls::comboSearch_data()
