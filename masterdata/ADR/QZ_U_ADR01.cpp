@@ -106,16 +106,10 @@ TQZ_F_ADR01::TQZ_F_ADR01(QWidget *parent) : SeznamOkno(parent, QStringLiteral("A
     vytvorNabidky();
 
     LabelTrideni1 = new QLabel(PanelVYBER);
-    EditICO = new TWqCurrencyEdit(PanelVYBER);
-    EditICO->setCelaCisla(true);
-    EditICO->setMaxCharacters(8);
-    EditNAZEV1 = new TWqEdit(PanelVYBER);
-    EditNAZEV1->setMaxLength(35);
-    EditZkratka = new TWqEdit(PanelVYBER);
-    EditZkratka->setVelkaPismena(true);
-    EditZkratka->setMaxLength(30);
-    EditMESTO = new TWqEdit(PanelVYBER);
-    EditMESTO->setMaxLength(35);
+    EditICO = TWqCurrencyEdit::CeleCislo(PanelVYBER, 8);
+    EditNAZEV1 = TWqEdit::Textove(PanelVYBER, 35);
+    EditZkratka = TWqEdit::Textove(PanelVYBER, 30, true);
+    EditMESTO = TWqEdit::Textove(PanelVYBER, 35);
     layoutVYBER()->addWidget(LabelTrideni1);
     for (TWqEdit *edit : {static_cast<TWqEdit *>(EditICO), EditNAZEV1, EditZkratka, EditMESTO}) {
         layoutVYBER()->addWidget(edit);

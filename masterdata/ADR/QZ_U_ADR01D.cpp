@@ -19,26 +19,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace
-{
-TWqEdit *textovePole(QWidget *rodic, int delka, bool velka = false)
-{
-    auto *pole = new TWqEdit(rodic);
-    pole->setMaxLength(delka);
-    pole->setVelkaPismena(velka);
-    return pole;
-}
-
-TWqCurrencyEdit *celeCislo(QWidget *rodic, int cislic, bool nulaPrazdna)
-{
-    auto *pole = new TWqCurrencyEdit(rodic);
-    pole->setCelaCisla(true);
-    pole->setMaxCharacters(cislic);
-    pole->setZeroEmpty(nulaPrazdna);
-    return pole;
-}
-} // namespace
-
 TQZ_F_ADR01D::TQZ_F_ADR01D(QWidget *parent) : DetailOkno(parent)
 {
     setWindowTitle(QStringLiteral("Detail partnera"));
@@ -48,17 +28,17 @@ TQZ_F_ADR01D::TQZ_F_ADR01D(QWidget *parent) : DetailOkno(parent)
 
     auto *firma = new QGroupBox(obsah);
     auto *formFirma = new QFormLayout(firma);
-    EditICO = celeCislo(firma, 8, true);
-    EditORGJ = celeCislo(firma, 3, false);
-    EditDRC = textovePole(firma, 15, true);
-    EditDRC_S = textovePole(firma, 15, true);
-    EditZKRATKA = textovePole(firma, 30);
-    EditNAZEV1 = textovePole(firma, 35);
-    EditNAZEV2 = textovePole(firma, 35);
-    EditULICE = textovePole(firma, 35);
-    EditPSC = textovePole(firma, 6);
-    EditMESTO = textovePole(firma, 35);
-    EditZEME = textovePole(firma, 35);
+    EditICO = TWqCurrencyEdit::CeleCislo(firma, 8, true);
+    EditORGJ = TWqCurrencyEdit::CeleCislo(firma, 3, false);
+    EditDRC = TWqEdit::Textove(firma, 15, true);
+    EditDRC_S = TWqEdit::Textove(firma, 15, true);
+    EditZKRATKA = TWqEdit::Textove(firma, 30);
+    EditNAZEV1 = TWqEdit::Textove(firma, 35);
+    EditNAZEV2 = TWqEdit::Textove(firma, 35);
+    EditULICE = TWqEdit::Textove(firma, 35);
+    EditPSC = TWqEdit::Textove(firma, 6);
+    EditMESTO = TWqEdit::Textove(firma, 35);
+    EditZEME = TWqEdit::Textove(firma, 35);
     EditPlatceDPH = new QCheckBox(QStringLiteral("Plátce DPH"), firma);
     formFirma->addRow(QStringLiteral("IČO"), EditICO);
     formFirma->addRow(QStringLiteral("Org.jednotka"), EditORGJ);
@@ -75,12 +55,12 @@ TQZ_F_ADR01D::TQZ_F_ADR01D(QWidget *parent) : DetailOkno(parent)
 
     auto *banka = new QGroupBox(QStringLiteral("Bankovní spojení"), obsah);
     auto *formBanka = new QFormLayout(banka);
-    EditB_KOD = textovePole(banka, 6, true);
-    EditB_PRED = textovePole(banka, 10, true);
-    EditB_UCET = textovePole(banka, 15, true);
-    EditB_SYMBOL = textovePole(banka, 15, true);
-    EditB_SIDLO = textovePole(banka, 35);
-    EditSPLAT = celeCislo(banka, 2, true);
+    EditB_KOD = TWqEdit::Textove(banka, 6, true);
+    EditB_PRED = TWqEdit::Textove(banka, 10, true);
+    EditB_UCET = TWqEdit::Textove(banka, 15, true);
+    EditB_SYMBOL = TWqEdit::Textove(banka, 15, true);
+    EditB_SIDLO = TWqEdit::Textove(banka, 35);
+    EditSPLAT = TWqCurrencyEdit::CeleCislo(banka, 2, true);
     formBanka->addRow(QStringLiteral("Kód banky"), EditB_KOD);
     formBanka->addRow(QStringLiteral("Předúčet"), EditB_PRED);
     formBanka->addRow(QStringLiteral("Účet"), EditB_UCET);
@@ -98,7 +78,7 @@ TQZ_F_ADR01D::TQZ_F_ADR01D(QWidget *parent) : DetailOkno(parent)
     EditSLEVAP->setRange(Money::fromWhole(-100), Money::fromWhole(100));
     EditSLEVAP->setMaxCharacters(6);
     EditSLEVAP->setZeroEmpty(true);
-    EditSLEVAS = celeCislo(GroupSleva, 1, true);
+    EditSLEVAS = TWqCurrencyEdit::CeleCislo(GroupSleva, 1, true);
     EditSLEVAS->setRange(Money(), Money::fromWhole(5));
     formSleva->addWidget(RBBezSlevy, 0, 0);
     formSleva->addWidget(RBSlevaP, 1, 0);
@@ -108,22 +88,22 @@ TQZ_F_ADR01D::TQZ_F_ADR01D(QWidget *parent) : DetailOkno(parent)
 
     auto *ue = new QGroupBox(QStringLiteral("Spojení do ÚE"), obsah);
     auto *formUe = new QFormLayout(ue);
-    EditKategorie = textovePole(ue, 15, true);
-    EditVazba = textovePole(ue, 15, true);
+    EditKategorie = TWqEdit::Textove(ue, 15, true);
+    EditVazba = TWqEdit::Textove(ue, 15, true);
     formUe->addRow(QStringLiteral("Kategorie"), EditKategorie);
     formUe->addRow(QStringLiteral("Vazba"), EditVazba);
 
     auto *kontakt = new QGroupBox(QStringLiteral("Kontakt"), obsah);
     auto *formKontakt = new QFormLayout(kontakt);
-    EditJMENO = textovePole(kontakt, 35);
-    EditPRIJMENI = textovePole(kontakt, 35);
-    EditTITUL = textovePole(kontakt, 10);
-    EditFUNKCE = textovePole(kontakt, 35);
-    EditEMAIL = textovePole(kontakt, 35);
-    EditTEL = textovePole(kontakt, 35);
-    EditTEL_MOB = textovePole(kontakt, 35);
-    EditJINE_S = textovePole(kontakt, 35);
-    EditWWW = textovePole(kontakt, 35);
+    EditJMENO = TWqEdit::Textove(kontakt, 35);
+    EditPRIJMENI = TWqEdit::Textove(kontakt, 35);
+    EditTITUL = TWqEdit::Textove(kontakt, 10);
+    EditFUNKCE = TWqEdit::Textove(kontakt, 35);
+    EditEMAIL = TWqEdit::Textove(kontakt, 35);
+    EditTEL = TWqEdit::Textove(kontakt, 35);
+    EditTEL_MOB = TWqEdit::Textove(kontakt, 35);
+    EditJINE_S = TWqEdit::Textove(kontakt, 35);
+    EditWWW = TWqEdit::Textove(kontakt, 35);
     formKontakt->addRow(QStringLiteral("Jméno"), EditJMENO);
     formKontakt->addRow(QStringLiteral("Příjmení"), EditPRIJMENI);
     formKontakt->addRow(QStringLiteral("Titul"), EditTITUL);

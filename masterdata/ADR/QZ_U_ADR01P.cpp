@@ -25,17 +25,12 @@ const QString ChybaPrehledu = QStringLiteral("ERR4630");
 TQZ_F_ADR01P::TQZ_F_ADR01P(QWidget *parent) : VyberOkno(parent)
 {
     setWindowTitle(QStringLiteral("Přehled partnerů"));
-    EditICO = new TWqCurrencyEdit(this);
-    EditICO->setCelaCisla(true);
-    EditICO->setMaxCharacters(8);
-    EditICO->setZeroEmpty(true);
+    EditICO = TWqCurrencyEdit::CeleCislo(this, 8, true);
     ButtonNastav1 = new QPushButton(QStringLiteral("Nastav"), this);
-    EditNAZEV1 = new TWqEdit(this);
-    EditNAZEV1->setMaxLength(35);
+    EditNAZEV1 = TWqEdit::Textove(this, 35);
     ButtonNastav2 = new QPushButton(QStringLiteral("Nastav"), this);
     L_Filtr = new QLabel(QStringLiteral("Filtr názvu"), this);
-    E_Filtr_Nazev1 = new TWqEdit(this);
-    E_Filtr_Nazev1->setMaxLength(50);
+    E_Filtr_Nazev1 = TWqEdit::Textove(this, 50);
     E_Filtr_Nazev1->installEventFilter(this);
     for (QPushButton *tlacitko : {ButtonNastav1, ButtonNastav2})
         tlacitko->setAutoDefault(false);

@@ -17,26 +17,16 @@
 namespace
 {
 const QString ChybaPrevodu = QStringLiteral("Chyba databáze, převod nebyl proveden");
-
-TWqCurrencyEdit *cislo(QWidget *rodic, int cislic)
-{
-    auto *pole = new TWqCurrencyEdit(rodic);
-    pole->setCelaCisla(true);
-    pole->setMaxCharacters(cislic);
-    return pole;
-}
 } // namespace
 
 TQZ_F_ADR02::TQZ_F_ADR02(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Změna IČ u partnera"));
-    E_ICOPuv = cislo(this, 8);
-    E_OrgjPuv = cislo(this, 3);
-    E_ICONov = cislo(this, 8);
-    E_OrgjNov = cislo(this, 3);
-    E_DrcNov = new TWqEdit(this);
-    E_DrcNov->setMaxLength(15);
-    E_DrcNov->setVelkaPismena(true);
+    E_ICOPuv = TWqCurrencyEdit::CeleCislo(this, 8);
+    E_OrgjPuv = TWqCurrencyEdit::CeleCislo(this, 3);
+    E_ICONov = TWqCurrencyEdit::CeleCislo(this, 8);
+    E_OrgjNov = TWqCurrencyEdit::CeleCislo(this, 3);
+    E_DrcNov = TWqEdit::Textove(this, 15, true);
     E_DrcNov->setToolTip(QStringLiteral("Jen pro uložené standardní faktury"));
     auto *formular = new QFormLayout;
     formular->addRow(QStringLiteral("IČ původní"), E_ICOPuv);
