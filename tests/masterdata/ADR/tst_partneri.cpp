@@ -257,6 +257,21 @@ void TestPartneri::newPartnerEntryReturnsId()
     QCOMPARE(id, 0);
     QCOMPARE(zpravy.shown().size(), 1);
     QCOMPARE(zpravy.shown().first().text, ZakazVstupu);
+
+    // Nor is the change of IČO; the actions follow the rights letters.
+    auto okno = otevriSeznam<TQZ_F_ADR01>();
+    QVERIFY(okno);
+    QVERIFY(!okno->ANovy->isEnabled());
+    QVERIFY(okno->AOprava->isEnabled());
+    QVERIFY(!okno->AZruseni->isEnabled());
+    QVERIFY(!okno->AZakazky->isEnabled());
+    {
+        ModalniKroky kroky({});
+        okno->ZmenIco();
+        QVERIFY(kroky.hotovo());
+    }
+    QCOMPARE(zpravy.shown().size(), 2);
+    QCOMPARE(zpravy.shown().last().text, ZakazVstupu);
 }
 
 void TestPartneri::detailChecksAndDiscounts_data()
