@@ -39,8 +39,17 @@ QSqlDatabase openDatabase(const ConnectionSettings &settings, const QString &con
         db.setDatabaseName(settings.file);
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=20000"));
     }
-    if (!db.open())
-        throw VelorError(QString(), db.lastError().text());
+    if (!db.open()) {
+        QString words = db.lastError().text();
+        // The server's own words stay, below a line that says what failed.
+        if (postgres)
+            words = QStringLiteral("Nelze se připojit k databázovému serveru %1:%2 (databáze %3).\n")
+                        .arg(settings.host)
+                        .arg(settings.port)
+                        .arg(settings.database) +
+                    words;
+        throw VelorError(QString(), words);
+    }
     if (postgres) {
         Sql::exec(db, QStringLiteral("set client_encoding to 'UTF8'"));
         Sql::exec(db, QStringLiteral("set datestyle to 'ISO, DMY'"));

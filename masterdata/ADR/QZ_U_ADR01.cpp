@@ -135,19 +135,19 @@ void TQZ_F_ADR01::vytvorNabidky()
 {
     QMenuBar *menu = nabidka();
     menu->clear();
-    QMenu *aplikace = menu->addMenu(QStringLiteral("Aplikace"));
+    QMenu *aplikace = menu->addMenu(QStringLiteral("&Aplikace"));
     aplikace->addAction(ANastaveniPrehledu);
     aplikace->addSeparator();
     aplikace->addAction(AZpet);
-    QMenu *partner = menu->addMenu(QStringLiteral("Partner"));
+    QMenu *partner = menu->addMenu(QStringLiteral("&Partner"));
     partner->addAction(ADetail);
     partner->addSeparator();
     partner->addActions({ANovy, AOprava, AZruseni});
     partner->addSeparator();
     partner->addActions({AZakazky, ADodaciListy, APoznamky, AProtokoly});
-    MMTrideni = menu->addMenu(QStringLiteral("Třídění"));
+    MMTrideni = menu->addMenu(QStringLiteral("&Třídění"));
     MMTrideni->addActions(m_trideni->actions());
-    QMenu *napoveda = menu->addMenu(QStringLiteral("Nápověda"));
+    QMenu *napoveda = menu->addMenu(QStringLiteral("&Nápověda"));
     napoveda->addActions({AHelp, AOAplikaci});
 
     // Změna IČO is reachable only from the pop-up menu.
