@@ -2,6 +2,8 @@
 
 #include "frame/entry/HlavniOkno.h"
 #include "frame/entry/VstupyFrame.h"
+#include "masterdata/ADR/QZ_U_ADR01.h"
+#include "masterdata/ADR/QZ_U_ADR01P.h"
 #include "masterdata/CIS/QZ_U_CIS00.h"
 #include "masterdata/CIS/QZ_U_CIS07.h"
 #include "masterdata/CIS/QZ_U_CIS09.h"
@@ -27,4 +29,8 @@ void RegistrujMasterdata()
         TQZ_F_CIS18(HlavniOkno()).Ciselnik18Spust();
         return false;
     });
+    // The partner list and its picker are made on first use and kept.
+    VstupyFrame::Nabidka::Partneri.registruj([] { VytvorADR01().PartneriSpust(); });
+    VstupyFrame::Vybery::Partner.registruj(
+        [](const VstupyFrame::Vybery::PredvolbaPartnera &predvolba) { return VytvorADR01P().Vyber(predvolba); });
 }

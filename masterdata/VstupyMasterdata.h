@@ -21,8 +21,18 @@ inline const Vstup<bool()> CIS18{u"TQZ_F_CIS18.Ciselnik18Spust"};
 inline const Vstup<bool()> CIS20{u"TQZ_F_CIS20.Ciselnik20Spust"};
 inline const Vstup<bool()> CIS24{u"TQZ_F_CIS24.Ciselnik24Spust"};
 } // namespace Ciselniky
+
+// The windows of later subsystems that the partner list opens for the
+// current partner (IČO, ORGJ): its orders, its delivery notes and the
+// protocols. Until they are registered the list keeps the actions disabled.
+namespace Partneri
+{
+inline const Vstup<void(int ico, int orgj)> Zakazky{u"TQZ_F_ZAK01.ZakazkySpust(PARTNER)"};
+inline const Vstup<void(int ico, int orgj)> DodaciListy{u"TQZ_F_FAK01.DodaciListySpust(PARTNER)"};
+inline const Vstup<void(int ico, int orgj)> Protokoly{u"TQZ_F_PROT01.ProtokolySpust(PARTNER)"};
+} // namespace Partneri
 } // namespace VstupyMasterdata
 
-// Registers the windows of master data: the code-list catalogue and the code
-// lists with a window of their own.
+// Registers the windows of master data: the code-list catalogue, the code
+// lists with a window of their own, the partner register and its picker.
 void RegistrujMasterdata();

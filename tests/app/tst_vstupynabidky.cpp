@@ -30,7 +30,6 @@ const Cekajici CekajiciPrikazy[] = {
     {"Aplikace/Převod do ÚE", OknoNeniHotovo},
     {"Ceníky/Ceník", OknoNeniHotovo},
     {"Ceníky/Kalkulační ceník", OknoNeniHotovo},
-    {"Partneři", OknoNeniHotovo},
     {"Zakázky", OknoNeniHotovo},
     {"Fakturace/Prodej na fakturu", OknoNeniHotovo},
     {"Dodací listy", OknoNeniHotovo},

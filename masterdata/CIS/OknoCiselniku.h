@@ -7,7 +7,7 @@ class QLineEdit;
 
 // The list of a code list that the catalogue opens in a window of its own:
 // its entry tells the catalogue whether a row was saved or deleted.
-class SeznamCiselniku : public SeznamOkno
+class OknoCiselniku : public SeznamOkno
 {
     Q_OBJECT
 
