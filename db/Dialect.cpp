@@ -77,6 +77,12 @@ QString Dialect::caseFolded(const QString &expression) const
     return QStringLiteral("upper(") + expression + u')';
 }
 
+QString Dialect::likeFolded(const QString &expression) const
+{
+    return caseFolded(expression) + QStringLiteral(" like ") + caseFolded(QStringLiteral("?")) +
+           QLatin1String(LikeEscape);
+}
+
 QString Dialect::forUpdate() const { return isPostgres() ? QStringLiteral(" for update") : QString(); }
 
 bool Dialect::tryLockTable(const QSqlDatabase &db, const QString &table) const
