@@ -25,7 +25,8 @@ void LazyTableModel::nastavDotaz(const QSqlDatabase &db, const DotazSeznamu &dot
     m_poleRadku = QStringList{Id};
     m_titulky.clear();
     for (const SloupecSeznamu &sloupec : m_dotaz.sloupce) {
-        m_poleRadku << sloupec.pole;
+        if (!sloupec.vypocet)
+            m_poleRadku << sloupec.pole;
         m_titulky << sloupec.titulek;
     }
     m_poleRadku << m_dotaz.dalsiPole;
@@ -151,6 +152,8 @@ QVariant LazyTableModel::data(const QModelIndex &index, int role) const
         return QVariant::fromValue(sloupec.zarovnani);
     if (role != Qt::DisplayRole)
         return {};
+    if (sloupec.vypocet)
+        return sloupec.vypocet([this, &index](const QString &pole) { return hodnota(index.row(), pole); });
     const QVariant value = hodnota(index.row(), sloupec.pole);
     if (sloupec.text)
         return sloupec.text(value);

@@ -17,12 +17,17 @@ struct SloupecSeznamu {
     QString titulek;
     Qt::Alignment zarovnani = Qt::AlignLeft | Qt::AlignVCenter;
     std::function<QString(const QVariant &)> text;
+    // A column computed from other fields of its row (fetched as columns or
+    // as further fields) in place of a field of its own; pole only names it.
+    std::function<QString(const std::function<QVariant(const QString &)> &pole)> vypocet;
 };
 
 // What a list shows: the rows of one table that meet a condition, in an
 // order that ends with the row id, so that every row has one place.
 struct DotazSeznamu {
-    QString tabulka;                // a checked table name, never typed text
+    // A checked table name, or a derived table built by the code ("(select
+    // ...) alias"); never typed text. Values it binds come first in podminka.
+    QString tabulka;
     std::vector<SloupecSeznamu> sloupce;
     SqlPodminka podminka;           // a condition (no "where") with bound values, or empty
     QStringList razeni;             // order columns before the id
