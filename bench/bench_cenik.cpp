@@ -4,6 +4,7 @@
 // SQLite, and on PostgreSQL when VELOR_TEST_PG names a server. Prints the
 // times and their ratios.
 
+#include "bench/BenchMeasure.h"
 #include "db/Dialect.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Session.h"
@@ -16,11 +17,8 @@
 #include "tests/support/TestDatabase.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QSqlQuery>
 #include <QTextStream>
-#include <algorithm>
-#include <limits>
 
 namespace
 {
@@ -28,18 +26,6 @@ namespace
 constexpr int ItemCount = 100000;
 constexpr int StockCount = 150000;
 constexpr int Repeats = 5;
-
-template <typename Work> qint64 bestOf(Work work)
-{
-    qint64 best = std::numeric_limits<qint64>::max();
-    for (int i = 0; i < Repeats; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        best = std::min(best, timer.nsecsElapsed());
-    }
-    return best;
-}
 
 QString code(int i)
 {
@@ -49,19 +35,22 @@ QString code(int i)
 void fill(const QSqlDatabase &db)
 {
     Transakce transakce;
-    QSqlQuery item = Sql::prepare(db, QStringLiteral("insert into cenik (cvyr, nvyr, vyrobce, skupina, druh, mj, dph, "
-                                                     "kc_prodej, cena1) values (?, ?, ?, ?, 'S', 'ks', 21, ?, -10)"));
+    QSqlQuery item =
+        Sql::prepare(db, QStringLiteral("insert into cenik (cvyr, nvyr, vyrobce, skupina, druh, mj, dph, "
+                                        "kc_prodej, cena1) values (?, ?, ?, ?, 'S', 'ks', 21, ?, -10)"));
     for (int i = 0; i < ItemCount; ++i) {
         // Codes in a scrambled order, so that the table's order is not the list's;
         // every tenth item a supplier's copy of an own code.
         const int k = static_cast<int>((static_cast<qint64>(i) * 48271) % ItemCount);
         const bool supplier = i % 10 == 9;
-        Sql::execPrepared(item, {code(supplier ? (k + 1) % ItemCount : k), QStringLiteral("Položka číslo %1").arg(k),
-                                 QStringLiteral("V%1").arg(k % 50), supplier ? QStringLiteral("D") : QStringLiteral("V"),
+        Sql::execPrepared(item, {code(supplier ? (k + 1) % ItemCount : k),
+                                 QStringLiteral("Položka číslo %1").arg(k), QStringLiteral("V%1").arg(k % 50),
+                                 supplier ? QStringLiteral("D") : QStringLiteral("V"),
                                  QStringLiteral("%1.50").arg(k % 1000)});
     }
     QSqlQuery stock = Sql::prepare(
-        db, QStringLiteral("insert into sklad (stredisko, cvyr, ucet_zasob, mnoz, cena) values (?, ?, 112, ?, 10)"));
+        db, QStringLiteral(
+                "insert into sklad (stredisko, cvyr, ucet_zasob, mnoz, cena) values (?, ?, 112, ?, 10)"));
     for (int i = 0; i < StockCount; ++i)
         Sql::execPrepared(stock, {1000 * (1 + i / ItemCount), code(i % ItemCount), i % 17});
     transakce.commit();
@@ -80,7 +69,7 @@ void run(const char *engine, QTextStream &out)
     NactiOpravneni();
 
     int screenRows = 0;
-    const qint64 window = bestOf([&] {
+    const qint64 window = bestOf(Repeats, [&] {
         TQZ_F_CEN01 okno(nullptr);
         okno.resize(900, 560);
         okno.Priprav();
@@ -92,34 +81,27 @@ void run(const char *engine, QTextStream &out)
             screenRows = okno.model().rowCount();
     });
     // The list's own queries without the window: count and first page.
-    const qint64 queries = bestOf([&] {
+    const qint64 queries = bestOf(Repeats, [&] {
         LazyTableModel model;
         model.nastavDotaz(db, dotazCeniku(FiltrCeniku(), Dialect::of(db)));
         for (int row = 0; row < screenRows; ++row)
             model.data(model.index(row, 1));
     });
-    const qint64 bare = bestOf([&] {
-        QSqlQuery query = Sql::exec(db,
-                                    QStringLiteral("select cen.*, skl.mnoz from cenik cen left join sklad skl on ") +
-                                        priceListJoin(QStringLiteral("cen"), QStringLiteral("skl")) +
-                                        QStringLiteral(" order by cen.cvyr, cen.vyrobce, skl.id, cen.id limit ?"),
-                                    {screenRows});
+    const qint64 bare = bestOf(Repeats, [&] {
+        QSqlQuery query =
+            Sql::exec(db,
+                      QStringLiteral("select cen.*, skl.mnoz from cenik cen left join sklad skl on ") +
+                          priceListJoin(QStringLiteral("cen"), QStringLiteral("skl")) +
+                          QStringLiteral(" order by cen.cvyr, cen.vyrobce, skl.id, cen.id limit ?"),
+                      {screenRows});
         int rows = 0;
         while (query.next())
             ++rows;
         if (rows != screenRows)
             qFatal("bare select returned %d rows", rows);
     });
-    out << engine << ": " << ItemCount << " items, " << StockCount << " stock rows, first screen " << screenRows
-        << " rows\n"
-        << "  window opened and first screen shown: " << window / 1000 << " us\n"
-        << "  the list's queries alone:              " << queries / 1000 << " us\n"
-        << "  bare select of that screen:            " << bare / 1000 << " us\n"
-        << "  ratio window / bare:  " << QString::number(static_cast<double>(window) / static_cast<double>(bare), 'f', 1)
-        << "\n"
-        << "  ratio queries / bare: " << QString::number(static_cast<double>(queries) / static_cast<double>(bare), 'f', 1)
-        << "\n";
-    out.flush();
+    printFirstScreen(out, engine, QStringLiteral("%1 items, %2 stock rows").arg(ItemCount).arg(StockCount),
+                     screenRows, window, queries, bare);
 }
 
 } // namespace
@@ -130,10 +112,6 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTextStream out(stdout);
-    run("sqlite", out);
-    if (!qEnvironmentVariableIsEmpty("VELOR_TEST_PG"))
-        run("pg", out);
-    else
-        out << "pg: skipped (VELOR_TEST_PG is not set)\n";
+    runOnBothEngines(out, run);
     return 0;
 }

@@ -35,14 +35,17 @@ std::function<QString(const QVariant &)> castkaVyberu()
 // CZKn: the price of group n of the row.
 SloupecSeznamu cenaSkupiny(int n)
 {
-    SloupecSeznamu sloupec{QStringLiteral("czk%1").arg(n), QStringLiteral("CZK%1").arg(n),
-                           Qt::AlignRight | Qt::AlignVCenter, {}};
+    SloupecSeznamu sloupec{QStringLiteral("czk%1").arg(n),
+                           QStringLiteral("CZK%1").arg(n),
+                           Qt::AlignRight | Qt::AlignVCenter,
+                           {}};
     sloupec.vypocet = [n](const std::function<QVariant(const QString &)> &pole) {
         const QVariant prodej = pole(QStringLiteral("kc_prodej"));
         const QVariant procento = pole(QStringLiteral("cena%1").arg(n));
         if (!prodej.isValid() || !procento.isValid())
             return QStringLiteral("0");
-        return NumberMask::format(groupPrice(Money::fromSql(prodej), Money::fromSql(procento)), MaskaCenyVyberu);
+        return NumberMask::format(groupPrice(Money::fromSql(prodej), Money::fromSql(procento)),
+                                  MaskaCenyVyberu);
     };
     return sloupec;
 }
@@ -50,8 +53,8 @@ SloupecSeznamu cenaSkupiny(int n)
 
 QString titulekVyberuCeniku(const FiltrVyberuCeniku &filtr)
 {
-    return QStringLiteral("Přehled ceníku ") + (filtr.dodavatelske ? QStringLiteral("- dodavatelský")
-                                                                    : QStringLiteral("- vlastní"));
+    return QStringLiteral("Přehled ceníku ") +
+           (filtr.dodavatelske ? QStringLiteral("- dodavatelský") : QStringLiteral("- vlastní"));
 }
 
 DotazSeznamu dotazVyberuCeniku(const FiltrVyberuCeniku &filtr, const Dialect &dialect)
@@ -64,11 +67,18 @@ DotazSeznamu dotazVyberuCeniku(const FiltrVyberuCeniku &filtr, const Dialect &di
                     QStringLiteral(" and skl.stredisko = ?)) prehled");
     const auto castka = castkaVyberu();
     const auto sazba = maskaVyberu(QStringLiteral("##0.00"));
-    dotaz.sloupce = {sloupecVyberu("cvyr"), sloupecVyberu("skupina"), sloupecVyberu("druh"),
-                     sloupecVyberu("nvyr"), sloupecVyberu("mj"), sloupecVyberu("uj"),
-                     sloupecVyberu("dph", nullptr, sazba), sloupecVyberu("spdan", nullptr, sazba),
-                     sloupecVyberu("kalk"), sloupecVyberu("kc_nakup", nullptr, castka),
-                     sloupecVyberu("kc_vyrob", nullptr, castka), sloupecVyberu("kc_prodej", nullptr, castka),
+    dotaz.sloupce = {sloupecVyberu("cvyr"),
+                     sloupecVyberu("skupina"),
+                     sloupecVyberu("druh"),
+                     sloupecVyberu("nvyr"),
+                     sloupecVyberu("mj"),
+                     sloupecVyberu("uj"),
+                     sloupecVyberu("dph", nullptr, sazba),
+                     sloupecVyberu("spdan", nullptr, sazba),
+                     sloupecVyberu("kalk"),
+                     sloupecVyberu("kc_nakup", nullptr, castka),
+                     sloupecVyberu("kc_vyrob", nullptr, castka),
+                     sloupecVyberu("kc_prodej", nullptr, castka),
                      sloupecVyberu("rabat", nullptr, sazba)};
     for (int n = 1; n <= 5; ++n)
         dotaz.sloupce.push_back(
@@ -82,10 +92,13 @@ DotazSeznamu dotazVyberuCeniku(const FiltrVyberuCeniku &filtr, const Dialect &di
     for (int n = 1; n <= 5; ++n)
         dotaz.sloupce.push_back(cenaSkupiny(n));
     dotaz.sloupce.push_back(sloupecVyberu("id"));
-    dotaz.sloupce.push_back(sloupecVyberu("koeficient", nullptr, maskaVyberu(QStringLiteral("### ### ##0.00000"))));
-    dotaz.sloupce.push_back(sloupecVyberu("hmotnost", nullptr, maskaVyberu(QStringLiteral("### ### ##0.000"))));
+    dotaz.sloupce.push_back(
+        sloupecVyberu("koeficient", nullptr, maskaVyberu(QStringLiteral("### ### ##0.00000"))));
+    dotaz.sloupce.push_back(
+        sloupecVyberu("hmotnost", nullptr, maskaVyberu(QStringLiteral("### ### ##0.000"))));
     dotaz.sloupce.push_back(sloupecVyberu("odpad", nullptr, maskaVyberu(MaskaCenyVyberu)));
-    dotaz.sloupce.push_back(sloupecVyberu("sklmnoz", nullptr, maskaVyberu(QStringLiteral("### ### ##0.000"))));
+    dotaz.sloupce.push_back(
+        sloupecVyberu("sklmnoz", nullptr, maskaVyberu(QStringLiteral("### ### ##0.000"))));
     dotaz.sloupce.push_back(sloupecVyberu("sklcena", nullptr, [](const QVariant &v) {
         return v.isNull() ? QString() : NumberMask::format(Money::fromSql(v), MaskaCenyVyberu);
     }));
@@ -118,7 +131,8 @@ DotazSeznamu dotazVyberuCeniku(const FiltrVyberuCeniku &filtr, const Dialect &di
     const bool podleKodu = filtr.pole == QLatin1String("CVYR");
     if (!filtr.text.isEmpty()) {
         casti << dialect.likeFolded(podleKodu ? QStringLiteral("cvyr") : QStringLiteral("nvyr"));
-        hodnoty << (filtr.text.startsWith(u'%') ? likeContains(filtr.text.mid(1)) : likeStartsWith(filtr.text));
+        hodnoty << (filtr.text.startsWith(u'%') ? likeContains(filtr.text.mid(1))
+                                                : likeStartsWith(filtr.text));
     }
     if (!filtr.vcetneVybehu)
         casti << QStringLiteral("coalesce(vybeh, 0) = 0");
@@ -130,6 +144,7 @@ DotazSeznamu dotazVyberuCeniku(const FiltrVyberuCeniku &filtr, const Dialect &di
     if (podleKodu)
         dotaz.razeni = {QStringLiteral("cvyr"), QStringLiteral("sklid")};
     else
-        dotaz.razeni = {dialect.czechOrder(QStringLiteral("nvyr")), QStringLiteral("cvyr"), QStringLiteral("sklid")};
+        dotaz.razeni = {dialect.czechOrder(QStringLiteral("nvyr")), QStringLiteral("cvyr"),
+                        QStringLiteral("sklid")};
     return dotaz;
 }

@@ -32,7 +32,8 @@ Money groupPrice(Money kcProdej, Money procento)
 
 Money groupPrice(const TCenik &polozka, int skupina)
 {
-    const Money *procenta[] = {&polozka.cena1, &polozka.cena2, &polozka.cena3, &polozka.cena4, &polozka.cena5};
+    const Money *procenta[] = {&polozka.cena1, &polozka.cena2, &polozka.cena3, &polozka.cena4,
+                               &polozka.cena5};
     if (skupina < 1 || skupina > 5)
         return polozka.kc_prodej;
     return groupPrice(polozka.kc_prodej, *procenta[skupina - 1]);

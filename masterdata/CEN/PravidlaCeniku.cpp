@@ -61,7 +61,9 @@ QString TextCenySkupiny(const QString &prodej, const QString &procento)
 CenyMarze PoZmeneMarze(const QString &kcNakup, const QString &kcVyrob, const QString &rabat)
 {
     CenyMarze ceny{kcNakup, kcVyrob, {}};
-    const auto nula = [](const QString &text) { return CzechNumberText::parse(text).value_or(Money()).isZero(); };
+    const auto nula = [](const QString &text) {
+        return CzechNumberText::parse(text).value_or(Money()).isZero();
+    };
     if (nula(ceny.kc_nakup))
         ceny.kc_nakup = ceny.kc_vyrob;
     if (nula(ceny.kc_vyrob))

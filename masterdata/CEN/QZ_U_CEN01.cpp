@@ -114,10 +114,11 @@ TQZ_F_CEN01::TQZ_F_CEN01(QWidget *parent) : SeznamOkno(parent, QStringLiteral("C
     MMTDodavatel = volba(m_trideni, MTrideni, QStringLiteral("Dodavatel"), KlicCeniku::Dodavatel);
     auto *filtrMenu = new QMenu(QStringLiteral("Filtr"), lista);
     m_skupina = new QActionGroup(this);
-    MMFSDodavatelskyCenik = volba(m_skupina, filtrMenu, QStringLiteral("Dodavatelský ceník"),
-                                  KlicCeniku::DodavatelskyCenik);
+    MMFSDodavatelskyCenik =
+        volba(m_skupina, filtrMenu, QStringLiteral("Dodavatelský ceník"), KlicCeniku::DodavatelskyCenik);
     MMFSVlastniCenik = volba(m_skupina, filtrMenu, QStringLiteral("Vlastní ceník"), KlicCeniku::VlastniCenik);
-    MMFSSlevaPrirazka = volba(m_skupina, filtrMenu, QStringLiteral("Slevy / přirážky"), KlicCeniku::SlevaPrirazka);
+    MMFSSlevaPrirazka =
+        volba(m_skupina, filtrMenu, QStringLiteral("Slevy / přirážky"), KlicCeniku::SlevaPrirazka);
     MMFSVsechny = volba(m_skupina, filtrMenu, QStringLiteral("Všechny skupiny"), KlicCeniku::VsechnySkupiny);
     filtrMenu->addSeparator();
     m_druh = new QActionGroup(this);
@@ -125,14 +126,17 @@ TQZ_F_CEN01::TQZ_F_CEN01(QWidget *parent) : SeznamOkno(parent, QStringLiteral("C
         volba(m_druh, filtrMenu, QStringLiteral("Skladové položky"), KlicCeniku::SkladovePolozky);
     MMFDVykonovePolozky =
         volba(m_druh, filtrMenu, QStringLiteral("Výkonové položky"), KlicCeniku::VykonovePolozky);
-    MMFDPSlevyPrirazky = volba(m_druh, filtrMenu, QStringLiteral("% slevy / přirážky"), KlicCeniku::ProcentniSlevy);
+    MMFDPSlevyPrirazky =
+        volba(m_druh, filtrMenu, QStringLiteral("% slevy / přirážky"), KlicCeniku::ProcentniSlevy);
     MMFDKcSlevyPrirazky =
         volba(m_druh, filtrMenu, QStringLiteral("Částka slevy / přirážky"), KlicCeniku::CastkoveSlevy);
     MMFDVsechny = volba(m_druh, filtrMenu, QStringLiteral("Všechny druhy"), KlicCeniku::VsechnyDruhy);
     filtrMenu->addSeparator();
     m_vybeh = new QActionGroup(this);
-    MMFVVsechny = volba(m_vybeh, filtrMenu, QStringLiteral("Včetně výběhových"), KlicCeniku::VcetneVybehovych);
-    MMFVBezVybeh = volba(m_vybeh, filtrMenu, QStringLiteral("Bez výběhových položek"), KlicCeniku::BezVybehovych);
+    MMFVVsechny =
+        volba(m_vybeh, filtrMenu, QStringLiteral("Včetně výběhových"), KlicCeniku::VcetneVybehovych);
+    MMFVBezVybeh =
+        volba(m_vybeh, filtrMenu, QStringLiteral("Bez výběhových položek"), KlicCeniku::BezVybehovych);
     lista->insertMenu(napoveda, MTrideni);
     lista->insertMenu(napoveda, filtrMenu);
 
@@ -318,7 +322,8 @@ void TQZ_F_CEN01::NactiSeznam()
 
 void TQZ_F_CEN01::NastavHledani(const QString &cvyr, const QString &nvyr, const QString &dodavatel)
 {
-    const std::pair<TWqEdit *, const QString &> pole[] = {{EditCVYR, cvyr}, {EditNVYR, nvyr}, {EditDODAVATEL, dodavatel}};
+    const std::pair<TWqEdit *, const QString &> pole[] = {
+        {EditCVYR, cvyr}, {EditNVYR, nvyr}, {EditDODAVATEL, dodavatel}};
     for (const auto &[edit, text] : pole) {
         const QSignalBlocker ticho(edit);
         edit->setText(text);
@@ -373,8 +378,8 @@ void TQZ_F_CEN01::nactiKlic(int radek)
 
 QString TQZ_F_CEN01::otazkaVymazani() const
 {
-    return QStringLiteral("Chcete opravdu vymazat položku: \n\n") + Klic.cvyr + QStringLiteral(" - ") + Klic.nvyr +
-           QStringLiteral(" ?");
+    return QStringLiteral("Chcete opravdu vymazat položku: \n\n") + Klic.cvyr + QStringLiteral(" - ") +
+           Klic.nvyr + QStringLiteral(" ?");
 }
 
 int TQZ_F_CEN01::ukazDetail(TTypAkce akce)
@@ -399,10 +404,9 @@ void TQZ_F_CEN01::poNacteni()
         return;
     m_sirkyNastaveny = true;
     const std::pair<const char *, int> sirky[] = {
-        {"cvyr", 120},    {"nvyr", 300},     {"druh", 32},     {"mj", 35},       {"dph", 40},
-        {"kc_prodej", 75}, {"cena1", 65},    {"cena2", 65},    {"cena3", 65},    {"cena4", 65},
-        {"cena5", 65},    {"uj", 40},        {"kalk", 115},    {"kc_nakup", 75}, {"kc_vyrob", 75},
-        {"rabat", 40}};
+        {"cvyr", 120}, {"nvyr", 300},    {"druh", 32},     {"mj", 35},    {"dph", 40},   {"kc_prodej", 75},
+        {"cena1", 65}, {"cena2", 65},    {"cena3", 65},    {"cena4", 65}, {"cena5", 65}, {"uj", 40},
+        {"kalk", 115}, {"kc_nakup", 75}, {"kc_vyrob", 75}, {"rabat", 40}};
     for (const auto &[pole, sirka] : sirky)
         DBGridSeznam->setColumnWidth(IndexSloupce(*DBGridSeznam, QString::fromLatin1(pole)), sirka);
     for (const char *pole : {"zvykon", "vvykon", "fproud"})
@@ -433,8 +437,9 @@ void TQZ_F_CEN01::ProvedAkci(TTypAkce akce)
                 StatusBar->ZobrazChybu(duvod);
                 return;
             }
-            const ZpravaOkna otazka{QStringLiteral("Vymazání položky"), otazkaVymazani(), QMessageBox::Question,
-                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No};
+            const ZpravaOkna otazka{QStringLiteral("Vymazání položky"), otazkaVymazani(),
+                                    QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
+                                    QMessageBox::No};
             if (ukazZpravu(otazka) != QMessageBox::Yes)
                 break;
             if (!zamkniVetu(Klic.id)) {

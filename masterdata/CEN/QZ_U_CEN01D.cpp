@@ -154,9 +154,10 @@ TQZ_F_CEN01D::TQZ_F_CEN01D(QWidget *parent) : DetailOkno(parent)
         EditCZK[n]->setCteni(true);
         EditCZK[n]->setFocusPolicy(Qt::NoFocus);
         EditCZK[n]->setAlignment(Qt::AlignRight);
-        mrizka->addWidget(new QLabel(n == 0 ? QStringLiteral("Skupina 1: ") : QStringLiteral("Skupina %1:").arg(n + 1),
-                                     skupinyCen),
-                          n, 0);
+        mrizka->addWidget(
+            new QLabel(n == 0 ? QStringLiteral("Skupina 1: ") : QStringLiteral("Skupina %1:").arg(n + 1),
+                       skupinyCen),
+            n, 0);
         mrizka->addWidget(EditCENA[n], n, 1);
         mrizka->addWidget(EditCZK[n], n, 2);
     }
@@ -186,7 +187,8 @@ TQZ_F_CEN01D::TQZ_F_CEN01D(QWidget *parent) : DetailOkno(parent)
     pridejRadek(QString(), ButtonVzor);
 }
 
-TWqCurrencyEdit *TQZ_F_CEN01D::castka(const QString &popis, int desetin, const char *minimum, const char *maximum)
+TWqCurrencyEdit *TQZ_F_CEN01D::castka(const QString &popis, int desetin, const char *minimum,
+                                      const char *maximum)
 {
     auto *edit = new TWqCurrencyEdit(this);
     edit->setDecimals(desetin);
@@ -222,9 +224,9 @@ void TQZ_F_CEN01D::CenikVlozit(const QString &cislo, const QString &nazev)
 
 QString TQZ_F_CEN01D::titulekDetailu() const
 {
-    return QStringLiteral("Detail ceníku - ") +
-           (Akce == AkcePrevzeti ? QStringLiteral("převzetí") : Akce == AkceNew ? QStringLiteral("nová")
-                                                                                : slovoRezimu());
+    return QStringLiteral("Detail ceníku - ") + (Akce == AkcePrevzeti ? QStringLiteral("převzetí")
+                                                 : Akce == AkceNew    ? QStringLiteral("nová")
+                                                                      : slovoRezimu());
 }
 
 void TQZ_F_CEN01D::NactiVetu()
@@ -260,8 +262,9 @@ void TQZ_F_CEN01D::naplnEditory()
     };
     zaskrtni(m_skupiny, Veta.skupina,
              {{RBVlastniCenik, "V"}, {RBDodavatelskyCenik, "D"}, {RBSlevaPrirazka, "S"}});
-    zaskrtni(m_druhy, Veta.druh,
-             {{RBVykonova, "V"}, {RBSkladova, "S"}, {RBSlevaPrirazkaProcento, "%"}, {RBSlevaPrirazkaKc, "K"}});
+    zaskrtni(
+        m_druhy, Veta.druh,
+        {{RBVykonova, "V"}, {RBSkladova, "S"}, {RBSlevaPrirazkaProcento, "%"}, {RBSlevaPrirazkaKc, "K"}});
     EditMJ->setText(Veta.mj);
     EditUJ->setText(Veta.uj);
     EditDPH->setText(sazbaText(Veta.dph));
@@ -411,7 +414,7 @@ QString TQZ_F_CEN01D::druh() const
 
 bool TQZ_F_CEN01D::KontrolaVety()
 {
-    VstupCeniku vstup{EditCVYR->text(), EditNVYR->text(), EditMJ->text(), EditUJ->text(),
+    VstupCeniku vstup{EditCVYR->text(), EditNVYR->text(), EditMJ->text(),       EditUJ->text(),
                       EditDPH->text(),  EditKALK->text(), EditKC_PRODEJ->text()};
     ChybaKontroly<PoleCeniku> vysledek;
     try {

@@ -7,8 +7,9 @@
 
 VystupSestavy TQZ_F_CEN01O::Opis(const LazyTableModel &seznam)
 {
-    const QStringList pole = {QStringLiteral("cvyr"),      QStringLiteral("nvyr"),     QStringLiteral("mj"),
-                              QStringLiteral("dph"),       QStringLiteral("kc_prodej"), QStringLiteral("kc_nakup"),
+    const QStringList pole = {QStringLiteral("cvyr"),      QStringLiteral("nvyr"),
+                              QStringLiteral("mj"),        QStringLiteral("dph"),
+                              QStringLiteral("kc_prodej"), QStringLiteral("kc_nakup"),
                               QStringLiteral("kc_vyrob")};
     ReportTable radky(pole);
     for (int radek = 0; radek < seznam.rowCount(); ++radek) {
@@ -16,14 +17,15 @@ VystupSestavy TQZ_F_CEN01O::Opis(const LazyTableModel &seznam)
         for (const QString &nazev : pole) {
             const QVariant hodnota = seznam.hodnota(radek, nazev);
             hodnoty << (nazev.startsWith(QLatin1String("kc_")) ? QVariant::fromValue(Money::fromSql(hodnota))
-                                                                : hodnota);
+                                                               : hodnota);
         }
         radky.appendRow(hodnoty);
     }
     VystupSestavy vystup;
     vystup.JmSest = QStringLiteral("R_Cen01o");
     vystup.NazSest = QStringLiteral("Opis ceníku");
-    vystup.Zahlsest = Zahlsest(HodnotaParametru(QStringLiteral("ICO")), HodnotaParametru(QStringLiteral("NAZEV1")));
+    vystup.Zahlsest =
+        Zahlsest(HodnotaParametru(QStringLiteral("ICO")), HodnotaParametru(QStringLiteral("NAZEV1")));
     vystup.tabulky.insert(QStringLiteral("DS_Cen01o"), std::move(radky));
     return vystup;
 }

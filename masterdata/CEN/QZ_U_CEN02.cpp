@@ -45,7 +45,8 @@ TQZ_F_CEN02::TQZ_F_CEN02(QWidget *parent) : QDialog(parent)
 
     GBSklad = new QGroupBox(QStringLiteral("Seznam skl. cen"), this);
     m_modelSkladu = new QStandardItemModel(0, 3, this);
-    m_modelSkladu->setHorizontalHeaderLabels({QStringLiteral("Sklad"), QStringLiteral("Úč.zás"), QStringLiteral("Cena")});
+    m_modelSkladu->setHorizontalHeaderLabels(
+        {QStringLiteral("Sklad"), QStringLiteral("Úč.zás"), QStringLiteral("Cena")});
     GridSklad = new TWqDBGrid(GBSklad);
     GridSklad->NastavSeznam(m_modelSkladu);
     auto *sklad = new QVBoxLayout(GBSklad);

@@ -47,7 +47,7 @@ const PolozkaMenuCeniku *najdiVolbu(const std::vector<PolozkaMenuCeniku> &polozk
 }
 
 SloupecSeznamu sloupecCeniku(const char *pole, const QString &titulek, Qt::Alignment zarovnani = {},
-                       std::function<QString(const QVariant &)> text = {})
+                             std::function<QString(const QVariant &)> text = {})
 {
     return {QString::fromLatin1(pole), titulek,
             zarovnani ? zarovnani : Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter), std::move(text)};
@@ -121,7 +121,7 @@ SqlPodminka podminkaCeniku(const FiltrCeniku &filtr, const Dialect &dialect)
     }
     if (!filtr.hledany.isEmpty()) {
         const bool nazev = filtr.trideni == KlicCeniku::Nazev;
-        const QString &sloupecHledani = nazev ? KlicCeniku::Nazev
+        const QString &sloupecHledani = nazev                                    ? KlicCeniku::Nazev
                                         : filtr.trideni == KlicCeniku::Dodavatel ? KlicCeniku::Dodavatel
                                                                                  : KlicCeniku::Oznaceni;
         casti << dialect.likeFolded(sloupecHledani);
@@ -140,39 +140,41 @@ DotazSeznamu dotazCeniku(const FiltrCeniku &filtr, const Dialect &dialect)
     dotaz.tabulka = QStringLiteral("(select cen.*, skl.mnoz, skl.id as sklid from ") + Tab_cenik +
                     QStringLiteral(" cen left join ") + Tab_sklad + QStringLiteral(" skl on ") +
                     priceListJoin(QStringLiteral("cen"), QStringLiteral("skl")) + QStringLiteral(") seznam");
-    dotaz.sloupce = {sloupecCeniku("vyrobce", QStringLiteral("Výrobce")),
-                     sloupecCeniku("cvyr", QStringLiteral("Označení")),
-                     sloupecCeniku("nvyr", QStringLiteral("Název")),
-                     sloupecCeniku("skupina", QStringLiteral("Skupina"), stred),
-                     sloupecCeniku("druh", QStringLiteral("Druh"), stred),
-                     sloupecCeniku("mj", QStringLiteral("MJ")),
-                     sloupecCeniku("dph", QStringLiteral("DPH"), vpravo, cisloCeniku(MaskaSazbySeznamu)),
-                     sloupecCeniku("kc_prodej", QStringLiteral("Cena prodej"), vpravo, castkaCeniku()),
-                     sloupecCeniku("cena1", QStringLiteral("Skupina 1"), vpravo, castkaCeniku()),
-                     sloupecCeniku("cena2", QStringLiteral("Skupina 2"), vpravo, castkaCeniku()),
-                     sloupecCeniku("cena3", QStringLiteral("Skupina 3"), vpravo, castkaCeniku()),
-                     sloupecCeniku("cena4", QStringLiteral("Skupina 4"), vpravo, castkaCeniku()),
-                     sloupecCeniku("cena5", QStringLiteral("Skupina 5"), vpravo, castkaCeniku()),
-                     sloupecCeniku("dodavatel", QStringLiteral("Dodavatel")),
-                     sloupecCeniku("uj", QStringLiteral("UJ")),
-                     sloupecCeniku("spdan", QStringLiteral("Spotřební daň"), vpravo, cisloCeniku(MaskaSazbySeznamu)),
-                     sloupecCeniku("kalk", QStringLiteral("Kalkulační položka")),
-                     sloupecCeniku("kc_nakup", QStringLiteral("Cena nákup"), vpravo, castkaCeniku()),
-                     sloupecCeniku("kc_vyrob", QStringLiteral("Cena výroba"), vpravo, castkaCeniku()),
-                     sloupecCeniku("rabat", QStringLiteral("Marže"), vpravo, cisloCeniku(MaskaSazbySeznamu)),
-                     sloupecCeniku("koeficient", QStringLiteral("Koeficient"), vpravo,
-                             cisloCeniku(QStringLiteral("### ### ##0.00000"))),
-                     sloupecCeniku("hmotnost", QStringLiteral("Hmotnost"), vpravo, cisloCeniku(MaskaMnozstviSeznamu)),
-                     sloupecCeniku("odpad", QStringLiteral("Odpad"), vpravo, cisloCeniku(MaskaCastkySeznamu)),
-                     sloupecCeniku("mnoz", QStringLiteral("Na skladě"), vpravo, cisloCeniku(MaskaMnozstviSeznamu)),
-                     sloupecCeniku("vybeh", QStringLiteral("Výběh"), stred, priznakCeniku),
-                     sloupecCeniku("zvykon", QStringLiteral("Ztr. výkon"), vpravo, cisloCeniku(QStringLiteral("#0.00"))),
-                     sloupecCeniku("vvykon", QStringLiteral("Vyz. výkon"), vpravo, cisloCeniku(QStringLiteral("#0.00"))),
-                     sloupecCeniku("fproud", QStringLiteral("3f. proud"), vpravo, cisloCeniku(QStringLiteral("#0.00")))};
+    dotaz.sloupce = {
+        sloupecCeniku("vyrobce", QStringLiteral("Výrobce")),
+        sloupecCeniku("cvyr", QStringLiteral("Označení")),
+        sloupecCeniku("nvyr", QStringLiteral("Název")),
+        sloupecCeniku("skupina", QStringLiteral("Skupina"), stred),
+        sloupecCeniku("druh", QStringLiteral("Druh"), stred),
+        sloupecCeniku("mj", QStringLiteral("MJ")),
+        sloupecCeniku("dph", QStringLiteral("DPH"), vpravo, cisloCeniku(MaskaSazbySeznamu)),
+        sloupecCeniku("kc_prodej", QStringLiteral("Cena prodej"), vpravo, castkaCeniku()),
+        sloupecCeniku("cena1", QStringLiteral("Skupina 1"), vpravo, castkaCeniku()),
+        sloupecCeniku("cena2", QStringLiteral("Skupina 2"), vpravo, castkaCeniku()),
+        sloupecCeniku("cena3", QStringLiteral("Skupina 3"), vpravo, castkaCeniku()),
+        sloupecCeniku("cena4", QStringLiteral("Skupina 4"), vpravo, castkaCeniku()),
+        sloupecCeniku("cena5", QStringLiteral("Skupina 5"), vpravo, castkaCeniku()),
+        sloupecCeniku("dodavatel", QStringLiteral("Dodavatel")),
+        sloupecCeniku("uj", QStringLiteral("UJ")),
+        sloupecCeniku("spdan", QStringLiteral("Spotřební daň"), vpravo, cisloCeniku(MaskaSazbySeznamu)),
+        sloupecCeniku("kalk", QStringLiteral("Kalkulační položka")),
+        sloupecCeniku("kc_nakup", QStringLiteral("Cena nákup"), vpravo, castkaCeniku()),
+        sloupecCeniku("kc_vyrob", QStringLiteral("Cena výroba"), vpravo, castkaCeniku()),
+        sloupecCeniku("rabat", QStringLiteral("Marže"), vpravo, cisloCeniku(MaskaSazbySeznamu)),
+        sloupecCeniku("koeficient", QStringLiteral("Koeficient"), vpravo,
+                      cisloCeniku(QStringLiteral("### ### ##0.00000"))),
+        sloupecCeniku("hmotnost", QStringLiteral("Hmotnost"), vpravo, cisloCeniku(MaskaMnozstviSeznamu)),
+        sloupecCeniku("odpad", QStringLiteral("Odpad"), vpravo, cisloCeniku(MaskaCastkySeznamu)),
+        sloupecCeniku("mnoz", QStringLiteral("Na skladě"), vpravo, cisloCeniku(MaskaMnozstviSeznamu)),
+        sloupecCeniku("vybeh", QStringLiteral("Výběh"), stred, priznakCeniku),
+        sloupecCeniku("zvykon", QStringLiteral("Ztr. výkon"), vpravo, cisloCeniku(QStringLiteral("#0.00"))),
+        sloupecCeniku("vvykon", QStringLiteral("Vyz. výkon"), vpravo, cisloCeniku(QStringLiteral("#0.00"))),
+        sloupecCeniku("fproud", QStringLiteral("3f. proud"), vpravo, cisloCeniku(QStringLiteral("#0.00")))};
     dotaz.podminka = podminkaCeniku(filtr, dialect);
     const QString sklad = QStringLiteral("sklid");
     if (filtr.trideni == KlicCeniku::Nazev)
-        dotaz.razeni = {dialect.czechOrder(KlicCeniku::Nazev), KlicCeniku::Oznaceni, QStringLiteral("vyrobce"), sklad};
+        dotaz.razeni = {dialect.czechOrder(KlicCeniku::Nazev), KlicCeniku::Oznaceni,
+                        QStringLiteral("vyrobce"), sklad};
     else if (filtr.trideni == KlicCeniku::Dodavatel)
         dotaz.razeni = {KlicCeniku::Dodavatel, KlicCeniku::Oznaceni, QStringLiteral("vyrobce"), sklad};
     else

@@ -102,9 +102,10 @@ void uzivatelSPravy(const QString &uzivatel, const std::vector<std::pair<QString
     for (const auto &[program, p] : prava) {
         const QString kod = skupina + program.left(8);
         const auto znak = [&p](QChar c) { return p.contains(c) ? u"X"_s : QString(); };
-        Sql::exec(db(),
-                  u"insert into cis14 (kod, program, prohlizeni, aktualizace, novy, zruseni) values (?, ?, ?, ?, ?, ?)"_s,
-                  {kod, program, znak(u'P'), znak(u'A'), znak(u'N'), znak(u'Z')});
+        Sql::exec(
+            db(),
+            u"insert into cis14 (kod, program, prohlizeni, aktualizace, novy, zruseni) values (?, ?, ?, ?, ?, ?)"_s,
+            {kod, program, znak(u'P'), znak(u'A'), znak(u'N'), znak(u'Z')});
         Sql::exec(db(), u"insert into cis13 (kod, obsah, opravneni) values (?, '', ?)"_s, {skupina, kod});
     }
     Sql::exec(db(), u"insert into cis13 (kod, obsah, opravneni) values (?, '*', '')"_s, {skupina});
@@ -138,6 +139,7 @@ private slots:
     void takeOver_data();
     void takeOver();
     void newItemWithMarginAndCalculation();
+    void newItemForAnotherWindow();
     void groupPriceAlike();
     void pickerAccountAndReturn();
     void priceChoice_data();
@@ -158,7 +160,9 @@ void TestCenik::initTestCase()
     Sql::exec(db(), u"insert into cis03 (kod, obsah) values ('ks', 'kus')"_s);
     Sql::exec(db(), u"insert into kalkulace (kalkulace, nazev) values ('00000015', 'Montáž')"_s);
     Sql::exec(db(), u"delete from zaklparam where kod in ('ICO', 'NAZEV1')"_s);
-    Sql::exec(db(), u"insert into zaklparam (kod, hodnota) values ('ICO', '12345678'), ('NAZEV1', 'Pila Dubová s.r.o.')"_s);
+    Sql::exec(
+        db(),
+        u"insert into zaklparam (kod, hodnota) values ('ICO', '12345678'), ('NAZEV1', 'Pila Dubová s.r.o.')"_s);
 }
 
 void TestCenik::init()
@@ -245,9 +249,8 @@ void TestCenik::rightsGateTheTools()
     QCOMPARE(okno->AImport->isEnabled(), nastroje);
     QCOMPARE(okno->ANulove->isEnabled(), nastroje);
     QVERIFY(okno->AExport->isEnabled());
-    const Ulozeni oprava = ulozDetail<TQZ_F_CEN01D>(*okno, AkceUpdate, [](TQZ_F_CEN01D &detail) {
-        detail.EditNVYR->setText(u"Opravený"_s);
-    });
+    const Ulozeni oprava = ulozDetail<TQZ_F_CEN01D>(
+        *okno, AkceUpdate, [](TQZ_F_CEN01D &detail) { detail.EditNVYR->setText(u"Opravený"_s); });
     N::HromadneZmeny.zrus();
     N::RuseniBezPohybu.zrus();
     N::TextovySoubor.zrus();
@@ -378,12 +381,37 @@ void TestCenik::newItemWithMarginAndCalculation()
     QCOMPARE(nova.chyba, QString());
     QCOMPARE(nakup, u"100.0000|125,00"_s);
     QCOMPARE(Sql::value(db(), u"select kalk from cenik where cvyr = 'N1'"_s).toString(), u"00000015"_s);
-    QCOMPARE(Money::fromSql(Sql::value(db(), u"select kc_prodej from cenik where cvyr = 'N1'"_s)).toDecimalText(),
-             u"125.0000"_s);
+    QCOMPARE(
+        Money::fromSql(Sql::value(db(), u"select kc_prodej from cenik where cvyr = 'N1'"_s)).toDecimalText(),
+        u"125.0000"_s);
     QCOMPARE(Sql::value(db(), u"select skupina || druh from cenik where cvyr = 'N1'"_s).toString(), u"VS"_s);
     // The list shows the new item through its search fields.
     QCOMPARE(okno->EditCVYR->text(), u"N1"_s);
     QCOMPARE(okno->model().rowCount(), 1);
+}
+
+void TestCenik::newItemForAnotherWindow()
+{
+    QString titulek;
+    QString predvolba;
+    bool vzor = true;
+    ModalniKroky kroky({[&](QWidget *w) {
+        auto *detail = jako<TQZ_F_CEN01D>(w);
+        titulek = detail->windowTitle();
+        predvolba = detail->EditCVYR->text() + u'|' + detail->EditNVYR->text();
+        vzor = detail->ButtonVzor->isVisible();
+        detail->EditMJ->setText(u"ks"_s);
+        detail->EditDPH->setText(u"21"_s);
+        detail->EditKC_PRODEJ->setText(u"0"_s);
+        QTest::keyClick(detail, Qt::Key_F2);
+    }});
+    CenikVlozit(u"V1"_s, u"Vložená z příjmu"_s);
+    QVERIFY(kroky.hotovo());
+    QCOMPARE(titulek, u"Detail ceníku - nová"_s);
+    QCOMPARE(predvolba, u"V1|Vložená z příjmu"_s);
+    QVERIFY(vzor);
+    // A sale price of 0 is accepted.
+    QCOMPARE(pocet(u"cvyr = 'V1' and nvyr = 'Vložená z příjmu' and skupina = 'V' and kc_prodej = 0"_s), 1);
 }
 
 void TestCenik::groupPriceAlike()
@@ -430,7 +458,8 @@ void TestCenik::pickerAccountAndReturn()
     naSklade(5, u"P1"_s, 112, 3);
     naSklade(6, u"P2"_s, 131, 4);
     TQZ_F_CEN01P vyber(nullptr);
-    const VstupyFrame::Vybery::PredvolbaCeniku predvolba{u"CVYR"_s, QString(), QString(), true, false, false, 5};
+    const VstupyFrame::Vybery::PredvolbaCeniku predvolba{u"CVYR"_s, QString(), QString(), true,
+                                                         false,     false,     5};
     const auto vezmi = [&](const QString &kod) {
         QStringList kody;
         ModalniKroky kroky({[&](QWidget *w) {

@@ -128,12 +128,14 @@ void TestCenikPravidla::margin_data()
     QTest::addColumn<Money>("prodej");
     QTest::newRow("no purchase price takes the production price")
         << u"0,00"_s << u"100,00"_s << u"25,00"_s << u"100,00"_s << u"100,00"_s << castka("125.00");
-    QTest::newRow("both zero stay zero") << u"0,00"_s << u"0,00"_s << u"25"_s << u"0,00"_s << u"0,00"_s << castka("0");
+    QTest::newRow("both zero stay zero")
+        << u"0,00"_s << u"0,00"_s << u"25"_s << u"0,00"_s << u"0,00"_s << castka("0");
     QTest::newRow("no production price takes the purchase price")
         << u"80,00"_s << u"0,00"_s << u"10"_s << u"80,00"_s << u"80,00"_s << castka("88.00");
-    QTest::newRow("both kept") << u"80,00"_s << u"90,00"_s << u"10"_s << u"80,00"_s << u"90,00"_s << castka("99.00");
-    QTest::newRow("a tie rounds to even") << u"0"_s << u"0,25"_s << u"10"_s << u"0,25"_s << u"0,25"_s
-                                          << castka("0.28");
+    QTest::newRow("both kept") << u"80,00"_s << u"90,00"_s << u"10"_s << u"80,00"_s << u"90,00"_s
+                               << castka("99.00");
+    QTest::newRow("a tie rounds to even")
+        << u"0"_s << u"0,25"_s << u"10"_s << u"0,25"_s << u"0,25"_s << castka("0.28");
 }
 
 void TestCenikPravidla::margin()
@@ -271,7 +273,8 @@ void TestCenikPravidla::savedItems_data()
     QTest::addColumn<QStringList>("ulozeno");
     QTest::addColumn<QStringList>("zaskrtnuto");
     QTest::newRow("known items") << QStringList{u"dodavatel"_s, u"sdodavatelskycenik"_s, u"dpslevyprirazky"_s}
-                                 << QStringList{u"dodavatel"_s, u"sdodavatelskycenik"_s, u"dpslevyprirazky"_s};
+                                 << QStringList{u"dodavatel"_s, u"sdodavatelskycenik"_s,
+                                                u"dpslevyprirazky"_s};
     QTest::newRow("nothing saved") << QStringList{QString(), QString(), QString()}
                                    << QStringList{u"cvyr"_s, u"svsechny"_s, u"dvsechny"_s};
     QTest::newRow("unknown items") << QStringList{u"xyz"_s, u"dvsechny"_s, u"svlastnicenik"_s}
@@ -298,7 +301,8 @@ void TestCenikPravidla::pickerCondition_data()
     f.skladove = true;
     f.stredisko = 5;
     QTest::newRow("stock items of the own list, centre first")
-        << f << u"(druh = ?) and "_s + vlastni + u" and "_s + vybeh << QVariantList{5, u"S"_s, u"V"_s, u"S"_s};
+        << f << u"(druh = ?) and "_s + vlastni + u" and "_s + vybeh
+        << QVariantList{5, u"S"_s, u"V"_s, u"S"_s};
     f.dodavatelske = true;
     QTest::newRow("supplier lists") << f << u"(druh = ?) and skupina = ? and "_s + vybeh
                                     << QVariantList{5, u"S"_s, u"D"_s};
@@ -310,16 +314,16 @@ void TestCenikPravidla::pickerCondition_data()
         << f << u"(druh = ? or druh = ? or druh = ?) and "_s + vlastni
         << QVariantList{0, u"V"_s, u"%"_s, u"K"_s, u"V"_s, u"S"_s};
     f = {};
-    QTest::newRow("no kind flag: every kind") << f << vlastni + u" and "_s + vybeh
-                                              << QVariantList{0, u"V"_s, u"S"_s};
+    QTest::newRow("no kind flag: every kind")
+        << f << vlastni + u" and "_s + vybeh << QVariantList{0, u"V"_s, u"S"_s};
     f.pole = u"CVYR"_s;
     f.text = u"AB_"_s;
     f.vcetneVybehu = true;
-    QTest::newRow("code at the start") << f << vlastni + u" and "_s + LikeKod
-                                       << QVariantList{0, u"V"_s, u"S"_s, u"AB\\_%"_s};
+    QTest::newRow("code at the start")
+        << f << vlastni + u" and "_s + LikeKod << QVariantList{0, u"V"_s, u"S"_s, u"AB\\_%"_s};
     f.text = u"%AB"_s;
-    QTest::newRow("a leading % searches anywhere") << f << vlastni + u" and "_s + LikeKod
-                                                   << QVariantList{0, u"V"_s, u"S"_s, u"%AB%"_s};
+    QTest::newRow("a leading % searches anywhere")
+        << f << vlastni + u" and "_s + LikeKod << QVariantList{0, u"V"_s, u"S"_s, u"%AB%"_s};
     f.pole = u"NVYR"_s;
     f.text = u"%50%"_s;
     f.vyrobce = u"ABB"_s;
