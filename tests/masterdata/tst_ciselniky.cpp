@@ -4,6 +4,7 @@
 #include "db/RowLock.h"
 #include "db/Session.h"
 #include "db/Sql.h"
+#include "db/Vyhledavani.h"
 #include "frame/controls/TWqCurrencyEdit.h"
 #include "frame/controls/TWqDBGrid.h"
 #include "frame/controls/TWqEdit.h"
@@ -259,6 +260,11 @@ void TestCiselniky::tableNameFromCatalogue_data()
     QTest::newRow("condition appended") << u"cis21 where 1=1"_s << false;
     QTest::newRow("quoted") << u"\"cis21\""_s << false;
     QTest::newRow("empty") << QString() << false;
+    QTest::newRow("user table") << u"cis12"_s << false;
+    QTest::newRow("user table in upper case") << u"CIS12"_s << false;
+    QTest::newRow("table that is no code list") << u"cenik"_s << false;
+    QTest::newRow("server catalogue") << u"pg_authid"_s << false;
+    QTest::newRow("embedded catalogue") << u"sqlite_master"_s << false;
 }
 
 void TestCiselniky::tableNameFromCatalogue()
@@ -267,7 +273,13 @@ void TestCiselniky::tableNameFromCatalogue()
     QFETCH(bool, prijata);
     radky21({10});
     katalog(41, u"Zkouška"_s, u"N"_s, 3, 0, 0, tabulka);
-    QCOMPARE(JeTabulkaDatabaze(db(), tabulka), prijata);
+    QCOMPARE(JeTabulkaCiselniku(tabulka), prijata);
+    // The lookups by the catalogue reach no other table either (the user
+    // table's password hashes above all).
+    if (prijata)
+        QCOMPARE(HodnotaCiselniku(41, u"10"_s, QString(), true), u"Dřevina 10"_s);
+    else
+        QVERIFY_THROWS_EXCEPTION(VelorError, HodnotaCiselniku(41, u"10"_s, u"heslo"_s, true));
 
     ScriptedMessages zpravy;
     TQZ_F_SYS08 okno(nullptr, 41);
