@@ -2,6 +2,6 @@
 
 QString priceListJoin(const QString &cenik, const QString &radek)
 {
-    return radek + QStringLiteral(".cvyr = ") + cenik + QStringLiteral(".cvyr and upper(coalesce(") + cenik +
-           QStringLiteral(".skupina, '')) <> 'D'");
+    return radek + QStringLiteral(".cvyr = ") + cenik + QStringLiteral(".cvyr and coalesce(") + cenik +
+           QStringLiteral(".skupina, '') <> 'D'");
 }
