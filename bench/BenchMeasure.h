@@ -1,5 +1,8 @@
 #pragma once
 
+#include "frame/controls/TWqDBGrid.h"
+#include "frame/pattern/SeznamOkno.h"
+
 #include <QElapsedTimer>
 #include <QString>
 #include <QTextStream>
@@ -7,6 +10,7 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <memory>
 
 // What the benchmarks share: the best of several runs, and the report of a
 // list's first screen against the bare select of that screen.
@@ -22,6 +26,24 @@ template <typename Work> qint64 bestOf(int repeats, Work work)
         best = std::min(best, timer.nsecsElapsed());
     }
     return best;
+}
+
+// Opening a list window at the size and painting its first screen, the
+// best of the runs; screenRows gets the rows that screen shows.
+inline qint64 firstScreenOfWindow(int repeats, const std::function<std::unique_ptr<SeznamOkno>()> &makeWindow,
+                                  const QSize &size, int &screenRows)
+{
+    return bestOf(repeats, [&] {
+        const std::unique_ptr<SeznamOkno> okno = makeWindow();
+        okno->resize(size);
+        okno->Priprav();
+        okno->show();
+        // The first screen painted: the grid asks for the rows it shows.
+        okno->grab();
+        screenRows = okno->DBGridSeznam->rowAt(okno->DBGridSeznam->viewport()->height() - 1) + 1;
+        if (screenRows <= 0)
+            screenRows = okno->model().rowCount();
+    });
 }
 
 inline QString ratio(qint64 measured, qint64 bare)

@@ -7,14 +7,13 @@
 #include "bench/BenchMeasure.h"
 #include "db/Dialect.h"
 #include "db/QZ_U_DATA.h"
-#include "db/Session.h"
 #include "db/Sql.h"
 #include "frame/controls/TWqDBGrid.h"
 #include "frame/pattern/PriceListJoin.h"
 #include "masterdata/CEN/QZ_U_CEN01.h"
 #include "masterdata/CEN/SeznamCeniku.h"
-#include "services/Opravneni.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/UzivatelTestu.h"
 
 #include <QApplication>
 #include <QSqlQuery>
@@ -64,22 +63,11 @@ void run(const char *engine, QTextStream &out)
     database.createAndConnect();
     const QSqlDatabase db = TQZ_F_DATA::instance().Connection();
     fill(db);
-    Relace().AktualniUzivatel = QStringLiteral("spravce");
-    Relace().JeSpravce = true;
-    NactiOpravneni();
+    prihlas(QStringLiteral("spravce"), true);
 
     int screenRows = 0;
-    const qint64 window = bestOf(Repeats, [&] {
-        TQZ_F_CEN01 okno(nullptr);
-        okno.resize(900, 560);
-        okno.Priprav();
-        okno.show();
-        // The first screen painted: the grid asks for the rows it shows.
-        okno.grab();
-        screenRows = okno.DBGridSeznam->rowAt(okno.DBGridSeznam->viewport()->height() - 1) + 1;
-        if (screenRows <= 0)
-            screenRows = okno.model().rowCount();
-    });
+    const qint64 window = firstScreenOfWindow(
+        Repeats, [] { return std::make_unique<TQZ_F_CEN01>(nullptr); }, QSize(900, 560), screenRows);
     // The list's own queries without the window: count and first page.
     const qint64 queries = bestOf(Repeats, [&] {
         LazyTableModel model;

@@ -5,13 +5,12 @@
 
 #include "bench/BenchMeasure.h"
 #include "db/QZ_U_DATA.h"
-#include "db/Session.h"
 #include "db/Sql.h"
 #include "frame/controls/TWqDBGrid.h"
 #include "frame/pattern/LazyTableModel.h"
 #include "masterdata/SYS/QZ_U_SYS08.h"
-#include "services/Opravneni.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/UzivatelTestu.h"
 
 #include <QApplication>
 #include <QSqlQuery>
@@ -44,22 +43,11 @@ void run(const char *engine, QTextStream &out)
     database.createAndConnect();
     const QSqlDatabase db = TQZ_F_DATA::instance().Connection();
     fill(db);
-    Relace().AktualniUzivatel = QStringLiteral("spravce");
-    Relace().JeSpravce = true;
-    NactiOpravneni();
+    prihlas(QStringLiteral("spravce"), true);
 
     int screenRows = 0;
-    const qint64 window = bestOf(Repeats, [&] {
-        TQZ_F_SYS08 okno(nullptr, 21);
-        okno.resize(640, 480);
-        okno.Priprav();
-        okno.show();
-        // The first screen painted: the grid asks for the rows it shows.
-        okno.grab();
-        screenRows = okno.DBGridSeznam->rowAt(okno.DBGridSeznam->viewport()->height() - 1) + 1;
-        if (screenRows <= 0)
-            screenRows = okno.model().rowCount();
-    });
+    const qint64 window = firstScreenOfWindow(
+        Repeats, [] { return std::make_unique<TQZ_F_SYS08>(nullptr, 21); }, QSize(640, 480), screenRows);
     // The list's own queries without the window: count, first page, position.
     const qint64 queries = bestOf(Repeats, [&] {
         DotazSeznamu dotaz;

@@ -15,6 +15,7 @@
 #include "masterdata/VstupyMasterdata.h"
 #include "records/TCenik.h"
 #include "tests/support/OknaVTestu.h"
+#include "tests/support/PravaUzivatele.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
 
@@ -94,22 +95,6 @@ std::unique_ptr<TQZ_F_CEN01> seznamNa(const QString &cvyr)
     if (okno)
         okno->EditCVYR->setText(cvyr);
     return okno;
-}
-
-void uzivatelSPravy(const QString &uzivatel, const std::vector<std::pair<QString, QString>> &prava)
-{
-    const QString skupina = uzivatel.left(8).toUpper();
-    for (const auto &[program, p] : prava) {
-        const QString kod = skupina + program.left(8);
-        const auto znak = [&p](QChar c) { return p.contains(c) ? u"X"_s : QString(); };
-        Sql::exec(
-            db(),
-            u"insert into cis14 (kod, program, prohlizeni, aktualizace, novy, zruseni) values (?, ?, ?, ?, ?, ?)"_s,
-            {kod, program, znak(u'P'), znak(u'A'), znak(u'N'), znak(u'Z')});
-        Sql::exec(db(), u"insert into cis13 (kod, obsah, opravneni) values (?, '', ?)"_s, {skupina, kod});
-    }
-    Sql::exec(db(), u"insert into cis13 (kod, obsah, opravneni) values (?, '*', '')"_s, {skupina});
-    Sql::exec(db(), u"insert into cis12d (kod, skupina) values (?, ?)"_s, {uzivatel, skupina});
 }
 
 // The texts placed by the last preview of the report.
@@ -236,7 +221,7 @@ void TestCenik::rightsGateTheTools()
     std::vector<std::pair<QString, QString>> prava{{u"CEN01"_s, u"PA"_s}, {u"CEN01D"_s, u"P"_s}};
     if (!hromadne.isEmpty())
         prava.emplace_back(u"CEN01-HROMZMENY"_s, hromadne);
-    uzivatelSPravy(u"cenar"_s, prava);
+    dejUzivateliPrava(u"cenar"_s, prava);
     prihlas(u"cenar"_s, false);
     vloz({u"R1"_s, u"V"_s, u"Původní"_s});
 
