@@ -1,8 +1,11 @@
 #include "admin/VstupyAdmin.h"
 
+#include "admin/CIS/QZ_U_CIS13.h"
+#include "admin/CIS/QZ_U_CIS14.h"
 #include "admin/SYS/QZ_U_SYS051.h"
 #include "frame/entry/UschovaneOkno.h"
 #include "frame/entry/VstupyFrame.h"
+#include "masterdata/VstupyMasterdata.h"
 
 void RegistrujAdmin()
 {
@@ -10,5 +13,16 @@ void RegistrujAdmin()
     VstupyFrame::Nabidka::UzivatelskeParametry.registruj([] {
         VytvorSYS051();
         UschovaneOkno<TQZ_F_SYS051>::instance()->ZaklparamSpustit();
+    });
+    // The permission groups and the permissions that the catalogue opens are
+    // made on first use and kept.
+    namespace C = VstupyMasterdata::Ciselniky;
+    C::CIS13.registruj([] {
+        VytvorCIS13();
+        return UschovaneOkno<TQZ_F_CIS13>::instance()->Ciselnik13Spust();
+    });
+    C::CIS14.registruj([] {
+        VytvorCIS14();
+        return UschovaneOkno<TQZ_F_CIS14>::instance()->Ciselnik14Spust();
     });
 }

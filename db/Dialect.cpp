@@ -83,6 +83,11 @@ QString Dialect::likeFolded(const QString &expression) const
            QLatin1String(LikeEscape);
 }
 
+QString Dialect::caseFoldedEquals(const QString &expression) const
+{
+    return caseFolded(expression) + QStringLiteral(" = ") + caseFolded(QStringLiteral("?"));
+}
+
 QString Dialect::forUpdate() const { return isPostgres() ? QStringLiteral(" for update") : QString(); }
 
 bool Dialect::tryLockTable(const QSqlDatabase &db, const QString &table) const

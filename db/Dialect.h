@@ -32,6 +32,8 @@ public:
     // "<expr> like ?" without regard to case, for a bound likeContains or
     // likeStartsWith pattern.
     QString likeFolded(const QString &expression) const;
+    // "<expr> = ?" compared without case, for one bound value of typed text.
+    QString caseFoldedEquals(const QString &expression) const;
     // Suffix of a select that locks its rows for the transaction.
     QString forUpdate() const;
     // Locks a whole table for the caller's open transaction on db without

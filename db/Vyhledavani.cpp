@@ -42,7 +42,7 @@ Dialect dialect()
 
 QString folded(const QString &column)
 {
-    return dialect().caseFolded(column) + QStringLiteral(" = ") + dialect().caseFolded(QStringLiteral("?"));
+    return dialect().caseFoldedEquals(column);
 }
 
 // Price-list items of group D are invisible to every lookup.

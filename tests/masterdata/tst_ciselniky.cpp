@@ -23,6 +23,7 @@
 #include "masterdata/VstupyMasterdata.h"
 #include "services/Opravneni.h"
 #include "tests/support/CiziZamek.h"
+#include "tests/support/KatalogVTestu.h"
 #include "tests/support/OknaVTestu.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
@@ -840,39 +841,16 @@ void TestCiselniky::ownListSaveEndsProgram()
     sablona.close();
     wordProstredi().dokumenty = dokum.path();
     RegistrujMasterdata();
-    ScriptedMessages zpravy;
 
-    TQZ_F_CIS00 okno(nullptr);
-    QVERIFY(okno.Priprav());
-    okno.show();
-    okno.EditKOD->setText(QString::number(cislo));
-    okno.Vyhledej();
-    QString seznam;
-    QString chyba = u"?"_s;
-    ModalniKroky kroky({[&](QWidget *w) {
-                            seznam = w->windowTitle();
-                            QTimer::singleShot(0, jako<SeznamOkno>(w)->AOprava, &QAction::trigger);
-                        },
-                        [&](QWidget *w) {
-                            auto *detail = jako<DetailOkno>(w);
-                            detail->AUloz->trigger();
-                            chyba = detail->StatusBar->TextChyba();
-                        },
-                        [](QWidget *w) { jako<SeznamOkno>(w)->reject(); }});
-    okno.OtevriCiselnik();
-    QVERIFY(kroky.hotovo());
-    QVERIFY(seznam.startsWith(u"Číselník %1 - "_s.arg(cislo, 2, 10, QLatin1Char('0'))));
-    QCOMPARE(chyba, QString());
-    QVERIFY(okno.Restart);
-    QVERIFY(zpravy.shown().isEmpty());
-
-    bool konec = false;
-    VstupyFrame::Nabidka::Konec.registruj([&konec] { konec = true; });
-    okno.reject();
-    VstupyFrame::Nabidka::Konec.zrus();
-    QVERIFY(konec);
-    QCOMPARE(zpravy.shown().size(), 1);
-    QVERIFY(zpravy.shown().first().text.contains(u"Aplikace bude ukončena."_s));
+    const ZmenaZKatalogu zmena = zmenaZKatalogu(cislo);
+    QVERIFY(zmena.otevreno);
+    QVERIFY(zmena.seznam.startsWith(u"Číselník %1 - "_s.arg(cislo, 2, 10, QLatin1Char('0'))));
+    QCOMPARE(zmena.chyba, QString());
+    QVERIFY(zmena.restart);
+    QCOMPARE(zmena.zpravyPredZavrenim, 0);
+    QVERIFY(zmena.konec);
+    QCOMPARE(zmena.zpravy.size(), 1);
+    QVERIFY(zmena.zpravy.first().text.contains(u"Aplikace bude ukončena."_s));
 }
 
 void TestCiselniky::lookupWindow_data()
