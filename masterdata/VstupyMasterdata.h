@@ -7,6 +7,21 @@
 // (signature bool(): true when a row was saved or deleted).
 namespace VstupyMasterdata
 {
+// The tools that the price list opens, from later windows of master data
+// and of the warehouse. Until they are registered the list keeps the
+// actions disabled.
+namespace Cenik
+{
+inline const Vstup<void()> HromadneZmeny{u"TQZ_F_CEN03.CenikHromadneZmenySpust"};
+// True when a removal ran.
+inline const Vstup<bool()> RuseniBezPohybu{u"TQZ_F_CEN05.NulPohybySpust"};
+// The function "Export" or "Import"; true when it finished.
+inline const Vstup<bool(const QString &funkce)> TextovySoubor{u"TQZ_F_CEN04.TextCenikSpust"};
+// The revaluation of stock at production prices; the period it returns is
+// not used by the price list.
+inline const Vstup<QString(const QString &jak)> PreceneniStavu{u"TQZ_F_POH12.PreceneniSpust"};
+} // namespace Cenik
+
 namespace Ciselniky
 {
 inline const Vstup<bool()> CIS07{u"TQZ_F_CIS07.Ciselnik07Spust"};

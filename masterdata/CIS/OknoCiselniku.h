@@ -1,5 +1,8 @@
 #pragma once
 
+// The lookups come first: their routine SeznamCiselniku, declared after this
+// class in one translation unit (unity builds), would hide its constructor.
+#include "db/Vyhledavani.h"
 #include "frame/pattern/SeznamOkno.h"
 
 class KodObsahKlic;
