@@ -26,12 +26,10 @@ namespace
 const QString UePrevod = QStringLiteral("UEPREVOD");
 } // namespace
 
-TQZ_F_CIS16::TQZ_F_CIS16(QWidget *parent) : SeznamCiselniku(parent, QStringLiteral("CIS16"))
+TQZ_F_CIS16::TQZ_F_CIS16(QWidget *parent) : OknoCiselniku(parent, QStringLiteral("CIS16"))
 {
     Klic.Init();
-    EditPOHYB = new TWqCurrencyEdit(PanelVYBER);
-    EditPOHYB->setCelaCisla(true);
-    EditPOHYB->setMaxCharacters(2);
+    EditPOHYB = TWqCurrencyEdit::CeleCislo(PanelVYBER, 2);
     pridejHledani(QStringLiteral("Pohyb:"), EditPOHYB);
 
     ANastaveniPrehledu = new QAction(QStringLiteral("Nastavení přehledu"), this);
@@ -49,7 +47,7 @@ TQZ_F_CIS16::TQZ_F_CIS16(QWidget *parent) : SeznamCiselniku(parent, QStringLiter
 
 bool TQZ_F_CIS16::Priprav()
 {
-    if (!SeznamCiselniku::Priprav())
+    if (!OknoCiselniku::Priprav())
         return false;
     ZabezpeceniPrehledu(*DBGridSeznam, ANastaveniPrehledu);
     return true;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "masterdata/CIS/SeznamCiselniku.h"
+#include "masterdata/CIS/OknoCiselniku.h"
 #include "records/TCiselnik16.h"
 
 class QAction;
@@ -10,7 +10,7 @@ class TWqCurrencyEdit;
 // accounts of the accounting transfers. Made on first use (VytvorCIS16) and
 // kept; its detail is TQZ_F_CIS16D. Besides the pattern's actions it sets up
 // the grid's columns and exports the map to a text file.
-class TQZ_F_CIS16 : public SeznamCiselniku
+class TQZ_F_CIS16 : public OknoCiselniku
 {
     Q_OBJECT
 

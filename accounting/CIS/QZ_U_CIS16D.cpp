@@ -21,15 +21,6 @@
 
 namespace
 {
-TWqCurrencyEdit *celeCislo(QWidget *rodic, int cislic, bool nulaPrazdna)
-{
-    auto *edit = new TWqCurrencyEdit(rodic);
-    edit->setCelaCisla(true);
-    edit->setMaxCharacters(cislic);
-    edit->setZeroEmpty(nulaPrazdna);
-    return edit;
-}
-
 QString prvniZnak(const TWqComboBox *combo)
 {
     return combo->currentText().left(1);
@@ -39,9 +30,9 @@ QString prvniZnak(const TWqComboBox *combo)
 TQZ_F_CIS16D::TQZ_F_CIS16D(QWidget *parent) : DetailCiselniku(parent)
 {
     // Zero stands for no code in the optional fields, which then show empty.
-    EditPOHYB = celeCislo(this, 2, true);
+    EditPOHYB = TWqCurrencyEdit::CeleCislo(this, 2, true);
     LabelPOHYB_N = new QLabel(this);
-    EditUCET_ZASOB = celeCislo(this, 2, true);
+    EditUCET_ZASOB = TWqCurrencyEdit::CeleCislo(this, 2, true);
     LabelUCET_ZASOB_N = new QLabel(this);
     EditKALKULACE = new TWqEdit(this);
     EditKALKULACE->setMaxLength(13);
@@ -105,10 +96,10 @@ TQZ_F_CIS16D::Strana TQZ_F_CIS16D::pridejStranu(const QString &titulek)
     auto *skupina = new QGroupBox(titulek, this);
     auto *mrizka = new QGridLayout(skupina);
     strana.ComboTYP = novyComboBox(AccountMapTexts::centreKinds());
-    strana.EditSTREDISKO = celeCislo(skupina, 8, true);
+    strana.EditSTREDISKO = TWqCurrencyEdit::CeleCislo(skupina, 8, true);
     strana.LabelSTREDISKO_N = new QLabel(skupina);
-    strana.EditSU = celeCislo(skupina, 3, false);
-    strana.EditAU = celeCislo(skupina, 5, false);
+    strana.EditSU = TWqCurrencyEdit::CeleCislo(skupina, 3, false);
+    strana.EditAU = TWqCurrencyEdit::CeleCislo(skupina, 5, false);
     strana.ComboZNAMENKO = novyComboBox(AccountMapTexts::signs());
     const std::pair<QString, QWidget *> radky[] = {
         {QStringLiteral("Příjem/výdej"), strana.ComboTYP},
