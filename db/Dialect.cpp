@@ -1,6 +1,7 @@
 #include "db/Dialect.h"
 
 #include "core/VelorError.h"
+#include "db/Sql.h"
 
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -93,6 +94,18 @@ bool Dialect::tryLockTable(const QSqlDatabase &db, const QString &table) const
     if (error.nativeErrorCode() == PgLockNotAvailable)
         return false;
     throw VelorError(QString(), error.databaseText().trimmed() + QStringLiteral("\n") + sql);
+}
+
+void Dialect::resetIdentity(const QSqlDatabase &db, const QString &table, const QString &column) const
+{
+    if (!isPostgres())
+        return;
+    // table and column come from the schema description, never from outside.
+    Sql::exec(db,
+              QStringLiteral("select setval(pg_get_serial_sequence(?, ?), coalesce((select max(%2) from %1), 0) + 1, "
+                             "false)")
+                  .arg(table, column),
+              {table, column});
 }
 
 QString Dialect::now() const
