@@ -4,6 +4,7 @@
 #include "core/VelorError.h"
 
 #include <QDateTime>
+#include <cmath>
 #include <QRegularExpression>
 
 namespace HodnotyArchivu
@@ -107,9 +108,13 @@ QVariant hodnota(const QString &text, const Schema::Column &sloupec, const Diale
     case Type::Integer:
     case Type::BigInt: {
         const qlonglong cislo = orezany.toLongLong(&ok);
-        if (!ok)
+        if (ok)
+            return cislo;
+        // A whole number that an older version kept in a floating column.
+        const double realne = orezany.toDouble(&ok);
+        if (!ok || realne != std::trunc(realne) || std::abs(realne) > 9.0e15)
             neplatna(text, sloupec);
-        return cislo;
+        return static_cast<qlonglong>(realne);
     }
     case Type::Flag: {
         const QString slovo = orezany.toLower();
@@ -123,10 +128,13 @@ QVariant hodnota(const QString &text, const Schema::Column &sloupec, const Diale
     case Type::Decimal: {
         if (orezany.contains(u','))
             neplatna(text, sloupec);
-        const std::optional<Money> castka = Money::fromDecimalText(orezany);
-        if (!castka)
+        if (const std::optional<Money> castka = Money::fromDecimalText(orezany))
+            return castka->toSql();
+        // A floating value in exponent form ("1.25E+2").
+        const double realne = orezany.toDouble(&ok);
+        if (!ok || !std::isfinite(realne) || std::abs(realne) > 9.0e14)
             neplatna(text, sloupec);
-        return castka->toSql();
+        return Money::fromDouble(realne).toSql();
     }
     case Type::Float: {
         const double cislo = orezany.toDouble(&ok);

@@ -342,7 +342,7 @@ void TestArchivDat::archivVeStyluAdo()
             adoSloupec("CENA", 6, "number", "rs:dbtype='currency' dt:maxLength='8' rs:precision='19'") +
             adoSloupec("KC_SKLAD", 7, "number", "rs:dbtype='numeric' rs:precision='19' rs:scale='4'") +
             adoSloupec("DAT_POH", 8, "dateTime") + adoSloupec("DATUM", 9, "dateTime") + adoSloupec("UZIV", 10, "string"),
-        "<z:row ID='5' STREDISKO='1' CVYR='ABC          ' UCET_ZASOB='131' MNOZ='2.5E+1' CENA='12.5'\n"
+        "<z:row ID='5' STREDISKO='1.0' CVYR='ABC          ' UCET_ZASOB='131' MNOZ='2.5E+1' CENA='12.5'\n"
         " KC_SKLAD='-312.5004' DAT_POH='2024-02-29T23:59:59'/>\n");
     const QByteArray poznamky = adoTabulka(
         adoSloupec("ID", 1, "int") + adoSloupec("TYP", 2, "string", "dt:maxLength='1' rs:fixedlength='true'") +
@@ -378,8 +378,9 @@ void TestArchivDat::archivVeStyluAdo()
     QCOMPARE(c.value(5).toInt(), 4);
     QVERIFY(c.value(6).isNull());
 
-    QSqlQuery s = Sql::exec(db(), u"select cvyr, mnoz, cena, kc_sklad, dat_poh from sklad"_s);
+    QSqlQuery s = Sql::exec(db(), u"select cvyr, mnoz, cena, kc_sklad, dat_poh, stredisko from sklad"_s);
     QVERIFY(s.next());
+    QCOMPARE(s.value(5).toInt(), 1); // "1.0", a whole number of a floating column
     QCOMPARE(s.value(0).toString(), u"ABC"_s);
     QCOMPARE(s.value(1).toDouble(), 25.0);
     QCOMPARE(Money::fromSql(s.value(2)), Money::fromRaw(125000));
