@@ -8,7 +8,7 @@
 
 #include "admin/SYS/ExportArchivu.h"
 #include "admin/SYS/ImportArchivu.h"
-#include "admin/SYS/ZipArchivu.h"
+#include "frame/output/ZipArchivu.h"
 #include "core/Money.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Session.h"

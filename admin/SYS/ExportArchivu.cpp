@@ -2,7 +2,7 @@
 
 #include "admin/SYS/AdoXml.h"
 #include "admin/SYS/InfoArchivu.h"
-#include "admin/SYS/ZipArchivu.h"
+#include "frame/output/ZipArchivu.h"
 #include "core/VelorError.h"
 #include "db/Dialect.h"
 #include "db/QZ_U_DATA.h"

@@ -3,7 +3,7 @@
 #include "admin/SYS/AdoXml.h"
 #include "admin/SYS/HodnotyArchivu.h"
 #include "admin/SYS/SeznamTabulek.h"
-#include "admin/SYS/ZipArchivu.h"
+#include "frame/output/ZipArchivu.h"
 #include "core/VelorError.h"
 #include "db/Dialect.h"
 #include "db/QZ_U_DATA.h"

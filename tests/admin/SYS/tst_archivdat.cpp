@@ -2,7 +2,7 @@
 #include "admin/SYS/ImportArchivu.h"
 #include "admin/SYS/InfoArchivu.h"
 #include "admin/SYS/SeznamTabulek.h"
-#include "admin/SYS/ZipArchivu.h"
+#include "frame/output/ZipArchivu.h"
 #include "core/Money.h"
 #include "core/VelorError.h"
 #include "db/QZ_U_DATA.h"

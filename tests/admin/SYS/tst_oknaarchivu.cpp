@@ -2,7 +2,7 @@
 #include "admin/SYS/QZ_U_SYS13.h"
 #include "admin/SYS/QZ_U_SYS15.h"
 #include "admin/SYS/VolbaArchivu.h"
-#include "admin/SYS/ZipArchivu.h"
+#include "frame/output/ZipArchivu.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
 #include "frame/controls/TWqCheckListBox.h"

@@ -1,4 +1,4 @@
-#include "admin/SYS/ZipArchivu.h"
+#include "frame/output/ZipArchivu.h"
 
 #include "core/VelorError.h"
 
@@ -25,15 +25,15 @@ zip_t *otevriZip(const QString &soubor, int priznaky)
     int kod = 0;
     zip_t *z = zip_open(QFile::encodeName(soubor).constData(), priznaky, &kod);
     if (!z)
-        throw VelorError(QStringLiteral("Soubor %1 nelze otevřít jako archív: %2").arg(soubor, textChyby(kod)));
+        throw VelorError(QStringLiteral("Soubor %1 nelze otevřít jako zip: %2").arg(soubor, textChyby(kod)));
     return z;
 }
 
 } // namespace
 
-ZapisZipu::ZapisZipu(const QString &cil) : m_cil(cil)
+ZapisZipu::ZapisZipu(const QString &cil, bool doplnit) : m_cil(cil)
 {
-    m_zip = otevriZip(cil, ZIP_CREATE | ZIP_TRUNCATE);
+    m_zip = otevriZip(cil, doplnit ? 0 : ZIP_CREATE | ZIP_TRUNCATE);
 }
 
 ZapisZipu::~ZapisZipu()
@@ -53,7 +53,7 @@ void ZapisZipu::pridej(const QString &polozka, zip_source_t *zdroj)
         selhani(QStringLiteral("Položku %1 nelze připravit").arg(polozka));
     if (zip_file_add(m_zip, polozka.toUtf8().constData(), zdroj, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
         zip_source_free(zdroj);
-        selhani(QStringLiteral("Položku %1 nelze přidat do archívu").arg(polozka));
+        selhani(QStringLiteral("Položku %1 nelze přidat do zipu").arg(polozka));
     }
 }
 
@@ -78,13 +78,13 @@ void ZapisZipu::pridejData(const QString &polozka, const QByteArray &data)
 void ZapisZipu::zavri()
 {
     if (zip_close(m_zip) != 0)
-        selhani(QStringLiteral("Archív nelze zapsat"));
+        selhani(QStringLiteral("Zip nelze zapsat"));
     m_zip = nullptr;
 }
 
 CteniZipu::CteniZipu(const QString &soubor) : m_soubor(soubor)
 {
-    m_zip = otevriZip(soubor, ZIP_RDONLY | ZIP_CHECKCONS);
+    m_zip = otevriZip(soubor, ZIP_RDONLY);
 }
 
 CteniZipu::~CteniZipu()
@@ -122,7 +122,7 @@ std::unique_ptr<PolozkaZipu> CteniZipu::otevri(int index, qint64 limit) const
     const QString nazev = polozky().value(index);
     zip_file_t *soubor = zip_fopen_index(m_zip, static_cast<zip_uint64_t>(index), 0);
     if (!soubor)
-        throw VelorError(QStringLiteral("Položku %1 archívu %2 nelze číst: %3")
+        throw VelorError(QStringLiteral("Položku %1 zipu %2 nelze číst: %3")
                              .arg(nazev, m_soubor, QString::fromUtf8(zip_strerror(m_zip))));
     auto zarizeni = std::make_unique<PolozkaZipu>(soubor, nazev, limit);
     zarizeni->open(QIODevice::ReadOnly);
@@ -154,13 +154,13 @@ qint64 PolozkaZipu::readData(char *data, qint64 maxSize)
         return -1;
     const zip_int64_t precteno = zip_fread(m_soubor, data, static_cast<zip_uint64_t>(maxSize));
     if (precteno < 0) {
-        m_chyba = QStringLiteral("Položku %1 archívu nelze číst: %2")
+        m_chyba = QStringLiteral("Položku %1 zipu nelze číst: %2")
                       .arg(m_nazev, QString::fromUtf8(zip_file_strerror(m_soubor)));
         return -1;
     }
     m_precteno += precteno;
     if (m_precteno > m_limit) {
-        m_chyba = QStringLiteral("Položka %1 archívu je větší než povolených %2 bajtů.").arg(m_nazev).arg(m_limit);
+        m_chyba = QStringLiteral("Položka %1 zipu je větší než povolených %2 bajtů.").arg(m_nazev).arg(m_limit);
         return -1;
     }
     return precteno;

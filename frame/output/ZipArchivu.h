@@ -12,12 +12,13 @@ class PolozkaZipu;
 
 // A zip being written: entries are collected and the file appears at close,
 // written under a temporary name beside the target and renamed over it, so
-// that a run given up leaves the target as it was. Failures throw VelorError
-// with libzip's words.
+// that a run given up leaves the target as it was. A new zip replaces the
+// target whole; doplnit keeps the entries of the existing zip that are not
+// written again. Failures throw VelorError with libzip's words.
 class ZapisZipu
 {
 public:
-    explicit ZapisZipu(const QString &cil);
+    explicit ZapisZipu(const QString &cil, bool doplnit = false);
     ~ZapisZipu();
     ZapisZipu(const ZapisZipu &) = delete;
     ZapisZipu &operator=(const ZapisZipu &) = delete;
