@@ -1,11 +1,14 @@
 #include "admin/VstupyAdmin.h"
 
+#include "admin/CIS/QZ_U_CIS13.h"
+#include "admin/CIS/QZ_U_CIS14.h"
 #include "admin/SYS/QZ_U_SYS051.h"
 #include "admin/SYS/QZ_U_SYS13.h"
 #include "admin/SYS/QZ_U_SYS15.h"
 #include "frame/entry/HlavniOkno.h"
 #include "frame/entry/UschovaneOkno.h"
 #include "frame/entry/VstupyFrame.h"
+#include "masterdata/VstupyMasterdata.h"
 
 void RegistrujAdmin()
 {
@@ -17,4 +20,15 @@ void RegistrujAdmin()
     // The archive windows are made for each call.
     VstupyFrame::Nabidka::ExportDat.registruj([] { TQZ_F_SYS13(HlavniOkno()).VytvoreniExportuSpust(); });
     VstupyFrame::Nabidka::ImportDat.registruj([] { TQZ_F_SYS15(HlavniOkno()).ImportArchivuSpust(); });
+    // The permission groups and the permissions that the catalogue opens are
+    // made on first use and kept.
+    namespace C = VstupyMasterdata::Ciselniky;
+    C::CIS13.registruj([] {
+        VytvorCIS13();
+        return UschovaneOkno<TQZ_F_CIS13>::instance()->Ciselnik13Spust();
+    });
+    C::CIS14.registruj([] {
+        VytvorCIS14();
+        return UschovaneOkno<TQZ_F_CIS14>::instance()->Ciselnik14Spust();
+    });
 }

@@ -149,3 +149,8 @@ qint64 wholeNumber(const QString &text, const QString &what)
 }
 
 } // namespace CzechNumberText
+
+bool JeCislice(QChar znak)
+{
+    return znak >= u'0' && znak <= u'9';
+}

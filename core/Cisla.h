@@ -9,6 +9,9 @@
 // Numbers as people type and read them: decimal comma, blank between groups
 // of thousands.
 
+// One of the digits "0" to "9" (no digits of other scripts).
+bool JeCislice(QChar znak);
+
 // Cleans a typed number: blanks trimmed, only "0"-"9", "+", "-", "," and "."
 // kept; a misplaced sign gives "0". Never empty (" 12 345,50 Kč" gives
 // "12345,50", "1-2" gives "0").

@@ -24,3 +24,9 @@ private:
 // The code of the error that a row is held by another user (or has gone):
 // a window shows it as the standard message "ZamcenaVeta".
 inline const QString ChybaZamceneVety = QStringLiteral("ZamcenaVeta");
+
+// The code of the error that the connection to the database server was lost:
+// the session's open transaction is gone with it, and the program offers to
+// log in again.
+inline const QString ChybaSpojeni = QStringLiteral("SpojeniZtraceno");
+inline const QString TextZtracenehoSpojeni = QStringLiteral("Spojení s databázovým serverem bylo ztraceno.");

@@ -13,8 +13,20 @@
 QSqlDatabase openDatabase(const ConnectionSettings &settings, const QString &connectionName)
 {
     const bool postgres = settings.engine == Engine::PostgreSQL;
-    QSqlDatabase db = QSqlDatabase::addDatabase(postgres ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"),
-                                                connectionName);
+    const QString driver = postgres ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE");
+    // A connection of the name is opened again rather than replaced, so that
+    // the copies that models and windows hold work on after a new log-in.
+    QSqlDatabase db;
+    if (QSqlDatabase::contains(connectionName)) {
+        db = QSqlDatabase::database(connectionName, false);
+        if (db.driverName() != driver) {
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(connectionName);
+        }
+    }
+    if (!db.isValid())
+        db = QSqlDatabase::addDatabase(driver, connectionName);
+    db.close();
     if (postgres) {
         db.setHostName(settings.host);
         db.setPort(settings.port);
@@ -27,12 +39,8 @@ QSqlDatabase openDatabase(const ConnectionSettings &settings, const QString &con
         db.setDatabaseName(settings.file);
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=20000"));
     }
-    if (!db.open()) {
-        const QString words = db.lastError().text();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(connectionName);
-        throw VelorError(QString(), words);
-    }
+    if (!db.open())
+        throw VelorError(QString(), db.lastError().text());
     if (postgres) {
         Sql::exec(db, QStringLiteral("set client_encoding to 'UTF8'"));
         Sql::exec(db, QStringLiteral("set datestyle to 'ISO, DMY'"));
@@ -44,6 +52,13 @@ QSqlDatabase openDatabase(const ConnectionSettings &settings, const QString &con
     return db;
 }
 
+void closeKeepingName(const QString &connectionName)
+{
+    QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+    if (db.isOpen())
+        db.close();
+}
+
 void closeDatabase(const QString &connectionName)
 {
     {
@@ -52,6 +67,25 @@ void closeDatabase(const QString &connectionName)
             db.close();
     }
     QSqlDatabase::removeDatabase(connectionName);
+}
+
+bool isConnectionLost(const QSqlDriver *driver)
+{
+    // The driver marks itself closed when libpq reports the connection bad,
+    // but keeps libpq's handle; a connection closed by the program has none.
+    if (!driver || driver->dbmsType() != QSqlDriver::PostgreSQL)
+        return false;
+    const QVariant handle = driver->handle();
+    if (!handle.isValid())
+        return false;
+    auto *connection = *static_cast<PGconn *const *>(handle.data());
+    return connection && PQstatus(connection) == CONNECTION_BAD;
+}
+
+void requireConnection(const QSqlDriver *driver)
+{
+    if (isConnectionLost(driver))
+        throw VelorError(ChybaSpojeni, TextZtracenehoSpojeni);
 }
 
 bool isInTransaction(const QSqlDatabase &db)

@@ -4,11 +4,26 @@
 
 #include <QSqlDatabase>
 
+class QSqlDriver;
+
 // Opens a named connection from connection settings; throws VelorError with
 // the driver's words when it cannot. SQLite connections get the Czech
-// collation and Unicode upper()/lower().
+// collation and Unicode upper()/lower(). A connection of that name and
+// engine that exists already is opened again, not replaced.
 QSqlDatabase openDatabase(const ConnectionSettings &settings, const QString &connectionName);
 // Closes and forgets a named connection.
 void closeDatabase(const QString &connectionName);
+// Closes a named connection and keeps its name for the next openDatabase.
+void closeKeepingName(const QString &connectionName);
 // Whether a connection of the session's engine is currently in a transaction.
 bool isInTransaction(const QSqlDatabase &db);
+// Whether a PostgreSQL connection has lost its server (libpq reports it
+// bad); an SQLite connection never does.
+bool isConnectionLost(const QSqlDriver *driver);
+// Throws VelorError ChybaSpojeni, in the user's words rather than libpq's,
+// when the connection has lost its server.
+void requireConnection(const QSqlDriver *driver);
+inline void requireConnection(const QSqlDatabase &db)
+{
+    requireConnection(db.driver());
+}

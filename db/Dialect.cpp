@@ -88,6 +88,11 @@ QString Dialect::caseFolded(const QString &expression) const
     return QStringLiteral("upper(") + expression + u')';
 }
 
+QString Dialect::caseFoldedEquals(const QString &expression) const
+{
+    return caseFolded(expression) + QStringLiteral(" = ") + caseFolded(QStringLiteral("?"));
+}
+
 QString Dialect::forUpdate() const { return isPostgres() ? QStringLiteral(" for update") : QString(); }
 
 bool Dialect::tryLockTable(const QSqlDatabase &db, const QString &table) const

@@ -29,6 +29,8 @@ public:
     QString czechOrder(const QString &expression) const;
     // Expression for case-insensitive comparison of typed text.
     QString caseFolded(const QString &expression) const;
+    // "<expr> = ?" compared without case, for one bound value of typed text.
+    QString caseFoldedEquals(const QString &expression) const;
     // Suffix of a select that locks its rows for the transaction.
     QString forUpdate() const;
     // Locks a whole table for the caller's open transaction on db without

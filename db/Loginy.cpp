@@ -1,8 +1,10 @@
 #include "db/Loginy.h"
 
+#include "core/TextCharacters.h"
 #include "core/VelorError.h"
 #include "db/Connections.h"
 #include "db/Dialect.h"
+#include "db/LoginFunctions.h"
 #include "db/QZ_U_DATA.h"
 #include "db/ScramVerifier.h"
 #include "db/Session.h"
@@ -56,18 +58,17 @@ void roleStatement(const QString &pattern, const QVariantList &args)
     posli(db(), formatted.value(0).toString());
 }
 
-bool pgRoleExists(const QString &role)
+// One of the server's login functions (LoginFunctions.h), with its values bound.
+void loginFunction(const QString &function, const QVariantList &args)
 {
-    return posli(db(), QStringLiteral("select 1 from pg_roles where rolname = ?"), {role}).next();
-}
-
-bool pgDirectMember(const QString &login, const QString &role)
-{
-    return posli(db(),
-                 QStringLiteral("select 1 from pg_auth_members m join pg_roles r on r.oid = m.roleid "
-                                "join pg_roles u on u.oid = m.member where r.rolname = ? and u.rolname = ?"),
-                 {role, login})
-        .next();
+    QStringList casts;
+    for (const QVariant &arg : args)
+        casts << (arg.typeId() == QMetaType::Bool ? QStringLiteral("cast(? as boolean)")
+                                                  : QStringLiteral("cast(? as text)"));
+    posli(db(),
+          QStringLiteral("select ") + SchemaLoginu + u'.' + function + u'(' +
+              casts.join(QStringLiteral(", ")) + u')',
+          args);
 }
 
 // Membership as the server sees it; a superuser is a member of every role.
@@ -114,7 +115,7 @@ bool isMember(const QString &login, const QString &role)
 void addRole(const QString &login, const QString &role)
 {
     if (postgres())
-        roleStatement(QStringLiteral("grant %I to %I"), {role, login});
+        loginFunction(QStringLiteral("set_membership"), {login, role, true});
     else
         embeddedAddRole(login, role);
 }
@@ -122,9 +123,16 @@ void addRole(const QString &login, const QString &role)
 void removeRole(const QString &login, const QString &role)
 {
     if (postgres())
-        roleStatement(QStringLiteral("revoke %I from %I"), {role, login});
+        loginFunction(QStringLiteral("set_membership"), {login, role, false});
     else
         embeddedRemoveRole(login, role);
+}
+
+// A password that libpq and the hash routine take whole: no NUL or other
+// control character. The message does not show it.
+void requirePasswordText(const QString &heslo)
+{
+    requireAllowedCharacters(heslo, false, QStringLiteral("Heslo"));
 }
 
 void initSodium()
@@ -207,8 +215,9 @@ void ZalozSkupinoveRole(const QSqlDatabase &conn)
         return;
     }
     for (const QString &role : {RoleUzivatel, RoleSpravce, RoleBezpecnost, RoleZaloha})
-        if (!posli(conn, QStringLiteral("select 1 from pg_roles where rolname = ?"), {role}).next())
-            posli(conn, QStringLiteral("create role ") + role + QStringLiteral(" nologin"));
+        createRoleIfMissing(conn, role, QStringLiteral("nologin"));
+    createLoginFunctions(conn);
+
     const QString tables = QStringLiteral(" select, insert, update, delete on ");
     const QString sequences = QStringLiteral(" usage, select, update on ");
     posli(conn, QStringLiteral("grant") + tables + QStringLiteral("all tables in schema public to ") +
@@ -219,6 +228,17 @@ void ZalozSkupinoveRole(const QSqlDatabase &conn)
                     QStringLiteral("tables to ") + RoleUzivatel);
     posli(conn, QStringLiteral("alter default privileges in schema public grant") + sequences +
                     QStringLiteral("sequences to ") + RoleUzivatel);
+    // Users read the user and rights tables but do not write them, so that
+    // nobody changes his own rights around the program; the user windows run
+    // as administrators. A user's own row takes the stamps of his password change.
+    const QString rights =
+        QStringList{Tab_cis12, Tab_cis12d, Tab_cis13, Tab_cis14}.join(QStringLiteral(", "));
+    posli(conn, QStringLiteral("revoke insert, update, delete on ") + rights + QStringLiteral(" from ") +
+                    RoleUzivatel);
+    posli(conn, QStringLiteral("grant update (datum, uziv) on ") + Tab_cis12 + QStringLiteral(" to ") +
+                    RoleUzivatel);
+    posli(conn, QStringLiteral("grant") + tables + rights + QStringLiteral(" to ") + RoleSpravce +
+                    QStringLiteral(", ") + RoleBezpecnost);
     // The backup (pg_dump) reads every table and sequence.
     posli(conn, QStringLiteral("grant select on all tables in schema public to ") + RoleZaloha);
     posli(conn, QStringLiteral("grant select on all sequences in schema public to ") + RoleZaloha);
@@ -228,15 +248,21 @@ void ZalozSkupinoveRole(const QSqlDatabase &conn)
                     RoleZaloha);
 }
 
+void PridejTvurceDatabaze(const QString &login)
+{
+    if (!postgres())
+        PridejSysAdmin(login);
+    else if (!JeSysAdmin(login))
+        roleStatement(QStringLiteral("grant %I to %I"), {RoleSpravce, login});
+}
+
 void ZalozUzivateleSQL(const QString &login, const QString &heslo)
 {
     try {
+        requireAllowedCharacters(login, false, QStringLiteral("Jméno uživatele"));
+        requirePasswordText(heslo);
         if (postgres()) {
-            if (!pgRoleExists(login))
-                roleStatement(QStringLiteral("create role %I login password %L"),
-                              {login, ScramVerifier::forPassword(heslo)});
-            if (!pgDirectMember(login, RoleUzivatel))
-                roleStatement(QStringLiteral("grant %I to %I"), {RoleUzivatel, login});
+            loginFunction(QStringLiteral("create_login"), {login, ScramVerifier::forPassword(heslo)});
         } else {
             if (embeddedHash(login).isEmpty())
                 setEmbeddedHash(login, passwordHash(heslo));
@@ -255,7 +281,7 @@ void ZrusUzivateleSQL(const QString &login, const std::function<bool()> &zrusitL
         if (!zrusitLogin())
             return;
         if (postgres()) {
-            roleStatement(QStringLiteral("drop role %I"), {login});
+            loginFunction(QStringLiteral("drop_login"), {login});
         } else {
             posli(db(), QStringLiteral("delete from ") + TabRoleUzivatelu + QStringLiteral(" where kod = ?"),
                   {login});
@@ -271,15 +297,19 @@ void ZrusUzivateleSQL(const QString &login, const std::function<bool()> &zrusitL
 void ZmenHesloSQL(const QString &login, const QString &stare, const QString &nove)
 {
     try {
+        requirePasswordText(nove);
         const bool vlastni = login.isEmpty();
         const QString cil = vlastni ? currentLogin() : login;
         if (vlastni && !HesloUzivatelePlati(cil, stare))
             throw VelorError(QStringLiteral("Staré heslo není správné."));
-        if (postgres())
+        if (!postgres())
+            setEmbeddedHash(cil, passwordHash(nove));
+        else if (vlastni)
+            // Every login may change its own password.
             roleStatement(QStringLiteral("alter role %I password %L"),
                           {cil, ScramVerifier::forPassword(nove)});
         else
-            setEmbeddedHash(cil, passwordHash(nove));
+            loginFunction(QStringLiteral("set_password"), {cil, ScramVerifier::forPassword(nove)});
     } catch (const VelorError &chyba) {
         throw VelorError(ChybaHesla, chyba.zprava());
     }
@@ -325,21 +355,14 @@ bool JeBackupOperator(const QString &uzivatel)
 
 void PridejSysAdmin(const QString &login)
 {
-    if (JeSysAdmin(login))
-        return;
-    addRole(login, RoleSpravce);
-    // Administrators create and change the other logins.
-    if (postgres())
-        roleStatement(QStringLiteral("alter role %I createrole"), {login});
+    if (!JeSysAdmin(login))
+        addRole(login, RoleSpravce);
 }
 
 void OdeberSysAdmin(const QString &login)
 {
-    if (!JeSysAdmin(login))
-        return;
-    removeRole(login, RoleSpravce);
-    if (postgres())
-        roleStatement(QStringLiteral("alter role %I nocreaterole"), {login});
+    if (JeSysAdmin(login))
+        removeRole(login, RoleSpravce);
 }
 
 void PridejBackupOperator(const QString &uzivatel)

@@ -7,10 +7,14 @@
 
 // Logins and their roles. On PostgreSQL a login is a role that is a member
 // of velor_user; the administrator is a member of velor_admin, the security
-// administrator of velor_security, the backup operator of velor_backup. In
-// an SQLite database a login is the user's row of code list 12 holding an
-// Argon2id hash, with its roles in a table of its own. Passwords never reach
-// SQL text: PostgreSQL gets a SCRAM verifier, SQLite the hash.
+// administrator of velor_security, the backup operator of velor_backup. No
+// login holds a server power: logins, passwords and memberships change
+// through the server's login functions (LoginFunctions.h), which admit
+// administrators only. In an SQLite database a login is the user's row of
+// code list 12 holding an Argon2id hash, with its roles in a table of its
+// own. Passwords never reach SQL text: PostgreSQL gets a SCRAM verifier,
+// SQLite the hash. A login name or password with a control character is
+// refused.
 // Failures of the user and password services throw VelorError with the
 // codes ERR4648 (create), ERR4647 (remove) and ERR4649 (password).
 
@@ -19,10 +23,17 @@ inline const QString RoleSpravce = QStringLiteral("velor_admin");
 inline const QString RoleBezpecnost = QStringLiteral("velor_security");
 inline const QString RoleZaloha = QStringLiteral("velor_backup");
 
-// Creates the four group roles (PostgreSQL) or the role table (SQLite) when
-// missing and grants velor_user the use of the database's tables; safe to
-// run again. The database creation calls it after creating the tables.
+// Creates the four group roles and the login functions (PostgreSQL) or the
+// role table (SQLite) when missing, grants velor_user the use of the
+// database's tables but only the reading of the user and rights tables
+// (cis12, cis12d, cis13, cis14), which velor_admin and velor_security write;
+// safe to run again. The database's creator calls it after creating the
+// tables; on PostgreSQL the creator needs CREATEROLE for it.
 void ZalozSkupinoveRole(const QSqlDatabase &conn);
+// The database's creator, logged in as login, becomes its first
+// administrator: on PostgreSQL by the creator's own power, since the login
+// functions admit administrators only.
+void PridejTvurceDatabaze(const QString &login);
 
 // A new user: the login when it does not exist yet, and its membership of velor_user.
 void ZalozUzivateleSQL(const QString &login, const QString &heslo);

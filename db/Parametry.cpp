@@ -26,8 +26,7 @@ QString HodnotaParametru(const QString &kod, const QSqlDatabase &conn)
     QSqlQuery zakladni =
         Sql::exec(conn,
                   QStringLiteral("select hodnota from ") + Tab_zaklparam + QStringLiteral(" where ") +
-                      dialect.caseFolded(QStringLiteral("kod")) + QStringLiteral(" = ") +
-                      dialect.caseFolded(QStringLiteral("?")) +
+                      dialect.caseFoldedEquals(QStringLiteral("kod")) +
                       QStringLiteral(" order by case when kod = ? then 0 else 1 end limit 1"),
                   {kod, kod});
     if (zakladni.next())

@@ -2,6 +2,7 @@
 
 #include "core/VelorError.h"
 #include "db/Connections.h"
+#include "db/EmbeddedFile.h"
 #include "db/Sql.h"
 
 #include <QRegularExpression>
@@ -20,6 +21,7 @@ void requireTableName(const QString &name)
 
 [[noreturn]] void failTransaction(const QSqlDatabase &conn, const QString &what)
 {
+    requireConnection(conn);
     throw VelorError(QString(), what + QStringLiteral(": ") + conn.lastError().text());
 }
 
@@ -32,6 +34,7 @@ void begin(const QSqlDatabase &conn)
 
 void commit(const QSqlDatabase &conn)
 {
+    requireConnection(conn);
     if (!isInTransaction(conn))
         throw VelorError(QStringLiteral("Transakci nelze potvrdit: žádná transakce není zahájena."));
     QSqlDatabase db = conn;
@@ -41,6 +44,9 @@ void commit(const QSqlDatabase &conn)
 
 void rollback(const QSqlDatabase &conn)
 {
+    // A transaction of a lost connection ended with it on the server.
+    if (isConnectionLost(conn.driver()))
+        return;
     if (!isInTransaction(conn))
         throw VelorError(QStringLiteral("Transakci nelze odvolat: žádná transakce není zahájena."));
     QSqlDatabase db = conn;
@@ -59,10 +65,11 @@ void TQZ_F_DATA::Pripoj(const ConnectionSettings &settings)
 {
     Odpoj();
     if (settings.engine == Engine::SQLite) {
-        auto owner = std::make_unique<QLockFile>(settings.file + QStringLiteral(".lock"));
-        owner->setStaleLockTime(0);
-        if (!owner->tryLock(0))
-            throw VelorError(QStringLiteral("Databázi %1 právě používá jiný program.").arg(settings.file));
+        // Checked before SQLite touches the file: it leaves no journal or
+        // shared-memory file behind that a later session could not write.
+        EmbeddedFile::requireUsable(settings.file);
+        auto owner = EmbeddedFile::lockOwner(settings.file);
+        EmbeddedFile::requireIntact(settings.file);
         m_fileOwner = std::move(owner);
     }
     m_settings = settings;
@@ -74,7 +81,8 @@ void TQZ_F_DATA::Pripoj(const ConnectionSettings &settings)
         }
         m_queryD = QSqlQuery(main);
     } catch (...) {
-        closeDatabase(MainConnection);
+        closeKeepingName(UncConnection);
+        closeKeepingName(MainConnection);
         m_fileOwner.reset();
         throw;
     }
@@ -84,8 +92,10 @@ void TQZ_F_DATA::Pripoj(const ConnectionSettings &settings)
 void TQZ_F_DATA::Odpoj()
 {
     m_queryD = QSqlQuery();
-    closeDatabase(UncConnection);
-    closeDatabase(MainConnection);
+    // The names stay: windows that hold the session's connections work on
+    // with them after the next log-in.
+    closeKeepingName(UncConnection);
+    closeKeepingName(MainConnection);
     m_fileOwner.reset();
     m_connected = false;
 }

@@ -17,7 +17,8 @@ public:
     static TQZ_F_DATA &instance();
 
     // Opens Connection and, on PostgreSQL, Connection_Unc. An SQLite file is
-    // owned by one process: a second process is refused.
+    // owned by one process: a second process is refused, however it names
+    // the file; a file it cannot write or a damaged file is refused too.
     void Pripoj(const ConnectionSettings &settings);
     void Odpoj();
     bool JePripojeno() const;

@@ -1,18 +1,39 @@
 #include "db/Sql.h"
 
+#include "core/TextCharacters.h"
 #include "core/VelorError.h"
+#include "db/Connections.h"
 
 #include <QSqlError>
 
 namespace {
 [[noreturn]] void fail(const QSqlQuery &query, const QString &sql)
 {
+    requireConnection(query.driver());
     const QSqlError error = query.lastError();
     QString words = error.databaseText().trimmed();
     if (words.isEmpty())
         words = error.text().trimmed();
     throw VelorError(QString(), words + QStringLiteral("\n") + sql.simplified());
 }
+
+// A text bound as a value may not hold a NUL or another control character:
+// PostgreSQL refuses a NUL with a bare error, SQLite's text functions stop at it.
+void requireAllowedText(const QVariant &value)
+{
+    if (value.typeId() != QMetaType::QString)
+        return;
+    const QString text = value.toString();
+    if (forbiddenCharacter(text, true) < 0)
+        return;
+    QString shown;
+    for (const QChar c : text.left(40))
+        shown += c.unicode() < 0x20 ? QChar(0xFFFD) : c;
+    if (text.size() > 40)
+        shown += u'…';
+    requireAllowedCharacters(text, true, QStringLiteral("Text „%1“").arg(shown));
+}
+
 // SQLite steps through a forward-only result without keeping its rows. The
 // PostgreSQL driver reads a forward-only result row by row from the
 // connection, and the next statement on that connection cuts it off, so a
@@ -38,6 +59,8 @@ QSqlQuery prepare(const QSqlDatabase &db, const QString &sql)
 
 void execPrepared(QSqlQuery &query, const QVariantList &params)
 {
+    for (const QVariant &param : params)
+        requireAllowedText(param);
     for (int i = 0; i < params.size(); ++i)
         query.bindValue(i, params.at(i));
     if (!query.exec())

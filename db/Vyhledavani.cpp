@@ -42,7 +42,7 @@ Dialect dialect()
 
 QString folded(const QString &column)
 {
-    return dialect().caseFolded(column) + QStringLiteral(" = ") + dialect().caseFolded(QStringLiteral("?"));
+    return dialect().caseFoldedEquals(column);
 }
 
 // Price-list items of group D are invisible to every lookup.
@@ -59,14 +59,13 @@ void requireName(const QString &name)
         throw VelorError(QStringLiteral("Neplatný název sloupce: %1").arg(name));
 }
 
-// A code list's table comes from the catalogue's data: only a table of the
-// schema description is accepted.
+// A code list's table comes from the catalogue's data: only a table that
+// JeTabulkaCiselniku accepts.
 QString knownTable(const QString &name)
 {
-    const Schema::Table *table = Schema::table(name.trimmed());
-    if (!table)
-        throw VelorError(QStringLiteral("Tabulka „%1“ číselníku není v popisu databáze.").arg(name));
-    return table->name;
+    if (!JeTabulkaCiselniku(name))
+        throw VelorError(QStringLiteral("Tabulka „%1“ není tabulkou číselníku.").arg(name));
+    return name.trimmed().toLower();
 }
 
 // Whether a key column holds numbers: the code is then bound as a number,
@@ -395,6 +394,15 @@ QString NazevPartneraPodleZkratky(const QString &zkratka)
            (nazev2.isEmpty() ? QString() : QStringLiteral(" - ") + nazev2);
 }
 
+bool JeTabulkaCiselniku(const QString &nazev)
+{
+    static const QRegularExpression codeList(QStringLiteral("^cis[0-9][0-9]$"));
+    const QString name = nazev.trimmed().toLower();
+    if (name == Tab_cis12 || (!codeList.match(name).hasMatch() && name != Tab_poznamky))
+        return false;
+    return Schema::table(name) != nullptr;
+}
+
 QString VlastnostCiselniku(int ciselnik, const QString &pole, bool znovu)
 {
     if (znovu)
@@ -410,6 +418,15 @@ QString HodnotaCiselniku(int ciselnik, const QString &kod, const QString &pole, 
         readRow(radky().ciselnik, QStringLiteral("select * from ") + klic.tabulka + klic.where, klic.params);
     }
     return text(radky().ciselnik, pole.isEmpty() ? QStringLiteral("obsah") : pole);
+}
+
+QString JmenoUzivatele(const QString &uzivatel)
+{
+    return Sql::value(db(),
+                      QStringLiteral("select obsah from ") + Tab_cis12 + QStringLiteral(" where kod = ?"),
+                      {uzivatel})
+        .toString()
+        .trimmed();
 }
 
 QStringList SeznamCiselniku(int ciselnik, const QString &klic, const QString &hodnota)

@@ -54,10 +54,19 @@ Money PoleDodlistuReal(int dodlist, const QString &pole, bool znovu);
 // NAZEV1, followed by " - " and NAZEV2 when that is not empty.
 QString NazevPartneraPodleZkratky(const QString &zkratka);
 
+// Whether a table named by the catalogue's data (cis00) may be read and
+// written as a code list: a table of the schema description that is a code
+// list's own (cisNN, the shared cis99) or the notes (poznamky), but never the
+// user table cis12. Letter case does not matter; anything else (the server's
+// catalogue, other tables, names with more than a name in them) is refused.
+bool JeTabulkaCiselniku(const QString &nazev);
 // A column of the list's catalogue row (cis00).
 QString VlastnostCiselniku(int ciselnik, const QString &pole, bool znovu);
 // A column (OBSAH when empty) of the code's row in the list's table.
 QString HodnotaCiselniku(int ciselnik, const QString &kod, const QString &pole, bool znovu);
+// The name of a user (OBSAH of the user's row in code list 12), read from the
+// user table itself: the catalogue does not reach it.
+QString JmenoUzivatele(const QString &uzivatel);
 // Lines "code  value" of a list in the order of the key column; for list 1
 // with the value column "SKLADY" only the warehouses (codes not ending in 000).
 QStringList SeznamCiselniku(int ciselnik, const QString &klic, const QString &hodnota);

@@ -1,8 +1,9 @@
 #include "records/TCiselnik13.h"
 
+#include "db/Dialect.h"
 #include "db/Sql.h"
-#include "records/RecordStore.h"
 #include "db/Tabulky.h"
+#include "records/RecordStore.h"
 
 namespace
 {
@@ -105,7 +106,9 @@ void TCiselnik13Klic::Najdi(const SqlPodminka &podm, const SqlPodminka &co, cons
 
 bool TCiselnik13Klic::ExistujeUUzivatele()
 {
-    return RecordStore::existuje(Tab_cis12d, {QStringLiteral(" where SKUPINA = ?"), {kod}});
+    const Dialect dialect = Dialect::of(RecordStore::spojeni());
+    return RecordStore::existuje(
+        Tab_cis12d, {QStringLiteral(" where ") + dialect.caseFoldedEquals(QStringLiteral("skupina")), {kod}});
 }
 
 void TCiselnik13Klic::Vymaz()

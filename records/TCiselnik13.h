@@ -51,7 +51,7 @@ public:
     void Najdi(const SqlPodminka &co, const QString &jak);
     // With the group list's filter (header rows only) kept in both steps.
     void Najdi(const SqlPodminka &podm, const SqlPodminka &co, const QString &jak);
-    // Whether some user has this group.
+    // Whether some user has this group (the code compared without case).
     bool ExistujeUUzivatele();
     // Removes the group's permission rows, never its header row.
     void Vymaz();

@@ -1,7 +1,8 @@
 #include "records/TCiselnik14.h"
 
-#include "records/RecordStore.h"
+#include "db/Dialect.h"
 #include "db/Tabulky.h"
+#include "records/RecordStore.h"
 
 void TCiselnik14::Init()
 {
@@ -49,5 +50,8 @@ void TCiselnik14Klic::Najdi(const SqlPodminka &co, const QString &jak)
 
 bool TCiselnik14Klic::ExistujeVeSkupine()
 {
-    return RecordStore::existuje(Tab_cis13, {QStringLiteral(" where OPRAVNENI = ?"), {kod}});
+    const Dialect dialect = Dialect::of(RecordStore::spojeni());
+    return RecordStore::existuje(
+        Tab_cis13,
+        {QStringLiteral(" where ") + dialect.caseFoldedEquals(QStringLiteral("opravneni")), {kod}});
 }

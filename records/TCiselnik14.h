@@ -39,6 +39,7 @@ class TCiselnik14Klic : public KodObsahKlic
 {
 public:
     void Najdi(const SqlPodminka &co, const QString &jak);
-    // Whether some permission group grants this permission.
+    // Whether some permission group grants this permission (the code compared
+    // without case).
     bool ExistujeVeSkupine();
 };

@@ -1,7 +1,6 @@
 #include "services/PopisCiselniku.h"
 
 #include "core/Cisla.h"
-#include "core/Cisla.h"
 #include "core/Money.h"
 #include "core/VelorError.h"
 #include "db/Schema.h"
@@ -9,7 +8,6 @@
 #include "db/Vyhledavani.h"
 #include "db/Tabulky.h"
 
-#include <QRegularExpression>
 #include <QSqlField>
 #include <QSqlRecord>
 
@@ -34,15 +32,6 @@ qint64 zaokrouhleneCislo(const QString &text)
 }
 } // namespace
 
-bool JeTabulkaDatabaze(const QSqlDatabase &db, const QString &nazev)
-{
-    static const QRegularExpression identifikator(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    if (!identifikator.match(nazev).hasMatch())
-        return false;
-    const QString jmeno = nazev.toLower();
-    return Schema::table(jmeno) || !Schema::existingColumns(db, jmeno).isEmpty();
-}
-
 PopisCiselniku PopisCiselniku::nacti(const QSqlDatabase &db, int cislo)
 {
     PopisCiselniku popis;
@@ -53,9 +42,10 @@ PopisCiselniku PopisCiselniku::nacti(const QSqlDatabase &db, int cislo)
     popis.min = zaokrouhleneCislo(VlastnostCiselniku(cislo, QStringLiteral("MIN"), false));
     popis.max = zaokrouhleneCislo(VlastnostCiselniku(cislo, QStringLiteral("MAX"), false));
     const QString tabulka = VlastnostCiselniku(cislo, QStringLiteral("TABULKA"), false).trimmed();
-    if (!JeTabulkaDatabaze(db, tabulka))
-        throw VelorError(ChybaTabulkyCiselniku,
-                         QStringLiteral("Tabulka „%1“ číselníku %2 není tabulkou databáze.").arg(tabulka).arg(cislo));
+    if (!JeTabulkaCiselniku(tabulka))
+        throw VelorError(
+            ChybaTabulkyCiselniku,
+            QStringLiteral("Tabulka „%1“ číselníku %2 není tabulkou číselníku.").arg(tabulka).arg(cislo));
     popis.tabulka = tabulka.toLower();
     if (cislo == 2 && popis.typ != QLatin1String("F")) {
         Sql::exec(db, QStringLiteral("update ") + Tab_cis00 + QStringLiteral(" set typ = 'F' where kod = 2"));

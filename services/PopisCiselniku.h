@@ -6,10 +6,6 @@
 
 inline const QString ChybaTabulkyCiselniku = QStringLiteral("ERR4628");
 
-// Whether a name read from data may be used as a table: a plain identifier
-// that names a table of the schema description or of the live database.
-bool JeTabulkaDatabaze(const QSqlDatabase &db, const QString &nazev);
-
 // A code list as its catalogue row (cis00) describes it: the kind, length and
 // range of its codes and the table that holds its rows.
 struct PopisCiselniku {

@@ -13,10 +13,6 @@ constexpr int CiselnikUctuZasob = 4;
 constexpr int DelkaCislaDavky = 3;
 constexpr int DelkaDatumuDavky = 10;
 
-bool jeCislice(QChar znak)
-{
-    return znak >= u'0' && znak <= u'9';
-}
 
 // The leading characters of the text that pass, at most `nejvice` of them.
 QString uvodniZnaky(const QString &text, int nejvice, bool (*projde)(QChar))
@@ -60,11 +56,11 @@ PotvrzeniParametru davkaPrevodu(const QString &hodnota)
     if (varianta != QLatin1String("UEKOR") && varianta != QLatin1String("DARER"))
         return {hodnota, {}};
     const QString zbytek = text.mid(varianta.size()).trimmed();
-    const QString cislo = uvodniZnaky(zbytek, DelkaCislaDavky, jeCislice);
+    const QString cislo = uvodniZnaky(zbytek, DelkaCislaDavky, JeCislice);
     if (cislo.isEmpty())
         return {hodnota, QStringLiteral("Chybí číslo dávky!")};
     const QString datumText = uvodniZnaky(zbytek.mid(cislo.size()).trimmed(), DelkaDatumuDavky,
-                                          [](QChar znak) { return jeCislice(znak) || znak == u'.'; });
+                                          [](QChar znak) { return JeCislice(znak) || znak == u'.'; });
     const QDate datum = PrectiDatum(datumText);
     if (!datum.isValid())
         return {hodnota, QStringLiteral("Chybí číslo dávky, nebo je chybné datum poslední dávky!")};

@@ -1,17 +1,12 @@
 #include "frame/controls/EditRoutines.h"
 
+#include "core/Cisla.h"
 #include "frame/controls/CzechDateText.h"
 #include "frame/controls/TWqCurrencyEdit.h"
 #include "frame/controls/TWqDateEdit.h"
 
 namespace
 {
-
-bool isDigit(QChar znak)
-{
-    return znak >= u'0' && znak <= u'9';
-}
-
 const QDate NejmensiDatum(1900, 1, 1);
 
 } // namespace
@@ -21,7 +16,8 @@ void ZnakDoEditu(TWqEdit &edit, QChar znak)
 {
     if (!edit.isVisible() || !edit.isEnabled())
         return;
-    edit.setText(QString(znak));
+    // setText bypasses the validator that keeps an edit in capitals.
+    edit.setText(edit.VelkaPismena() ? QString(znak).toUpper() : QString(znak));
     edit.setFocus(Qt::OtherFocusReason);
     edit.setCursorPosition(1);
 }
@@ -29,14 +25,14 @@ void ZnakDoEditu(TWqEdit &edit, QChar znak)
 void ZnakDoCiselnehoEditu(TWqCurrencyEdit &edit, QChar znak)
 {
     const bool accepted =
-        isDigit(znak) || (!edit.CelaCisla() && (znak == u',' || znak == u'-' || znak == u'.'));
+        JeCislice(znak) || (!edit.CelaCisla() && (znak == u',' || znak == u'-' || znak == u'.'));
     if (accepted)
         ZnakDoEditu(edit, znak);
 }
 
 void ZnakDoDatumovehoEditu(TWqDateEdit &edit, QChar znak)
 {
-    if (isDigit(znak))
+    if (JeCislice(znak))
         ZnakDoEditu(edit, znak);
 }
 

@@ -8,7 +8,8 @@ class TWqCurrencyEdit;
 class TWqDateEdit;
 
 // Type-ahead from a grid into a search edit: a visible, enabled edit gets the
-// character as its whole text, takes the focus and has the caret after it.
+// character as its whole text (in capitals for an edit kept in capitals),
+// takes the focus and has the caret after it.
 // Other edits are left alone.
 void ZnakDoEditu(TWqEdit &edit, QChar znak);
 // As ZnakDoEditu for "0" to "9", ",", "-" and "."; with CelaCisla only for digits.

@@ -1,6 +1,7 @@
 #include "frame/controls/GridRoutines.h"
 
 #include "core/VelorError.h"
+#include "db/Connections.h"
 
 #include <QHeaderView>
 #include <QPainter>
@@ -54,7 +55,9 @@ void ObnovDotaz(QSqlQueryModel &model)
     QSqlQuery dotaz = model.query();
     if (dotaz.lastQuery().isEmpty())
         return;
-    if (!dotaz.exec())
+    if (!dotaz.exec()) {
+        requireConnection(dotaz.driver());
         throw VelorError(dotaz.lastError().text());
+    }
     model.setQuery(std::move(dotaz));
 }

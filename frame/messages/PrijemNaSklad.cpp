@@ -11,10 +11,7 @@ bool ZapisPrijmuNaSklad(const TSkladPrijemData &radky, const TRec_DodFak &hlavic
         postStockDocument(radky, hlavicka, rezimCislovani);
         return true;
     } catch (const VelorError &chyba) {
-        if (chyba.kod() == ChybaZamceneVety)
-            StandardniZprava(ChybaZamceneVety);
-        else
-            ChybovaZpravaVyjimky(QStringLiteral("Chyba dat"), chyba.zprava());
+        ukazChybuOperace(QStringLiteral("Chyba dat"), chyba);
     } catch (const std::exception &chyba) {
         ChybovaZpravaVyjimky(QStringLiteral("Chyba dat"), chyba);
     }

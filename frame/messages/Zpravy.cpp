@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QScopeGuard>
 
 namespace {
 
@@ -24,6 +25,27 @@ MessageHandler *&currentHandler()
 {
     static MessageHandler *handler = nullptr;
     return handler;
+}
+
+std::function<void()> &lostConnectionHandler()
+{
+    static std::function<void()> handler;
+    return handler;
+}
+
+// The errors that a lost connection brings while it is being dealt with
+// (the rest of the failed action, the windows closing) show nothing more.
+void reportLostConnection()
+{
+    static bool reporting = false;
+    if (reporting)
+        return;
+    reporting = true;
+    const auto done = qScopeGuard([] { reporting = false; });
+    if (const auto &handler = lostConnectionHandler())
+        handler();
+    else
+        ukazZpravu({ChybovyTitulek, TextZtracenehoSpojeni, QMessageBox::Critical});
 }
 
 QString errorBoxStart(const QString &kod)
@@ -106,13 +128,30 @@ void ChybovaZpravaVyjimky(const QString &kod, const std::exception &chyba)
     ChybovaZpravaVyjimky(kod, QString::fromUtf8(chyba.what()));
 }
 
+void setLostConnectionHandler(std::function<void()> handler)
+{
+    lostConnectionHandler() = std::move(handler);
+}
+
 void ukazChybu(const QString &kodOperace, const VelorError &chyba)
 {
+    if (chyba.kod() == ChybaSpojeni) {
+        reportLostConnection();
+        return;
+    }
     if (chyba.kod() == ChybaZamceneVety) {
         StandardniZprava(ChybaZamceneVety);
         return;
     }
     ChybovaZpravaVyjimky(chyba.kod().isEmpty() ? kodOperace : chyba.kod(), chyba.zprava());
+}
+
+void ukazChybuOperace(const QString &kodOperace, const VelorError &chyba)
+{
+    if (chyba.kod() == ChybaZamceneVety || chyba.kod() == ChybaSpojeni)
+        ukazChybu(kodOperace, chyba);
+    else
+        ChybovaZpravaVyjimky(kodOperace, chyba.zprava());
 }
 
 void Upozorneni(const QString &text) { ukazZpravu({TitulekUpozorneni, text, QMessageBox::Information}); }

@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QString>
 #include <exception>
+#include <functional>
 #include <optional>
 
 class VelorError;
@@ -49,8 +50,17 @@ void ChybovaZpravaVyjimky(const QString &kod, const QString &zprava);
 void ChybovaZpravaVyjimky(const QString &kod, const std::exception &chyba);
 // The error box of a failed operation: the error's own code when it has
 // one, else the caller's code, and the error's words. A row held by another
-// user (ChybaZamceneVety) is told by the standard message "ZamcenaVeta".
+// user (ChybaZamceneVety) is told by the standard message "ZamcenaVeta"; a
+// lost connection to the database server (ChybaSpojeni) goes to the
+// handler of lost connections, once however many actions it made fail.
 void ukazChybu(const QString &kodOperace, const VelorError &chyba);
+// The error box with the operation's code whatever the error's own, except
+// that a held row and a lost connection have their boxes as above.
+void ukazChybuOperace(const QString &kodOperace, const VelorError &chyba);
+// What the program does when the connection to the database server is lost
+// (the shell tells the user and logs in again or ends the program). Without
+// one, the message alone is shown.
+void setLostConnectionHandler(std::function<void()> handler);
 // The information box "Upozornění".
 void Upozorneni(const QString &text);
 // The five standard messages; Yes/No for "Zmena" and "NeniSkladem", else 0.

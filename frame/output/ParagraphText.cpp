@@ -32,6 +32,35 @@ void setTextOf(XmlNode *t, const QString &text)
     t->setAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
 }
 
+// A value's line ends as one character each, so that they become breaks.
+QString withLineFeeds(const QString &value)
+{
+    QString text = value;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
+// Writes the text into t; its line feeds become line breaks (w:br) between
+// text elements of the same run, as a word processor inserts them.
+void setLinesOf(XmlNode *t, const QString &text)
+{
+    const QStringList lines = text.split(u'\n');
+    setTextOf(t, lines.first());
+    XmlNode *run = t->parent();
+    if (lines.size() == 1 || !run || !run->isElement(RunElement))
+        return;
+    int index = t->indexInParent();
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        run->insertChild(++index, std::make_unique<XmlNode>(XmlNode::Kind::Element, QStringLiteral("w:br")));
+        if (lines[i].isEmpty())
+            continue;
+        auto next = std::make_unique<XmlNode>(XmlNode::Kind::Element, TextElement);
+        setTextOf(next.get(), lines[i]);
+        run->insertChild(++index, std::move(next));
+    }
+}
+
 } // namespace
 
 QString xmlSafeText(const QString &text)
@@ -104,7 +133,7 @@ XmlNode *ParagraphText::newRunAt(int position)
 
 int ParagraphText::replace(int start, int end, const QString &value)
 {
-    const QString safeValue = xmlSafeText(value);
+    const QString safeValue = xmlSafeText(withLineFeeds(value));
     // The run that receives the value: the text run holding start, else the
     // text run ending at start, else a new run.
     int target = -1;
@@ -121,7 +150,7 @@ int ParagraphText::replace(int start, int end, const QString &value)
     }
     if (target < 0 && start == end) {
         XmlNode *t = newRunAt(start);
-        setTextOf(t, safeValue);
+        setLinesOf(t, safeValue);
         rebuild();
         return start + int(safeValue.size());
     }
@@ -135,7 +164,7 @@ int ParagraphText::replace(int start, int end, const QString &value)
         if (i == target || (!placed && target < 0 && overlaps && s.editable)) {
             const QString old = textOf(s.node);
             const int cut = qMax(0, to - from);
-            setTextOf(s.node, old.left(from - s.start) + safeValue + old.mid(from - s.start + cut));
+            setLinesOf(s.node, old.left(from - s.start) + safeValue + old.mid(from - s.start + cut));
             placed = true;
         } else if (overlaps) {
             if (s.editable)
@@ -146,7 +175,7 @@ int ParagraphText::replace(int start, int end, const QString &value)
     }
     if (!placed && !safeValue.isEmpty()) {
         rebuild();
-        setTextOf(newRunAt(start), safeValue);
+        setLinesOf(newRunAt(start), safeValue);
     }
     rebuild();
     return start + int(safeValue.size());

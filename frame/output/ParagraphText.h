@@ -26,7 +26,9 @@ public:
         return what.isEmpty() ? -1 : int(m_text.indexOf(what, from));
     }
     // Replaces [start, end) with value, written into the run where start lies
-    // (so it keeps that run's formatting). Returns the position after value.
+    // (so it keeps that run's formatting); each line end of the value
+    // (CR LF, LF or CR) becomes a line break in that run. Returns the
+    // position after value.
     int replace(int start, int end, const QString &value);
     QString slice(int start, int end) const { return m_text.mid(start, end - start); }
 

@@ -161,7 +161,7 @@ bool vytvorDokument(const std::function<QString()> &nazevSablony, QString &soubo
             QFile::remove(cil);
         WordUkonci();
         WordUvolni();
-        ChybovaZpravaVyjimky(QStringLiteral("ERR4629"), chyba.zprava());
+        ukazChybuOperace(QStringLiteral("ERR4629"), chyba);
         return false;
     }
 }

@@ -106,7 +106,7 @@ bool TQZ_F_SYS07::Priprav()
     try {
         Popis = PopisCiselniku::nacti(TQZ_F_DATA::instance().Connection(), Ciselnik);
     } catch (const VelorError &chyba) {
-        ChybovaZpravaVyjimky(ChybaPrehledu, chyba.zprava());
+        ukazChybuOperace(ChybaPrehledu, chyba);
         return false;
     }
     EditKODN->hide();
@@ -175,7 +175,7 @@ void TQZ_F_SYS07::Hledej(const QString &sloupec, const QString &hodnota)
         m_ovladaniVypnuto = false;
     } catch (const VelorError &chyba) {
         m_ovladaniVypnuto = false;
-        ChybovaZpravaVyjimky(ChybaPrehledu, chyba.zprava());
+        ukazChybuOperace(ChybaPrehledu, chyba);
     }
     vyplnPole();
 }

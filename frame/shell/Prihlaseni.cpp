@@ -1,5 +1,6 @@
 #include "frame/shell/Prihlaseni.h"
 
+#include "core/TextCharacters.h"
 #include "core/VelorError.h"
 #include "db/Loginy.h"
 #include "db/NovaDatabaze.h"
@@ -46,7 +47,7 @@ bool nabidniZalozeniTabulek(const QSqlDatabase &db, const QString &jmeno)
         return false;
     NovaDatabaze::zaloz(db, jmeno);
     ZalozSkupinoveRole(db);
-    PridejSysAdmin(jmeno);
+    PridejTvurceDatabaze(jmeno);
     return true;
 }
 
@@ -112,6 +113,14 @@ bool PrihlaseniKDatabazi(const QString &uzivatel, const QString &heslo)
 
     auto &data = TQZ_F_DATA::instance();
     OdhlaseniZDatabaze();
+    try {
+        // The connection would cut such a name or password short at a NUL.
+        requireAllowedCharacters(jmeno, false, QStringLiteral("Jméno"));
+        requireAllowedCharacters(heslo, false, QStringLiteral("Heslo"));
+    } catch (const VelorError &e) {
+        chyba(e.zprava());
+        return false;
+    }
     try {
         data.Pripoj(settings);
     } catch (const VelorError &e) {

@@ -154,7 +154,7 @@ void TQZ_F::NaplnPanelyANabidku()
     const QString stredisko = QString::number(relace.AktualniStredisko);
     EditSTREDISKO->setText(stredisko + QStringLiteral("   ") + HodnotaCiselniku(1, stredisko, QString(), true));
     EditUZIVATEL->setText(relace.AktualniUzivatel + QStringLiteral("   ") +
-                          HodnotaCiselniku(12, relace.AktualniUzivatel, QString(), true));
+                          JmenoUzivatele(relace.AktualniUzivatel));
 
     const SkryteNabidky skryte = VypocitejSkryteNabidky([](const QString &kod) { return HodnotaParametru(kod); },
                                                         KontrolaPravaProhlizeni(QStringLiteral("POH11")));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/VelorError.h"
+#include "frame/controls/TWqEdit.h"
 #include "frame/controls/TWqStatusBar.h"
 #include "frame/messages/Zpravy.h"
 #include "frame/pattern/DetailOkno.h"
@@ -16,6 +17,17 @@ public:
     using DetailOkno::DetailOkno;
 
 protected:
+    // A text editor of the length given (kept in capitals when asked) on a
+    // labelled row of the form.
+    TWqEdit *pridejTextovyRadek(const QString &popis, int delka, bool velkaPismena = false)
+    {
+        auto *edit = new TWqEdit(this);
+        edit->setMaxLength(delka);
+        edit->setVelkaPismena(velkaPismena);
+        pridejRadek(popis, edit);
+        return edit;
+    }
+
     // Runs the rules' checks: a failed read of the database shows in the
     // error box under the window's code, a failed check on the status-bar
     // line with the focus in the field's editor. True when the row passed.

@@ -48,8 +48,7 @@ ChybaSestavy KontrolaVetyCis17(const TCiselnik17 &veta)
         const QVariant poradiSkupiny =
             Sql::value(db,
                        QStringLiteral("select por_skup from ") + Tab_cis17 + QStringLiteral(" where ") +
-                           dialect.caseFolded(QStringLiteral("skupina")) + QStringLiteral(" = ") +
-                           dialect.caseFolded(QStringLiteral("?")) +
+                           dialect.caseFoldedEquals(QStringLiteral("skupina")) +
                            QStringLiteral(" order by por_skup, por_det, id limit 1"),
                        {skupina});
         if (!poradiSkupiny.isValid())

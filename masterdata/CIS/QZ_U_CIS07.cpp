@@ -55,20 +55,13 @@ void TQZ_F_CIS07::znakDoHledani(QChar znak)
 TQZ_F_CIS07D::TQZ_F_CIS07D(TQZ_F_CIS07 *seznam) : DetailCiselniku(seznam), m_seznam(seznam)
 {
     setWindowTitle(QStringLiteral("Číselník bankovních spojení"));
-    const auto editor = [this](const QString &popis, int delka, bool velka) {
-        auto *edit = new TWqEdit(this);
-        edit->setMaxLength(delka);
-        edit->setVelkaPismena(velka);
-        pridejRadek(popis, edit);
-        return edit;
-    };
-    EditKOD = editor(QStringLiteral("Identifikace:"), 6, true);
-    EditOBSAH = editor(QStringLiteral("Název:"), 50, false);
-    EditBANKA = editor(QStringLiteral("Banka:"), 6, true);
-    EditPRED = editor(QStringLiteral("Předúčet:"), 6, false);
-    EditUCET = editor(QStringLiteral("Účet:"), 15, false);
-    EditSYMBOL = editor(QStringLiteral("Spec. symbol:"), 15, false);
-    EditSIDLO = editor(QStringLiteral("Sídlo:"), 50, false);
+    EditKOD = pridejTextovyRadek(QStringLiteral("Identifikace:"), 6, true);
+    EditOBSAH = pridejTextovyRadek(QStringLiteral("Název:"), 50);
+    EditBANKA = pridejTextovyRadek(QStringLiteral("Banka:"), 6, true);
+    EditPRED = pridejTextovyRadek(QStringLiteral("Předúčet:"), 6);
+    EditUCET = pridejTextovyRadek(QStringLiteral("Účet:"), 15);
+    EditSYMBOL = pridejTextovyRadek(QStringLiteral("Spec. symbol:"), 15);
+    EditSIDLO = pridejTextovyRadek(QStringLiteral("Sídlo:"), 50);
     pridejKlicovyEditor(EditKOD);
     for (TWqEdit *edit : {EditOBSAH, EditBANKA, EditPRED, EditUCET, EditSYMBOL, EditSIDLO})
         pridejEditor(edit);

@@ -71,16 +71,9 @@ void TQZ_F_CIS15::znakDoHledani(QChar znak)
 TQZ_F_CIS15D::TQZ_F_CIS15D(TQZ_F_CIS15 *seznam) : DetailCiselniku(seznam), m_seznam(seznam)
 {
     setWindowTitle(QStringLiteral("Číselník dokumentů"));
-    const auto editor = [this](const QString &popis, int delka) {
-        auto *edit = new TWqEdit(this);
-        edit->setMaxLength(delka);
-        pridejRadek(popis, edit);
-        return edit;
-    };
-    EditKOD = editor(QStringLiteral("Dokument:"), 30);
-    EditKOD->setVelkaPismena(true);
-    EditOBSAH = editor(QStringLiteral("Název"), 50);
-    EditSOUBOR = editor(QStringLiteral("Soubor:"), 30);
+    EditKOD = pridejTextovyRadek(QStringLiteral("Dokument:"), 30, true);
+    EditOBSAH = pridejTextovyRadek(QStringLiteral("Název"), 50);
+    EditSOUBOR = pridejTextovyRadek(QStringLiteral("Soubor:"), 30);
     const QString popisky[] = {QStringLiteral("zapnuto"),   QStringLiteral("zálohování dokumentu"),
                                QStringLiteral("Fakturace"), QStringLiteral("Opis pol.zakázky"),
                                QStringLiteral("Nabídka"),   QStringLiteral("Objednávka"),
@@ -92,7 +85,7 @@ TQZ_F_CIS15D::TQZ_F_CIS15D(TQZ_F_CIS15 *seznam) : DetailCiselniku(seznam), m_sez
         connect(CheckBoxP[i], &QCheckBox::toggled, this, &DetailOkno::AZmena);
     }
     // The protocol type is typed freely (a code of list 26; empty: every type).
-    EditP8_TypProtokolu = editor(QStringLiteral("Typ protokolu:"), 2);
+    EditP8_TypProtokolu = pridejTextovyRadek(QStringLiteral("Typ protokolu:"), 2);
     pridejKlicovyEditor(EditKOD);
     for (TWqEdit *edit : {EditOBSAH, EditSOUBOR, EditP8_TypProtokolu})
         pridejEditor(edit);

@@ -1,5 +1,8 @@
 #include "masterdata/CIS/SeznamCiselniku.h"
 
+#include "core/VelorError.h"
+#include "frame/controls/TWqStatusBar.h"
+#include "frame/messages/Zpravy.h"
 #include "records/KodObsahKlic.h"
 
 #include <QHBoxLayout>
@@ -10,6 +13,24 @@ bool SeznamCiselniku::SpustCiselnik()
 {
     Zmeneno = false;
     return Spust() && Zmeneno;
+}
+
+void SeznamCiselniku::ProvedAkci(TTypAkce akce)
+{
+    if (akce == AkceDelete && model().rowCount() > 0) {
+        QString prekazka;
+        try {
+            prekazka = prekazkaVymazani();
+        } catch (const VelorError &chyba) {
+            ukazChybu(kodChyby(), chyba);
+            return;
+        }
+        if (!prekazka.isEmpty()) {
+            StatusBar->ZobrazChybu(prekazka);
+            return;
+        }
+    }
+    SeznamOkno::ProvedAkci(akce);
 }
 
 void SeznamCiselniku::pridejHledani(const QString &popis, QLineEdit *edit)

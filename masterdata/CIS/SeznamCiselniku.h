@@ -17,12 +17,17 @@ public:
     // The view right, then the window modally; true when a row was saved
     // or deleted while it was open.
     bool SpustCiselnik();
+    // A deletion first asks prekazkaVymazani: a reason shows on the
+    // status-bar line and nothing is asked or deleted.
+    void ProvedAkci(TTypAkce akce) override;
 
     // A row was saved or deleted during this opening.
     bool Zmeneno = false;
 
 protected:
     void poZmene() override { Zmeneno = true; }
+    // Why the current row may not be deleted (it is in use); empty when it may.
+    virtual QString prekazkaVymazani() { return {}; }
     // The labelled search edit of the bottom panel; Enter in it searches.
     void pridejHledani(const QString &popis, QLineEdit *edit);
     // The key of a list whose rows have a code and a name, from a row of

@@ -13,6 +13,7 @@
 #include "services/stock/ZamekSkladu.h"
 
 #include <QSqlRecord>
+#include <tuple>
 
 namespace
 {
@@ -21,14 +22,83 @@ long double naSetiny(double rozmer)
     return RoundTo(rozmer, 2);
 }
 
-QString klicRozmeru(double rozmer)
+QString rozmer(long double naSetiny)
 {
-    return QString::number(static_cast<double>(naSetiny(rozmer)), 'f', 2);
+    return QString::number(static_cast<double>(naSetiny), 'f', 2);
 }
 
 QSqlDatabase spojeni()
 {
     return TQZ_F_DATA::instance().Connection();
+}
+
+// The key of a bundle row: centre, bundle, stock account, item code and the
+// thickness, width and length to two decimals, compared in this order.
+struct KlicReziva {
+    int stredisko = 0;
+    int balik = 0;
+    int ucetZasob = 0;
+    QString cvyr;
+    long double tloustka = 0;
+    long double sirka = 0;
+    long double delka = 0;
+
+    explicit KlicReziva(const TRec_RPohyby &m)
+        : stredisko(m.stredisko), balik(m.balik), ucetZasob(m.ucet_zasob), cvyr(m.cvyr),
+          tloustka(naSetiny(m.rozmtlo)), sirka(naSetiny(m.rozmsir)), delka(naSetiny(m.rozmdel))
+    {
+    }
+    auto poradi() const { return std::tie(stredisko, balik, ucetZasob, cvyr, tloustka, sirka, delka); }
+    friend bool operator==(const KlicReziva &a, const KlicReziva &b) { return a.poradi() == b.poradi(); }
+    friend bool operator<(const KlicReziva &a, const KlicReziva &b) { return a.poradi() < b.poradi(); }
+    QString text() const
+    {
+        return QStringList{QString::number(stredisko),
+                           QString::number(balik),
+                           QString::number(ucetZasob),
+                           cvyr,
+                           rozmer(tloustka),
+                           rozmer(sirka),
+                           rozmer(delka)}
+            .join(u'|');
+    }
+};
+
+// The key of a log row: centre, species, quality, kind, diameter and length
+// to two decimals and item code, compared in this order.
+struct KlicKulatiny {
+    int stredisko = 0;
+    int drevina = 0;
+    int jakost = 0;
+    int druhkul = 0;
+    long double prumer = 0;
+    long double delka = 0;
+    QString cvyr;
+
+    explicit KlicKulatiny(const TRec_PorezPol &m)
+        : stredisko(m.stredisko), drevina(m.drevina), jakost(m.jakost), druhkul(m.druhkul),
+          prumer(naSetiny(m.prumer)), delka(naSetiny(m.delka)), cvyr(m.cvyr)
+    {
+    }
+    auto poradi() const { return std::tie(stredisko, drevina, jakost, druhkul, prumer, delka, cvyr); }
+    friend bool operator==(const KlicKulatiny &a, const KlicKulatiny &b) { return a.poradi() == b.poradi(); }
+    friend bool operator<(const KlicKulatiny &a, const KlicKulatiny &b) { return a.poradi() < b.poradi(); }
+    QString text() const
+    {
+        return QStringList{QString::number(stredisko),
+                           QString::number(drevina),
+                           QString::number(jakost),
+                           QString::number(druhkul),
+                           rozmer(prumer),
+                           rozmer(delka),
+                           cvyr}
+            .join(u'|');
+    }
+};
+
+bool vedeSeSkladKulatiny()
+{
+    return HodnotaParametru(QStringLiteral("SKLAD_KUL")).toLower() == QLatin1String("ano");
 }
 
 // The rows of a key's exact columns, locked to the end of the transaction,
@@ -59,11 +129,7 @@ void uloz(const QString &tabulka, bool novy, Radek &radek)
 
 void ZapisSkladuReziva(const TRec_RPohyby &m)
 {
-    ZamkniKlicSkladu(spojeni(), Tab_rsklad,
-                     QStringList{QString::number(m.stredisko), QString::number(m.balik),
-                                 QString::number(m.ucet_zasob), m.cvyr, klicRozmeru(m.rozmtlo),
-                                 klicRozmeru(m.rozmsir), klicRozmeru(m.rozmdel)}
-                         .join(u'|'));
+    ZamkniKlicSkladu(spojeni(), Tab_rsklad, KlicReziva(m).text());
     const std::vector<QSqlRecord> radky = kandidati(Tab_rsklad,
                                 QStringLiteral(" where stredisko = ? and balik = ? and ucet_zasob = ? and cvyr = ?"),
                                 {m.stredisko, m.balik, m.ucet_zasob, m.cvyr});
@@ -109,13 +175,9 @@ void ZapisSkladuReziva(const TRec_RPohyby &m)
 
 void ZapisSkladuKulatiny(const TRec_PorezPol &m)
 {
-    if (HodnotaParametru(QStringLiteral("SKLAD_KUL")).toLower() != QLatin1String("ano"))
+    if (!vedeSeSkladKulatiny())
         return;
-    ZamkniKlicSkladu(spojeni(), Tab_msklad,
-                     QStringList{QString::number(m.stredisko), QString::number(m.drevina),
-                                 QString::number(m.jakost), QString::number(m.druhkul), klicRozmeru(m.prumer),
-                                 klicRozmeru(m.delka), m.cvyr}
-                         .join(u'|'));
+    ZamkniKlicSkladu(spojeni(), Tab_msklad, KlicKulatiny(m).text());
     const std::vector<QSqlRecord> radky = kandidati(
         Tab_msklad, QStringLiteral(" where stredisko = ? and drevina = ? and jakost = ? and druhkul = ? and cvyr = ?"),
         {m.stredisko, m.drevina, m.jakost, m.druhkul, m.cvyr});
@@ -151,4 +213,20 @@ void ZapisSkladuKulatiny(const TRec_PorezPol &m)
     uloz(Tab_msklad, !nalezen, radek);
     if (radek.kusy == 0 && radek.kubiky == 0 && radek.kc_celk.isZero())
         smaz(Tab_msklad, radek.id);
+}
+
+void ZapisSkladuRezivaDokladu(const std::vector<TRec_RPohyby> &pohyby)
+{
+    ZamkniKliceSkladu(spojeni(), Tab_rsklad, std::vector<KlicReziva>(pohyby.begin(), pohyby.end()));
+    for (const TRec_RPohyby &m : pohyby)
+        ZapisSkladuReziva(m);
+}
+
+void ZapisSkladuKulatinyDokladu(const std::vector<TRec_PorezPol> &pohyby)
+{
+    if (!vedeSeSkladKulatiny())
+        return;
+    ZamkniKliceSkladu(spojeni(), Tab_msklad, std::vector<KlicKulatiny>(pohyby.begin(), pohyby.end()));
+    for (const TRec_PorezPol &m : pohyby)
+        ZapisSkladuKulatiny(m);
 }

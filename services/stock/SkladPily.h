@@ -2,6 +2,8 @@
 
 #include "services/stock/ZaznamyPohybu.h"
 
+#include <vector>
+
 // The sawmill's two stocks: sawn timber by bundle and dimension (rsklad) and
 // logs by species, quality, kind, diameter and length (msklad). Each writer
 // carries one movement into its stock inside the caller's transaction on
@@ -16,3 +18,10 @@ void ZapisSkladuReziva(const TRec_RPohyby &m);
 // The same for a log movement, only when the parameter SKLAD_KUL is "ano"
 // (any case); the row's price per cubic metre is its value / volume.
 void ZapisSkladuKulatiny(const TRec_PorezPol &m);
+
+// The movements of one document, in their order, after every row they
+// change has been locked at once in the order of the rows' keys (centre
+// first), so that documents sharing rows wait for each other instead of
+// locking in a circle.
+void ZapisSkladuRezivaDokladu(const std::vector<TRec_RPohyby> &pohyby);
+void ZapisSkladuKulatinyDokladu(const std::vector<TRec_PorezPol> &pohyby);

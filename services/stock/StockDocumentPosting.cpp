@@ -27,6 +27,13 @@ int rezimCeny(const QString &kod, int vychozi)
     return ok && rezim != 0 ? rezim : vychozi;
 }
 
+// The price-list rows of an item outside group D (the item code and "D" bound).
+QString radekCeniku()
+{
+    return QStringLiteral("select id from ") + Tab_cenik +
+           QStringLiteral(" where cvyr = ? and not (skupina = ?) order by id");
+}
+
 struct NoveCeny {
     Money nakup;
     Money vyroba;
@@ -54,9 +61,29 @@ NoveCeny noveCeny(const TSkladPrijemRadek &radek, int stredisko)
     return ceny;
 }
 
-// Posts one line: its movement, then its card. The card is locked before
-// the movement is written, so that the movements of a card follow in the
-// order of the card's changes.
+// Locks what a document changes before any line is written: every card at
+// once in the order of their keys, then the price-list items in the order
+// of their codes. Sessions posting documents with shared items thus take
+// them in one order and wait for each other. A missing item is not told
+// here but at its line, after the lines before it.
+void zamkniDoklad(const TSkladPrijemData &radky, int stredisko)
+{
+    std::vector<KlicKarty> karty;
+    QStringList polozky;
+    for (const TSkladPrijemRadek &radek : radky) {
+        karty.push_back({stredisko, radek.CVYR, radek.UCET_ZASOB});
+        polozky << radek.CVYR;
+    }
+    ZamkniSkladoveKarty(std::move(karty));
+    polozky.sort();
+    polozky.removeDuplicates();
+    const QSqlDatabase conn = TQZ_F_DATA::instance().Connection();
+    for (const QString &cvyr : std::as_const(polozky))
+        Sql::exec(conn, radekCeniku() + TQZ_F_DATA::instance().dialect().forUpdate(),
+                  {cvyr, QStringLiteral("D")});
+}
+
+// Posts one line: its movement, then its card, whose lock the document holds.
 void zapisRadek(TPohyby &pohyb, const TSkladPrijemRadek &radek, const TRec_DodFak &hlavicka)
 {
     pohyb.cvyr = radek.CVYR;
@@ -75,7 +102,6 @@ void zapisRadek(TPohyby &pohyb, const TSkladPrijemRadek &radek, const TRec_DodFa
         zmenaMnozstvi = -radek.MNOZ;
         zmenaHodnoty = -pohyb.kc_nakup;
     }
-    ZamkniSkladovouKartu(hlavicka.stredisko, radek.CVYR, radek.UCET_ZASOB);
     pohyb.id = 0;
     pohyb.Zapis(AkceNew);
     // A residue that the emptying issue takes changes the card, not the movement.
@@ -111,6 +137,7 @@ void postStockDocument(const TSkladPrijemData &radky, const TRec_DodFak &hlavick
     pohyb.d_orgj = hlavicka.ORGJ;
     pohyb.d_doklad = hlavicka.cisfa;
     const bool cislujDoklad = rezimCislovani == QLatin1String("doklad");
+    zamkniDoklad(radky, hlavicka.stredisko);
     for (const TSkladPrijemRadek &radek : radky) {
         pohyb.poradi = cislujDoklad ? pohyb.poradi + 1 : radek.PORADI;
         zapisRadek(pohyb, radek, hlavicka);
@@ -125,11 +152,8 @@ void updatePriceListItem(const QString &cvyr, Money nakup, Money vyroba, Money p
     const QSqlDatabase conn = data.Connection();
     // The row lock first: postings of the same item wait for each other here,
     // so that the probe below meets only a window's lock.
-    QSqlQuery radek = Sql::exec(conn,
-                                QStringLiteral("select id from ") + Tab_cenik +
-                                    QStringLiteral(" where cvyr = ? and not (skupina = ?) order by id") +
-                                    data.dialect().forUpdate(),
-                                {cvyr, QStringLiteral("D")});
+    QSqlQuery radek =
+        Sql::exec(conn, radekCeniku() + data.dialect().forUpdate(), {cvyr, QStringLiteral("D")});
     if (!radek.next())
         throw VelorError(ChybaZamceneVety, QStringLiteral("Položka ceníku ") + cvyr + QStringLiteral(" nebyla nalezena."));
     const qint64 id = radek.value(0).toLongLong();

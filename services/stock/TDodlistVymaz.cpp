@@ -3,10 +3,11 @@
 #include "core/Rounding.h"
 #include "db/Parametry.h"
 #include "db/QZ_U_DATA.h"
-#include "records/TPohyby.h"
 #include "db/Tabulky.h"
+#include "records/TPohyby.h"
 #include "services/stock/SkladZbozi.h"
 #include "services/stock/VsechnyRadky.h"
+#include "services/stock/ZamekSkladu.h"
 
 #include <vector>
 
@@ -24,8 +25,17 @@ void TDodlistKlic::Vymaz()
         pohyby.emplace_back();
         pohyby.back().NactiPole(radek);
     }
+    const auto vraciSe = [&ucetVyroby](const TPohyby &pohyb) {
+        return !(QString::number(pohyb.ucet_zasob) == ucetVyroby && pohyb.zakazka != 0);
+    };
+    // Every card the cancellation returns to is locked first, in the one order.
+    std::vector<KlicKarty> karty;
+    for (const TPohyby &pohyb : pohyby)
+        if (vraciSe(pohyb))
+            karty.push_back({pohyb.stredisko, pohyb.cvyr, pohyb.ucet_zasob});
+    ZamkniSkladoveKarty(std::move(karty));
     for (const TPohyby &pohyb : pohyby) {
-        if (QString::number(pohyb.ucet_zasob) == ucetVyroby && pohyb.zakazka != 0)
+        if (!vraciSe(pohyb))
             continue;
         // The movement's value at the purchase price, to two decimals.
         Money hodnota = (pohyb.kc_prodej - pohyb.kc_rozdil).rounded(DesetinyCastky);

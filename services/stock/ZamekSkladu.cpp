@@ -21,8 +21,18 @@ void ZamkniKlicSkladu(const QSqlDatabase &conn, const QString &tabulka, const QS
     }
 }
 
+QString KlicKarty::text() const
+{
+    return QString::number(stredisko) + u'|' + cvyr + u'|' + QString::number(ucetZasob);
+}
+
 void ZamkniSkladovouKartu(int stredisko, const QString &cvyr, int ucetZasob)
 {
     ZamkniKlicSkladu(TQZ_F_DATA::instance().Connection(), Tab_sklad,
-                     QString::number(stredisko) + u'|' + cvyr + u'|' + QString::number(ucetZasob));
+                     KlicKarty{stredisko, cvyr, ucetZasob}.text());
+}
+
+void ZamkniSkladoveKarty(std::vector<KlicKarty> karty)
+{
+    ZamkniKliceSkladu(TQZ_F_DATA::instance().Connection(), Tab_sklad, std::move(karty));
 }

@@ -4,6 +4,7 @@
 #include "db/RowLock.h"
 #include "db/Session.h"
 #include "db/Sql.h"
+#include "db/Vyhledavani.h"
 #include "frame/controls/TWqCurrencyEdit.h"
 #include "frame/controls/TWqDBGrid.h"
 #include "frame/controls/TWqEdit.h"
@@ -22,6 +23,7 @@
 #include "masterdata/VstupyMasterdata.h"
 #include "services/Opravneni.h"
 #include "tests/support/CiziZamek.h"
+#include "tests/support/KatalogVTestu.h"
 #include "tests/support/OknaVTestu.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
@@ -259,6 +261,11 @@ void TestCiselniky::tableNameFromCatalogue_data()
     QTest::newRow("condition appended") << u"cis21 where 1=1"_s << false;
     QTest::newRow("quoted") << u"\"cis21\""_s << false;
     QTest::newRow("empty") << QString() << false;
+    QTest::newRow("user table") << u"cis12"_s << false;
+    QTest::newRow("user table in upper case") << u"CIS12"_s << false;
+    QTest::newRow("table that is no code list") << u"cenik"_s << false;
+    QTest::newRow("server catalogue") << u"pg_authid"_s << false;
+    QTest::newRow("embedded catalogue") << u"sqlite_master"_s << false;
 }
 
 void TestCiselniky::tableNameFromCatalogue()
@@ -267,7 +274,13 @@ void TestCiselniky::tableNameFromCatalogue()
     QFETCH(bool, prijata);
     radky21({10});
     katalog(41, u"Zkouška"_s, u"N"_s, 3, 0, 0, tabulka);
-    QCOMPARE(JeTabulkaDatabaze(db(), tabulka), prijata);
+    QCOMPARE(JeTabulkaCiselniku(tabulka), prijata);
+    // The lookups by the catalogue reach no other table either (the user
+    // table's password hashes above all).
+    if (prijata)
+        QCOMPARE(HodnotaCiselniku(41, u"10"_s, QString(), true), u"Dřevina 10"_s);
+    else
+        QVERIFY_THROWS_EXCEPTION(VelorError, HodnotaCiselniku(41, u"10"_s, u"heslo"_s, true));
 
     ScriptedMessages zpravy;
     TQZ_F_SYS08 okno(nullptr, 41);
@@ -828,39 +841,16 @@ void TestCiselniky::ownListSaveEndsProgram()
     sablona.close();
     wordProstredi().dokumenty = dokum.path();
     RegistrujMasterdata();
-    ScriptedMessages zpravy;
 
-    TQZ_F_CIS00 okno(nullptr);
-    QVERIFY(okno.Priprav());
-    okno.show();
-    okno.EditKOD->setText(QString::number(cislo));
-    okno.Vyhledej();
-    QString seznam;
-    QString chyba = u"?"_s;
-    ModalniKroky kroky({[&](QWidget *w) {
-                            seznam = w->windowTitle();
-                            QTimer::singleShot(0, jako<SeznamOkno>(w)->AOprava, &QAction::trigger);
-                        },
-                        [&](QWidget *w) {
-                            auto *detail = jako<DetailOkno>(w);
-                            detail->AUloz->trigger();
-                            chyba = detail->StatusBar->TextChyba();
-                        },
-                        [](QWidget *w) { jako<SeznamOkno>(w)->reject(); }});
-    okno.OtevriCiselnik();
-    QVERIFY(kroky.hotovo());
-    QVERIFY(seznam.startsWith(u"Číselník %1 - "_s.arg(cislo, 2, 10, QLatin1Char('0'))));
-    QCOMPARE(chyba, QString());
-    QVERIFY(okno.Restart);
-    QVERIFY(zpravy.shown().isEmpty());
-
-    bool konec = false;
-    VstupyFrame::Nabidka::Konec.registruj([&konec] { konec = true; });
-    okno.reject();
-    VstupyFrame::Nabidka::Konec.zrus();
-    QVERIFY(konec);
-    QCOMPARE(zpravy.shown().size(), 1);
-    QVERIFY(zpravy.shown().first().text.contains(u"Aplikace bude ukončena."_s));
+    const ZmenaZKatalogu zmena = zmenaZKatalogu(cislo);
+    QVERIFY(zmena.otevreno);
+    QVERIFY(zmena.seznam.startsWith(u"Číselník %1 - "_s.arg(cislo, 2, 10, QLatin1Char('0'))));
+    QCOMPARE(zmena.chyba, QString());
+    QVERIFY(zmena.restart);
+    QCOMPARE(zmena.zpravyPredZavrenim, 0);
+    QVERIFY(zmena.konec);
+    QCOMPARE(zmena.zpravy.size(), 1);
+    QVERIFY(zmena.zpravy.first().text.contains(u"Aplikace bude ukončena."_s));
 }
 
 void TestCiselniky::lookupWindow_data()

@@ -13,7 +13,8 @@
 
 // Saving a user of code list 12 with the login: a new user can log in, a
 // changed password is the one that works, and a save that cannot make or
-// change the login saves nothing.
+// change the login saves nothing. On PostgreSQL the saves run as an
+// administrator of the program, who holds no power of the server.
 class TestUserRecord : public QObject
 {
     Q_OBJECT
@@ -56,6 +57,17 @@ void TestUserRecord::initTestCase()
     VELOR_REQUIRE_ENGINE();
     m_database.createAndConnect();
     ZalozSkupinoveRole(db());
+    if (postgres()) {
+        ConnectionSettings spravce = m_database.settings();
+        spravce.user = newLogin(QStringLiteral("správce "));
+        spravce.password = Password;
+        ZalozUzivateleSQL(spravce.user, spravce.password);
+        PridejSysAdmin(spravce.user);
+        TQZ_F_DATA::instance().Pripoj(spravce);
+        QVERIFY(!Sql::value(db(), QStringLiteral("select rolsuper or rolcreaterole from pg_roles "
+                                                 "where rolname = current_user"))
+                     .toBool());
+    }
     Relace().AktualniUzivatel = QStringLiteral("spravce");
     Relace().AktualniStredisko = 1000;
 }
@@ -65,6 +77,7 @@ void TestUserRecord::cleanupTestCase()
     NastavSledovaniPrikazuLoginu({});
     if (!TQZ_F_DATA::instance().JePripojeno() || !postgres())
         return;
+    TQZ_F_DATA::instance().Pripoj(m_database.settings());
     for (const QString &login : std::as_const(m_logins))
         Sql::exec(db(),
                   Sql::value(db(), QStringLiteral("select format('drop role if exists %I', cast(? as text))"),

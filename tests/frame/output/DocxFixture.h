@@ -113,8 +113,8 @@ inline QByteArray part(const QString &path, const QString &name)
     return DocxPackage::readEntry(path, name);
 }
 
-// The text of each paragraph of a part; cells of a row are joined by "|"
-// and a table row is one entry.
+// The text of each paragraph of a part, a line break as "\n"; cells of a
+// row are joined by "|" and a table row is one entry.
 inline QStringList texts(const QByteArray &xml)
 {
     QStringList result;
@@ -136,6 +136,8 @@ inline QStringList texts(const QByteArray &xml)
                 current.clear();
             } else if (name == u"w:t") {
                 inText = true;
+            } else if (name == u"w:br") {
+                current += u'\n';
             }
         } else if (reader.isEndElement()) {
             if (name == u"w:t") {

@@ -92,6 +92,16 @@ private slots:
         QTest::newRow("characters XML cannot carry left out")
             << paragraph({QStringLiteral("#FAKTURA#")}) << QStringLiteral("a\u0001b")
             << QStringList{QStringLiteral("ab")} << QString();
+        QTest::newRow("line ends of a value become breaks in its run")
+            << QStringLiteral("<w:p><w:r><w:rPr><w:b/></w:rPr><w:t>Adresa: #FAKTURA#.</w:t></w:r></w:p>")
+            << QStringLiteral("Pila a syn\r\nLesní 5\r123 45 Dřevo")
+            << QStringList{QStringLiteral("Adresa: Pila a syn\nLesní 5\n123 45 Dřevo.")}
+            << QStringLiteral(
+                   "<w:r><w:rPr><w:b/></w:rPr><w:t xml:space=\"preserve\">Adresa: Pila a syn</w:t><w:br/>"
+                   "<w:t xml:space=\"preserve\">Lesní 5</w:t><w:br/>");
+        QTest::newRow("every occurrence of a value of two lines")
+            << paragraph({QStringLiteral("#FAKTURA# a #FAKTURA#")}) << QStringLiteral("x\n\ny")
+            << QStringList{QStringLiteral("x\n\ny a x\n\ny")} << QString();
         QTest::newRow("tab between placeholders")
             << QStringLiteral("<w:p><w:r><w:t>#FAKTURA#</w:t><w:tab/><w:t>#FAKTURA#</w:t></w:r></w:p>")
             << QStringLiteral("1") << QStringList{QStringLiteral("11")} << QStringLiteral("<w:tab/>");
@@ -290,6 +300,8 @@ private slots:
             << QStringLiteral("sablona.docx") << QStringLiteral("..") << plain;
         QTest::newRow("template missing")
             << QStringLiteral("neni.docx") << QString() << QStringLiteral("neexistuje");
+        QTest::newRow("output name too long")
+            << QStringLiteral("sablona.docx") << QString(200, u'ř') << QStringLiteral("je příliš dlouhý");
     }
     void refusesNamesThatAreNotPlain()
     {
@@ -332,6 +344,72 @@ private slots:
         QVERIFY(!WordVytvorDokumentZeSablony(QStringLiteral("dtd.docx"), soubor, {}));
         QCOMPARE(messages.shown().size(), 1);
         QVERIFY(messages.shown().first().text.contains(QStringLiteral("deklaraci typu dokumentu")));
+    }
+
+    // A document saved over a file keeps that file's permissions; a new one
+    // gets those of any new file of the folder.
+    void savedFileKeepsPermissions_data()
+    {
+        QTest::addColumn<int>("existing"); // permissions of the file written over; -1: no file
+        QTest::newRow("over a file the group may write") << int(0664);
+        QTest::newRow("over a private file") << int(0600);
+        QTest::newRow("over a file everyone may read") << int(0644);
+        QTest::newRow("a new file") << -1;
+    }
+    void savedFileKeepsPermissions()
+    {
+        QFETCH(int, existing);
+        const auto fromMode = [](int mode) {
+            QFile::Permissions permissions;
+            if (mode & 0400)
+                permissions |= QFile::ReadOwner | QFile::ReadUser;
+            if (mode & 0200)
+                permissions |= QFile::WriteOwner | QFile::WriteUser;
+            if (mode & 0040)
+                permissions |= QFile::ReadGroup;
+            if (mode & 0020)
+                permissions |= QFile::WriteGroup;
+            if (mode & 0004)
+                permissions |= QFile::ReadOther;
+            if (mode & 0002)
+                permissions |= QFile::WriteOther;
+            return permissions;
+        };
+        QFile::remove(m_saved);
+        QFile::Permissions expected;
+        if (existing >= 0) {
+            QFile file(m_saved);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.close();
+            QVERIFY(file.setPermissions(fromMode(existing)));
+            expected = fromMode(existing);
+        } else {
+            const QString probe = folder(QStringLiteral("novy_soubor"));
+            QFile file(probe);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.close();
+            expected = QFile::permissions(probe);
+            QFile::remove(probe);
+        }
+        open(paragraph({QStringLiteral("#FAKTURA#")}));
+        WordNahradText(QStringLiteral("#FAKTURA#"), QStringLiteral("1"), false);
+        QCOMPARE(savedBody(), QStringList{QStringLiteral("1")});
+        const QFile::Permissions bits = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                        QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+        QCOMPARE(QFile::permissions(m_saved) & bits, expected & bits);
+    }
+
+    void tooLongNameIsTold()
+    {
+        open(paragraph({QStringLiteral("x")}));
+        try {
+            WordUlozJako(folder(QString(260, u'a') + QStringLiteral(".docx")));
+            QFAIL("a name too long was taken");
+        } catch (const VelorError &chyba) {
+            QVERIFY2(chyba.zprava().contains(QStringLiteral("je příliš dlouhý")), qPrintable(chyba.zprava()));
+        }
+        QCOMPARE(QDir(m_root.path()).entryList({QStringLiteral(".velor-*")}, QDir::Files | QDir::Hidden),
+                 QStringList());
     }
 
     void closeDeletesOnlyANamedFile_data()

@@ -114,6 +114,31 @@ private slots:
         QVERIFY2(!text.contains(u'#'), qPrintable(text));
     }
 
+    // A value of three lines (an address) prints as three lines, as a word
+    // processor prints what was inserted with its line ends.
+    void valueLineEndsPrintAsLines()
+    {
+        write(path(QStringLiteral("dokum/adresa.docx")),
+              paragraph({QStringLiteral("Odběratel: #ADRESA#")}) + paragraph({QStringLiteral("Děkujeme.")}));
+        WordSpust();
+        QString soubor = QStringLiteral("ADRESA");
+        QVERIFY(WordVytvorDokumentZeSablony(QStringLiteral("adresa.docx"), soubor, {}));
+        WordNahradText(QStringLiteral("#ADRESA#"),
+                       QStringLiteral("Pila a syn s.r.o.\r\nLesní 5\n123 45 Dřevo"), false);
+        const QString docx = path(QStringLiteral("adresa-vyplnena.docx"));
+        WordUlozJako(docx);
+        const QString text = pdfText(LibreOffice::convert(docx, QStringLiteral("pdf"), m_root.path()));
+        QStringList radky;
+        for (const QString &radek : text.split(u'\n'))
+            if (!radek.trimmed().isEmpty())
+                radky << radek.trimmed();
+        const qsizetype prvni = radky.indexOf(QStringLiteral("Odběratel: Pila a syn s.r.o."));
+        QVERIFY2(prvni >= 0, qPrintable(text));
+        QCOMPARE(radky.mid(prvni, 4),
+                 (QStringList{QStringLiteral("Odběratel: Pila a syn s.r.o."), QStringLiteral("Lesní 5"),
+                              QStringLiteral("123 45 Dřevo"), QStringLiteral("Děkujeme.")}));
+    }
+
     void oldBinaryDocumentIsConverted_data()
     {
         QTest::addColumn<bool>("asTemplate");

@@ -30,9 +30,11 @@ PrihlaseniFixture::~PrihlaseniFixture()
     try {
         data.Pripoj(m_database.settings());
         const QSqlDatabase db = data.Connection();
-        Sql::exec(db, Sql::value(db, QStringLiteral("select format('drop role if exists %I', cast(? as text))"),
-                                 {m_uzivatel})
-                          .toString());
+        for (const QString &login : {m_uzivatel, Spravce})
+            Sql::exec(
+                db, Sql::value(db, QStringLiteral("select format('drop role if exists %I', cast(? as text))"),
+                               {login})
+                        .toString());
     } catch (const VelorError &) {
         // The server went away: its logins went with it.
     }

@@ -3,11 +3,13 @@
 #include "tests/support/TestDatabase.h"
 
 #include <QString>
+#include <QUuid>
 
 // A database to log in to, on the engine of the run, and the connection
 // settings that name it, in a settings folder of the test: the first
 // administrator and one ordinary user, each with a password. On PostgreSQL
-// both are logins of the server; the ordinary one is dropped at the end.
+// both are logins of the server, of this test program's own (logins are
+// shared by every database of a server), dropped at the end.
 class PrihlaseniFixture
 {
 public:
@@ -27,7 +29,8 @@ public:
     // The embedded database file (SQLite only).
     QString soubor() const;
 
-    static inline const QString Spravce = QStringLiteral("Správce 'Č\"; x");
+    static inline const QString Spravce =
+        QStringLiteral("Správce 'Č\"; ") + QUuid::createUuid().toString(QUuid::Id128).left(6);
     static inline const QString Heslo = QStringLiteral("tajné 'heslo\"; 1");
     static inline const QString HesloUzivatele = QStringLiteral("heslo uživatele");
 

@@ -107,6 +107,11 @@ void TestPrihlaseni::logIn_data()
     QTest::newRow("right password") << Spravce << Heslo << true << QString();
     QTest::newRow("wrong password") << Spravce << QStringLiteral("jine heslo") << false << QString();
     QTest::newRow("unknown user") << QStringLiteral("nikdo") << Heslo << false << QString();
+    // The connection would cut the password short at the NUL and let the
+    // part before it in.
+    QTest::newRow("password with a NUL after the right one")
+        << Spravce << Heslo + QChar(0) + u'x' << false
+        << QStringLiteral("Heslo obsahuje nepovolený řídicí znak");
 }
 
 void TestPrihlaseni::logIn()
@@ -114,6 +119,7 @@ void TestPrihlaseni::logIn()
     QFETCH(QString, uzivatel);
     QFETCH(QString, heslo);
     QFETCH(bool, prihlasen);
+    QFETCH(QString, zprava);
     prepareDatabase();
     ScriptedMessages zpravy;
     QCOMPARE(PrihlaseniKDatabazi(uzivatel, heslo), prihlasen);
@@ -126,6 +132,7 @@ void TestPrihlaseni::logIn()
     // The embedded database refuses in its own words; the server refuses the connection.
     QCOMPARE(zpravy.shown().size(), 1);
     QCOMPARE(zpravy.shown().first().caption, QStringLiteral("Chyba přihlášení"));
+    QVERIFY(zpravy.shown().first().text.contains(zprava));
 }
 
 void TestPrihlaseni::existingFileIsNotOverwritten()

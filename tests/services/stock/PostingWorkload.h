@@ -6,14 +6,19 @@
 
 #include <QRandomGenerator>
 #include <QStringList>
+#include <algorithm>
 
 // Documents that several users post to the same few cards: receipts and
-// issues of two or three items each, the items in one order, so that
-// documents wait for each other's cards and never lock in a circle.
+// issues of two or three items each, listed in the items' order or, as
+// people enter them, in any order, so that documents wait for each other's
+// cards and price-list items.
 namespace PostingWorkload
 {
 
 inline const QStringList Polozky{QStringLiteral("K1"), QStringLiteral("K2"), QStringLiteral("K3")};
+
+// The order of a document's lines.
+enum class PoradiRadku { PodlePolozek, Nahodne };
 inline constexpr int Stredisko = 1000;
 inline constexpr int Ucet = 131;
 
@@ -24,7 +29,8 @@ struct Doklad {
 
 // The document number: process index times 100 000 plus the document's own
 // number, so that processes do not wait for one another's numbering.
-inline Doklad dalsiDoklad(QRandomGenerator &nahoda, int proces, int poradi)
+inline Doklad dalsiDoklad(QRandomGenerator &nahoda, int proces, int poradi,
+                          PoradiRadku poradiRadku = PoradiRadku::PodlePolozek)
 {
     Doklad d;
     const bool prijem = nahoda.bounded(10) < 6;
@@ -45,6 +51,8 @@ inline Doklad dalsiDoklad(QRandomGenerator &nahoda, int proces, int poradi)
         r.CENA_CELK = (r.CENA * r.MNOZ).rounded(DesetinyCastky);
         d.radky.push_back(r);
     }
+    if (poradiRadku == PoradiRadku::Nahodne)
+        std::shuffle(d.radky.begin(), d.radky.end(), nahoda);
     return d;
 }
 

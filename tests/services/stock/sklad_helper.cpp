@@ -1,8 +1,10 @@
 // Posts stock documents the way a receipt window does, one transaction per
 // document (its header row in dodfak, its movements, cards and prices),
 // against the database named on the command line. The stock tests run
-// several at once on PostgreSQL and kill them at random moments.
-// Usage: sklad_helper sqlite|pg <file or database> <process index> <documents> <seed>
+// several at once on PostgreSQL and kill them at random moments once they
+// have written "pripojeno" (connected) to their output.
+// Usage: sklad_helper sqlite|pg <file or database> <process index> <documents> <seed> [nahodne]
+// ("nahodne": each document lists its lines in a random order)
 
 #include "core/VelorError.h"
 #include "db/QZ_U_DATA.h"
@@ -20,7 +22,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 6)
+    if (args.size() != 6 && args.size() != 7)
         return 2;
     ConnectionSettings settings;
     if (args.at(1) == QLatin1String("pg")) {
@@ -32,13 +34,19 @@ int main(int argc, char *argv[])
     const int proces = args.at(3).toInt();
     const int dokladu = args.at(4).toInt();
     QRandomGenerator nahoda(args.at(5).toUInt());
+    const PostingWorkload::PoradiRadku poradi = args.value(6) == QLatin1String("nahodne")
+                                                    ? PostingWorkload::PoradiRadku::Nahodne
+                                                    : PostingWorkload::PoradiRadku::PodlePolozek;
     Relace().AktualniUzivatel = QStringLiteral("proces%1").arg(proces);
     try {
         TQZ_F_DATA &data = TQZ_F_DATA::instance();
         data.Pripoj(settings);
         NactiParametryNaskladneni();
+        // Tells the test that posting starts, so that a kill meets the postings.
+        std::puts("pripojeno");
+        std::fflush(stdout);
         for (int i = 1; i <= dokladu; ++i) {
-            PostingWorkload::Doklad doklad = PostingWorkload::dalsiDoklad(nahoda, proces, i);
+            PostingWorkload::Doklad doklad = PostingWorkload::dalsiDoklad(nahoda, proces, i, poradi);
             // An issue goes out at the card's price shown while it was entered.
             for (TSkladPrijemRadek &radek : doklad.radky)
                 radek.SKLAD = PoleSkladuCastka(doklad.hlavicka.stredisko, radek.CVYR, radek.UCET_ZASOB,

@@ -141,15 +141,25 @@ void TestSkladPily::rezivo_data()
     QTest::newRow("another thickness is another row")
         << "123" << PohybyReziva{{10, 4, 0.1, "100.00", "1"}, {10, 1, 0.025, "25.00", "2", 32}} << 2 << 4.0 << 0.1
         << "100.0000" << "1.0000";
+    QTest::newRow("a document's rows in any order") << "123"
+                                                    << PohybyReziva{{10, 1, 0.025, "25.00", "2", 32},
+                                                                    {10, 4, 0.1, "100.00", "1"},
+                                                                    {10, 1, 0.025, "25.00", "3", 32},
+                                                                    {60, -1, -0.025, "-25.00", "0"}}
+                                                    << 2 << 2.0 << 0.05 << "50.0000"
+                                                    << "3.0000";
 }
 
 void TestSkladPily::rezivo()
 {
     QFETCH(QString, cvyr);
     QFETCH(PohybyReziva, pohyby);
-    Transakce transakce;
+    // The movements of one document, posted in their order.
+    std::vector<TRec_RPohyby> doklad;
     for (const PohybReziva &p : pohyby)
-        ZapisSkladuReziva(pohybReziva(p, cvyr));
+        doklad.push_back(pohybReziva(p, cvyr));
+    Transakce transakce;
+    ZapisSkladuRezivaDokladu(doklad);
     transakce.commit();
     QTEST(Sql::value(db(), QStringLiteral("select count(*) from rsklad")).toInt(), "radku");
     QSqlQuery q = Sql::exec(db(), QStringLiteral("select * from rsklad where cvyr = ? order by id"), {cvyr});
@@ -206,9 +216,11 @@ void TestSkladPily::kulatina()
     QFETCH(QString, skladKul);
     QFETCH(PohybyKulatiny, pohyby);
     parametr(QStringLiteral("SKLAD_KUL"), skladKul);
-    Transakce transakce;
+    std::vector<TRec_PorezPol> doklad;
     for (const PohybKulatiny &p : pohyby)
-        ZapisSkladuKulatiny(pohybKulatiny(p));
+        doklad.push_back(pohybKulatiny(p));
+    Transakce transakce;
+    ZapisSkladuKulatinyDokladu(doklad);
     transakce.commit();
     QTEST(Sql::value(db(), QStringLiteral("select count(*) from msklad")).toInt(), "radku");
     QSqlQuery q = Sql::exec(db(), QStringLiteral("select * from msklad"));

@@ -25,17 +25,20 @@ private slots:
     void initTestCase();
     void init();
     void ctyriProcesyNaStejnychKartach();
+    void osmProcesuVNahodnemPoradiRadku();
     void zabitePrispevkyNicNepoloviciUlozi();
 
 private:
-    std::unique_ptr<QProcess> spust(int proces, int dokladu, quint32 seed);
+    std::unique_ptr<QProcess> spust(int proces, int dokladu, quint32 seed, bool nahodnePoradi = false);
+    // Processes posting their documents at once; each must end and commit all.
+    void vsechnyDokoncene(int procesy, int dokladu, bool nahodnePoradi);
     void odpoj();
     void pripoj();
     void overKartyADoklady();
     TestDatabase m_database;
 };
 
-std::unique_ptr<QProcess> TestSkladSoubeh::spust(int proces, int dokladu, quint32 seed)
+std::unique_ptr<QProcess> TestSkladSoubeh::spust(int proces, int dokladu, quint32 seed, bool nahodnePoradi)
 {
     const bool pg = TQZ_F_DATA::instance().dialect().isPostgres();
     auto process = std::make_unique<QProcess>();
@@ -43,7 +46,8 @@ std::unique_ptr<QProcess> TestSkladSoubeh::spust(int proces, int dokladu, quint3
     process->start(QStringLiteral(VELOR_SKLAD_HELPER),
                    {pg ? QStringLiteral("pg") : QStringLiteral("sqlite"),
                     pg ? m_database.settings().database : m_database.settings().file, QString::number(proces),
-                    QString::number(dokladu), QString::number(seed)});
+                    QString::number(dokladu), QString::number(seed),
+                    nahodnePoradi ? QStringLiteral("nahodne") : QStringLiteral("podle-polozek")});
     return process;
 }
 
@@ -111,23 +115,36 @@ void TestSkladSoubeh::overKartyADoklady()
              0);
 }
 
-void TestSkladSoubeh::ctyriProcesyNaStejnychKartach()
+void TestSkladSoubeh::vsechnyDokoncene(int procesy, int dokladu, bool nahodnePoradi)
 {
-    if (!TQZ_F_DATA::instance().dialect().isPostgres())
-        QSKIP("several processes share a database only on PostgreSQL");
-    constexpr int Procesy = 4;
-    constexpr int Dokladu = 200;
-    std::vector<std::unique_ptr<QProcess>> procesy;
-    for (int i = 1; i <= Procesy; ++i)
-        procesy.push_back(spust(i, Dokladu, 7919u * i));
-    for (auto &process : procesy) {
+    std::vector<std::unique_ptr<QProcess>> bezi;
+    for (int i = 1; i <= procesy; ++i)
+        bezi.push_back(spust(i, dokladu, 7919u * i, nahodnePoradi));
+    for (auto &process : bezi) {
         QVERIFY(process->waitForFinished(180000));
         QCOMPARE(process->exitStatus(), QProcess::NormalExit);
         QCOMPARE(process->exitCode(), 0);
     }
-    QCOMPARE(Sql::value(db(), QStringLiteral("select count(*) from dodfak")).toInt(), Procesy * Dokladu);
+    QCOMPARE(Sql::value(db(), QStringLiteral("select count(*) from dodfak")).toInt(), procesy * dokladu);
     QCOMPARE(Sql::value(db(), QStringLiteral("select count(*) from sklad")).toInt(), 3);
     overKartyADoklady();
+}
+
+void TestSkladSoubeh::ctyriProcesyNaStejnychKartach()
+{
+    if (!TQZ_F_DATA::instance().dialect().isPostgres())
+        QSKIP("several processes share a database only on PostgreSQL");
+    vsechnyDokoncene(4, 200, false);
+}
+
+// Documents list shared items in different orders, as they were entered:
+// every document waits for the cards and items it needs and commits, none
+// is chosen as the victim of a deadlock.
+void TestSkladSoubeh::osmProcesuVNahodnemPoradiRadku()
+{
+    if (!TQZ_F_DATA::instance().dialect().isPostgres())
+        QSKIP("several processes share a database only on PostgreSQL");
+    vsechnyDokoncene(8, 100, true);
 }
 
 void TestSkladSoubeh::zabitePrispevkyNicNepoloviciUlozi()
@@ -143,7 +160,8 @@ void TestSkladSoubeh::zabitePrispevkyNicNepoloviciUlozi()
         std::vector<std::unique_ptr<QProcess>> bezi;
         for (int i = 0; i < Procesy; ++i) {
             bezi.push_back(spust(++proces, 1000000, nahoda.generate()));
-            QVERIFY(bezi.back()->waitForStarted());
+            // Killed while posting, not while starting up.
+            QVERIFY(bezi.back()->waitForReadyRead(60000));
             if (!pg) {
                 QThread::msleep(150 + nahoda.bounded(500));
                 bezi.back()->kill();

@@ -1,0 +1,138 @@
+#include "db/EmbeddedFile.h"
+
+#include "core/VelorError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <sqlite3.h>
+
+namespace
+{
+QString shown(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+[[noreturn]] void folderNotWritable(const QString &folder)
+{
+    throw VelorError(QStringLiteral("Do složky databáze %1 nelze zapisovat.\n"
+                                    "Databáze v ní potřebuje zakládat své pomocné soubory; "
+                                    "požádejte správce o právo zápisu do této složky.")
+                         .arg(shown(folder)));
+}
+
+[[noreturn]] void damaged(const QString &file)
+{
+    throw VelorError(QStringLiteral("Soubor databáze %1 je poškozený a nelze s ním pracovat.\n"
+                                    "Obnovte databázi z poslední zálohy.")
+                         .arg(shown(file)));
+}
+
+// The path the lock is keyed by: the canonical path of the file, or of its
+// folder when the file is still to be created.
+QString canonicalPath(const QString &file)
+{
+    const QFileInfo info(file);
+    if (info.exists())
+        return info.canonicalFilePath();
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? info.absoluteFilePath() : QDir(folder).filePath(info.fileName());
+}
+
+// An open SQLite handle of the integrity check, closed at the end of scope.
+class CheckConnection
+{
+public:
+    explicit CheckConnection(const QString &file)
+    {
+        m_result =
+            sqlite3_open_v2(QFile::encodeName(file).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
+    }
+    ~CheckConnection() { sqlite3_close(m_db); }
+    CheckConnection(const CheckConnection &) = delete;
+    CheckConnection &operator=(const CheckConnection &) = delete;
+
+    int result() const { return m_result; }
+    sqlite3 *db() const { return m_db; }
+
+private:
+    sqlite3 *m_db = nullptr;
+    int m_result = SQLITE_OK;
+};
+
+bool isDamageCode(int code)
+{
+    const int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+} // namespace
+
+namespace EmbeddedFile
+{
+
+void requireUsable(const QString &file)
+{
+    const QFileInfo info(file);
+    const QFileInfo folder(info.absolutePath());
+    if (!folder.exists())
+        throw VelorError(
+            QStringLiteral("Složka databáze %1 neexistuje.").arg(shown(folder.absoluteFilePath())));
+    if (!folder.isDir() || !folder.isWritable() || !folder.isExecutable())
+        folderNotWritable(folder.absoluteFilePath());
+    if (!info.exists())
+        return;
+    if (!info.isReadable() || !info.isWritable())
+        throw VelorError(QStringLiteral("Do souboru databáze %1 nelze zapisovat.\n"
+                                        "Soubor je jen pro čtení nebo k němu chybí práva; "
+                                        "požádejte správce o právo zápisu.")
+                             .arg(shown(info.absoluteFilePath())));
+    for (const char *suffix : {"-wal", "-shm"}) {
+        const QFileInfo helper(info.absoluteFilePath() + QLatin1String(suffix));
+        if (helper.exists() && (!helper.isReadable() || !helper.isWritable()))
+            throw VelorError(QStringLiteral("Do pomocného souboru databáze %1 nelze zapisovat.\n"
+                                            "Požádejte správce o právo zápisu k tomuto souboru.")
+                                 .arg(shown(helper.absoluteFilePath())));
+    }
+}
+
+std::unique_ptr<QLockFile> lockOwner(const QString &file)
+{
+    auto owner = std::make_unique<QLockFile>(canonicalPath(file) + QStringLiteral(".lock"));
+    owner->setStaleLockTime(0);
+    if (owner->tryLock(0))
+        return owner;
+    if (owner->error() == QLockFile::LockFailedError)
+        throw VelorError(QStringLiteral("Databázi %1 právě používá jiný program.").arg(shown(file)));
+    if (owner->error() == QLockFile::PermissionError)
+        folderNotWritable(QFileInfo(canonicalPath(file)).absolutePath());
+    throw VelorError(QStringLiteral("Zámek databáze %1 nelze vytvořit.").arg(shown(file)));
+}
+
+void requireIntact(const QString &file)
+{
+    if (!QFileInfo::exists(file))
+        return;
+    CheckConnection check(file);
+    if (isDamageCode(check.result()))
+        damaged(file);
+    if (check.result() != SQLITE_OK)
+        throw VelorError(QStringLiteral("Soubor databáze %1 nelze otevřít: %2")
+                             .arg(shown(file), QString::fromUtf8(sqlite3_errmsg(check.db()))));
+    sqlite3_stmt *statement = nullptr;
+    int code = sqlite3_prepare_v2(check.db(), "pragma quick_check(1)", -1, &statement, nullptr);
+    QString answer;
+    if (code == SQLITE_OK) {
+        code = sqlite3_step(statement);
+        if (code == SQLITE_ROW)
+            answer = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
+    }
+    sqlite3_finalize(statement);
+    if (isDamageCode(code) || (code == SQLITE_ROW && answer != QLatin1String("ok")))
+        damaged(file);
+    if (code != SQLITE_ROW)
+        throw VelorError(QStringLiteral("Soubor databáze %1 nelze zkontrolovat: %2")
+                             .arg(shown(file), QString::fromUtf8(sqlite3_errmsg(check.db()))));
+}
+
+} // namespace EmbeddedFile
