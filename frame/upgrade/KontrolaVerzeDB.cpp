@@ -14,7 +14,6 @@
 
 namespace
 {
-const QString TitulekNekorektniVerze = QStringLiteral("Upozornění, nekorektní verze databázové struktury");
 const QString TitulekArchivu = QStringLiteral("Vytvoření archivu databáze, aktualizace databázové struktury");
 const QString SpojeniUpgradu = QStringLiteral("velor_upgrade");
 

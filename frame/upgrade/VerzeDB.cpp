@@ -15,7 +15,6 @@ namespace
 // The advisory lock key of the database's use by the program's sessions.
 constexpr qint64 PouzitiDatabazeKlic = 0x56656c6f72;
 
-const QString TitulekNekorektniVerze = QStringLiteral("Upozornění, nekorektní verze databázové struktury");
 } // namespace
 
 qint64 CisloVerze(const QString &text)
