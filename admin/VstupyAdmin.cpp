@@ -1,5 +1,6 @@
 #include "admin/VstupyAdmin.h"
 
+#include "admin/CIS/QZ_U_CIS12.h"
 #include "admin/CIS/QZ_U_CIS13.h"
 #include "admin/CIS/QZ_U_CIS14.h"
 #include "admin/SYS/QZ_U_SYS051.h"
@@ -31,4 +32,7 @@ void RegistrujAdmin()
         VytvorCIS14();
         return UschovaneOkno<TQZ_F_CIS14>::instance()->Ciselnik14Spust();
     });
+    // The users' list is made on first use and kept, with its detail.
+    VstupyMasterdata::Ciselniky::CIS12.registruj(
+        [] { return UschovaneOkno<TQZ_F_CIS12>::vytvor().Ciselnik12Spust(); });
 }

@@ -2,44 +2,23 @@
 #include "frame/messages/QZ_U_SYS00.h"
 #include "frame/messages/Zpravy.h"
 #include "frame/shell/JedinaInstance.h"
-#include "frame/shell/NovaDatabazeOkno.h"
+#include "frame/shell/PrekladyQt.h"
 #include "frame/shell/Prihlaseni.h"
+#include "frame/shell/PrihlaseniPriStartu.h"
 #include "frame/shell/QZ_U.h"
 #include "frame/shell/QZ_U_SYS01.h"
-#include "frame/shell/QZ_U_SYS06.h"
 #include "frame/shell/Registr.h"
 #include "frame/shell/Relace.h"
 #include "frame/shell/Start.h"
 
 #include <QApplication>
 
-namespace {
-
-// The log-in of the start: the remembered or the system's log-in silently,
-// else the log-in window. A failed silent log-in falls back to typed ones.
-bool prihlaseni()
-{
-    if (!Registr::jeNastaveno()) {
-        NewDatabaseDialog novaDatabaze;
-        if (novaDatabaze.exec() != QDialog::Accepted)
-            return false;
-    }
-    if (TypPrihlaseniZRegistru() != TypPrihlaseni::Zadane) {
-        if (PrihlaseniKDatabazi(QString(), QString()))
-            return true;
-        Registr::ZapisDoRegistru(QStringLiteral("0"), QStringLiteral("LoginType"));
-    }
-    TQZ_F_SYS06 okno;
-    return okno.Prihlas();
-}
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tavrix"));
     QApplication::setApplicationName(QStringLiteral("Velor"));
+    NactiPrekladyQt();
     const QStringList arguments = QApplication::arguments();
 
     const QString nazevRelace = NactiNazevRelace(arguments);
@@ -48,7 +27,6 @@ int main(int argc, char *argv[])
         ukazZpravu({TitulekUpozorneni, QStringLiteral("Aplikace Velor je již jednou spuštěna!"), QMessageBox::Question});
         return 0;
     }
-    QApplication::setApplicationDisplayName(TitulekAplikace(nazevRelace));
     Registr::NastavKlicRelace(arguments);
     Start().RezimLadeni = JeRezimLadeni(arguments);
 
@@ -57,7 +35,7 @@ int main(int argc, char *argv[])
     RegistrujSubsystemy();
     TQZ_F_SYS00 prubeh(&hlavni);
 
-    if (!prihlaseni()) {
+    if (!PrihlaseniPriStartu()) {
         OdhlaseniZDatabaze();
         return 0;
     }

@@ -4,6 +4,7 @@
 #include "db/Dialect.h"
 #include "db/Sql.h"
 #include "db/SqliteFunctions.h"
+#include "db/StatementCache.h"
 
 #include <QSqlDriver>
 #include <QSqlError>
@@ -26,6 +27,7 @@ QSqlDatabase openDatabase(const ConnectionSettings &settings, const QString &con
     }
     if (!db.isValid())
         db = QSqlDatabase::addDatabase(driver, connectionName);
+    StatementCache::forget(db);
     db.close();
     if (postgres) {
         db.setHostName(settings.host);
@@ -39,8 +41,17 @@ QSqlDatabase openDatabase(const ConnectionSettings &settings, const QString &con
         db.setDatabaseName(settings.file);
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=20000"));
     }
-    if (!db.open())
-        throw VelorError(QString(), db.lastError().text());
+    if (!db.open()) {
+        QString words = db.lastError().text();
+        // The server's own words stay, below a line that says what failed.
+        if (postgres)
+            words = QStringLiteral("Nelze se připojit k databázovému serveru %1:%2 (databáze %3).\n")
+                        .arg(settings.host)
+                        .arg(settings.port)
+                        .arg(settings.database) +
+                    words;
+        throw VelorError(QString(), words);
+    }
     if (postgres) {
         Sql::exec(db, QStringLiteral("set client_encoding to 'UTF8'"));
         Sql::exec(db, QStringLiteral("set datestyle to 'ISO, DMY'"));
@@ -55,6 +66,7 @@ QSqlDatabase openDatabase(const ConnectionSettings &settings, const QString &con
 void closeKeepingName(const QString &connectionName)
 {
     QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+    StatementCache::forget(db);
     if (db.isOpen())
         db.close();
 }
@@ -63,6 +75,7 @@ void closeDatabase(const QString &connectionName)
 {
     {
         QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+        StatementCache::forget(db);
         if (db.isOpen())
             db.close();
     }

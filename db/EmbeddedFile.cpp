@@ -78,7 +78,9 @@ void requireUsable(const QString &file)
     if (!folder.exists())
         throw VelorError(
             QStringLiteral("Složka databáze %1 neexistuje.").arg(shown(folder.absoluteFilePath())));
-    if (!folder.isDir() || !folder.isWritable() || !folder.isExecutable())
+    if (!folder.isDir())
+        throw VelorError(QStringLiteral("%1 je soubor, ne složka.").arg(shown(folder.absoluteFilePath())));
+    if (!folder.isWritable() || !folder.isExecutable())
         folderNotWritable(folder.absoluteFilePath());
     if (!info.exists())
         return;

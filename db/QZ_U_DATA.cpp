@@ -44,9 +44,12 @@ void commit(const QSqlDatabase &conn)
 
 void rollback(const QSqlDatabase &conn)
 {
-    // A transaction of a lost connection ended with it on the server.
-    if (isConnectionLost(conn.driver()))
+    // A transaction of a lost connection ended with it on the server, and
+    // so did the statements prepared on it.
+    if (isConnectionLost(conn.driver())) {
+        StatementCache::forget(conn);
         return;
+    }
     if (!isInTransaction(conn))
         throw VelorError(QStringLiteral("Transakci nelze odvolat: žádná transakce není zahájena."));
     QSqlDatabase db = conn;
@@ -79,7 +82,7 @@ void TQZ_F_DATA::Pripoj(const ConnectionSettings &settings)
             QSqlDatabase unc = openDatabase(settings, UncConnection);
             Sql::exec(unc, QStringLiteral("set session characteristics as transaction isolation level read committed"));
         }
-        m_queryD = QSqlQuery(main);
+        m_queryD = CachedStatement();
     } catch (...) {
         closeKeepingName(UncConnection);
         closeKeepingName(MainConnection);
@@ -91,7 +94,7 @@ void TQZ_F_DATA::Pripoj(const ConnectionSettings &settings)
 
 void TQZ_F_DATA::Odpoj()
 {
-    m_queryD = QSqlQuery();
+    m_queryD = CachedStatement();
     // The names stay: windows that hold the session's connections work on
     // with them after the next log-in.
     closeKeepingName(UncConnection);
@@ -121,21 +124,20 @@ QSqlDatabase TQZ_F_DATA::Connection_Unc() const
 void TQZ_F_DATA::ProvedSQLd(const QString &typ, const QString &SQLtext, const QString &db, const QVariantList &params)
 {
     requireTableName(db);
-    m_queryD.finish();
+    m_queryD = CachedStatement();
     if (typ.isEmpty() || typ == QLatin1String("S")) {
         m_queryD = select(db, SQLtext, params);
     } else if (typ == QLatin1String("D")) {
-        Sql::exec(Connection(), QStringLiteral("delete from ") + db + u' ' + SQLtext, params);
-        m_queryD = QSqlQuery(Connection());
+        Sql::execCached(Connection(), QStringLiteral("delete from ") + db + u' ' + SQLtext, params);
     } else {
         throw VelorError(QStringLiteral("Neznámý typ příkazu: %1").arg(typ));
     }
 }
 
-QSqlQuery TQZ_F_DATA::select(const QString &db, const QString &SQLtext, const QVariantList &params)
+CachedStatement TQZ_F_DATA::select(const QString &db, const QString &SQLtext, const QVariantList &params)
 {
     requireTableName(db);
-    return Sql::exec(Connection(), QStringLiteral("select * from ") + db + u' ' + SQLtext + u' ', params);
+    return Sql::execCached(Connection(), QStringLiteral("select * from ") + db + u' ' + SQLtext + u' ', params);
 }
 
 bool TQZ_F_DATA::NastavSpojeniForm(QSqlDatabase &conn)

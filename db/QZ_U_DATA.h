@@ -2,6 +2,7 @@
 
 #include "db/ConnectionSettings.h"
 #include "db/Dialect.h"
+#include "db/StatementCache.h"
 
 #include <QLockFile>
 #include <QSqlDatabase>
@@ -34,11 +35,11 @@ public:
     // "D": "delete from <db> <SQLtext>". db is a table-name constant;
     // SQLtext carries "?" for the values given in params.
     void ProvedSQLd(const QString &typ, const QString &SQLtext, const QString &db, const QVariantList &params = {});
-    QSqlQuery &ADOQueryD() { return m_queryD; }
-    // "select * from <db> <SQLtext>" in a query of the caller's own, for
+    QSqlQuery &ADOQueryD() { return *m_queryD; }
+    // "select * from <db> <SQLtext>" in a statement of the caller's own, for
     // routines that read what they selected (the shared query stays for the
     // callers of ProvedSQLd that rely on it).
-    QSqlQuery select(const QString &db, const QString &SQLtext, const QVariantList &params = {});
+    CachedStatement select(const QString &db, const QString &SQLtext, const QVariantList &params = {});
 
     // A window's own connection: on SQLite the session connection, on
     // PostgreSQL a connection of its own with the session's settings.
@@ -54,7 +55,7 @@ private:
 
     ConnectionSettings m_settings;
     std::unique_ptr<QLockFile> m_fileOwner;
-    QSqlQuery m_queryD;
+    CachedStatement m_queryD;
     int m_windowConnections = 0;
     bool m_connected = false;
 };

@@ -45,6 +45,14 @@ QSqlQuery newQuery(const QSqlDatabase &db)
     query.setForwardOnly(db.driverName() != QLatin1String("QPSQL"));
     return query;
 }
+
+// A change of the structure leaves prepared statements of the old columns.
+bool changesStructure(const QString &sql)
+{
+    const QString start = sql.trimmed().left(6).toLower();
+    return start.startsWith(QLatin1String("create")) || start.startsWith(QLatin1String("alter")) ||
+           start.startsWith(QLatin1String("drop"));
+}
 } // namespace
 
 namespace Sql {
@@ -71,6 +79,8 @@ QSqlQuery exec(const QSqlDatabase &db, const QString &sql, const QVariantList &p
 {
     QSqlQuery query = newQuery(db);
     if (params.isEmpty()) {
+        if (changesStructure(sql))
+            StatementCache::forgetAll();
         if (!query.exec(sql))
             fail(query, sql);
         return query;
@@ -81,16 +91,23 @@ QSqlQuery exec(const QSqlDatabase &db, const QString &sql, const QVariantList &p
     return query;
 }
 
+CachedStatement execCached(const QSqlDatabase &db, const QString &sql, const QVariantList &params)
+{
+    CachedStatement statement = StatementCache::take(db, sql);
+    execPrepared(*statement, params);
+    return statement;
+}
+
 QVariant value(const QSqlDatabase &db, const QString &sql, const QVariantList &params)
 {
-    QSqlQuery query = exec(db, sql, params);
-    return query.next() ? query.value(0) : QVariant();
+    CachedStatement statement = execCached(db, sql, params);
+    return statement->next() ? statement->value(0) : QVariant();
 }
 
 bool exists(const QSqlDatabase &db, const QString &sql, const QVariantList &params)
 {
-    QSqlQuery query = exec(db, sql, params);
-    return query.next();
+    CachedStatement statement = execCached(db, sql, params);
+    return statement->next();
 }
 
 } // namespace Sql

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/StatementCache.h"
+
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -18,6 +20,9 @@ bool exists(const QSqlDatabase &db, const QString &sql, const QVariantList &para
 // Runs a prepared query again with new values (hot paths prepare once).
 void execPrepared(QSqlQuery &query, const QVariantList &params);
 QSqlQuery prepare(const QSqlDatabase &db, const QString &sql);
+// Runs a statement prepared once per connection (db/StatementCache.h); the
+// statement is the caller's until the result is let go.
+CachedStatement execCached(const QSqlDatabase &db, const QString &sql, const QVariantList &params = {});
 
 // Rows affected by the last statement of a query; -1 when the driver cannot tell.
 inline int affected(const QSqlQuery &query) { return query.numRowsAffected(); }

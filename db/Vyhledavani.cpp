@@ -385,10 +385,10 @@ QString NazevPartneraPodleZkratky(const QString &zkratka)
 {
     if (zkratka.isEmpty())
         return {};
-    QSqlQuery query = TQZ_F_DATA::instance().select(Tab_partneri, podleZkratky(), {zkratka});
-    if (!query.next())
+    CachedStatement query = TQZ_F_DATA::instance().select(Tab_partneri, podleZkratky(), {zkratka});
+    if (!query->next())
         return {};
-    const QSqlRecord row = query.record();
+    const QSqlRecord row = query->record();
     const QString nazev2 = text(row, QStringLiteral("nazev2"));
     return text(row, QStringLiteral("nazev1")) +
            (nazev2.isEmpty() ? QString() : QStringLiteral(" - ") + nazev2);
@@ -480,10 +480,11 @@ QString NactiStandardniText(int cislo, const QString &hledany, bool prvniRadek)
         where += QStringLiteral(" and kod = ?");
         params << numberValue(Tab_poznamky, QStringLiteral("kod"), QString::number(cislo));
     }
-    QSqlQuery query = TQZ_F_DATA::instance().select(Tab_poznamky, where + QStringLiteral(" order by kod"), params);
-    if (!query.next())
+    CachedStatement query =
+        TQZ_F_DATA::instance().select(Tab_poznamky, where + QStringLiteral(" order by kod"), params);
+    if (!query->next())
         return {};
-    const QStringList lines = textLines(query.value(QStringLiteral("obsah")).toString());
+    const QStringList lines = textLines(query->value(QStringLiteral("obsah")).toString());
     if (prvniRadek && !lines.isEmpty())
         return lines.first().trimmed();
     QString result;

@@ -15,14 +15,13 @@ QString joined(const QString &a, const QString &b)
     return a + u' ' + b;
 }
 
-// The first row of a query, which is then released so that no statement
-// stays open on the connection.
-std::optional<QSqlRecord> firstRow(QSqlQuery query)
+// The first row of a statement, which is then given back finished so that
+// no statement stays open on the connection.
+std::optional<QSqlRecord> firstRow(CachedStatement statement)
 {
     std::optional<QSqlRecord> row;
-    if (query.next())
-        row = query.record();
-    query.finish();
+    if (statement->next())
+        row = statement->record();
     return row;
 }
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/VelorError.h"
 #include "db/Dialect.h"
 #include "db/Sql.h"
+#include "db/StatementCache.h"
 #include "records/TextovaPole.h"
 
 #include <QHash>
@@ -292,7 +293,7 @@ std::vector<Assignment> assignments(const QSqlDatabase &db, const Schema::Table 
                                     Matching matching)
 {
     const Dialect dialect = Dialect::of(db);
-    const QStringList live = Schema::existingColumns(db, table.name);
+    const QStringList live = StatementCache::liveColumns(db, table.name);
     std::vector<Assignment> result;
     for (const Field &field : fields) {
         const Schema::Column *column = table.column(field.column);
@@ -419,14 +420,14 @@ qint64 insertAssignments(const QSqlDatabase &db, const Schema::Table &table,
                                  QStringLiteral(") values (") + marks.join(QStringLiteral(", ")) + u')';
     const Schema::Column *identity = identityOf(table);
     if (!identity) {
-        Sql::exec(db, sql, values);
+        Sql::execCached(db, sql, values);
         return 0;
     }
-    QSqlQuery query = Sql::exec(db, sql + QStringLiteral(" returning ") + identity->name, values);
-    if (!query.next())
+    CachedStatement query = Sql::execCached(db, sql + QStringLiteral(" returning ") + identity->name, values);
+    if (!query->next())
         throw VelorError(
             QStringLiteral("Databáze nevrátila identitu nového záznamu tabulky %1.").arg(table.name));
-    return query.value(0).toLongLong();
+    return query->value(0).toLongLong();
 }
 
 void updateAssignments(const QSqlDatabase &db, const Schema::Table &table, const QString &keyColumn,
@@ -448,11 +449,11 @@ void updateAssignments(const QSqlDatabase &db, const Schema::Table &table, const
     if (pairs.isEmpty()) {
         changed = Sql::exists(db, QStringLiteral("select 1 from ") + table.name + where, values);
     } else {
-        const QSqlQuery query = Sql::exec(db,
-                                          QStringLiteral("update ") + table.name + QStringLiteral(" set ") +
-                                              pairs.join(QStringLiteral(", ")) + where,
-                                          values);
-        changed = Sql::affected(query) > 0;
+        CachedStatement query = Sql::execCached(db,
+                                                QStringLiteral("update ") + table.name + QStringLiteral(" set ") +
+                                                    pairs.join(QStringLiteral(", ")) + where,
+                                                values);
+        changed = Sql::affected(*query) > 0;
     }
     if (!changed)
         throw VelorError(

@@ -2,6 +2,7 @@
 
 #include "core/VelorError.h"
 #include "db/Connections.h"
+#include "db/Dialect.h"
 #include "db/Loginy.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
@@ -13,15 +14,6 @@
 
 namespace
 {
-// The group's name from its header row.
-QString groupName(const QString &skupina)
-{
-    return Sql::value(RecordStore::spojeni(),
-                      QStringLiteral("select obsah from ") + Tab_cis13 +
-                          QStringLiteral(" where kod = ? and coalesce(opravneni, '') = ''"),
-                      {skupina})
-        .toString();
-}
 const QString ChybaZalozeni = QStringLiteral("ERR4648");
 const QString ChybaHesla = QStringLiteral("ERR4649");
 
@@ -51,6 +43,18 @@ private:
     std::unique_ptr<Transakce> m_transaction;
 };
 } // namespace
+
+QString NazevSkupiny(const QString &skupina)
+{
+    const Dialect &dialect = TQZ_F_DATA::instance().dialect();
+    return Sql::value(RecordStore::spojeni(),
+                      QStringLiteral("select obsah from ") + Tab_cis13 + QStringLiteral(" where ") +
+                          dialect.caseFolded(QStringLiteral("kod")) + QStringLiteral(" = ") +
+                          dialect.caseFolded(QStringLiteral("?")) +
+                          QStringLiteral(" and coalesce(opravneni, '') = ''"),
+                      {skupina})
+        .toString();
+}
 
 void TCiselnik12::Init()
 {
@@ -102,7 +106,7 @@ void TCiselnik12::Nacti(const QString &kodx, std::vector<TSkupinaUzivatele> &pol
     }
     links.finish();
     for (TSkupinaUzivatele &polozka : found) {
-        polozka.popis = groupName(polozka.skupina);
+        polozka.popis = NazevSkupiny(polozka.skupina);
         polozky.push_back(polozka);
     }
 }

@@ -18,6 +18,10 @@ struct TSkupinaUzivatele {
     QString uziv;
 };
 
+// The name of a permission group (its header row in code list 13), the
+// code compared as typed text is; empty for an unknown group.
+QString NazevSkupiny(const QString &skupina);
+
 // A user (table cis12). The password never passes through this row: the
 // log-in services keep it (a server login, or a hash on an embedded
 // database); heslo and heslo_old carry a newly typed password to them.

@@ -73,5 +73,5 @@ void TWqComboBox::wheelEvent(QWheelEvent *event)
 
 void TWqComboBox::NastavBarvu()
 {
-    WqFocusHighlight::NastavBarvu(hasFocus() && isEnabled() && !m_readOnly);
+    WqFocusHighlight::NastavBarvu(hasFocus() && isEnabled() && !m_readOnly, m_readOnly);
 }

@@ -2,8 +2,32 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QToolTip>
+#include <algorithm>
 
-TWqDBGrid::TWqDBGrid(QWidget *parent) : QTableView(parent), WqFocusHighlight(this) {}
+TWqDBGrid::TWqDBGrid(QWidget *parent) : QTableView(parent), WqFocusHighlight(this)
+{
+    // Tab goes on to the search field and the buttons; the arrows move the rows.
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideRight);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    nastavVyskuRadku();
+    QHeaderView *zahlavi = horizontalHeader();
+    connect(zahlavi, &QHeaderView::sectionResized, this, [this](int sloupec, int, int sirka) {
+        if (m_roztahuje)
+            return;
+        if (sloupec == m_roztazeny && !horizontalHeader()->isSectionHidden(sloupec))
+            m_vlastniSirka = sirka;
+        roztahni();
+    });
+    connect(zahlavi, &QHeaderView::sectionMoved, this, [this] { roztahni(); });
+    connect(zahlavi, &QHeaderView::sectionCountChanged, this, [this] {
+        m_roztazeny = -1;
+        roztahni();
+    });
+}
 
 void TWqDBGrid::NastavSeznam(QAbstractItemModel *model)
 {
@@ -12,6 +36,77 @@ void TWqDBGrid::NastavSeznam(QAbstractItemModel *model)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     verticalHeader()->hide();
+    m_roztazeny = -1;
+    roztahni();
+}
+
+int TWqDBGrid::vlastniSirka(int sloupec) const
+{
+    return sloupec == m_roztazeny ? m_vlastniSirka : columnWidth(sloupec);
+}
+
+void TWqDBGrid::nastavVyskuRadku()
+{
+    const int vyska = fontMetrics().height() + 6;
+    verticalHeader()->setMinimumSectionSize(vyska);
+    verticalHeader()->setDefaultSectionSize(vyska);
+}
+
+bool TWqDBGrid::jeTextovy(int sloupec) const
+{
+    const QVariant zarovnani = model()->headerData(sloupec, Qt::Horizontal, Qt::TextAlignmentRole);
+    if (!zarovnani.isValid())
+        return true;
+    const Qt::Alignment vodorovne = zarovnani.value<Qt::Alignment>() & Qt::AlignHorizontal_Mask;
+    return vodorovne == 0 || vodorovne == Qt::AlignLeft || vodorovne == Qt::AlignLeading;
+}
+
+void TWqDBGrid::roztahni()
+{
+    QHeaderView *zahlavi = horizontalHeader();
+    if (m_roztahuje || !model())
+        return;
+    int sloupec = -1;
+    for (int poradi = zahlavi->count() - 1; poradi >= 0 && sloupec < 0; --poradi) {
+        const int logicky = zahlavi->logicalIndex(poradi);
+        if (!zahlavi->isSectionHidden(logicky) && jeTextovy(logicky))
+            sloupec = logicky;
+    }
+    m_roztahuje = true;
+    if (sloupec != m_roztazeny) {
+        // The column widened before gets its own width back.
+        if (m_roztazeny >= 0 && m_roztazeny < zahlavi->count() && !zahlavi->isSectionHidden(m_roztazeny))
+            zahlavi->resizeSection(m_roztazeny, m_vlastniSirka);
+        m_roztazeny = sloupec;
+        m_vlastniSirka = sloupec >= 0 ? zahlavi->sectionSize(sloupec) : 0;
+    }
+    if (sloupec >= 0) {
+        const int ostatni = zahlavi->length() - zahlavi->sectionSize(sloupec);
+        zahlavi->resizeSection(sloupec, std::max(m_vlastniSirka, viewport()->width() - ostatni));
+    }
+    m_roztahuje = false;
+}
+
+void TWqDBGrid::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    roztahni();
+}
+
+bool TWqDBGrid::viewportEvent(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QTableView::viewportEvent(event);
+    // The whole text of a cell that shows only a part of it.
+    const auto *pomoc = static_cast<QHelpEvent *>(event);
+    const QModelIndex bunka = indexAt(pomoc->pos());
+    const QString text = bunka.isValid() ? bunka.data(Qt::DisplayRole).toString() : QString();
+    const int mezera = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    if (!text.isEmpty() && fontMetrics().horizontalAdvance(text) > visualRect(bunka).width() - mezera)
+        QToolTip::showText(pomoc->globalPos(), text, viewport(), visualRect(bunka));
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 void TWqDBGrid::focusInEvent(QFocusEvent *event)
@@ -32,6 +127,8 @@ void TWqDBGrid::changeEvent(QEvent *event)
     QTableView::changeEvent(event);
     if (event->type() == QEvent::EnabledChange)
         NastavBarvu();
+    if (event->type() == QEvent::FontChange)
+        nastavVyskuRadku();
 }
 
 void TWqDBGrid::NastavBarvu()

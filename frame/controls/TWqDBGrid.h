@@ -6,6 +6,9 @@
 
 // Data grid, highlighted while it has the focus and is enabled; repainted
 // when the focus leaves so the selected row shows its unfocused look at once.
+// Rows are one line high, a text too long for its cell is cut with "…" and
+// shown whole in the tooltip, the last text column takes the width the
+// others leave, and Tab leaves the grid for the next control.
 class TWqDBGrid : public QTableView, public WqFocusHighlight
 {
     Q_OBJECT
@@ -17,12 +20,26 @@ public:
     // Shows the model's rows read-only, one whole row chosen at a time,
     // without row headers.
     void NastavSeznam(QAbstractItemModel *model);
+    // A column's width as set by the window, the user or the stored
+    // settings, before the last text column was widened to fill the grid.
+    int vlastniSirka(int sloupec) const;
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
 
 private:
     void NastavBarvu();
+    void nastavVyskuRadku();
+    // Whether a column shows text (left-aligned), by its header's alignment.
+    bool jeTextovy(int sloupec) const;
+    // Widens the last visible text column to fill the grid's width.
+    void roztahni();
+
+    int m_roztazeny = -1;     // the widened column (logical index), or -1
+    int m_vlastniSirka = 0;   // its width before widening
+    bool m_roztahuje = false; // the widening itself resizes, not the user
 };

@@ -55,5 +55,5 @@ void TWqEdit::changeEvent(QEvent *event)
 
 void TWqEdit::NastavBarvu()
 {
-    WqFocusHighlight::NastavBarvu(hasFocus() && isEnabled() && !isReadOnly());
+    WqFocusHighlight::NastavBarvu(hasFocus() && isEnabled() && !isReadOnly(), isReadOnly());
 }

@@ -25,5 +25,5 @@ void TWqMemo::changeEvent(QEvent *event)
 
 void TWqMemo::NastavBarvu()
 {
-    WqFocusHighlight::NastavBarvu(hasFocus() && isEnabled() && !isReadOnly());
+    WqFocusHighlight::NastavBarvu(hasFocus() && isEnabled() && !isReadOnly(), isReadOnly());
 }

@@ -25,10 +25,26 @@ void WqFocusHighlight::setColor(const QColor &barva)
     m_control.setPalette(palette);
 }
 
-void WqFocusHighlight::NastavBarvu(bool zvyraznit)
+QColor WqFocusHighlight::barvaCteni() const
 {
-    const TWqBarvyNastaveni *nastaveni = BarvyNastaveni();
-    if (!nastaveni || !nastaveni->menitBarvy)
+    return m_control.palette().color(QPalette::Active, QPalette::Window);
+}
+
+void WqFocusHighlight::NastavBarvu(bool zvyraznit, bool cteni)
+{
+    if (cteni) {
+        setColor(barvaCteni());
+        m_cteni = true;
         return;
+    }
+    const TWqBarvyNastaveni *nastaveni = BarvyNastaveni();
+    if (!nastaveni || !nastaveni->menitBarvy) {
+        // Leaving the read-only mode gives the field its own colour back.
+        if (m_cteni)
+            setColor(m_puvodniBarva);
+        m_cteni = false;
+        return;
+    }
+    m_cteni = false;
     setColor(zvyraznit ? nastaveni->barvaZvyrazneni() : m_puvodniBarva);
 }

@@ -9,7 +9,9 @@ class QWidget;
 // The focus highlight shared by the Wq controls: the control keeps the
 // background colour it had when constructed (puvodniBarva) and takes the
 // highlight colour of the current TWqBarvyNastaveni while it has the focus
-// and can be used.
+// and can be used. An edit in its read-only mode (Cteni) shows the reading
+// colour, the window's background, so that a field for viewing only does
+// not look like one to type in.
 class WqFocusHighlight
 {
 public:
@@ -18,6 +20,8 @@ public:
     // The control's background colour (the colour set by a window design).
     QColor color() const;
     void setColor(const QColor &barva);
+    // The background of a field in the read-only mode.
+    QColor barvaCteni() const;
 
 protected:
     // Roles that carry the control's background; the first one is read.
@@ -26,14 +30,16 @@ protected:
     WqFocusHighlight(const WqFocusHighlight &) = delete;
     WqFocusHighlight &operator=(const WqFocusHighlight &) = delete;
 
-    // The colour rule: nothing without colour settings or with menitBarvy
-    // off; else the highlight colour when zvyraznit, puvodniBarva otherwise.
-    void NastavBarvu(bool zvyraznit);
+    // The colour rule: the reading colour in the read-only mode (cteni);
+    // otherwise nothing more without colour settings or with menitBarvy off,
+    // else the highlight colour when zvyraznit, puvodniBarva otherwise.
+    void NastavBarvu(bool zvyraznit, bool cteni = false);
 
 private:
     QWidget &m_control;
     QList<QPalette::ColorRole> m_roles;
     QColor m_puvodniBarva;
+    bool m_cteni = false; // the reading colour is shown
 };
 
 // The colours stored with a window design for edit-like controls; the

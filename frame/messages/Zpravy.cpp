@@ -3,6 +3,7 @@
 #include "core/ErrorTable.h"
 #include "core/VelorError.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QInputDialog>
 #include <QScopeGuard>
@@ -14,8 +15,8 @@ class WindowMessages : public MessageHandler
 public:
     QMessageBox::StandardButton show(const ZpravaOkna &zprava) override
     {
-        QMessageBox box(zprava.icon, zprava.caption, zprava.text, zprava.buttons, QApplication::activeWindow());
-        box.setDefaultButton(zprava.defaultButton);
+        QMessageBox box(QApplication::activeWindow());
+        NastavOknoZpravy(box, zprava);
         box.exec();
         return box.standardButton(box.clickedButton());
     }
@@ -73,16 +74,49 @@ constexpr StandardniZpravaDef StandardniZpravy[] = {
     {"NeniKMani", u"Požadovaná funkce programu není přístupná!", QMessageBox::Information, false},
 };
 
+// The standard buttons with Qt's untranslated text and the Czech one.
+struct CeskeTlacitko {
+    QMessageBox::StandardButton tlacitko;
+    const char *anglicky;
+    const char16_t *cesky;
+};
+
+constexpr CeskeTlacitko CeskaTlacitka[] = {
+    {QMessageBox::Yes, "&Yes", u"&Ano"},
+    {QMessageBox::No, "&No", u"&Ne"},
+    {QMessageBox::Ok, "OK", u"OK"},
+    {QMessageBox::Cancel, "Cancel", u"Zrušit"},
+};
+
 } // namespace
+
+void NastavOknoZpravy(QMessageBox &box, const ZpravaOkna &zprava)
+{
+    box.setIcon(zprava.icon);
+    box.setWindowTitle(zprava.caption);
+    box.setText(zprava.text);
+    box.setStandardButtons(zprava.buttons);
+    box.setDefaultButton(zprava.defaultButton);
+    for (const CeskeTlacitko &ceske : CeskaTlacitka) {
+        QAbstractButton *tlacitko = box.button(ceske.tlacitko);
+        if (tlacitko && tlacitko->text() == QLatin1String(ceske.anglicky))
+            tlacitko->setText(QString::fromUtf16(ceske.cesky));
+    }
+}
 
 std::optional<QString> MessageHandler::zadej(const VstupniOkno &vstup)
 {
-    bool potvrzeno = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), vstup.caption, vstup.prompt,
-                                               QLineEdit::Normal, vstup.text, &potvrzeno);
-    if (!potvrzeno)
+    QInputDialog okno(QApplication::activeWindow());
+    okno.setWindowTitle(vstup.caption);
+    okno.setLabelText(vstup.prompt);
+    okno.setTextValue(vstup.text);
+    okno.setTextEchoMode(vstup.skryte ? QLineEdit::Password : QLineEdit::Normal);
+    // Czech buttons even where Qt's catalogue is not installed.
+    okno.setOkButtonText(QStringLiteral("OK"));
+    okno.setCancelButtonText(QStringLiteral("Zrušit"));
+    if (okno.exec() != QDialog::Accepted)
         return std::nullopt;
-    return text;
+    return okno.textValue();
 }
 
 void setMessageHandler(MessageHandler *handler) { currentHandler() = handler; }

@@ -18,11 +18,13 @@ struct ZpravaOkna {
     QMessageBox::StandardButton defaultButton = QMessageBox::Ok;
 };
 
-// An input box: its caption, the prompt above the edit and the text offered.
+// An input box: its caption, the prompt above the edit and the text offered;
+// a hidden one shows the typed text as dots (a password).
 struct VstupniOkno {
     QString caption;
     QString prompt;
     QString text;
+    bool skryte = false;
 };
 
 class MessageHandler
@@ -37,6 +39,9 @@ public:
 
 // Replaces the handler (tests); null restores the one that shows real boxes.
 void setMessageHandler(MessageHandler *handler);
+// Gives a box the message's caption, text, icon and buttons; the buttons read
+// in Czech even where Qt's catalogue is not installed.
+void NastavOknoZpravy(QMessageBox &box, const ZpravaOkna &zprava);
 QMessageBox::StandardButton ukazZpravu(const ZpravaOkna &zprava);
 // The input box: the text confirmed, none when the user cancelled.
 std::optional<QString> ZadejText(const VstupniOkno &vstup);

@@ -3,10 +3,12 @@
 #include "core/VelorError.h"
 #include "frame/output/ReportPainter.h"
 
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 
 namespace {
 
@@ -51,6 +53,24 @@ public:
         return true;
     }
 
+    QString askPrinter(QWidget *parent, const QString &current) override
+    {
+        QPrinter printer;
+        if (!current.isEmpty())
+            printer.setPrinterName(current);
+        QPrintDialog dialog(&printer, parent);
+        dialog.setWindowTitle(QStringLiteral("Nastavení tiskárny"));
+        dialog.setOptions({});
+        // The dialog chooses the printer only: it confirms, it does not print.
+        for (QDialogButtonBox *tlacitka : dialog.findChildren<QDialogButtonBox *>()) {
+            if (QPushButton *ok = tlacitka->button(QDialogButtonBox::Ok))
+                ok->setText(QStringLiteral("OK"));
+        }
+        if (dialog.exec() != QDialog::Accepted)
+            return {};
+        return printer.printerName();
+    }
+
     void print(const ReportDocument &document, const PrintRequest &request) override
     {
         QPrinter printer(QPrinter::HighResolution);
@@ -90,6 +110,12 @@ PrintServices *&replacement()
     return services;
 }
 
+QString &chosenPrinter()
+{
+    static QString printer;
+    return printer;
+}
+
 } // namespace
 
 PrintServices &printServices()
@@ -100,3 +126,20 @@ PrintServices &printServices()
 }
 
 void setPrintServices(PrintServices *services) { replacement() = services; }
+
+QString aktualniTiskarna()
+{
+    return chosenPrinter().isEmpty() ? printServices().defaultPrinter() : chosenPrinter();
+}
+
+void nastavAktualniTiskarnu(const QString &tiskarna)
+{
+    chosenPrinter() = tiskarna;
+}
+
+void NastaveniTiskarny(QWidget *parent)
+{
+    const QString tiskarna = printServices().askPrinter(parent, aktualniTiskarna());
+    if (!tiskarna.isEmpty())
+        nastavAktualniTiskarnu(tiskarna);
+}

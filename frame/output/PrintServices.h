@@ -27,6 +27,9 @@ public:
     // The print dialog, preset from request; pageCount bounds the range,
     // which the user may choose only with allowRange. False when cancelled.
     virtual bool askPrint(QWidget *parent, PrintRequest &request, int pageCount, bool allowRange) = 0;
+    // The printer set-up: the system's printer dialog preset to current; the
+    // printer chosen, or empty when cancelled.
+    virtual QString askPrinter(QWidget *parent, const QString &current) = 0;
     // Prints pages fromPage..toPage once on request.printer.
     virtual void print(const ReportDocument &document, const PrintRequest &request) = 0;
     // The save dialog with a filter "Name (*.x)|*.x|..." and the suffix given
@@ -39,3 +42,12 @@ public:
 PrintServices &printServices();
 // Replaces the services (tests); null restores the system's.
 void setPrintServices(PrintServices *services);
+
+// The program's current printer, on which reports and documents print
+// unless a print dialog chooses another: the one chosen in the printer
+// set-up of the run, else the system's default.
+QString aktualniTiskarna();
+void nastavAktualniTiskarnu(const QString &tiskarna);
+// "Nastavení tiskárny": the printer chosen in the system's printer dialog
+// becomes the current printer; cancelling keeps the one there was.
+void NastaveniTiskarny(QWidget *parent);

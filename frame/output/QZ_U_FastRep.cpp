@@ -35,7 +35,7 @@ void TQZ_F_FastRep::VytvorReport(TAkceReport akce, int pocetKopii, const QString
 {
     AkceReport = akce;
     CountOfCopies = pocetKopii == 0 ? 1 : pocetKopii;
-    PrinterName = tiskarna.isEmpty() ? printServices().defaultPrinter() : tiskarna;
+    PrinterName = tiskarna.isEmpty() ? aktualniTiskarna() : tiskarna;
     if (!m_sablona)
         throw VelorError(QStringLiteral("Tisková šablona nebyla načtena."));
     // Prepared anew: the pages of an earlier run are gone.

@@ -67,7 +67,7 @@ void TQZ_F_Rep01::zapisSestavu()
     try {
         if (!m_layout)
             throw VelorError(QStringLiteral("Sestava nebyla vybrána."));
-        PrintRequest formular{printServices().defaultPrinter(), 1, 1, 1};
+        PrintRequest formular{aktualniTiskarna(), 1, 1, 1};
         if (AkceSestava == TAkceSestava::AkceSestavaTiskFormulare && !NoAskPrinter
             && !printServices().askPrint(this, formular, 1, false)) {
             reject();

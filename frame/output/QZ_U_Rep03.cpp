@@ -104,7 +104,7 @@ void TQZ_F_Rep03::tisk(const ReportDocument &document)
     if (!tiskarnaNainstalovana())
         return;
     const int pages = static_cast<int>(document.pages.size());
-    PrintRequest request{printServices().defaultPrinter(), 1, 1, pages};
+    PrintRequest request{aktualniTiskarna(), 1, 1, pages};
     if (!NoAskPrinter && !printServices().askPrint(this, request, pages, true))
         return;
     ukazPraci(QStringLiteral("Tisk sestavy"), QStringLiteral("Probíhá tisk sestavy..."));

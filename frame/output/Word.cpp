@@ -7,12 +7,12 @@
 #include "frame/messages/Zpravy.h"
 #include "frame/output/DocxDocument.h"
 #include "frame/output/LibreOffice.h"
+#include "frame/output/PrintServices.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -114,11 +114,9 @@ QString nazevTiskarny(int tiskarna)
 {
     QString nazev;
     if (tiskarna < -1) {
-        nazev = wordProstredi().aktualniTiskarna;
-        if (nazev.isEmpty())
-            nazev = QPrinterInfo::defaultPrinterName();
+        nazev = aktualniTiskarna();
     } else {
-        const QStringList tiskarny = QPrinterInfo::availablePrinterNames();
+        const QStringList tiskarny = printServices().printerNames();
         if (tiskarna < 0 || tiskarna >= tiskarny.size())
             throw VelorError(QStringLiteral("Tiskárna číslo %1 není v seznamu tiskáren.").arg(tiskarna));
         nazev = tiskarny[tiskarna];
@@ -175,14 +173,14 @@ WordProstredi &wordProstredi()
         // Without a folder from the start-up, documents go to a private
         // folder of this run, removed at its end.
         static QTemporaryDir docasna;
-        return WordProstredi{QDir(program).filePath(QStringLiteral("dokum")), docasna.path(), program, {}};
+        return WordProstredi{QDir(program).filePath(QStringLiteral("dokum")), docasna.path(), program};
     }();
     return prostredi;
 }
 
 bool ZjistiDostupnostWordu()
 {
-    return !QPrinterInfo::availablePrinterNames().isEmpty() && !LibreOffice::program().isEmpty();
+    return !printServices().printerNames().isEmpty() && !LibreOffice::program().isEmpty();
 }
 
 QString SouborSablonyDokumentu(const QSqlDatabase &db, const QString &kod)

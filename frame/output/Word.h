@@ -12,12 +12,11 @@ class QSqlDatabase;
 // copy a table row, paste, print or save, close, end, release). Routines
 // other than WordVytvorDokument throw VelorError to the calling window.
 
-// Folders and the printer the routines use; the start-up fills them in.
+// Folders the routines use; the start-up fills them in.
 struct WordProstredi {
-    QString dokumenty;        // templates of the documents code list
-    QString docasna;          // documents being made
-    QString aplikace;         // the help documents
-    QString aktualniTiskarna; // the printer chosen in the program; empty: the system's default
+    QString dokumenty; // templates of the documents code list
+    QString docasna;   // documents being made
+    QString aplikace;  // the help documents
 };
 WordProstredi &wordProstredi();
 

@@ -4,8 +4,10 @@
 #include "db/Vyhledavani.h"
 #include "frame/controls/TWqEdit.h"
 #include "frame/controls/TWqStatusBar.h"
+#include "frame/controls/TlacitkaOkna.h"
 #include "frame/entry/VstupyFrame.h"
 #include "frame/messages/Zpravy.h"
+#include "frame/settings/NastaveniOken.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -13,13 +15,22 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
+
+namespace
+{
+// Fields for longer texts show this many characters and scroll.
+constexpr int MaxZnakuPole = 60;
+// The length of a field without a limit of its own (Qt's default).
+constexpr int NeomezenaDelka = 32767;
+} // namespace
 
 DetailOkno::DetailOkno(QWidget *parent) : QDialog(parent)
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+    JenSystemoveMenu(*this);
     AUloz = new QAction(QStringLiteral("F2 - Ulož"), this);
     AUloz->setShortcut(QKeySequence(Qt::Key_F2));
     AUloz->setShortcutContext(Qt::WindowShortcut);
@@ -171,7 +182,19 @@ void DetailOkno::reject()
 
 void DetailOkno::showEvent(QShowEvent *event)
 {
+    // Every field wide enough for the longest text it takes (within reason),
+    // and the window large enough for its fields, before it appears.
+    for (TWqEdit *editor : findChildren<TWqEdit *>()) {
+        if (editor->maxLength() == NeomezenaDelka)
+            continue;
+        const int znaku = std::min(editor->maxLength(), MaxZnakuPole) + 2;
+        editor->setMinimumWidth(editor->fontMetrics().averageCharWidth() * znaku +
+                                2 * editor->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8);
+    }
+    layout()->activate();
+    resize(size().expandedTo(sizeHint()));
     QDialog::showEvent(event);
+    UmistiNadOtevirajicim(*this);
     if (Akce == AkceDelete && !titulekVymazani().isEmpty())
         QTimer::singleShot(10, this, &DetailOkno::Vymazani);
 }

@@ -2,6 +2,7 @@
 
 #include "core/VelorError.h"
 #include "db/Dialect.h"
+#include "db/Schema.h"
 #include "db/Sql.h"
 #include "frame/controls/GridRoutines.h"
 #include "frame/messages/Zpravy.h"
@@ -13,6 +14,20 @@ namespace
 {
 constexpr int PametStranek = 50;
 const QString Id = QStringLiteral("id");
+
+// The column's own alignment, else by the type the schema gives its field.
+Qt::Alignment zarovnaniSloupce(const QString &tabulka, const SloupecSeznamu &sloupec)
+{
+    if (sloupec.zarovnani)
+        return *sloupec.zarovnani;
+    const Schema::Table *popis = Schema::table(tabulka);
+    const Schema::Column *pole = popis ? popis->column(sloupec.pole) : nullptr;
+    const bool cislo = pole && !sloupec.text &&
+                       (pole->type == Schema::Type::Integer || pole->type == Schema::Type::BigInt ||
+                        pole->type == Schema::Type::Money || pole->type == Schema::Type::Decimal ||
+                        pole->type == Schema::Type::Float);
+    return zarovnaniHodnot(cislo);
+}
 } // namespace
 
 LazyTableModel::LazyTableModel(QObject *parent) : QAbstractTableModel(parent) {}
@@ -24,9 +39,11 @@ void LazyTableModel::nastavDotaz(const QSqlDatabase &db, const DotazSeznamu &dot
     m_dotaz = dotaz;
     m_poleRadku = QStringList{Id};
     m_titulky.clear();
+    m_zarovnani.clear();
     for (const SloupecSeznamu &sloupec : m_dotaz.sloupce) {
         m_poleRadku << sloupec.pole;
         m_titulky << sloupec.titulek;
+        m_zarovnani << zarovnaniSloupce(m_dotaz.tabulka, sloupec);
     }
     m_poleRadku << m_dotaz.dalsiPole;
     m_nullyNaKonci = Dialect::of(db).isPostgres();
@@ -148,7 +165,7 @@ QVariant LazyTableModel::data(const QModelIndex &index, int role) const
         return {};
     const SloupecSeznamu &sloupec = m_dotaz.sloupce[static_cast<size_t>(index.column())];
     if (role == Qt::TextAlignmentRole)
-        return QVariant::fromValue(sloupec.zarovnani);
+        return QVariant::fromValue(m_zarovnani.at(index.column()));
     if (role != Qt::DisplayRole)
         return {};
     const QVariant value = hodnota(index.row(), sloupec.pole);
@@ -163,6 +180,9 @@ QVariant LazyTableModel::headerData(int section, Qt::Orientation orientation, in
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole)
         return m_titulky.value(section);
+    // The title stands over its column's values.
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(m_zarovnani.value(section));
     if (role == PoleSloupceRole)
         return m_dotaz.sloupce[static_cast<size_t>(section)].pole;
     return {};

@@ -8,16 +8,24 @@
 #include <QStringList>
 #include <QVariantList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // One column of a list grid: the field it shows, its title and, where the
-// raw value does not read well, how it is written.
+// raw value does not read well, how it is written. Without an alignment of
+// its own a column of numbers is right-aligned and any other left-aligned.
 struct SloupecSeznamu {
     QString pole; // lower case
     QString titulek;
-    Qt::Alignment zarovnani = Qt::AlignLeft | Qt::AlignVCenter;
+    std::optional<Qt::Alignment> zarovnani;
     std::function<QString(const QVariant &)> text;
 };
+
+// How a column of values is aligned: numbers right, text left.
+inline Qt::Alignment zarovnaniHodnot(bool cisla)
+{
+    return (cisla ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+}
 
 // What a list shows: the rows of one table that meet a condition, in an
 // order that ends with the row id, so that every row has one place.
@@ -80,6 +88,7 @@ private:
     DotazSeznamu m_dotaz;
     QStringList m_poleRadku; // id and the column fields, as fetched
     QStringList m_titulky;
+    QList<Qt::Alignment> m_zarovnani;
     int m_pocet = 0;
     bool m_nullyNaKonci = false; // PostgreSQL sorts nulls last, SQLite first
     mutable QHash<int, Stranka> m_stranky;

@@ -50,10 +50,10 @@ SeznamOkno::SeznamOkno(QWidget *parent, const QString &jmenoFormu) : QDialog(par
     AOAplikaci = akce(this, QStringLiteral("O Aplikaci"), QStringLiteral("O Aplikaci"));
 
     connect(AZpet, &QAction::triggered, this, &QDialog::reject);
-    connect(ADetail, &QAction::triggered, this, [this] { ProvedAkci(AkceDetail); });
-    connect(ANovy, &QAction::triggered, this, [this] { ProvedAkci(AkceNew); });
-    connect(AOprava, &QAction::triggered, this, [this] { ProvedAkci(AkceUpdate); });
-    connect(AZruseni, &QAction::triggered, this, [this] { ProvedAkci(AkceDelete); });
+    connect(ADetail, &QAction::triggered, this, [this] { spustAkci(AkceDetail); });
+    connect(ANovy, &QAction::triggered, this, [this] { spustAkci(AkceNew); });
+    connect(AOprava, &QAction::triggered, this, [this] { spustAkci(AkceUpdate); });
+    connect(AZruseni, &QAction::triggered, this, [this] { spustAkci(AkceDelete); });
     connect(AHelp, &QAction::triggered, this, [] { ZobrazNapovedu(); });
     connect(AOAplikaci, &QAction::triggered, this, [] {
         if (const auto &oAplikaci = VstupyFrame::Nabidka::OAplikaci.funkce())
@@ -61,12 +61,12 @@ SeznamOkno::SeznamOkno(QWidget *parent, const QString &jmenoFormu) : QDialog(par
     });
 
     auto *menu = new QMenuBar(this);
-    menu->addMenu(QStringLiteral("Aplikace"))->addAction(AZpet);
-    QMenu *polozka = menu->addMenu(QStringLiteral("Položka"));
+    menu->addMenu(QStringLiteral("&Aplikace"))->addAction(AZpet);
+    QMenu *polozka = menu->addMenu(QStringLiteral("&Položka"));
     polozka->addAction(ADetail);
     polozka->addSeparator();
     polozka->addActions({ANovy, AOprava, AZruseni});
-    QMenu *napoveda = menu->addMenu(QStringLiteral("Nápověda"));
+    QMenu *napoveda = menu->addMenu(QStringLiteral("&Nápověda"));
     napoveda->addActions({AHelp, AOAplikaci});
 
     m_toolBar = new QToolBar(this);
@@ -86,7 +86,7 @@ SeznamOkno::SeznamOkno(QWidget *parent, const QString &jmenoFormu) : QDialog(par
     DBGridSeznam->installEventFilter(this);
     connect(DBGridSeznam, &QAbstractItemView::doubleClicked, this, [this] {
         if (ADetail->isEnabled())
-            ProvedAkci(AkceDetail);
+            spustAkci(AkceDetail);
     });
     connect(DBGridSeznam->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
         if (!m_ovladaniVypnuto)
@@ -166,6 +166,22 @@ void SeznamOkno::NactiNastaveni()
 void SeznamOkno::ZapisNastaveni()
 {
     ZapisNastaveniFormulare(*this, JmenoFormu, QString(), DBGridSeznam);
+}
+
+void SeznamOkno::showEvent(QShowEvent *event)
+{
+    // Tab goes from the grid to the search fields, then to the buttons.
+    QWidget *predchozi = DBGridSeznam;
+    QList<QWidget *> dalsi = PanelVYBER->findChildren<QWidget *>();
+    dalsi << ButtonNastav << ButtonZpet;
+    for (QWidget *pole : std::as_const(dalsi)) {
+        if (pole->focusPolicy() & Qt::TabFocus) {
+            QWidget::setTabOrder(predchozi, pole);
+            predchozi = pole;
+        }
+    }
+    QDialog::showEvent(event);
+    UmistiNadOtevirajicim(*this);
 }
 
 void SeznamOkno::done(int vysledek)
@@ -285,6 +301,14 @@ void SeznamOkno::vymazVetu(qint64 id)
     RecordStore::vymaz(m_model->dotaz().tabulka, {QStringLiteral(" where id = ?"), {id}});
 }
 
+void SeznamOkno::spustAkci(TTypAkce akce)
+{
+    // The action is on the highlighted row, whatever the search field holds.
+    if (akce != AkceNew)
+        NactiKlic();
+    ProvedAkci(akce);
+}
+
 void SeznamOkno::ProvedAkci(TTypAkce akce)
 {
     int navrat = 0;
@@ -356,7 +380,7 @@ bool SeznamOkno::eventFilter(QObject *watched, QEvent *event)
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             if (ADetail->isEnabled())
-                ProvedAkci(AkceDetail);
+                spustAkci(AkceDetail);
             return true;
         }
         const QString text = key->text();

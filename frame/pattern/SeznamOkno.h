@@ -50,6 +50,10 @@ public:
     virtual void NactiKlic();
     virtual void Vyhledej();
     virtual void ProvedAkci(TTypAkce akce);
+    // An action chosen in the window (menu, tool bar, Enter, double click):
+    // every action but a new row first takes the highlighted row's key, so
+    // that it acts on the row the user sees, whatever the search field holds.
+    void spustAkci(TTypAkce akce);
     // Pessimistic: takes the row lock; false when the row is held or gone.
     bool OtevriVetu(bool pesimisticky, qint64 id);
     void ZavriVetu();
@@ -110,6 +114,7 @@ protected:
     QSqlDatabase db() const;
     void prejdiNaRadek(int radek);
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void done(int vysledek) override;
 
     // While true the grid's moves do not take the key (reloads and moves made by code).

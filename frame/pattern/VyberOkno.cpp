@@ -1,6 +1,8 @@
 #include "frame/pattern/VyberOkno.h"
 
 #include "frame/controls/TWqDBGrid.h"
+#include "frame/controls/TlacitkaOkna.h"
+#include "frame/settings/NastaveniOken.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -9,8 +11,7 @@
 
 VyberOkno::VyberOkno(QWidget *parent) : QDialog(parent)
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+    JenSystemoveMenu(*this);
     m_model = new LazyTableModel(this);
     DBGridSeznam = new TWqDBGrid(this);
     DBGridSeznam->NastavSeznam(m_model);
@@ -60,6 +61,12 @@ void VyberOkno::Prevezmi()
         return;
     Vysledek = klicRadku(radek);
     accept();
+}
+
+void VyberOkno::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    UmistiNadOtevirajicim(*this);
 }
 
 bool VyberOkno::eventFilter(QObject *watched, QEvent *event)

@@ -42,6 +42,7 @@ protected:
     // The rows for the search edits and their buttons.
     QHBoxLayout *layoutVYBER() const { return m_layoutVyber; }
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
     bool m_ovladaniVypnuto = false;
 

@@ -150,9 +150,10 @@ void TQZ_F_SYS07::Hledej(const QString &sloupec, const QString &hodnota)
                                 (jenSNazvem ? QStringLiteral(" where ") + sNazvem : QString()) + razeni);
         DotazSeznamu dotaz;
         dotaz.tabulka = tabulka;
-        dotaz.sloupce = {{QStringLiteral("kod"), QStringLiteral("Kód"), Qt::AlignLeft | Qt::AlignVCenter,
-                          [popis = Popis](const QVariant &kod) { return popis.textKodu(kod); }},
-                         {QStringLiteral("obsah"), QStringLiteral("Obsah"), Qt::AlignLeft | Qt::AlignVCenter, {}}};
+        dotaz.sloupce = {
+            {QStringLiteral("kod"), QStringLiteral("Kód"), zarovnaniHodnot(Popis.typ != QLatin1String("Z")),
+             [popis = Popis](const QVariant &kod) { return popis.textKodu(kod); }},
+            {QStringLiteral("obsah"), QStringLiteral("Obsah"), Qt::AlignLeft | Qt::AlignVCenter, {}}};
         if (jenSNazvem)
             dotaz.podminka = {sNazvem, {}};
         dotaz.razeni = {sloupec};

@@ -7,6 +7,7 @@
 #include "frame/controls/TWqDBGrid.h"
 #include "frame/controls/TWqEdit.h"
 #include "frame/controls/TWqStatusBar.h"
+#include "frame/controls/TlacitkaOkna.h"
 #include "frame/entry/UschovaneOkno.h"
 #include "frame/messages/Zpravy.h"
 #include "frame/pickers/PrijmovyDoklad.h"
@@ -37,6 +38,7 @@ TQZ_F_SYS20::TQZ_F_SYS20(QWidget *parent)
       Act_PrijmovyDoklad(new QAction(QStringLiteral("Příjmový doklad"), this)),
       StatusBar(new TWqStatusBar(this)), m_model(new QStandardItemModel(0, PocetSloupcu, this))
 {
+    JenSystemoveMenu(*this);
     setWindowTitle(QStringLiteral("Seznam"));
     setObjectName(JmenoKomponenty);
     for (int sloupec = 0; sloupec < PocetSloupcu; ++sloupec)

@@ -1,6 +1,7 @@
 #include "frame/pickers/QZ_U_SYS25.h"
 
 #include "frame/controls/TWqCheckListBox.h"
+#include "frame/controls/TlacitkaOkna.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -13,6 +14,7 @@ TQZ_F_SYS25::TQZ_F_SYS25(QWidget *parent)
       BtnPrevzit(new QPushButton(QStringLiteral("Převzít"), this)),
       BtnPrerusit(new QPushButton(QStringLiteral("Esc - Přerušit"), this))
 {
+    JenSystemoveMenu(*this);
     setWindowTitle(QStringLiteral("Zaškrtávací seznam"));
     BtnPrerusit->setShortcut(QKeySequence(Qt::Key_Escape));
     for (QPushButton *tlacitko : {BtnOznacitVse, BtnZrusitOznaceni, BtnPrevzit, BtnPrerusit})

@@ -5,10 +5,12 @@
 #include "db/Sql.h"
 #include "db/Tabulky.h"
 #include "frame/controls/GridRoutines.h"
+#include "frame/controls/TWqDBGrid.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QHeaderView>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <QWidget>
 #include <algorithm>
@@ -151,9 +153,12 @@ std::vector<SloupecMrizky> SloupceMrizky(QTableView &mrizka)
     for (int poradi = 0; poradi < zahlavi.count(); ++poradi) {
         const int sloupec = zahlavi.logicalIndex(poradi);
         const bool videt = !zahlavi.isSectionHidden(sloupec);
-        int sirka = zahlavi.sectionSize(sloupec);
+        // A column widened to fill the grid keeps the width it was given.
+        const auto *wqMrizka = qobject_cast<const TWqDBGrid *>(&mrizka);
+        int sirka = wqMrizka ? wqMrizka->vlastniSirka(sloupec) : zahlavi.sectionSize(sloupec);
         if (!videt) {
             // A hidden section reports no size; shown for a moment it has the one it keeps.
+            const QSignalBlocker bezSignalu(zahlavi);
             zahlavi.showSection(sloupec);
             sirka = zahlavi.sectionSize(sloupec);
             zahlavi.hideSection(sloupec);
@@ -201,8 +206,10 @@ void NactiNastaveniFormulare(QWidget &formular, const QString &program, QTableVi
         NactiRadkyNastaveni(TQZ_F_DATA::instance().Connection(), Relace().AktualniUzivatel, program);
     const UmisteniOkna umisteni = UmisteniZRadku(radky, plochaOkna(formular));
     const QRect ted = formular.geometry();
-    formular.setGeometry(umisteni.levy.value_or(ted.x()), umisteni.horni.value_or(ted.y()),
-                         umisteni.sirka.value_or(ted.width()), umisteni.vyska.value_or(ted.height()));
+    if (umisteni.sirka || umisteni.vyska)
+        formular.resize(umisteni.sirka.value_or(ted.width()), umisteni.vyska.value_or(ted.height()));
+    if (umisteni.levy || umisteni.horni)
+        formular.move(umisteni.levy.value_or(ted.x()), umisteni.horni.value_or(ted.y()));
     if (umisteni.stav)
         formular.setWindowState(*umisteni.stav);
     if (mrizka)
@@ -215,4 +222,29 @@ void ZapisNastaveniFormulare(QWidget &formular, const QString &program, const QS
     const std::vector<SloupecMrizky> sloupce = mrizka ? SloupceMrizky(*mrizka) : std::vector<SloupecMrizky>();
     ZapisRadkyNastaveni(TQZ_F_DATA::instance().Connection(), Relace().AktualniUzivatel, program,
                         RadkyNastaveni(polozky, sloupce, normalniUmisteni(formular), stavOkna(formular)));
+}
+
+void UmistiNadOtevirajicim(QWidget &okno)
+{
+    if (okno.testAttribute(Qt::WA_Moved))
+        return;
+    const QWidget *otevirajici = QApplication::activeWindow();
+    if (!otevirajici || otevirajici == &okno)
+        otevirajici = okno.parentWidget() ? okno.parentWidget()->window() : nullptr;
+    if (!otevirajici || !otevirajici->isVisible())
+        return;
+    if (!okno.testAttribute(Qt::WA_Resized))
+        okno.resize(okno.sizeHint().expandedTo(okno.minimumSizeHint()));
+    // The frame counts as far as the window system has told its size.
+    QRect misto(QPoint(), okno.frameGeometry().size());
+    misto.moveCenter(otevirajici->frameGeometry().center());
+    // Kept on the desktop of the opening window.
+    if (const QScreen *obrazovka = otevirajici->screen()) {
+        const QRect plocha = obrazovka->availableGeometry();
+        misto.moveLeft(
+            std::clamp(misto.left(), plocha.left(), std::max(plocha.left(), plocha.right() - misto.width())));
+        misto.moveTop(
+            std::clamp(misto.top(), plocha.top(), std::max(plocha.top(), plocha.bottom() - misto.height())));
+    }
+    okno.move(misto.topLeft());
 }

@@ -70,6 +70,13 @@ void PouzijSloupce(QTableView &mrizka, const std::vector<RadekNastaveni> &radky)
 // The session's routines: the logged-in user's settings on the data
 // module's connection (the main window's program code is "QZ").
 QString NactiUlozenouPolozku(const QString &program, const QString &klic);
+// Only what is stored applies: a window without a stored position keeps
+// its own (see UmistiNadOtevirajicim).
 void NactiNastaveniFormulare(QWidget &formular, const QString &program, QTableView *mrizka = nullptr);
 void ZapisNastaveniFormulare(QWidget &formular, const QString &program, const QString &polozky = {},
                              QTableView *mrizka = nullptr);
+
+// A window that has no position yet (none stored, never shown) opens
+// centred over the window that opens it, the active one, at its own size
+// or the size its contents ask for.
+void UmistiNadOtevirajicim(QWidget &okno);

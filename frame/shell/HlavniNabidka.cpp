@@ -2,6 +2,8 @@
 
 #include "frame/shell/SkryteNabidky.h"
 
+#include <QHash>
+#include <QSet>
 #include <algorithm>
 
 namespace
@@ -143,6 +145,77 @@ bool PolozkaNabidky::dostupna() const
 {
     return vstup->registrovan() && std::all_of(potrebuje.begin(), potrebuje.end(),
                                                [](const VstupZaklad *okno) { return okno->registrovan(); });
+}
+
+namespace
+{
+// The positions of a caption's letters in the order they are preferred as
+// its Alt letter: the starts of its words, then the rest.
+QList<qsizetype> kandidatiKlavesy(const QString &popisek)
+{
+    QList<qsizetype> kandidati;
+    for (qsizetype i = 0; i < popisek.size(); ++i) {
+        if (popisek.at(i).isLetter() && (i == 0 || !popisek.at(i - 1).isLetterOrNumber()))
+            kandidati << i;
+    }
+    for (qsizetype i = 0; i < popisek.size(); ++i) {
+        if (popisek.at(i).isLetter() && !kandidati.contains(i))
+            kandidati << i;
+    }
+    return kandidati;
+}
+
+// Gives caption c a letter, taking one from an earlier caption when that
+// caption can move to another free letter (so that as many captions as
+// possible get one).
+bool prirad(int c, const QList<QList<QChar>> &klavesy, QHash<QChar, int> &drzitel, QSet<QChar> &navstivene)
+{
+    for (const QChar klavesa : klavesy.at(c)) {
+        if (navstivene.contains(klavesa))
+            continue;
+        navstivene.insert(klavesa);
+        if (!drzitel.contains(klavesa) || prirad(drzitel.value(klavesa), klavesy, drzitel, navstivene)) {
+            drzitel.insert(klavesa, c);
+            return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+QStringList SKlavesou(const QStringList &popisky)
+{
+    QList<QList<qsizetype>> pozice;
+    QList<QList<QChar>> klavesy;
+    for (const QString &popisek : popisky) {
+        pozice << kandidatiKlavesy(popisek);
+        QList<QChar> znaky;
+        for (qsizetype i : std::as_const(pozice.last()))
+            znaky << popisek.at(i).toUpper();
+        klavesy << znaky;
+    }
+    // Each caption in turn takes its most preferred letter still free.
+    QHash<QChar, int> drzitel;
+    QList<int> bezKlavesy;
+    for (int c = 0; c < popisky.size(); ++c) {
+        const auto volna = std::find_if(klavesy.at(c).cbegin(), klavesy.at(c).cend(),
+                                        [&drzitel](QChar k) { return !drzitel.contains(k); });
+        if (volna != klavesy.at(c).cend())
+            drzitel.insert(*volna, c);
+        else
+            bezKlavesy << c;
+    }
+    // A caption left without one may take a letter from a caption that has another free.
+    for (int c : std::as_const(bezKlavesy)) {
+        QSet<QChar> navstivene;
+        prirad(c, klavesy, drzitel, navstivene);
+    }
+    QStringList vysledek = popisky;
+    for (auto it = drzitel.cbegin(); it != drzitel.cend(); ++it) {
+        const int c = it.value();
+        vysledek[c].insert(pozice.at(c).at(klavesy.at(c).indexOf(it.key())), u'&');
+    }
+    return vysledek;
 }
 
 const std::vector<PolozkaNabidky> &PolozkyHlavniNabidky()

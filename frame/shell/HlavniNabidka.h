@@ -37,6 +37,10 @@ struct PolozkaNabidky {
 
 // The commands of the main menu, in menu order.
 const std::vector<PolozkaNabidky> &PolozkyHlavniNabidky();
+// The captions of one menu level with their Alt letters ("&Aplikace"): each
+// caption takes the first letter, word starts first, that no caption before
+// it on the level has taken; Czech letters count as letters of their own.
+QStringList SKlavesou(const QStringList &popisky);
 
 // The report window of a report code ("SES01" ... "SES42P"), as the "Tisky"
 // menu and the report menu open it; null for an unknown code.

@@ -65,7 +65,10 @@ TypPrihlaseni TypPrihlaseniZRegistru()
     const int typ = Registr::NactiZRegistru(QStringLiteral("LoginType")).toInt();
     if (typ == 1)
         return TypPrihlaseni::Zapamatovane;
-    if (typ == 2)
+    // Stored for a database where it cannot work (an embedded file, another
+    // computer's server), it is taken as a typed log-in.
+    if (typ == 2 && Registr::lzePrevzitPrihlaseni(Registr::NactiZRegistru(QStringLiteral("DataProvider")),
+                                                  Registr::NactiZRegistru(QStringLiteral("DataSource"))))
         return TypPrihlaseni::Systemove;
     return TypPrihlaseni::Zadane;
 }

@@ -11,6 +11,7 @@
 #include "frame/entry/PravoVstupu.h"
 #include "frame/entry/VstupyFrame.h"
 #include "frame/messages/Zpravy.h"
+#include "frame/output/PrintServices.h"
 #include "frame/output/QZ_U_FCE_REP.h"
 #include "frame/pickers/VyberStrediska.h"
 #include "frame/settings/NastaveniOken.h"
@@ -28,10 +29,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPageSetupDialog>
-#include <QPrinter>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 QLineEdit *panelEdit(Qt::Alignment alignment = Qt::AlignCenter)
@@ -39,6 +39,10 @@ QLineEdit *panelEdit(Qt::Alignment alignment = Qt::AlignCenter)
     auto *edit = new QLineEdit;
     edit->setReadOnly(true);
     edit->setFrame(false);
+    // The panels show their values as labels, not as fields to type in.
+    QPalette paleta = edit->palette();
+    paleta.setColor(QPalette::Base, Qt::transparent);
+    edit->setPalette(paleta);
     edit->setAlignment(alignment);
     edit->setFocusPolicy(Qt::NoFocus);
     return edit;
@@ -92,29 +96,63 @@ TQZ_F::~TQZ_F()
 
 void TQZ_F::vytvorNabidku()
 {
+    // The captions of each menu level, in menu order, with their Alt letters.
+    QHash<QString, QStringList> urovne;
+    for (const PolozkaNabidky &polozka : PolozkyHlavniNabidky()) {
+        for (int i = 0; i < polozka.cesta.size(); ++i) {
+            QStringList &uroven = urovne[polozka.cesta.mid(0, i).join(u'/')];
+            if (!uroven.contains(polozka.cesta.at(i)))
+                uroven << polozka.cesta.at(i);
+        }
+    }
+    const auto sKlavesou = [&urovne](const QStringList &cesta, int i) {
+        const QStringList &uroven = urovne[cesta.mid(0, i).join(u'/')];
+        return SKlavesou(uroven).at(uroven.indexOf(cesta.at(i)));
+    };
+
     for (const PolozkaNabidky &polozka : PolozkyHlavniNabidky()) {
         QMenu *menu = nullptr;
         QString cesta;
         for (int i = 0; i + 1 < polozka.cesta.size(); ++i) {
             cesta += (i ? QStringLiteral("/") : QString()) + polozka.cesta.at(i);
             QMenu *&sub = m_nabidky[cesta];
-            if (!sub)
-                sub = menu ? menu->addMenu(polozka.cesta.at(i)) : menuBar()->addMenu(polozka.cesta.at(i));
+            if (!sub) {
+                const QString titulek = sKlavesou(polozka.cesta, i);
+                sub = menu ? menu->addMenu(titulek) : menuBar()->addMenu(titulek);
+            }
             menu = sub;
         }
-        const QString caption = polozka.cesta.last();
+        const QString caption = sKlavesou(polozka.cesta, static_cast<int>(polozka.cesta.size()) - 1);
         QAction *action = menu ? menu->addAction(caption) : menuBar()->addAction(caption);
         if (!polozka.napoveda.isEmpty())
             action->setStatusTip(polozka.napoveda);
         if (!polozka.zkratka.isEmpty())
             action->setShortcut(QKeySequence(polozka.zkratka));
-        m_akce.insert(polozka.cesta.join(u'/'), {action, &polozka});
-        connect(action, &QAction::triggered, this, [this, &polozka] { spust(polozka.spust); });
+        m_akce.insert(polozka.cesta.join(u'/'), action);
+        connect(action, &QAction::triggered, this, [this, &polozka] {
+            // A command whose window no layer has registered says so.
+            if (!polozka.dostupna()) {
+                StandardniZprava(QStringLiteral("NeniKMani"));
+                return;
+            }
+            spust(polozka.spust);
+        });
     }
+    // F10 opens the menu bar, as Alt does.
+    auto *f10 = new QAction(this);
+    f10->setShortcut(QKeySequence(Qt::Key_F10));
+    addAction(f10);
+    connect(f10, &QAction::triggered, this, [this] {
+        const QList<QAction *> nabidky = menuBar()->actions();
+        const auto prvni =
+            std::find_if(nabidky.begin(), nabidky.end(), [](QAction *a) { return a->isVisible(); });
+        if (prvni != nabidky.end())
+            menuBar()->setActiveAction(*prvni);
+    });
     // The commands this window runs itself are always there.
     namespace V = VstupyFrame::Nabidka;
     V::Konec.registruj([this] { close(); });
-    V::NastaveniTiskarny.registruj([this] { NastaveniTiskarny(); });
+    V::NastaveniTiskarny.registruj([this] { ::NastaveniTiskarny(this); });
     V::ZmenaSkladu.registruj([this] { ZmenaSkladu(); });
     V::PreceneniPrijemek.registruj([this] { PreceneniPrijemek(); });
     V::SestavyMenu.registruj([this] { SestavyMenu(); });
@@ -127,7 +165,10 @@ void TQZ_F::vytvorNabidku()
     VstupyFrame::ZapisNastaveni::QZ.registruj([this] { ZapisNastaveni(); });
 }
 
-QAction *TQZ_F::akce(const QString &cesta) const { return m_akce.value(cesta).akce; }
+QAction *TQZ_F::akce(const QString &cesta) const
+{
+    return m_akce.value(cesta);
+}
 
 QMenu *TQZ_F::nabidka(const QString &cesta) const { return m_nabidky.value(cesta); }
 
@@ -160,11 +201,8 @@ void TQZ_F::NaplnPanelyANabidku()
                                                         KontrolaPravaProhlizeni(QStringLiteral("POH11")));
     for (auto it = m_nabidky.cbegin(); it != m_nabidky.cend(); ++it)
         it.value()->menuAction()->setVisible(!skryte.skryto(it.key().section(u'/', -1)));
-    for (auto it = m_akce.cbegin(); it != m_akce.cend(); ++it) {
-        it.value().akce->setVisible(!skryte.skryto(it.key().section(u'/', -1)));
-        // A command whose window no layer has registered stays disabled.
-        it.value().akce->setEnabled(it.value().polozka->dostupna());
-    }
+    for (auto it = m_akce.cbegin(); it != m_akce.cend(); ++it)
+        it.value()->setVisible(!skryte.skryto(it.key().section(u'/', -1)));
     LabelSTREDISKO->setVisible(false);
     EditSTREDISKO->setVisible(false);
 }
@@ -239,13 +277,6 @@ void TQZ_F::SestavyMenu()
         if (vstup && vstup->funkce())
             spust(vstup->funkce());
     }
-}
-
-void TQZ_F::NastaveniTiskarny()
-{
-    QPrinter printer;
-    QPageSetupDialog dialog(&printer, this);
-    dialog.exec();
 }
 
 void TQZ_F::ObnovaDatabaze()

@@ -9,7 +9,6 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class TWqStatusBar;
-struct PolozkaNabidky;
 
 // The main window: the menu from which every window is reached, and the
 // panels of the own firm, the user, the period and the program version.
@@ -51,16 +50,11 @@ private:
     void ZmenaSkladu();
     void PreceneniPrijemek();
     void SestavyMenu();
-    void NastaveniTiskarny();
     void ObnovaDatabaze();
 
     QLabel *LabelSTREDISKO;
     TWqStatusBar *StatusBar;
-    struct AkceNabidky {
-        QAction *akce = nullptr;
-        const PolozkaNabidky *polozka = nullptr;
-    };
-    QHash<QString, AkceNabidky> m_akce;
+    QHash<QString, QAction *> m_akce;
     QHash<QString, QMenu *> m_nabidky;
     bool m_zobrazeno = false;
 };

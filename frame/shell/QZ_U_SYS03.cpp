@@ -3,7 +3,9 @@
 #include "frame/controls/TWqComboBox.h"
 #include "frame/controls/TWqEdit.h"
 #include "frame/controls/TWqStatusBar.h"
+#include "frame/controls/TlacitkoProchazet.h"
 #include "frame/messages/Zpravy.h"
+#include "frame/settings/NastaveniOken.h"
 #include "frame/shell/Klicenka.h"
 #include "frame/shell/Prihlaseni.h"
 #include "frame/shell/QZ_U.h"
@@ -32,11 +34,19 @@ TQZ_F_SYS03::TQZ_F_SYS03(QWidget *parent)
     for (TWqEdit *edit : {EditUSER, EditPASSWORD})
         edit->setMaxLength(30);
     EditPASSWORD->setEchoMode(QLineEdit::Password);
+    EditDATASOURCE->setMinimumWidth(EditDATASOURCE->fontMetrics().averageCharWidth() * 50);
+    ButtonPROCHAZET = new TlacitkoProchazet(EditDATASOURCE, false, QStringLiteral("Soubor databáze"),
+                                            QStringLiteral("Databáze Velor (*.db);;Všechny soubory (*)"));
+    RBSystem->setToolTip(
+        QStringLiteral("Jen k databázovému serveru na tomto počítači, přes jeho místní soket"));
 
     auto *databaze = new QGroupBox;
     auto *form = new QFormLayout(databaze);
     form->addRow(QStringLiteral("Poskytovatel:"), ComboBoxPROVIDER);
-    form->addRow(QStringLiteral("Zdroj:"), EditDATASOURCE);
+    auto *zdroj = new QHBoxLayout;
+    zdroj->addWidget(EditDATASOURCE, 1);
+    zdroj->addWidget(ButtonPROCHAZET);
+    form->addRow(QStringLiteral("Zdroj:"), zdroj);
     form->addRow(QStringLiteral("Databáze:"), EditDATABASE);
     auto *identifikace = new QGroupBox(QStringLiteral("Identifikační údaje"));
     auto *identForm = new QFormLayout(identifikace);
@@ -74,6 +84,10 @@ TQZ_F_SYS03::TQZ_F_SYS03(QWidget *parent)
     connect(ComboBoxPROVIDER, &QComboBox::currentTextChanged, this, changed);
     for (TWqEdit *edit : {EditDATASOURCE, EditDATABASE, EditUSER, EditPASSWORD})
         connect(edit, &QLineEdit::textEdited, this, changed);
+    connect(ButtonPROCHAZET, &TlacitkoProchazet::vybrano, this, changed);
+    // The engine and the server decide which fields and log-in types apply.
+    connect(ComboBoxPROVIDER, &QComboBox::currentTextChanged, this, &TQZ_F_SYS03::NastavStavPoli);
+    connect(EditDATASOURCE, &QLineEdit::textChanged, this, &TQZ_F_SYS03::NastavStavPoli);
 }
 
 void TQZ_F_SYS03::naplnZRegistru()
@@ -102,6 +116,16 @@ void TQZ_F_SYS03::naplnZRegistru()
 
 void TQZ_F_SYS03::NastavStavPoli()
 {
+    const bool soubor = ComboBoxPROVIDER->currentText() == ProviderSQLite;
+    ButtonPROCHAZET->setEnabled(soubor);
+    EditDATABASE->setEnabled(!soubor);
+    // The system's log-in only with a server of this computer; a file never
+    // has it, a server elsewhere is refused when saved.
+    RBSystem->setEnabled(
+        Registr::lzePrevzitPrihlaseni(ComboBoxPROVIDER->currentText(), EditDATASOURCE->text()));
+    if (soubor && RBSystem->isChecked())
+        RBIndividualni->setChecked(true);
+
     const bool jmeno = !RBSystem->isChecked();
     const bool heslo = RBPevne->isChecked();
     EditUSER->setCteni(!jmeno);
@@ -129,6 +153,10 @@ bool TQZ_F_SYS03::Nastaveni()
         return chyba(EditDATASOURCE, QStringLiteral("Zadejte zdroj!"));
     if (postgres && EditDATABASE->text().trimmed().isEmpty())
         return chyba(EditDATABASE, QStringLiteral("Zadejte databázi!"));
+    if (RBSystem->isChecked() && !RBSystem->isEnabled())
+        return chyba(EditDATASOURCE,
+                     QStringLiteral("Přihlášení převzaté ze systému je možné jen k serveru na tomto "
+                                    "počítači!"));
     if (RBPevne->isChecked() && EditUSER->text().isEmpty())
         return chyba(EditUSER, QStringLiteral("Zadejte uživatele!"));
     if (RBPevne->isChecked() && EditPASSWORD->text().isEmpty())
@@ -171,6 +199,7 @@ bool TQZ_F_SYS03::NastaveniPripojeniSpust(QWidget *parent)
     TQZ_F_SYS03 &okno = Okno(parent);
     okno.konec = false;
     okno.naplnZRegistru();
+    UmistiNadOtevirajicim(okno);
     okno.exec();
     return okno.konec;
 }

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class QRadioButton;
+class TlacitkoProchazet;
 class TWqComboBox;
 class TWqEdit;
 class TWqStatusBar;
@@ -24,10 +25,15 @@ public:
 
     // "Nastavení": validates and saves; false leaves the window open with the error shown.
     bool Nastaveni();
+    // The fields the engine and the log-in type allow: the file chooser and
+    // the database name by the engine, the system's log-in only where it
+    // can work, the user name and password by the log-in type.
     void NastavStavPoli();
 
     TWqComboBox *ComboBoxPROVIDER;
     TWqEdit *EditDATASOURCE;
+    // Chooses the file of an embedded database.
+    TlacitkoProchazet *ButtonPROCHAZET;
     TWqEdit *EditDATABASE;
     TWqEdit *EditUSER;
     TWqEdit *EditPASSWORD;

@@ -62,7 +62,18 @@ TQZ_F_SYS06::TQZ_F_SYS06(QWidget *parent)
 
     EditUSERNAME->setText(Registr::NactiZRegistru(QStringLiteral("LastUserName")));
     StatusBar->SkryjChybu();
-    EditPASSWORD->setFocus();
+    // The error asking for the user name goes once the name is typed.
+    connect(EditUSERNAME, &QLineEdit::textChanged, StatusBar, [this](const QString &jmeno) {
+        if (!jmeno.isEmpty())
+            StatusBar->SkryjChybu();
+    });
+}
+
+void TQZ_F_SYS06::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // The password when the last user's name stands in the field, else the name.
+    (EditUSERNAME->text().isEmpty() ? EditUSERNAME : EditPASSWORD)->setFocus();
 }
 
 bool TQZ_F_SYS06::Prihlas()

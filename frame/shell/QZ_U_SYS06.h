@@ -25,6 +25,9 @@ public:
 
     static constexpr int MaxPokusu = 5;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void NastaveniPripojeni();
 };

@@ -3,6 +3,8 @@
 #include "frame/shell/Relace.h"
 
 #include <QSettings>
+#include <tuple>
+#include <utility>
 
 namespace {
 QString &sessionKey()
@@ -12,6 +14,15 @@ QString &sessionKey()
 }
 
 QString fullName(const QString &nazev) { return sessionKey() + u'/' + nazev; }
+
+// "host" or "host:port" of a server; the port 5432 when none is given.
+std::pair<QString, int> hostAPort(const QString &source)
+{
+    const qsizetype colon = source.lastIndexOf(u':');
+    bool ok = false;
+    const int port = colon > 0 ? source.mid(colon + 1).toInt(&ok) : 0;
+    return ok ? std::pair(source.left(colon), port) : std::pair(source, 5432);
+}
 } // namespace
 
 void Registr::NastavKlicRelace(const QStringList &arguments) { sessionKey() = KlicRegistru(arguments); }
@@ -44,11 +55,7 @@ ConnectionSettings Registr::nastaveniPripojeni()
     const QString source = NactiZRegistru(QStringLiteral("DataSource"));
     if (NactiZRegistru(QStringLiteral("DataProvider")) == ProviderPostgreSQL) {
         settings.engine = Engine::PostgreSQL;
-        const qsizetype colon = source.lastIndexOf(u':');
-        bool ok = false;
-        const int port = colon > 0 ? source.mid(colon + 1).toInt(&ok) : 0;
-        settings.host = ok ? source.left(colon) : source;
-        settings.port = ok ? port : 5432;
+        std::tie(settings.host, settings.port) = hostAPort(source);
         settings.database = NactiZRegistru(QStringLiteral("DatabaseName"));
     } else {
         settings.engine = Engine::SQLite;
@@ -64,4 +71,12 @@ bool Registr::jeNastaveno()
         return !NactiZRegistru(QStringLiteral("DataSource")).isEmpty();
     return provider == ProviderPostgreSQL && !NactiZRegistru(QStringLiteral("DataSource")).isEmpty() &&
            !NactiZRegistru(QStringLiteral("DatabaseName")).isEmpty();
+}
+
+bool Registr::lzePrevzitPrihlaseni(const QString &provider, const QString &zdroj)
+{
+    if (provider != ProviderPostgreSQL)
+        return false;
+    const QString host = hostAPort(zdroj.trimmed()).first;
+    return host.startsWith(u'/') || host == QLatin1String("localhost") || host == QLatin1String("127.0.0.1");
 }

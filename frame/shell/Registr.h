@@ -25,6 +25,10 @@ public:
     // "host:port", DatabaseName the database).
     static ConnectionSettings nastaveniPripojeni();
     static bool jeNastaveno();
+    // Whether the log-in taken over from the operating system can work: only
+    // with a PostgreSQL server of this computer, reached over its local socket
+    // (a socket folder, or localhost).
+    static bool lzePrevzitPrihlaseni(const QString &provider, const QString &zdroj);
 };
 
 inline const QString ProviderSQLite = QStringLiteral("SQLite");

@@ -4,9 +4,11 @@
 #include "db/Dialect.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
+#include "db/StatementCache.h"
 #include "frame/messages/Zpravy.h"
 #include "frame/upgrade/VerzeDB.h"
 
+#include <QScopeGuard>
 #include <QThread>
 
 namespace
@@ -95,6 +97,9 @@ void UpgradeDB::provedVerzi(RadekVerzeDB &radek)
     const Engine engine = Dialect::of(m_db).engine();
     m_zapis(QStringLiteral("Aktualizace databázové struktury - verze ") + radek.verze.id);
     m_zapis(QString());
+    // Statements prepared on the old structure are dropped, whether the
+    // version lands or is rolled back.
+    const auto zapomen = qScopeGuard([] { StatementCache::forgetAll(); });
     Transakce transakce(m_db);
     for (const PrikazVerze &prikaz : radek.verze.prikazy) {
         if (!prikaz.platiPro(engine))

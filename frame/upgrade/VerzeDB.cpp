@@ -14,7 +14,6 @@ namespace
 {
 // The advisory lock key of the database's use by the program's sessions.
 constexpr qint64 PouzitiDatabazeKlic = 0x56656c6f72;
-
 } // namespace
 
 qint64 CisloVerze(const QString &text)

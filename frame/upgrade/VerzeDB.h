@@ -3,8 +3,9 @@
 #include <QSqlDatabase>
 #include <QString>
 
-// The caption of the warnings about the database's structure version.
-inline const QString TitulekNekorektniVerze = QStringLiteral("Upozornění, nekorektní verze databázové struktury");
+// The caption of the warnings about the database structure's version.
+inline const QString TitulekNekorektniVerze =
+    QStringLiteral("Upozornění, nekorektní verze databázové struktury");
 
 // The number that orders versions: the four parts, each written with at
 // least four digits, read as one whole number ("1.2.1.8" gives 1000200010008).

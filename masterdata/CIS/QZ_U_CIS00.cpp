@@ -128,7 +128,7 @@ void TQZ_F_CIS00::ProvedAkci(TTypAkce akce)
 int TQZ_F_CIS00::ukazDetail(TTypAkce akce)
 {
     TQZ_F_CIS00D detail(this);
-    detail.kodCis = akce == AkceNew ? 0 : static_cast<int>(EditKOD->asInteger());
+    detail.kodCis = akce == AkceNew ? 0 : Klic.kod.toInt();
     return detail.SpustDetail(akce);
 }
 

@@ -120,9 +120,10 @@ DotazSeznamu TQZ_F_SYS08::dotazSeznamu() const
     const PopisCiselniku popis = Popis;
     DotazSeznamu dotaz;
     dotaz.tabulka = Popis.tabulka;
-    dotaz.sloupce = {{QStringLiteral("kod"), QStringLiteral("Kód"), Qt::AlignLeft | Qt::AlignVCenter,
-                      [popis](const QVariant &kod) { return popis.textKodu(kod); }},
-                     {QStringLiteral("obsah"), QStringLiteral("Obsah"), Qt::AlignLeft | Qt::AlignVCenter, {}}};
+    dotaz.sloupce = {
+        {QStringLiteral("kod"), QStringLiteral("Kód"), zarovnaniHodnot(popis.typ != QLatin1String("Z")),
+         [popis](const QVariant &kod) { return popis.textKodu(kod); }},
+        {QStringLiteral("obsah"), QStringLiteral("Obsah"), Qt::AlignLeft | Qt::AlignVCenter, {}}};
     dotaz.razeni = {QStringLiteral("kod")};
     return dotaz;
 }

@@ -25,12 +25,12 @@ std::optional<QSqlRecord> &posledniKarta()
 
 std::optional<QSqlRecord> ctiKartu(int stredisko, const QString &cvyr, int ucetZasob, const QString &zamek)
 {
-    QSqlQuery query = Sql::exec(TQZ_F_DATA::instance().Connection(),
-                                QStringLiteral("select * from ") + Tab_sklad + PodminkaKarty + zamek,
-                                {stredisko, cvyr, ucetZasob});
+    CachedStatement query = Sql::execCached(TQZ_F_DATA::instance().Connection(),
+                                            QStringLiteral("select * from ") + Tab_sklad + PodminkaKarty + zamek,
+                                            {stredisko, cvyr, ucetZasob});
     std::optional<QSqlRecord> radek;
-    if (query.next())
-        radek = query.record();
+    if (query->next())
+        radek = query->record();
     return radek;
 }
 

@@ -79,8 +79,8 @@ void zamkniDoklad(const TSkladPrijemData &radky, int stredisko)
     polozky.removeDuplicates();
     const QSqlDatabase conn = TQZ_F_DATA::instance().Connection();
     for (const QString &cvyr : std::as_const(polozky))
-        Sql::exec(conn, radekCeniku() + TQZ_F_DATA::instance().dialect().forUpdate(),
-                  {cvyr, QStringLiteral("D")});
+        Sql::execCached(conn, radekCeniku() + TQZ_F_DATA::instance().dialect().forUpdate(),
+                        {cvyr, QStringLiteral("D")});
 }
 
 // Posts one line: its movement, then its card, whose lock the document holds.
@@ -152,12 +152,15 @@ void updatePriceListItem(const QString &cvyr, Money nakup, Money vyroba, Money p
     const QSqlDatabase conn = data.Connection();
     // The row lock first: postings of the same item wait for each other here,
     // so that the probe below meets only a window's lock.
-    QSqlQuery radek =
-        Sql::exec(conn, radekCeniku() + data.dialect().forUpdate(), {cvyr, QStringLiteral("D")});
-    if (!radek.next())
-        throw VelorError(ChybaZamceneVety, QStringLiteral("Položka ceníku ") + cvyr + QStringLiteral(" nebyla nalezena."));
-    const qint64 id = radek.value(0).toLongLong();
-    radek.finish();
+    qint64 id = 0;
+    {
+        CachedStatement radek =
+            Sql::execCached(conn, radekCeniku() + data.dialect().forUpdate(), {cvyr, QStringLiteral("D")});
+        if (!radek->next())
+            throw VelorError(ChybaZamceneVety,
+                             QStringLiteral("Položka ceníku ") + cvyr + QStringLiteral(" nebyla nalezena."));
+        id = radek->value(0).toLongLong();
+    }
     if (RowLock::isHeldElsewhere(conn, Tab_cenik, id))
         throw VelorError(ChybaZamceneVety, QStringLiteral("Položku ceníku ") + cvyr +
                                                QStringLiteral(" právě zpracovává jiný uživatel."));
@@ -176,8 +179,8 @@ void updatePriceListItem(const QString &cvyr, Money nakup, Money vyroba, Money p
     if (sloupce.isEmpty())
         return;
     hodnoty << id;
-    Sql::exec(conn,
-              QStringLiteral("update ") + Tab_cenik + QStringLiteral(" set ") + sloupce.join(QStringLiteral(", ")) +
-                  QStringLiteral(" where id = ?"),
-              hodnoty);
+    Sql::execCached(conn,
+                    QStringLiteral("update ") + Tab_cenik + QStringLiteral(" set ") + sloupce.join(QStringLiteral(", ")) +
+                        QStringLiteral(" where id = ?"),
+                    hodnoty);
 }

@@ -13,11 +13,11 @@ void ZamkniKlicSkladu(const QSqlDatabase &conn, const QString &tabulka, const QS
     if (!isInTransaction(conn))
         throw VelorError(QStringLiteral("Sklad lze měnit jen v transakci, která ukládá doklad."));
     if (Dialect::of(conn).isPostgres()) {
-        Sql::exec(conn, QStringLiteral("select pg_advisory_xact_lock(?, ?)"),
-                  {RowLock::tableKey(QStringLiteral("velor.") + tabulka), RowLock::tableKey(klic)});
+        Sql::execCached(conn, QStringLiteral("select pg_advisory_xact_lock(?, ?)"),
+                        {RowLock::tableKey(QStringLiteral("velor.") + tabulka), RowLock::tableKey(klic)});
     } else {
         // A write statement takes SQLite's write lock now; it is held to the end of the transaction.
-        Sql::exec(conn, QStringLiteral("update ") + tabulka + QStringLiteral(" set id = id where 0 = 1"));
+        Sql::execCached(conn, QStringLiteral("update ") + tabulka + QStringLiteral(" set id = id where 0 = 1"));
     }
 }
 

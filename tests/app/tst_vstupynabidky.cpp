@@ -1,6 +1,9 @@
 #include "app/Registrace.h"
 #include "frame/shell/HlavniNabidka.h"
 #include "frame/shell/QZ_U.h"
+#include "tests/support/ScriptedMessages.h"
+
+#include <QAction>
 
 #include <QTest>
 
@@ -91,7 +94,7 @@ const char *duvodCekani(const QString &cesta)
 
 // Every command of the main menu finds its window once the frame and every
 // subsystem have registered, as the program does at start-up, except the
-// commands listed above, which must still find none.
+// commands listed above, which must still find none and say so when chosen.
 class TestVstupyNabidky : public QObject
 {
     Q_OBJECT
@@ -129,6 +132,11 @@ void TestVstupyNabidky::prikaz()
         // A command that finds its window now must leave the list.
         QVERIFY2(!polozka.dostupna(),
                  qPrintable(cesta + QStringLiteral(" is registered: remove it from the list")));
+        // Chosen, it says that the function is not there.
+        ScriptedMessages zpravy;
+        m_hlavni->akce(cesta)->trigger();
+        QCOMPARE(zpravy.shown().size(), 1);
+        QCOMPARE(zpravy.shown().first().text, QStringLiteral("Požadovaná funkce programu není přístupná!"));
     } else {
         QVERIFY2(polozka.dostupna(),
                  qPrintable(cesta + QStringLiteral(" finds no entry ") + polozka.vstup->nazev()));

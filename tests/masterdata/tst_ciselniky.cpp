@@ -24,6 +24,7 @@
 #include "services/Opravneni.h"
 #include "tests/support/CiziZamek.h"
 #include "tests/support/KatalogVTestu.h"
+#include "tests/support/ModalniKroky.h"
 #include "tests/support/OknaVTestu.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
@@ -32,6 +33,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -39,6 +41,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <algorithm>
 #include <functional>
 
@@ -79,6 +82,21 @@ QString obsah21(int kod)
 std::unique_ptr<TQZ_F_SYS08> otevri21()
 {
     return otevriSeznam<TQZ_F_SYS08>(21);
+}
+
+// Clicks the catalogue's row of a list number, as the user picks a row.
+bool klikniNaKod(TQZ_F_CIS00 &okno, int kod)
+{
+    for (int radek = 0; radek < okno.model().rowCount(); ++radek) {
+        if (okno.model().hodnota(radek, u"kod"_s).toInt() != kod)
+            continue;
+        const QModelIndex bunka = okno.model().index(radek, 1);
+        okno.DBGridSeznam->scrollTo(bunka);
+        QTest::mouseClick(okno.DBGridSeznam->viewport(), Qt::LeftButton, {},
+                          okno.DBGridSeznam->visualRect(bunka).center());
+        return okno.aktualniRadek() == radek;
+    }
+    return false;
 }
 
 QString kodRadku(TQZ_F_SYS08 &okno)
@@ -131,10 +149,14 @@ private slots:
     void changeAndItsQuestion();
     void deleteQuestionAndPosition_data();
     void deleteQuestionAndPosition();
+    void actionsTakeTheHighlightedRow();
     void lockedRowIsRefused_data();
     void lockedRowIsRefused();
     void noViewRight();
     void gridColumnsKeptPerUser();
+    void gridUsesItsWidth();
+    void tabLeavesTheGrid();
+    void windowsOpenOverTheirOpener();
     void catalogueDetailWindow();
     void sharedTableList();
     void catalogueRules_data();
@@ -510,6 +532,40 @@ void TestCiselniky::deleteQuestionAndPosition()
     QCOMPARE(okno->Zmeneno, ano);
 }
 
+// A row clicked in the grid is the one the actions act on, and the search
+// field shows its code; a code typed there without searching changes nothing.
+void TestCiselniky::actionsTakeTheHighlightedRow()
+{
+    radky21({10, 20, 30});
+    auto okno = otevri21();
+    QVERIFY(okno);
+    const QModelIndex bunka = okno->model().index(2, 1);
+    QTest::mouseClick(okno->DBGridSeznam->viewport(), Qt::LeftButton, {},
+                      okno->DBGridSeznam->visualRect(bunka).center());
+    QCOMPARE(kodRadku(*okno), u"30"_s);
+    QCOMPARE(okno->EditKODN->text(), u"30"_s);
+    okno->EditKODN->setFocus();
+    okno->EditKODN->selectAll();
+    QTest::keyClicks(okno->EditKODN, u"10"_s);
+
+    ScriptedMessages zpravy;
+    zpravy.answer(QMessageBox::No);
+    QTest::keyClick(okno->EditKODN, Qt::Key_F7);
+    QCOMPARE(zpravy.shown().size(), 1);
+    QCOMPARE(zpravy.shown().first().text, u"Chcete opravdu vymazat položku: \n\n30\n\nDřevina 30 ?"_s);
+
+    QString upraveny;
+    ModalniKroky oprava({[&](QWidget *w) {
+        auto *detail = jako<TQZ_F_SYS08D>(w);
+        upraveny = detail->EditKODN->text();
+        QTest::keyClick(detail, Qt::Key_Escape);
+    }});
+    okno->EditKODN->setText(u"10"_s);
+    QTest::keyClick(okno->EditKODN, Qt::Key_F6);
+    QVERIFY(oprava.hotovo());
+    QCOMPARE(upraveny, u"30"_s);
+}
+
 void TestCiselniky::lockedRowIsRefused_data()
 {
     QTest::addColumn<int>("akce");
@@ -570,8 +626,114 @@ void TestCiselniky::gridColumnsKeptPerUser()
     }
     auto znovu = otevri21();
     QVERIFY(znovu);
-    QCOMPARE(znovu->DBGridSeznam->columnWidth(1), 333);
+    // The width the user gave; the last text column may be wider to fill the grid.
+    QCOMPARE(znovu->DBGridSeznam->vlastniSirka(1), 333);
+    QVERIFY(znovu->DBGridSeznam->columnWidth(1) >= 333);
     Sql::exec(db(), u"delete from cis90"_s);
+}
+
+// The grid of a list: the name column fills the width the code column
+// leaves, numbers stand right, every row is one line, and a name too long
+// for its cell is cut and shown whole in the tooltip.
+void TestCiselniky::gridUsesItsWidth()
+{
+    const QString dlouhy = u"Dřevina s dlouhým názvem, který se do okna nevejde"_s;
+    Sql::exec(db(), u"delete from cis21"_s);
+    Sql::exec(db(), u"delete from cis90"_s);
+    Sql::exec(db(), u"insert into cis21 (kod, obsah) values (10, ?), (20, ?)"_s, {dlouhy, u"Jedle"_s});
+    auto okno = otevri21();
+    QVERIFY(okno);
+    TWqDBGrid *mrizka = okno->DBGridSeznam;
+    QCOMPARE(mrizka->horizontalHeader()->length(), mrizka->viewport()->width());
+    okno->resize(okno->width() + 150, okno->height());
+    QTRY_COMPARE(mrizka->horizontalHeader()->length(), mrizka->viewport()->width());
+    // Narrowed by the user, the name column still fills a narrow window, in
+    // which the long name no longer fits its cell.
+    mrizka->horizontalHeader()->resizeSection(1, 60);
+    QCOMPARE(mrizka->vlastniSirka(1), 60);
+    okno->resize(okno->minimumSizeHint().width(), okno->height());
+    QTRY_COMPARE(mrizka->horizontalHeader()->length(), mrizka->viewport()->width());
+    QVERIFY(mrizka->fontMetrics().horizontalAdvance(dlouhy) > mrizka->columnWidth(1));
+
+    const auto vodorovne = [&](int sloupec) {
+        return mrizka->model()->index(0, sloupec).data(Qt::TextAlignmentRole).value<Qt::Alignment>() &
+               Qt::AlignHorizontal_Mask;
+    };
+    QCOMPARE(vodorovne(0), Qt::AlignRight);
+    QCOMPARE(vodorovne(1), Qt::AlignLeft);
+    QVERIFY(mrizka->rowHeight(0) < 2 * mrizka->fontMetrics().height());
+
+    const auto tip = [&](int radek) {
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        const QPoint misto = mrizka->visualRect(mrizka->model()->index(radek, 1)).center();
+        QHelpEvent udalost(QEvent::ToolTip, misto, mrizka->viewport()->mapToGlobal(misto));
+        QApplication::sendEvent(mrizka->viewport(), &udalost);
+    };
+    tip(0);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), dlouhy);
+    tip(1);
+    QVERIFY(!QToolTip::isVisible());
+}
+
+// Tab leaves the grid for the search field and the buttons; the row stays.
+void TestCiselniky::tabLeavesTheGrid()
+{
+    radky21({10, 20, 30});
+    auto okno = otevri21();
+    QVERIFY(okno);
+    okno->DBGridSeznam->setFocus();
+    const int radek = okno->aktualniRadek();
+    QList<QWidget *> poradi;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        poradi << QApplication::focusWidget();
+    }
+    QCOMPARE(poradi,
+             (QList<QWidget *>{okno->EditKODN, okno->ButtonNastav, okno->ButtonZpet, okno->DBGridSeznam}));
+    QCOMPARE(okno->aktualniRadek(), radek);
+}
+
+// A list without a stored place opens centred over the window that opens
+// it, its detail centred over the list, at a size that shows its fields
+// whole; viewing shows the fields in the reading colour.
+void TestCiselniky::windowsOpenOverTheirOpener()
+{
+    radky21({10});
+    Sql::exec(db(), u"delete from cis90"_s);
+    QWidget hlavni;
+    hlavni.setGeometry(60, 40, 600, 500);
+    hlavni.show();
+    QVERIFY(QTest::qWaitForWindowActive(&hlavni));
+    const auto odstup = [](const QWidget *a, const QWidget *b) {
+        return (a->frameGeometry().center() - b->frameGeometry().center()).manhattanLength();
+    };
+    auto okno = otevri21();
+    QVERIFY(okno);
+    QVERIFY2(odstup(okno.get(), &hlavni) <= 2, qPrintable(u"%1"_s.arg(odstup(okno.get(), &hlavni))));
+
+    int odstupDetailu = -1;
+    bool celaPole = false;
+    QColor barva;
+    QColor barvaCteni;
+    ModalniKroky kroky({[&](QWidget *w) {
+        auto *detail = jako<TQZ_F_SYS08D>(w);
+        odstupDetailu = odstup(detail, okno.get());
+        const int znaky = detail->EditOBSAH->maxLength();
+        celaPole =
+            detail->EditOBSAH->width() >= detail->EditOBSAH->fontMetrics().averageCharWidth() * znaky &&
+            detail->width() >= detail->sizeHint().width();
+        barva = detail->EditOBSAH->color();
+        barvaCteni = detail->EditOBSAH->barvaCteni();
+        QTest::keyClick(detail, Qt::Key_Escape);
+    }});
+    okno->ADetail->trigger();
+    QVERIFY(kroky.hotovo());
+    QVERIFY2(odstupDetailu >= 0 && odstupDetailu <= 2, qPrintable(u"%1"_s.arg(odstupDetailu)));
+    QVERIFY(celaPole);
+    QCOMPARE(barva, barvaCteni);
+    QVERIFY(barva != okno->Detail->EditOBSAH->puvodniBarva());
 }
 
 void TestCiselniky::catalogueDetailWindow()
@@ -581,8 +743,11 @@ void TestCiselniky::catalogueDetailWindow()
     okno.show();
     ScriptedMessages zpravy;
 
-    // A number typed that is not in the catalogue.
-    okno.EditKOD->setText(u"77"_s);
+    // The highlighted row, removed by someone else meanwhile.
+    katalog(77, u"Zmizelý"_s, u"Z"_s, 2, 0, 0, u"cis77"_s);
+    okno.NactiSeznam();
+    QVERIFY(klikniNaKod(okno, 77));
+    Sql::exec(db(), u"delete from cis00 where kod = 77"_s);
     ModalniKroky zadny({});
     okno.AOprava->trigger();
     QVERIFY(zadny.hotovo());
@@ -610,11 +775,17 @@ void TestCiselniky::catalogueDetailWindow()
     QCOMPARE(chyba, u"Typ musí být N, Z nebo F!"_s);
     QCOMPARE(NactiVetuCis00(33).value_or(VetaCis00{}).obsah, u"Typy balení"_s);
 
-    // Removal answered No still closes the detail; Yes removes the row.
+    // Removal of the row clicked, whatever number was typed in the search
+    // field since: answered No it still closes the detail; Yes removes the row.
     for (const auto odpoved : {QMessageBox::No, QMessageBox::Yes}) {
         zpravy.clear();
         zpravy.answer(odpoved);
-        okno.EditKOD->setText(u"33"_s);
+        QVERIFY(klikniNaKod(okno, 33));
+        QCOMPARE(okno.EditKOD->text(), u"33"_s);
+        okno.EditKOD->setFocus();
+        okno.EditKOD->selectAll();
+        QTest::keyClicks(okno.EditKOD, u"21"_s);
+        QCOMPARE(okno.EditKOD->text(), u"21"_s);
         ModalniKroky zruseni({[](QWidget *w) { QVERIFY(!jako<TQZ_F_CIS00D>(w)->AUloz->isEnabled()); }});
         okno.AZruseni->trigger();
         QVERIFY(zruseni.hotovo());

@@ -107,8 +107,8 @@ class TestControls : public QObject
 private slots:
     void highlightFollowsFocus_data();
     void highlightFollowsFocus();
-    void readOnlyKeepsDesignColour_data();
-    void readOnlyKeepsDesignColour();
+    void readOnlyShowsReadingColour_data();
+    void readOnlyShowsReadingColour();
     void colourSettings_data();
     void colourSettings();
     void gridDesignColourGivesWayToWindowColour();
@@ -173,7 +173,7 @@ void TestControls::highlightFollowsFocus()
     QCOMPARE(highlightOf(control).color(), infoBackground());
 }
 
-void TestControls::readOnlyKeepsDesignColour_data()
+void TestControls::readOnlyShowsReadingColour_data()
 {
     QTest::addColumn<QString>("kind");
     for (const char *kind :
@@ -181,23 +181,30 @@ void TestControls::readOnlyKeepsDesignColour_data()
         QTest::newRow(kind) << QString::fromLatin1(kind);
 }
 
-// Cteni: no highlight on focus; switching it while focused recolours at once.
-void TestControls::readOnlyKeepsDesignColour()
+// Cteni: the field shows the reading colour (the window's background), not
+// the highlight, even with the focus; switching it recolours at once.
+void TestControls::readOnlyShowsReadingColour()
 {
     QFETCH(QString, kind);
     TWqBarvyNastaveni nastaveni;
     QWidget *control = makeControl(kind);
     FocusFixture fixture(control);
     const QColor puvodni = highlightOf(control).puvodniBarva();
+    const QColor cteni = control->palette().color(QPalette::Window);
+    QVERIFY(cteni != puvodni);
 
     setCteni(control, true);
+    QCOMPARE(highlightOf(control).color(), cteni);
     control->setFocus();
     QVERIFY(control->hasFocus());
-    QCOMPARE(highlightOf(control).color(), puvodni);
+    QCOMPARE(highlightOf(control).color(), cteni);
 
     setCteni(control, false);
     QCOMPARE(highlightOf(control).color(), infoBackground());
     setCteni(control, true);
+    QCOMPARE(highlightOf(control).color(), cteni);
+    fixture.neighbour->setFocus();
+    setCteni(control, false);
     QCOMPARE(highlightOf(control).color(), puvodni);
 }
 

@@ -19,6 +19,8 @@ public:
     // The print dialog's answer: changes the request, false cancels.
     std::function<bool(PrintRequest &)> printDialog = [](PrintRequest &) { return true; };
     QString savedFileName; // the save dialog's answer; empty cancels
+    QString chosenPrinter; // the printer set-up's answer; empty cancels
+    QStringList printerSetUps; // the printer each printer set-up was preset to
 
     struct Asked {
         PrintRequest preset;
@@ -42,6 +44,11 @@ public:
         }
         printDialogs.append({request, pageCount, allowRange, open});
         return printDialog(request);
+    }
+    QString askPrinter(QWidget *, const QString &current) override
+    {
+        printerSetUps.append(current);
+        return chosenPrinter;
     }
     void print(const ReportDocument &document, const PrintRequest &request) override
     {

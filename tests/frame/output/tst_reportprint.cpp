@@ -47,6 +47,8 @@ private slots:
     void documentImagePrints();
     void documentImagePrintDialogOverPreview();
     void documentImageMarginCorrections();
+    void printerSetUpChoosesTheCurrentPrinter_data();
+    void printerSetUpChoosesTheCurrentPrinter();
 
 private:
     // Closes the preview that will be shown modally, after the given time.
@@ -80,6 +82,7 @@ void TestReportPrint::init()
 {
     delete m_printers;
     m_printers = new FakePrintServices;
+    nastavAktualniTiskarnu(QString());
 }
 
 void TestReportPrint::closePreviewAfter(int ms, bool *wasVisible)
@@ -437,6 +440,53 @@ void TestReportPrint::documentImageMarginCorrections()
     QVERIFY(m_printers->printDialogs.isEmpty());
     const ReportDocument document = ReportDocument::load(pageFilePath(QStringLiteral("TestSablona")));
     QCOMPARE(document.dump(0), QStringList{QStringLiteral("15 17 B Faktura 260002")});
+}
+
+void TestReportPrint::printerSetUpChoosesTheCurrentPrinter_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::newRow("report printed without the dialog") << QStringLiteral("report");
+    QTest::newRow("print window without the dialog") << QStringLiteral("print window");
+    QTest::newRow("document image without the dialog") << QStringLiteral("document image");
+    QTest::newRow("print dialog preset") << QStringLiteral("dialog");
+}
+
+// The printer chosen in "Nastavení tiskárny" is the one every output of the
+// run prints on (or offers first); cancelling the set-up later keeps it.
+void TestReportPrint::printerSetUpChoosesTheCurrentPrinter()
+{
+    QFETCH(QString, output);
+    m_printers->chosenPrinter = QStringLiteral("Sklad");
+    NastaveniTiskarny(nullptr);
+    m_printers->chosenPrinter.clear();
+    NastaveniTiskarny(nullptr);
+    QCOMPARE(m_printers->printerSetUps, (QStringList{QStringLiteral("Kancelář"), QStringLiteral("Sklad")}));
+    QCOMPARE(aktualniTiskarna(), QStringLiteral("Sklad"));
+
+    if (output == QLatin1String("report")) {
+        TQZ_F_Rep01 report;
+        QVERIFY(report.SelectReport(QStringLiteral("R_Test")));
+        report.SetTable(QStringLiteral("Radky"), rows(2));
+        report.VytvorSestavu(TAkceSestava::AkceSestavaTisk, true, false);
+    } else if (output == QLatin1String("print window")) {
+        TQZ_F_Rep03 window;
+        window.Tisk(m_pageFile, true, false);
+    } else if (output == QLatin1String("document image")) {
+        QFile file(ReportLayout::resourcePath(QStringLiteral("TestSablona")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        TQZ_F_FastRep &rep = TQZ_F_FastRep::instance();
+        rep.Vycisti();
+        rep.NactiSablonu(file.readAll());
+        rep.VytvorReport(TAkceReport::AkceReportPrintNoAsk, 1, QString());
+    } else {
+        m_printers->printDialog = [](PrintRequest &) { return true; };
+        TQZ_F_Rep03 window;
+        window.Tisk(m_pageFile, false, false);
+        QCOMPARE(m_printers->printDialogs.size(), 1);
+        QCOMPARE(m_printers->printDialogs.at(0).preset.printer, QStringLiteral("Sklad"));
+    }
+    QCOMPARE(m_printers->jobs.size(), 1);
+    QCOMPARE(m_printers->jobs.at(0).printer, QStringLiteral("Sklad"));
 }
 
 QTEST_MAIN(TestReportPrint)

@@ -41,10 +41,8 @@ private slots:
         QVERIFY(m_root.isValid());
         for (const char *name : {"dokum", "temp", "program"})
             QVERIFY(QDir(m_root.path()).mkpath(QString::fromLatin1(name)));
-        wordProstredi() = {folder(QStringLiteral("dokum")),
-                           folder(QStringLiteral("temp")),
-                           folder(QStringLiteral("program")),
-                           {}};
+        wordProstredi() = {folder(QStringLiteral("dokum")), folder(QStringLiteral("temp")),
+                           folder(QStringLiteral("program"))};
         m_saved = folder(QStringLiteral("vysledek.docx"));
     }
     void init()

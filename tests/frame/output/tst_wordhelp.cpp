@@ -5,6 +5,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -31,6 +33,37 @@ private slots:
         QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openFile");
     }
     void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+
+    // The help the build makes beside the program opens, and it is a Czech
+    // PDF with the chapters of the program as it is.
+    void builtHelpOpens()
+    {
+        const QDir program(QStringLiteral(VELOR_PROGRAM_DIR));
+        const QString help = program.filePath(QStringLiteral("velor.pdf"));
+        QFile file(help);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(help));
+        QVERIFY(file.read(5) == "%PDF-");
+        wordProstredi().aplikace = program.path();
+        m_opened.clear();
+        ScriptedMessages messages;
+        ZobrazNapovedu();
+        wordProstredi().aplikace = m_program.path();
+        QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile(help)});
+        QVERIFY(messages.shown().isEmpty());
+
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext is not installed");
+        QProcess text;
+        text.start(pdftotext, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), help, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(30000));
+        const QString content = QString::fromUtf8(text.readAllStandardOutput());
+        for (const QString &chapter :
+             {QStringLiteral("Spuštění programu"), QStringLiteral("Přihlášení"),
+              QStringLiteral("Nastavení připojení k databázi"),
+              QStringLiteral("Hlavní okno a hlavní nabídka"), QStringLiteral("Číselníky")})
+            QVERIFY2(content.contains(chapter), qPrintable(chapter));
+    }
 
     void opensHelpDocument_data()
     {

@@ -1,5 +1,6 @@
 #include "DocxFixture.h"
 #include "frame/output/LibreOffice.h"
+#include "frame/output/PrintServices.h"
 #include "frame/output/Word.h"
 
 #include <QDir>
@@ -40,8 +41,9 @@ private slots:
         QVERIFY(m_root.isValid());
         QDir root(m_root.path());
         QVERIFY(root.mkpath(QStringLiteral("dokum")) && root.mkpath(QStringLiteral("temp")));
-        wordProstredi() = {path(QStringLiteral("dokum")), path(QStringLiteral("temp")), m_root.path(),
-                           QStringLiteral("Kancelář 2")};
+        wordProstredi() = {path(QStringLiteral("dokum")), path(QStringLiteral("temp")), m_root.path()};
+        // The printer chosen in the printer set-up of the run.
+        nastavAktualniTiskarnu(QStringLiteral("Kancelář 2"));
 
         // The print spooler is replaced by a script that keeps what it is given.
         QVERIFY(root.mkpath(QStringLiteral("bin")));

@@ -41,8 +41,8 @@ private slots:
 
         QDir root(m_root.path());
         QVERIFY(root.mkpath(QStringLiteral("dokum")) && root.mkpath(QStringLiteral("temp")));
-        wordProstredi() = {
-            root.filePath(QStringLiteral("dokum")), root.filePath(QStringLiteral("temp")), m_root.path(), {}};
+        wordProstredi() = {root.filePath(QStringLiteral("dokum")), root.filePath(QStringLiteral("temp")),
+                           m_root.path()};
         write(root.filePath(QStringLiteral("dokum/faktura.docx")),
               paragraph({QStringLiteral("Faktura #FAKTURA#")}));
     }

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -256,19 +257,25 @@ void TestVyberZeSeznamu::sloupcePodlePoli()
     QList<int> sirky;
     QStringList titulky;
     QString treti;
+    bool vyplneno = false;
     naModalnimOkne<TQZ_F_SYS20>([&](TQZ_F_SYS20 &okno) {
         for (int sloupec = 0; sloupec < 10; ++sloupec)
             skryte << okno.DBGridSeznam->isColumnHidden(sloupec);
         for (int sloupec = 0; sloupec < 3; ++sloupec) {
-            sirky << okno.DBGridSeznam->columnWidth(sloupec);
+            sirky << okno.DBGridSeznam->vlastniSirka(sloupec);
             titulky << okno.DBGridSeznam->model()->headerData(sloupec, Qt::Horizontal).toString();
         }
+        // The last column takes the width the others leave.
+        vyplneno =
+            okno.DBGridSeznam->horizontalHeader()->length() == okno.DBGridSeznam->viewport()->width() &&
+            okno.DBGridSeznam->columnWidth(2) > 70;
         treti = okno.DBGridSeznam->model()->index(1, 2).data().toString();
         okno.BtnPrerusit->click();
     });
     VyberZeSeznamu(QStringLiteral("QZ_F_TEST"), tabulka, 1, QString(), true, false);
     QCOMPARE(skryte, (QList<bool>{false, false, false, true, true, true, true, true, true, true}));
     QCOMPARE(sirky, (QList<int>{50, 60, 70}));
+    QVERIFY(vyplneno);
     QCOMPARE(titulky,
              (QStringList{QStringLiteral("Pole 0"), QStringLiteral("Pole 1"), QStringLiteral("Pole 2")}));
     QCOMPARE(treti, QStringLiteral("r2p2"));

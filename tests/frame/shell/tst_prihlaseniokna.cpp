@@ -44,6 +44,9 @@ private slots:
     void logInAfterFailure();
     void connectionLink_data();
     void connectionLink();
+    void systemLogInOnlyWhereItWorks_data();
+    void systemLogInOnlyWhereItWorks();
+    void storedSystemLogInToAFileIsTyped();
 
 private:
     QTemporaryDir m_folder;
@@ -156,7 +159,12 @@ void TestPrihlaseniOkna::settingsSaved_data()
                                             << "" << "" << "novák";
     QTest::newRow("typed log-in to a server") << pg << "db.firma.cz:5433" << " velor " << 0 << "" << "" << ""
                                               << "" << "";
-    QTest::newRow("system's user") << pg << "db.firma.cz" << "velor" << 2 << "" << "" << "" << "" << "";
+    QTest::newRow("system's user") << pg << "localhost"
+                                   << "velor" << 2 << ""
+                                   << ""
+                                   << ""
+                                   << ""
+                                   << "";
 }
 
 // "Nastavení" checks the fields in their order, shows the first error on the
@@ -404,7 +412,9 @@ void TestPrihlaseniOkna::connectionLink_data()
     QTest::addColumn<QString>("user");
     QTest::addColumn<bool>("boxShown");
     QTest::newRow("typed log-in: the name is taken, nothing tried") << 0 << "Novák" << false;
-    QTest::newRow("system's user: tried at once") << 2 << "" << true;
+    // The system's user is offered with a server of this computer only.
+    if (TestDatabase::postgresRequested())
+        QTest::newRow("system's user: tried at once") << 2 << "" << true;
 }
 
 // The link opens the connection settings; after saving, the user name
@@ -449,6 +459,80 @@ void TestPrihlaseniOkna::connectionLink()
     QCOMPARE(zpravy.shown().size(), boxShown ? 1 : 0);
     if (boxShown)
         QCOMPARE(zpravy.shown().first().caption, QStringLiteral("Chyba přihlášení"));
+}
+
+void TestPrihlaseniOkna::systemLogInOnlyWhereItWorks_data()
+{
+    QTest::addColumn<QString>("provider");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<bool>("offered");
+    QTest::addColumn<QString>("savedType"); // empty: not saved
+    QTest::newRow("embedded file: typed instead") << ProviderSQLite << "/data/velor.db" << false << "0";
+    QTest::newRow("server of another computer: refused")
+        << ProviderPostgreSQL << "db.firma.cz:5432" << false << "";
+    QTest::newRow("localhost") << ProviderPostgreSQL << "localhost:5433" << true << "2";
+    QTest::newRow("loopback address") << ProviderPostgreSQL << "127.0.0.1" << true << "2";
+    QTest::newRow("socket folder") << ProviderPostgreSQL << "/var/run/postgresql" << true << "2";
+}
+
+// "Převzato ze systému" is offered only for a PostgreSQL server of this
+// computer. Chosen before, it gives way to the typed log-in for a file and
+// is refused for a server elsewhere.
+void TestPrihlaseniOkna::systemLogInOnlyWhereItWorks()
+{
+    QFETCH(QString, provider);
+    QFETCH(QString, source);
+    QFETCH(bool, offered);
+    QFETCH(QString, savedType);
+    ScriptedMessages zpravy;
+    Registr::ZapisDoRegistru(QStringLiteral("0"), QStringLiteral("LoginType"));
+    bool enabled = !offered;
+    QString error;
+    const bool saved = whileSettingsShown(
+        [&](TQZ_F_SYS03 &okno) {
+            okno.ComboBoxPROVIDER->setCurrentText(ProviderPostgreSQL);
+            okno.EditDATASOURCE->setText(QStringLiteral("localhost"));
+            okno.EditDATABASE->setText(QStringLiteral("velor"));
+            okno.RBSystem->click();
+            QVERIFY(okno.RBSystem->isChecked());
+            okno.ComboBoxPROVIDER->setCurrentText(provider);
+            okno.EditDATASOURCE->clear();
+            typeText(okno.EditDATASOURCE, source);
+            enabled = okno.RBSystem->isEnabled();
+            button(&okno, QStringLiteral("Nastavení"))->click();
+            error = okno.StatusBar->JeChyba() ? okno.StatusBar->TextChyba() : QString();
+        },
+        [] { return TQZ_F_SYS03::NastaveniPripojeniSpust(nullptr); });
+    QCOMPARE(enabled, offered);
+    QCOMPARE(saved, !savedType.isEmpty());
+    if (saved)
+        QCOMPARE(stored(QStringLiteral("LoginType")), savedType);
+    else
+        QCOMPARE(error,
+                 QStringLiteral("Přihlášení převzaté ze systému je možné jen k serveru na tomto počítači!"));
+    // What is stored is judged as the window judges it.
+    QCOMPARE(Registr::lzePrevzitPrihlaseni(provider, source), offered);
+}
+
+// A system's log-in stored for an embedded database (as older settings may
+// have it) cannot work: the start and the log-in window take it as typed,
+// so the user can log in with a name and password.
+void TestPrihlaseniOkna::storedSystemLogInToAFileIsTyped()
+{
+    if (TestDatabase::postgresRequested())
+        QSKIP("a question of the embedded database");
+    Registr::ZapisDoRegistru(QStringLiteral("2"), QStringLiteral("LoginType"));
+    QCOMPARE(TypPrihlaseniZRegistru(), TypPrihlaseni::Zadane);
+    ScriptedMessages zpravy;
+    TQZ_F_SYS06 okno;
+    okno.show();
+    okno.EditUSERNAME->clear();
+    typeText(okno.EditUSERNAME, PrihlaseniFixture::Spravce);
+    typeText(okno.EditPASSWORD, PrihlaseniFixture::Heslo);
+    button(&okno, QStringLiteral("Přihlášení"))->click();
+    QVERIFY(okno.prihlasen);
+    QCOMPARE(Relace().AktualniUzivatel, PrihlaseniFixture::Spravce);
+    QVERIFY(zpravy.shown().isEmpty());
 }
 
 QTEST_MAIN(TestPrihlaseniOkna)

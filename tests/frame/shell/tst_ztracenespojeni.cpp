@@ -9,14 +9,13 @@
 #include "frame/shell/QZ_U_SYS06.h"
 #include "frame/shell/RegistraceFrame.h"
 #include "tests/frame/shell/PrihlaseniFixture.h"
+#include "tests/support/PrivateServer.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -24,50 +23,6 @@
 
 namespace
 {
-// A PostgreSQL server of this test alone (scripts/postgres-test-server), so
-// that it can be stopped under a working session and started again.
-class PrivateServer
-{
-public:
-    ~PrivateServer()
-    {
-        if (!m_folder.isEmpty())
-            script({QStringLiteral("stop"), m_folder});
-    }
-
-    // Starts it and points VELOR_TEST_PG at it; the script's output on failure.
-    QString start()
-    {
-        QProcess process;
-        process.start(QStringLiteral("bash"), {scriptPath()});
-        if (!process.waitForFinished(120000) || process.exitCode() != 0)
-            return QString::fromLocal8Bit(process.readAllStandardError());
-        const QString output = QString::fromUtf8(process.readAllStandardOutput());
-        const auto exported = [&output](const char *name) {
-            const QRegularExpression line(QStringLiteral("export %1='([^']*)'").arg(QLatin1String(name)));
-            return line.match(output).captured(1);
-        };
-        m_folder = exported("VELOR_PG_FOLDER");
-        const QString server = exported("VELOR_TEST_PG");
-        if (m_folder.isEmpty() || server.isEmpty())
-            return output;
-        qputenv("VELOR_TEST_PG", server.toUtf8());
-        return {};
-    }
-    bool pause() { return script({QStringLiteral("pause"), m_folder}); }
-    bool resume() { return script({QStringLiteral("resume"), m_folder}); }
-
-private:
-    static QString scriptPath() { return QStringLiteral(VELOR_SOURCE_DIR "/scripts/postgres-test-server"); }
-    static bool script(const QStringList &arguments)
-    {
-        QProcess process;
-        process.start(QStringLiteral("bash"), QStringList{scriptPath()} + arguments);
-        return process.waitForFinished(120000) && process.exitCode() == 0;
-    }
-    QString m_folder;
-};
-
 // The first statement after the server went away, as a window's action runs it.
 std::optional<VelorError> failedStatement()
 {

@@ -1,0 +1,139 @@
+#include "core/VelorError.h"
+#include "db/QZ_U_DATA.h"
+#include "db/Schema.h"
+#include "db/Sql.h"
+#include "db/StatementCache.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QSqlRecord>
+#include <QTest>
+
+// The prepared statements kept per connection: lent to one caller at a
+// time, never carried over to a connection opened again under the same
+// name, dropped after a change of the structure; on both engines.
+class TestStatementCache : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void nestedCallersKeepTheirResults();
+    void givenBackStatementIsReused();
+    void reopenedConnectionGetsItsOwnStatements();
+    void structureChangeIsSeen();
+    void failedStatementIsLentAgain();
+
+private:
+    static QSqlDatabase db() { return TQZ_F_DATA::instance().Connection(); }
+    static const QString SelectByName;
+    TestDatabase m_database;
+};
+
+const QString TestStatementCache::SelectByName = QStringLiteral("select * from zkouska where nazev = ?");
+
+namespace
+{
+const Schema::Table Zkouska{QStringLiteral("zkouska"),
+                            {{QStringLiteral("id"), Schema::Type::Identity},
+                             {QStringLiteral("nazev"), Schema::Type::Text, 50}},
+                            {}};
+
+QStringList names(QSqlQuery &query)
+{
+    QStringList result;
+    while (query.next())
+        result << query.value(QStringLiteral("nazev")).toString();
+    return result;
+}
+} // namespace
+
+void TestStatementCache::initTestCase()
+{
+    VELOR_REQUIRE_ENGINE();
+    m_database.createAndConnect();
+    for (const QString &statement : Schema::createStatements(Zkouska, TQZ_F_DATA::instance().dialect()))
+        Sql::exec(db(), statement);
+}
+
+void TestStatementCache::init()
+{
+    Sql::exec(db(), QStringLiteral("delete from zkouska"));
+    for (const char *nazev : {"a", "b", "b"})
+        Sql::exec(db(), QStringLiteral("insert into zkouska (nazev) values (?)"), {QString::fromLatin1(nazev)});
+}
+
+void TestStatementCache::nestedCallersKeepTheirResults()
+{
+    CachedStatement outer = Sql::execCached(db(), SelectByName, {QStringLiteral("b")});
+    QVERIFY(outer->next());
+    {
+        // The same text while the outer caller still reads its rows.
+        CachedStatement inner = Sql::execCached(db(), SelectByName, {QStringLiteral("a")});
+        QVERIFY(&*inner != &*outer);
+        QCOMPARE(names(*inner), QStringList{QStringLiteral("a")});
+        QCOMPARE(Sql::value(db(), QStringLiteral("select count(*) from zkouska where nazev = ?"),
+                            {QStringLiteral("a")})
+                     .toInt(),
+                 1);
+    }
+    QCOMPARE(outer->value(QStringLiteral("nazev")).toString(), QStringLiteral("b"));
+    QCOMPARE(names(*outer), QStringList{QStringLiteral("b")});
+}
+
+void TestStatementCache::givenBackStatementIsReused()
+{
+    const QSqlQuery *first = nullptr;
+    {
+        CachedStatement statement = Sql::execCached(db(), SelectByName, {QStringLiteral("a")});
+        first = &*statement;
+        QVERIFY(statement->next());
+    }
+    CachedStatement again = Sql::execCached(db(), SelectByName, {QStringLiteral("b")});
+    QCOMPARE(&*again, first);
+    // Given back finished: the new run starts from its own first row.
+    QCOMPARE(names(*again), (QStringList{QStringLiteral("b"), QStringLiteral("b")}));
+}
+
+void TestStatementCache::reopenedConnectionGetsItsOwnStatements()
+{
+    Sql::exists(db(), SelectByName, {QStringLiteral("a")});
+    TQZ_F_DATA &data = TQZ_F_DATA::instance();
+    const ConnectionSettings settings = data.nastaveni();
+    data.Odpoj();
+    data.Pripoj(settings);
+    // A statement of the closed connection would fail here (PostgreSQL
+    // freed it with the connection; SQLite finalized it).
+    QVERIFY(Sql::exists(db(), SelectByName, {QStringLiteral("a")}));
+    TQZ_F_DATA::instance().ProvedSQLd(QStringLiteral("S"), QStringLiteral(" where nazev = ?"),
+                                      QStringLiteral("zkouska"), {QStringLiteral("b")});
+    QCOMPARE(names(TQZ_F_DATA::instance().ADOQueryD()).size(), 2);
+}
+
+void TestStatementCache::structureChangeIsSeen()
+{
+    TQZ_F_DATA &data = TQZ_F_DATA::instance();
+    data.ProvedSQLd(QStringLiteral("S"), QStringLiteral(" where nazev = ?"), QStringLiteral("zkouska"),
+                    {QStringLiteral("a")});
+    QVERIFY(data.ADOQueryD().next());
+    QCOMPARE(StatementCache::liveColumns(db(), QStringLiteral("zkouska")),
+             (QStringList{QStringLiteral("id"), QStringLiteral("nazev")}));
+    Sql::exec(db(), QStringLiteral("alter table zkouska add column poznamka varchar(20)"));
+    data.ProvedSQLd(QStringLiteral("S"), QStringLiteral(" where nazev = ?"), QStringLiteral("zkouska"),
+                    {QStringLiteral("a")});
+    QVERIFY(data.ADOQueryD().next());
+    QCOMPARE(data.ADOQueryD().record().count(), 3);
+    QVERIFY(StatementCache::liveColumns(db(), QStringLiteral("zkouska")).contains(QStringLiteral("poznamka")));
+}
+
+void TestStatementCache::failedStatementIsLentAgain()
+{
+    const QString insertId = QStringLiteral("insert into zkouska (id, nazev) values (?, ?)");
+    const qint64 taken = Sql::value(db(), QStringLiteral("select min(id) from zkouska")).toLongLong();
+    QVERIFY_THROWS_EXCEPTION(VelorError, Sql::execCached(db(), insertId, {taken, QStringLiteral("c")}));
+    // The statement that failed was given back and runs again.
+    Sql::execCached(db(), insertId, {taken + 1000, QStringLiteral("c")});
+    QVERIFY(Sql::exists(db(), SelectByName, {QStringLiteral("c")}));
+}
+
+QTEST_GUILESS_MAIN(TestStatementCache)
+#include "tst_statementcache.moc"
