@@ -3,39 +3,24 @@
 // same connection, in the same run; on SQLite, and on PostgreSQL when
 // VELOR_TEST_PG names a server. Prints the times and their ratios.
 
+#include "bench/BenchMeasure.h"
 #include "db/QZ_U_DATA.h"
-#include "db/Session.h"
 #include "db/Sql.h"
 #include "frame/controls/TWqDBGrid.h"
 #include "frame/pattern/LazyTableModel.h"
 #include "masterdata/SYS/QZ_U_SYS08.h"
-#include "services/Opravneni.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/UzivatelTestu.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QSqlQuery>
 #include <QTextStream>
-#include <algorithm>
-#include <limits>
 
 namespace
 {
 
 constexpr int RowCount = 100000;
 constexpr int Repeats = 5;
-
-template <typename Work> qint64 bestOf(Work work)
-{
-    qint64 best = std::numeric_limits<qint64>::max();
-    for (int i = 0; i < Repeats; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        best = std::min(best, timer.nsecsElapsed());
-    }
-    return best;
-}
 
 void fill(const QSqlDatabase &db)
 {
@@ -58,24 +43,13 @@ void run(const char *engine, QTextStream &out)
     database.createAndConnect();
     const QSqlDatabase db = TQZ_F_DATA::instance().Connection();
     fill(db);
-    Relace().AktualniUzivatel = QStringLiteral("spravce");
-    Relace().JeSpravce = true;
-    NactiOpravneni();
+    prihlas(QStringLiteral("spravce"), true);
 
     int screenRows = 0;
-    const qint64 window = bestOf([&] {
-        TQZ_F_SYS08 okno(nullptr, 21);
-        okno.resize(640, 480);
-        okno.Priprav();
-        okno.show();
-        // The first screen painted: the grid asks for the rows it shows.
-        okno.grab();
-        screenRows = okno.DBGridSeznam->rowAt(okno.DBGridSeznam->viewport()->height() - 1) + 1;
-        if (screenRows <= 0)
-            screenRows = okno.model().rowCount();
-    });
+    const qint64 window = firstScreenOfWindow(
+        Repeats, [] { return std::make_unique<TQZ_F_SYS08>(nullptr, 21); }, QSize(640, 480), screenRows);
     // The list's own queries without the window: count, first page, position.
-    const qint64 queries = bestOf([&] {
+    const qint64 queries = bestOf(Repeats, [&] {
         DotazSeznamu dotaz;
         dotaz.tabulka = QStringLiteral("cis21");
         dotaz.sloupce = {{QStringLiteral("kod"), QStringLiteral("Kód"), Qt::AlignLeft, {}},
@@ -87,7 +61,7 @@ void run(const char *engine, QTextStream &out)
             model.data(model.index(row, 1));
         model.radekId(model.idRadku(0));
     });
-    const qint64 bare = bestOf([&] {
+    const qint64 bare = bestOf(Repeats, [&] {
         QSqlQuery query = Sql::exec(db, QStringLiteral("select id, kod, obsah from cis21 order by kod, id limit ?"),
                                     {screenRows});
         int rows = 0;
@@ -96,15 +70,7 @@ void run(const char *engine, QTextStream &out)
         if (rows != screenRows)
             qFatal("bare select returned %d rows", rows);
     });
-    out << engine << ": " << RowCount << " rows, first screen " << screenRows << " rows\n"
-        << "  window opened and first screen shown: " << window / 1000 << " us\n"
-        << "  the list's queries alone:              " << queries / 1000 << " us\n"
-        << "  bare select of that screen:            " << bare / 1000 << " us\n"
-        << "  ratio window / bare:  " << QString::number(static_cast<double>(window) / static_cast<double>(bare), 'f', 1)
-        << "\n"
-        << "  ratio queries / bare: " << QString::number(static_cast<double>(queries) / static_cast<double>(bare), 'f', 1)
-        << "\n";
-    out.flush();
+    printFirstScreen(out, engine, QString::number(RowCount) + QStringLiteral(" rows"), screenRows, window, queries, bare);
 }
 
 } // namespace
@@ -115,10 +81,6 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTextStream out(stdout);
-    run("sqlite", out);
-    if (!qEnvironmentVariableIsEmpty("VELOR_TEST_PG"))
-        run("pg", out);
-    else
-        out << "pg: skipped (VELOR_TEST_PG is not set)\n";
+    runOnBothEngines(out, run);
     return 0;
 }

@@ -3,6 +3,7 @@
 // at the same places into a PDF, in the same run. Prints both times and
 // their ratio.
 
+#include "bench/BenchMeasure.h"
 #include "core/Money.h"
 #include "frame/output/ReportFont.h"
 #include "frame/output/ReportLayout.h"
@@ -88,19 +89,6 @@ void barePdf(const ReportDocument &document, const QString &path)
     }
 }
 
-template <typename Work>
-qint64 bestOf(Work work)
-{
-    qint64 best = std::numeric_limits<qint64>::max();
-    for (int i = 0; i < Repeats; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        best = std::min(best, timer.elapsed());
-    }
-    return best;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -113,9 +101,9 @@ int main(int argc, char **argv)
     const ReportData data = benchData();
     const ReportDocument sample = layOutReport(layout, data);
 
-    const qint64 bare = bestOf([&] { barePdf(sample, folder.filePath(QStringLiteral("bare.pdf"))); });
+    const qint64 bare = bestOf(Repeats, [&] { barePdf(sample, folder.filePath(QStringLiteral("bare.pdf"))); });
     qint64 layoutOnly = 0;
-    const qint64 renderer = bestOf([&] {
+    const qint64 renderer = bestOf(Repeats, [&] {
         QElapsedTimer timer;
         timer.start();
         const ReportDocument document = layOutReport(layout, data);
@@ -125,8 +113,8 @@ int main(int argc, char **argv)
 
     QTextStream out(stdout);
     out << "rows: " << RowCount << ", pages: " << sample.pages.size() << '\n';
-    out << "bare QPainter loop to PDF: " << bare << " ms\n";
-    out << "renderer (layout + PDF): " << renderer << " ms (layout of the last run " << layoutOnly << " ms)\n";
+    out << "bare QPainter loop to PDF: " << bare / 1000000 << " ms\n";
+    out << "renderer (layout + PDF): " << renderer / 1000000 << " ms (layout of the last run " << layoutOnly << " ms)\n";
     out << "ratio renderer / bare: " << QString::number(static_cast<double>(renderer) / std::max<qint64>(1, bare), 'f', 2)
         << Qt::endl;
     return 0;

@@ -88,6 +88,12 @@ QString Dialect::caseFolded(const QString &expression) const
     return QStringLiteral("upper(") + expression + u')';
 }
 
+QString Dialect::likeFolded(const QString &expression) const
+{
+    return caseFolded(expression) + QStringLiteral(" like ") + caseFolded(QStringLiteral("?")) +
+           QLatin1String(LikeEscape);
+}
+
 QString Dialect::caseFoldedEquals(const QString &expression) const
 {
     return caseFolded(expression) + QStringLiteral(" = ") + caseFolded(QStringLiteral("?"));

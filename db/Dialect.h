@@ -29,6 +29,9 @@ public:
     QString czechOrder(const QString &expression) const;
     // Expression for case-insensitive comparison of typed text.
     QString caseFolded(const QString &expression) const;
+    // "<expr> like ?" without regard to case, for a bound likeContains or
+    // likeStartsWith pattern.
+    QString likeFolded(const QString &expression) const;
     // "<expr> = ?" compared without case, for one bound value of typed text.
     QString caseFoldedEquals(const QString &expression) const;
     // Suffix of a select that locks its rows for the transaction.

@@ -4,6 +4,7 @@
 #include "db/Sql.h"
 
 #include <QSet>
+#include <QSqlQuery>
 
 namespace {
 QSet<QPair<QString, qint64>> &heldInProcess()
@@ -44,6 +45,32 @@ std::unique_ptr<RowLock> RowLock::tryLock(const QSqlDatabase &db, const QString 
 bool RowLock::isHeldElsewhere(const QSqlDatabase &db, const QString &table, qint64 id)
 {
     return tryLock(db, table, id) == nullptr;
+}
+
+bool RowLock::isAnyHeldElsewhere(const QSqlDatabase &db, const QString &table, const QList<qint64> &ids)
+{
+    const QString key = table.toLower();
+    for (qint64 id : ids)
+        if (heldInProcess().contains(qMakePair(key, id)))
+            return true;
+    if (ids.isEmpty() || !Dialect::of(db).isPostgres())
+        return false;
+    // A lock of two int4 keys shows its first key in classid and its second
+    // in objid, both as unsigned 32-bit numbers, with objsubid 2.
+    QSqlQuery held = Sql::exec(db,
+                               QStringLiteral("select objid::bigint from pg_locks"
+                                              " where locktype = 'advisory' and objsubid = 2 and granted"
+                                              " and classid::bigint = ? and pid <> pg_backend_pid()"
+                                              " and database = (select oid from pg_database"
+                                              " where datname = current_database())"),
+                               {static_cast<qint64>(static_cast<quint32>(tableKey(table)))});
+    QSet<qint64> objids;
+    while (held.next())
+        objids.insert(held.value(0).toLongLong());
+    for (qint64 id : ids)
+        if (objids.contains(static_cast<qint64>(static_cast<quint32>(static_cast<qint32>(id)))))
+            return true;
+    return false;
 }
 
 RowLock::RowLock(const QSqlDatabase &db, QString table, qint64 id) : m_db(db), m_table(std::move(table)), m_id(id) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <memory>
@@ -15,6 +16,11 @@ public:
     static std::unique_ptr<RowLock> tryLock(const QSqlDatabase &db, const QString &table, qint64 id);
     // Whether anyone holds the lock now (a probe that takes and frees it).
     static bool isHeldElsewhere(const QSqlDatabase &db, const QString &table, qint64 id);
+    // Whether anyone holds the lock of any of the rows, asked once for the
+    // whole set however many rows it has (bulk runs): the in-process registry,
+    // and on PostgreSQL one query over the advisory locks of other sessions
+    // on this database. Nothing is taken.
+    static bool isAnyHeldElsewhere(const QSqlDatabase &db, const QString &table, const QList<qint64> &ids);
     ~RowLock();
     RowLock(const RowLock &) = delete;
     RowLock &operator=(const RowLock &) = delete;

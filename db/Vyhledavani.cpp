@@ -472,9 +472,7 @@ QString NactiStandardniText(int cislo, const QString &hledany, bool prvniRadek)
     QString where = QStringLiteral(" where typ = 'T'");
     QVariantList params;
     if (!hledany.isEmpty()) {
-        where += QStringLiteral(" and ") + dialect().caseFolded(QStringLiteral("obsah")) +
-                 QStringLiteral(" like ") + dialect().caseFolded(QStringLiteral("?")) +
-                 QLatin1String(LikeEscape);
+        where += QStringLiteral(" and ") + dialect().likeFolded(QStringLiteral("obsah"));
         params << likeContains(hledany);
     } else {
         where += QStringLiteral(" and kod = ?");

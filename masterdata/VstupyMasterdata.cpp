@@ -1,7 +1,13 @@
 #include "masterdata/VstupyMasterdata.h"
 
 #include "frame/entry/HlavniOkno.h"
+#include "frame/entry/UschovaneOkno.h"
 #include "frame/entry/VstupyFrame.h"
+#include "masterdata/ADR/QZ_U_ADR01.h"
+#include "masterdata/ADR/QZ_U_ADR01P.h"
+#include "masterdata/CEN/QZ_U_CEN01.h"
+#include "masterdata/CEN/QZ_U_CEN01P.h"
+#include "masterdata/CEN/QZ_U_CEN02.h"
 #include "masterdata/CIS/QZ_U_CIS00.h"
 #include "masterdata/CIS/QZ_U_CIS07.h"
 #include "masterdata/CIS/QZ_U_CIS09.h"
@@ -11,6 +17,19 @@
 
 void RegistrujMasterdata()
 {
+    // The price list, its picker and the price choice are made on first use and kept.
+    VstupyFrame::Nabidka::Cenik.registruj([] {
+        VytvorCEN01();
+        UschovaneOkno<TQZ_F_CEN01>::instance()->CenikSpust();
+    });
+    VstupyFrame::Vybery::Cenik.registruj([](const VstupyFrame::Vybery::PredvolbaCeniku &predvolba) {
+        VytvorCEN01P();
+        return UschovaneOkno<TQZ_F_CEN01P>::instance()->Vyber(predvolba);
+    });
+    VstupyFrame::Vybery::Ceny.registruj([](const QString &cvyr) {
+        VytvorCEN02();
+        return UschovaneOkno<TQZ_F_CEN02>::instance()->CenikSeznamCen(cvyr);
+    });
     // The catalogue is made for one opening each.
     VstupyFrame::Nabidka::Ciselniky.registruj([] {
         TQZ_F_CIS00 okno(HlavniOkno());
@@ -27,4 +46,8 @@ void RegistrujMasterdata()
         TQZ_F_CIS18(HlavniOkno()).Ciselnik18Spust();
         return false;
     });
+    // The partner list and its picker are made on first use and kept.
+    VstupyFrame::Nabidka::Partneri.registruj([] { VytvorADR01().PartneriSpust(); });
+    VstupyFrame::Vybery::Partner.registruj(
+        [](const VstupyFrame::Vybery::PredvolbaPartnera &predvolba) { return VytvorADR01P().Vyber(predvolba); });
 }

@@ -7,6 +7,21 @@
 // (signature bool(): true when a row was saved or deleted).
 namespace VstupyMasterdata
 {
+// The tools that the price list opens, from later windows of master data
+// and of the warehouse. Until they are registered the list keeps the
+// actions disabled.
+namespace Cenik
+{
+inline const Vstup<void()> HromadneZmeny{u"TQZ_F_CEN03.CenikHromadneZmenySpust"};
+// True when a removal ran.
+inline const Vstup<bool()> RuseniBezPohybu{u"TQZ_F_CEN05.NulPohybySpust"};
+// The function "Export" or "Import"; true when it finished.
+inline const Vstup<bool(const QString &funkce)> TextovySoubor{u"TQZ_F_CEN04.TextCenikSpust"};
+// The revaluation of stock at production prices; the period it returns is
+// not used by the price list.
+inline const Vstup<QString(const QString &jak)> PreceneniStavu{u"TQZ_F_POH12.PreceneniSpust"};
+} // namespace Cenik
+
 namespace Ciselniky
 {
 inline const Vstup<bool()> CIS07{u"TQZ_F_CIS07.Ciselnik07Spust"};
@@ -21,8 +36,18 @@ inline const Vstup<bool()> CIS18{u"TQZ_F_CIS18.Ciselnik18Spust"};
 inline const Vstup<bool()> CIS20{u"TQZ_F_CIS20.Ciselnik20Spust"};
 inline const Vstup<bool()> CIS24{u"TQZ_F_CIS24.Ciselnik24Spust"};
 } // namespace Ciselniky
+
+// The windows of later subsystems that the partner list opens for the
+// current partner (IČO, ORGJ): its orders, its delivery notes and the
+// protocols. Until they are registered the list keeps the actions disabled.
+namespace Partneri
+{
+inline const Vstup<void(int ico, int orgj)> Zakazky{u"TQZ_F_ZAK01.ZakazkySpust(PARTNER)"};
+inline const Vstup<void(int ico, int orgj)> DodaciListy{u"TQZ_F_FAK01.DodaciListySpust(PARTNER)"};
+inline const Vstup<void(int ico, int orgj)> Protokoly{u"TQZ_F_PROT01.ProtokolySpust(PARTNER)"};
+} // namespace Partneri
 } // namespace VstupyMasterdata
 
-// Registers the windows of master data: the code-list catalogue and the code
-// lists with a window of their own.
+// Registers the windows of master data: the code-list catalogue, the code
+// lists with a window of their own, the partner register and its picker.
 void RegistrujMasterdata();

@@ -23,7 +23,7 @@ namespace
 const QString TitulekKontroly = QStringLiteral("Kontrola login databáze");
 }
 
-TQZ_F_CIS12::TQZ_F_CIS12(QWidget *parent) : SeznamCiselniku(parent, QStringLiteral("CIS12"))
+TQZ_F_CIS12::TQZ_F_CIS12(QWidget *parent) : OknoCiselniku(parent, QStringLiteral("CIS12"))
 {
     Klic.Init();
     EditKOD = new TWqEdit(PanelVYBER);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "masterdata/CIS/SeznamCiselniku.h"
+#include "masterdata/CIS/OknoCiselniku.h"
 #include "records/TCiselnik12.h"
 
 class QAction;
@@ -10,7 +10,7 @@ class TQZ_F_CIS12D;
 // The users ("Číselník 12 - Uživatelé"): each user is a row of the list
 // and a login of the database, kept in step by the detail, the deletion
 // and the check of the login.
-class TQZ_F_CIS12 : public SeznamCiselniku
+class TQZ_F_CIS12 : public OknoCiselniku
 {
     Q_OBJECT
 

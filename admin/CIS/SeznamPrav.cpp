@@ -6,7 +6,7 @@
 
 void SeznamPrav::NastavTlacitka()
 {
-    SeznamCiselniku::NastavTlacitka();
+    OknoCiselniku::NastavTlacitka();
     if (Relace().JeSpravce)
         return;
     for (QAction *akce : {ANovy, AOprava, AZruseni})

@@ -105,6 +105,15 @@ void TWqCurrencyEdit::setZeroEmpty(bool zeroEmpty)
         setText(display(value()));
 }
 
+TWqCurrencyEdit *TWqCurrencyEdit::CeleCislo(QWidget *parent, int cislic, bool nulaPrazdna)
+{
+    auto *edit = new TWqCurrencyEdit(parent);
+    edit->setCelaCisla(true);
+    edit->setMaxCharacters(cislic);
+    edit->setZeroEmpty(nulaPrazdna);
+    return edit;
+}
+
 void TWqCurrencyEdit::setMaxCharacters(int maxCharacters)
 {
     m_maxCharacters = std::max(maxCharacters, 0);

@@ -13,6 +13,8 @@ class TWqCurrencyEdit : public TWqEdit
     Q_OBJECT
 public:
     explicit TWqCurrencyEdit(QWidget *parent = nullptr);
+    // A whole-number edit of at most the digits given.
+    static TWqCurrencyEdit *CeleCislo(QWidget *parent, int cislic, bool nulaPrazdna = false);
 
     bool CelaCisla() const { return m_celaCisla; }
     void setCelaCisla(bool celaCisla);

@@ -20,6 +20,14 @@ public:
 
 TWqEdit::TWqEdit(QWidget *parent) : QLineEdit(parent), WqFocusHighlight(this) {}
 
+TWqEdit *TWqEdit::Textove(QWidget *parent, int delka, bool velkaPismena)
+{
+    auto *edit = new TWqEdit(parent);
+    edit->setMaxLength(delka);
+    edit->setVelkaPismena(velkaPismena);
+    return edit;
+}
+
 void TWqEdit::setVelkaPismena(bool velkaPismena)
 {
     if (velkaPismena == VelkaPismena())

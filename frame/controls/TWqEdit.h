@@ -13,6 +13,8 @@ class TWqEdit : public QLineEdit, public WqFocusHighlight, public WqDesignColour
     Q_OBJECT
 public:
     explicit TWqEdit(QWidget *parent = nullptr);
+    // A text edit of at most the characters given, in capitals when asked.
+    static TWqEdit *Textove(QWidget *parent, int delka, bool velkaPismena = false);
 
     bool Cteni() const { return isReadOnly(); }
     void setCteni(bool cteni) { setReadOnly(cteni); }

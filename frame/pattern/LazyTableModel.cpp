@@ -41,7 +41,8 @@ void LazyTableModel::nastavDotaz(const QSqlDatabase &db, const DotazSeznamu &dot
     m_titulky.clear();
     m_zarovnani.clear();
     for (const SloupecSeznamu &sloupec : m_dotaz.sloupce) {
-        m_poleRadku << sloupec.pole;
+        if (!sloupec.vypocet)
+            m_poleRadku << sloupec.pole;
         m_titulky << sloupec.titulek;
         m_zarovnani << zarovnaniSloupce(m_dotaz.tabulka, sloupec);
     }
@@ -168,6 +169,8 @@ QVariant LazyTableModel::data(const QModelIndex &index, int role) const
         return QVariant::fromValue(m_zarovnani.at(index.column()));
     if (role != Qt::DisplayRole)
         return {};
+    if (sloupec.vypocet)
+        return sloupec.vypocet([this, &index](const QString &pole) { return hodnota(index.row(), pole); });
     const QVariant value = hodnota(index.row(), sloupec.pole);
     if (sloupec.text)
         return sloupec.text(value);

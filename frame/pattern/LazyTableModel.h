@@ -19,6 +19,9 @@ struct SloupecSeznamu {
     QString titulek;
     std::optional<Qt::Alignment> zarovnani;
     std::function<QString(const QVariant &)> text;
+    // A column computed from other fields of its row (fetched as columns or
+    // as further fields) in place of a field of its own; pole only names it.
+    std::function<QString(const std::function<QVariant(const QString &)> &pole)> vypocet;
 };
 
 // How a column of values is aligned: numbers right, text left.
@@ -30,7 +33,9 @@ inline Qt::Alignment zarovnaniHodnot(bool cisla)
 // What a list shows: the rows of one table that meet a condition, in an
 // order that ends with the row id, so that every row has one place.
 struct DotazSeznamu {
-    QString tabulka;                // a checked table name, never typed text
+    // A checked table name, or a derived table built by the code ("(select
+    // ...) alias"); never typed text. Values it binds come first in podminka.
+    QString tabulka;
     std::vector<SloupecSeznamu> sloupce;
     SqlPodminka podminka;           // a condition (no "where") with bound values, or empty
     QStringList razeni;             // order columns before the id

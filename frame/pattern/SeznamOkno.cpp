@@ -61,6 +61,7 @@ SeznamOkno::SeznamOkno(QWidget *parent, const QString &jmenoFormu) : QDialog(par
     });
 
     auto *menu = new QMenuBar(this);
+    m_nabidka = menu;
     menu->addMenu(QStringLiteral("&Aplikace"))->addAction(AZpet);
     QMenu *polozka = menu->addMenu(QStringLiteral("&Položka"));
     polozka->addAction(ADetail);
@@ -165,7 +166,7 @@ void SeznamOkno::NactiNastaveni()
 
 void SeznamOkno::ZapisNastaveni()
 {
-    ZapisNastaveniFormulare(*this, JmenoFormu, QString(), DBGridSeznam);
+    ZapisNastaveniFormulare(*this, JmenoFormu, polozkyNastaveni(), DBGridSeznam);
 }
 
 void SeznamOkno::showEvent(QShowEvent *event)

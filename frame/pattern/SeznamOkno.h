@@ -10,6 +10,7 @@
 class QAction;
 class QHBoxLayout;
 class QLabel;
+class QMenuBar;
 class QPushButton;
 class QToolBar;
 class QWidget;
@@ -58,7 +59,8 @@ public:
     bool OtevriVetu(bool pesimisticky, qint64 id);
     void ZavriVetu();
 
-    // Saves the window's settings (geometry and grid columns) per user.
+    // Saves the window's settings (geometry, grid columns and the window's
+    // own items) per user.
     void ZapisNastaveni();
 
     LazyTableModel &model() { return *m_model; }
@@ -102,6 +104,8 @@ protected:
     virtual void znakDoHledani(QChar znak) = 0;
     // Whether the list keeps its settings (geometry, grid columns) per user.
     virtual bool drziNastaveni() const { return false; }
+    // The window's own saved items ("trideni:ico;"), empty when none.
+    virtual QString polozkyNastaveni() const { return {}; }
     // Runs once the list is loaded and before the stored settings apply
     // (designed column widths).
     virtual void poNacteni() {}
@@ -111,6 +115,7 @@ protected:
     virtual QString otazkaVymazani() const;
     QHBoxLayout *layoutVYBER() const { return m_layoutVyber; }
     QToolBar *toolBar() const { return m_toolBar; }
+    QMenuBar *nabidka() const { return m_nabidka; }
     QSqlDatabase db() const;
     void prejdiNaRadek(int radek);
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -125,5 +130,6 @@ private:
     LazyTableModel *m_model = nullptr;
     QHBoxLayout *m_layoutVyber = nullptr;
     QToolBar *m_toolBar = nullptr;
+    QMenuBar *m_nabidka = nullptr;
     bool m_nastaveniNactena = false;
 };

@@ -5,7 +5,7 @@
 #include "frame/controls/TWqEdit.h"
 #include "masterdata/CIS/PravidlaBank.h"
 
-TQZ_F_CIS07::TQZ_F_CIS07(QWidget *parent) : SeznamCiselniku(parent, QStringLiteral("CIS07"))
+TQZ_F_CIS07::TQZ_F_CIS07(QWidget *parent) : OknoCiselniku(parent, QStringLiteral("CIS07"))
 {
     Klic.Init();
     EditKOD = new TWqEdit(PanelVYBER);

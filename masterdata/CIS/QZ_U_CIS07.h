@@ -2,14 +2,14 @@
 
 #include "masterdata/CIS/DetailCiselniku.h"
 #include "masterdata/CIS/PravidlaBank.h"
-#include "masterdata/CIS/SeznamCiselniku.h"
+#include "masterdata/CIS/OknoCiselniku.h"
 #include "records/TCiselnik07.h"
 
 class TWqEdit;
 class TQZ_F_CIS07D;
 
 // The own firm's bank connections ("Číselník 07 - Bankovní spojení").
-class TQZ_F_CIS07 : public SeznamCiselniku
+class TQZ_F_CIS07 : public OknoCiselniku
 {
     Q_OBJECT
 

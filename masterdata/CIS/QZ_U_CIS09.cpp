@@ -19,20 +19,12 @@ QString dveCislice(const QVariant &kod)
 {
     return DoplnNulyZleva(QString::number(kod.toLongLong()), 2);
 }
-
-TWqCurrencyEdit *celeCislo(QWidget *rodic)
-{
-    auto *edit = new TWqCurrencyEdit(rodic);
-    edit->setCelaCisla(true);
-    edit->setMaxCharacters(2);
-    return edit;
-}
 } // namespace
 
-TQZ_F_CIS09::TQZ_F_CIS09(QWidget *parent) : SeznamCiselniku(parent, QStringLiteral("CIS09"))
+TQZ_F_CIS09::TQZ_F_CIS09(QWidget *parent) : OknoCiselniku(parent, QStringLiteral("CIS09"))
 {
     Klic.Init();
-    EditKOD = celeCislo(PanelVYBER);
+    EditKOD = TWqCurrencyEdit::CeleCislo(PanelVYBER, 2);
     pridejHledani(QStringLiteral("Pohyb:"), EditKOD);
     Detail = new TQZ_F_CIS09D(this);
 }
@@ -83,7 +75,7 @@ void TQZ_F_CIS09::znakDoHledani(QChar znak)
 TQZ_F_CIS09D::TQZ_F_CIS09D(TQZ_F_CIS09 *seznam) : DetailCiselniku(seznam), m_seznam(seznam)
 {
     setWindowTitle(QStringLiteral("Číselník pohybů"));
-    EditKOD = celeCislo(this);
+    EditKOD = TWqCurrencyEdit::CeleCislo(this, 2);
     pridejRadek(QStringLiteral("Pohyb:"), EditKOD);
     pridejKlicovyEditor(EditKOD);
     EditOBSAH = new TWqEdit(this);
@@ -134,7 +126,7 @@ TWqComboBox *TQZ_F_CIS09D::comboBox(const QString &popis, const QStringList &pol
 // picker and the code's name beside it.
 TWqCurrencyEdit *TQZ_F_CIS09D::cislo(const QString &popis, int ciselnik, QLabel **nazev)
 {
-    TWqCurrencyEdit *edit = celeCislo(this);
+    TWqCurrencyEdit *edit = TWqCurrencyEdit::CeleCislo(this, 2);
     pridejEditor(edit);
     if (!nazev) {
         pridejRadek(popis, edit);

@@ -2,7 +2,7 @@
 
 #include "masterdata/CIS/DetailCiselniku.h"
 #include "masterdata/CIS/PravidlaPohybu.h"
-#include "masterdata/CIS/SeznamCiselniku.h"
+#include "masterdata/CIS/OknoCiselniku.h"
 #include "records/TCiselnik09.h"
 
 class QCheckBox;
@@ -13,7 +13,7 @@ class TWqEdit;
 class TQZ_F_CIS09D;
 
 // The movement types ("Číselník 09 - Pohyby").
-class TQZ_F_CIS09 : public SeznamCiselniku
+class TQZ_F_CIS09 : public OknoCiselniku
 {
     Q_OBJECT
 

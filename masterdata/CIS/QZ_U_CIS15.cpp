@@ -15,7 +15,7 @@ constexpr std::array<QString TCiselnik15::*, 9> Priznaky{
     &TCiselnik15::p6, &TCiselnik15::p7, &TCiselnik15::p8, &TCiselnik15::p9};
 } // namespace
 
-TQZ_F_CIS15::TQZ_F_CIS15(QWidget *parent) : SeznamCiselniku(parent, QStringLiteral("CIS15"))
+TQZ_F_CIS15::TQZ_F_CIS15(QWidget *parent) : OknoCiselniku(parent, QStringLiteral("CIS15"))
 {
     Klic.Init();
     EditKOD = new TWqEdit(PanelVYBER);

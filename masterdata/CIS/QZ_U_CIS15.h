@@ -2,7 +2,7 @@
 
 #include "masterdata/CIS/DetailCiselniku.h"
 #include "masterdata/CIS/PravidlaDokumentu.h"
-#include "masterdata/CIS/SeznamCiselniku.h"
+#include "masterdata/CIS/OknoCiselniku.h"
 #include "records/TCiselnik15.h"
 
 #include <array>
@@ -13,7 +13,7 @@ class TQZ_F_CIS15D;
 
 // The documents made from templates and where each is offered
 // ("Číselník 15 - Dokumenty").
-class TQZ_F_CIS15 : public SeznamCiselniku
+class TQZ_F_CIS15 : public OknoCiselniku
 {
     Q_OBJECT
 

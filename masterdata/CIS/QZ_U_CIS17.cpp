@@ -10,32 +10,16 @@
 
 namespace
 {
-// The orders are whole numbers that the int columns hold.
-TWqCurrencyEdit *poradi(QWidget *rodic, int cislic)
-{
-    auto *edit = new TWqCurrencyEdit(rodic);
-    edit->setCelaCisla(true);
-    edit->setMaxCharacters(cislic);
-    return edit;
-}
-
-TWqEdit *text(QWidget *rodic, int delka)
-{
-    auto *edit = new TWqEdit(rodic);
-    edit->setMaxLength(delka);
-    return edit;
-}
-
 QString priznak(const QVariant &hodnota)
 {
     return PriznakZapnut(hodnota.toString()) ? QStringLiteral("True") : QStringLiteral("False");
 }
 } // namespace
 
-TQZ_F_CIS17::TQZ_F_CIS17(QWidget *parent) : SeznamCiselniku(parent, QStringLiteral("CIS17"))
+TQZ_F_CIS17::TQZ_F_CIS17(QWidget *parent) : OknoCiselniku(parent, QStringLiteral("CIS17"))
 {
     Klic.Init();
-    EditKOD = poradi(PanelVYBER, 6);
+    EditKOD = TWqCurrencyEdit::CeleCislo(PanelVYBER, 6);
     pridejHledani(QStringLiteral("Pořadí skupiny:"), EditKOD);
     Detail = new TQZ_F_CIS17D(this);
 }
@@ -90,12 +74,12 @@ TQZ_F_CIS17D::TQZ_F_CIS17D(TQZ_F_CIS17 *seznam) : DetailCiselniku(seznam), m_sez
 {
     setWindowTitle(QStringLiteral("Číselník sestav"));
     // The group takes what cis17.skupina holds.
-    E_Skupina = text(this, 20);
-    E_Por_skup = poradi(this, 9);
-    E_Kod = text(this, 20);
-    E_Nazev = text(this, 50);
-    E_Por_Det = poradi(this, 9);
-    E_Volani = text(this, 20);
+    E_Skupina = TWqEdit::Textove(this, 20);
+    E_Por_skup = TWqCurrencyEdit::CeleCislo(this, 9);
+    E_Kod = TWqEdit::Textove(this, 20);
+    E_Nazev = TWqEdit::Textove(this, 50);
+    E_Por_Det = TWqCurrencyEdit::CeleCislo(this, 9);
+    E_Volani = TWqEdit::Textove(this, 20);
     CB_Expand = new QCheckBox(QStringLiteral("Rozbalit skupinu"), this);
     CB_Zapnuto = new QCheckBox(QStringLiteral("Zobrazovat"), this);
     pridejRadek(QStringLiteral("Skupina"), E_Skupina);

@@ -2,7 +2,7 @@
 
 #include "masterdata/CIS/DetailCiselniku.h"
 #include "masterdata/CIS/PravidlaSestav.h"
-#include "masterdata/CIS/SeznamCiselniku.h"
+#include "masterdata/CIS/OknoCiselniku.h"
 #include "records/TCiselnik17.h"
 
 class QCheckBox;
@@ -12,7 +12,7 @@ class TQZ_F_CIS17D;
 
 // The report menu: group headings and their reports, in group order and
 // order in group ("Číselník 17 - Seznam sestav").
-class TQZ_F_CIS17 : public SeznamCiselniku
+class TQZ_F_CIS17 : public OknoCiselniku
 {
     Q_OBJECT
 

@@ -58,7 +58,7 @@ void nastavEditoryKodu(const PopisCiselniku &popis, TWqCurrencyEdit *n, TWqEdit 
 } // namespace
 
 TQZ_F_SYS08::TQZ_F_SYS08(QWidget *parent, int ciselnik)
-    : SeznamCiselniku(parent, QStringLiteral("CIS%1").arg(ciselnik, 2, 10, QLatin1Char('0'))),
+    : OknoCiselniku(parent, QStringLiteral("CIS%1").arg(ciselnik, 2, 10, QLatin1Char('0'))),
       KlicCiselnik(ciselnik)
 {
     Klic.Init();

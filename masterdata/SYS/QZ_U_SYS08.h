@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/pattern/DetailOkno.h"
-#include "masterdata/CIS/SeznamCiselniku.h"
+#include "masterdata/CIS/OknoCiselniku.h"
 #include "records/TCiselnikXX.h"
 #include "services/PopisCiselniku.h"
 
@@ -14,7 +14,7 @@ class TQZ_F_SYS08D;
 // The list of a code list with a table of its own: codes of the kind, length
 // and range its catalogue row gives, and a name. Rights are per list
 // ("CIS" and the two-digit number).
-class TQZ_F_SYS08 : public SeznamCiselniku
+class TQZ_F_SYS08 : public OknoCiselniku
 {
     Q_OBJECT
 

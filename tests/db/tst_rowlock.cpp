@@ -24,6 +24,9 @@ private slots:
     void otherProcessHoldsLock_data();
     void otherProcessHoldsLock();
     void otherProcessIsRefused();
+    void setOfRowsInProcess();
+    void setOfRowsOtherSession_data();
+    void setOfRowsOtherSession();
     void sqliteFileOwnedByOneProcess_data();
     void sqliteFileOwnedByOneProcess();
 
@@ -171,6 +174,46 @@ void TestRowLock::otherProcessIsRefused()
     lock.reset();
     Helper helper({HoldRowLock, m_database.settings().database, u"30"_s});
     QCOMPARE(helper.nextLine(), u"HELD"_s);
+}
+
+void TestRowLock::setOfRowsInProcess()
+{
+    auto lock = RowLock::tryLock(db(), Table, 40);
+    QVERIFY(lock);
+    QVERIFY(RowLock::isAnyHeldElsewhere(db(), Table, {38, 39, 40}));
+    QVERIFY(RowLock::isAnyHeldElsewhere(db(), u"CENIK"_s, {40}));
+    QVERIFY(!RowLock::isAnyHeldElsewhere(db(), Table, {38, 39, 41}));
+    QVERIFY(!RowLock::isAnyHeldElsewhere(db(), u"partneri"_s, {40}));
+    QVERIFY(!RowLock::isAnyHeldElsewhere(db(), Table, {}));
+    // The check takes nothing: the rows stay free for others.
+    QVERIFY(RowLock::tryLock(db(), Table, 39));
+    lock.reset();
+    QVERIFY(!RowLock::isAnyHeldElsewhere(db(), Table, {38, 39, 40}));
+}
+
+void TestRowLock::setOfRowsOtherSession_data()
+{
+    QTest::addColumn<bool>("otherDatabase");
+    QTest::addColumn<QList<qint64>>("ids");
+    QTest::addColumn<bool>("held");
+    QTest::newRow("one row of the set held") << false << QList<qint64>{50, 51, 52, 53} << true;
+    QTest::newRow("other rows only") << false << QList<qint64>{50, 51, 53} << false;
+    QTest::newRow("the same key in another database") << true << QList<qint64>{52} << false;
+}
+
+void TestRowLock::setOfRowsOtherSession()
+{
+    if (!TestDatabase::postgresRequested())
+        QSKIP("one process owns an SQLite database: no other session can hold its rows");
+    QFETCH(bool, otherDatabase);
+    QFETCH(QList<qint64>, ids);
+    QFETCH(bool, held);
+    Helper helper({HoldRowLock, otherDatabase ? u"postgres"_s : m_database.settings().database, u"52"_s});
+    QCOMPARE(helper.nextLine(), u"HELD"_s);
+    QCOMPARE(RowLock::isAnyHeldElsewhere(db(), Table, ids), held);
+    helper.send("release");
+    QCOMPARE(helper.nextLine(), u"RELEASED"_s);
+    QVERIFY(!RowLock::isAnyHeldElsewhere(db(), Table, ids));
 }
 
 void TestRowLock::sqliteFileOwnedByOneProcess_data()

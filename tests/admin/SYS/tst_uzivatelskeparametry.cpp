@@ -12,6 +12,7 @@
 #include "frame/controls/TWqStatusBar.h"
 #include "frame/entry/VstupyFrame.h"
 #include "services/Opravneni.h"
+#include "tests/support/PravaUzivatele.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/UzivatelTestu.h"
@@ -120,21 +121,11 @@ std::unique_ptr<TQZ_F_SYS051> otevri()
 // A user whose one group grants these rights ("PA" and the like) on the two keys.
 void uzivatelSPravy(const QString &uzivatel, const QString &pravaParametru, const QString &pravaObdobi)
 {
-    const QString skupina = uzivatel.left(8).toUpper();
-    for (const auto &[program, prava] :
-         {std::pair{u"SYS05"_s, pravaParametru}, {u"SYS05-OBDOBI"_s, pravaObdobi}}) {
-        if (prava.isEmpty())
-            continue;
-        const QString kod = skupina + program;
-        const auto znak = [&prava](QChar c) { return prava.contains(c) ? u"X"_s : QString(); };
-        Sql::exec(
-            db(),
-            u"insert into cis14 (kod, program, prohlizeni, aktualizace, novy, zruseni) values (?, ?, ?, ?, ?, ?)"_s,
-            {kod, program, znak(u'P'), znak(u'A'), znak(u'N'), znak(u'Z')});
-        Sql::exec(db(), u"insert into cis13 (kod, obsah, opravneni) values (?, '', ?)"_s, {skupina, kod});
-    }
-    Sql::exec(db(), u"insert into cis13 (kod, obsah, opravneni) values (?, '*', '')"_s, {skupina});
-    Sql::exec(db(), u"insert into cis12d (kod, skupina) values (?, ?)"_s, {uzivatel, skupina});
+    std::vector<std::pair<QString, QString>> prava;
+    for (const auto &[program, pismena] : {std::pair{u"SYS05"_s, pravaParametru}, {u"SYS05-OBDOBI"_s, pravaObdobi}})
+        if (!pismena.isEmpty())
+            prava.emplace_back(program, pismena);
+    dejUzivateliPrava(uzivatel, prava);
 }
 
 std::vector<RadekParametru> radkyKatalogu(const Hodnoty &hodnoty)

@@ -128,6 +128,8 @@ private slots:
     void znakDoEditu_data();
     void znakDoEditu();
     void hiddenOrDisabledEditIsLeftAlone();
+    void upperCaseEdit_data();
+    void upperCaseEdit();
 
     void comboSearch_data();
     void comboSearch();
@@ -534,6 +536,39 @@ void TestControls::hiddenOrDisabledEditIsLeftAlone()
     edit->setEnabled(false);
     ZnakDoEditu(*edit, u'x');
     QCOMPARE(edit->text(), QStringLiteral("12"));
+}
+
+void TestControls::upperCaseEdit_data()
+{
+    QTest::addColumn<bool>("velka");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("typed, upper case") << true << QStringLiteral("cz12ab") << QStringLiteral("CZ12AB");
+    QTest::newRow("typed, Czech letters") << true << QStringLiteral("žďár") << QStringLiteral("ŽĎÁR");
+    QTest::newRow("typed, as typed") << false << QStringLiteral("cz12ab") << QStringLiteral("cz12ab");
+}
+
+void TestControls::upperCaseEdit()
+{
+    QFETCH(bool, velka);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    auto *edit = new TWqEdit;
+    edit->setVelkaPismena(velka);
+    FocusFixture fixture(edit);
+    edit->setFocus();
+    // Key by key with its text, as keyClicks knows only ASCII.
+    for (QChar znak : typed)
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(znak), Qt::NoModifier);
+    QCOMPARE(edit->text(), shown);
+    // Typing in the middle keeps the caret after the character typed.
+    edit->setCursorPosition(1);
+    QTest::keyClick(edit, Qt::Key_X);
+    QCOMPARE(edit->text(), shown.left(1) + (velka ? u'X' : u'x') + shown.mid(1));
+    QCOMPARE(edit->cursorPosition(), 2);
+    // Text the program sets is kept in capitals too.
+    edit->setText(QStringLiteral("abc"));
+    QCOMPARE(edit->text(), velka ? QStringLiteral("ABC") : QStringLiteral("abc"));
 }
 
 void TestControls::comboSearch_data()

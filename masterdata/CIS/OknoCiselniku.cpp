@@ -1,4 +1,4 @@
-#include "masterdata/CIS/SeznamCiselniku.h"
+#include "masterdata/CIS/OknoCiselniku.h"
 
 #include "core/VelorError.h"
 #include "frame/controls/TWqStatusBar.h"
@@ -9,13 +9,13 @@
 #include <QLabel>
 #include <QLineEdit>
 
-bool SeznamCiselniku::SpustCiselnik()
+bool OknoCiselniku::SpustCiselnik()
 {
     Zmeneno = false;
     return Spust() && Zmeneno;
 }
 
-void SeznamCiselniku::ProvedAkci(TTypAkce akce)
+void OknoCiselniku::ProvedAkci(TTypAkce akce)
 {
     if (akce == AkceDelete && model().rowCount() > 0) {
         QString prekazka;
@@ -33,14 +33,14 @@ void SeznamCiselniku::ProvedAkci(TTypAkce akce)
     SeznamOkno::ProvedAkci(akce);
 }
 
-void SeznamCiselniku::pridejHledani(const QString &popis, QLineEdit *edit)
+void OknoCiselniku::pridejHledani(const QString &popis, QLineEdit *edit)
 {
     layoutVYBER()->addWidget(new QLabel(popis, PanelVYBER));
     layoutVYBER()->addWidget(edit);
     connect(edit, &QLineEdit::returnPressed, this, [this] { Vyhledej(); });
 }
 
-void SeznamCiselniku::nactiKodObsah(KodObsahKlic &klic, int radek) const
+void OknoCiselniku::nactiKodObsah(KodObsahKlic &klic, int radek) const
 {
     if (radek < 0) {
         klic.Init();

@@ -1,5 +1,8 @@
 #pragma once
 
+// The lookups come first: their routine SeznamCiselniku, declared after this
+// class in one translation unit (unity builds), would hide its constructor.
+#include "db/Vyhledavani.h"
 #include "frame/pattern/SeznamOkno.h"
 
 class KodObsahKlic;
@@ -7,7 +10,7 @@ class QLineEdit;
 
 // The list of a code list that the catalogue opens in a window of its own:
 // its entry tells the catalogue whether a row was saved or deleted.
-class SeznamCiselniku : public SeznamOkno
+class OknoCiselniku : public SeznamOkno
 {
     Q_OBJECT
 

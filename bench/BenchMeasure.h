@@ -1,0 +1,78 @@
+#pragma once
+
+#include "frame/controls/TWqDBGrid.h"
+#include "frame/pattern/SeznamOkno.h"
+
+#include <QElapsedTimer>
+#include <QString>
+#include <QTextStream>
+#include <QtGlobal>
+#include <algorithm>
+#include <functional>
+#include <limits>
+#include <memory>
+
+// What the benchmarks share: the best of several runs, and the report of a
+// list's first screen against the bare select of that screen.
+
+// The shortest of the runs of the work, in nanoseconds.
+template <typename Work> qint64 bestOf(int repeats, Work work)
+{
+    qint64 best = std::numeric_limits<qint64>::max();
+    for (int i = 0; i < repeats; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        best = std::min(best, timer.nsecsElapsed());
+    }
+    return best;
+}
+
+// Opening a list window at the size and painting its first screen, the
+// best of the runs; screenRows gets the rows that screen shows.
+inline qint64 firstScreenOfWindow(int repeats, const std::function<std::unique_ptr<SeznamOkno>()> &makeWindow,
+                                  const QSize &size, int &screenRows)
+{
+    return bestOf(repeats, [&] {
+        const std::unique_ptr<SeznamOkno> okno = makeWindow();
+        okno->resize(size);
+        okno->Priprav();
+        okno->show();
+        // The first screen painted: the grid asks for the rows it shows.
+        okno->grab();
+        screenRows = okno->DBGridSeznam->rowAt(okno->DBGridSeznam->viewport()->height() - 1) + 1;
+        if (screenRows <= 0)
+            screenRows = okno->model().rowCount();
+    });
+}
+
+inline QString ratio(qint64 measured, qint64 bare)
+{
+    return QString::number(static_cast<double>(measured) / static_cast<double>(std::max<qint64>(1, bare)),
+                           'f', 1);
+}
+
+// The times of opening a list and of its queries alone, against the bare
+// select of its first screen, with their ratios.
+inline void printFirstScreen(QTextStream &out, const char *engine, const QString &data, int screenRows,
+                             qint64 window, qint64 queries, qint64 bare)
+{
+    out << engine << ": " << data << ", first screen " << screenRows << " rows\n"
+        << "  window opened and first screen shown: " << window / 1000 << " us\n"
+        << "  the list's queries alone:              " << queries / 1000 << " us\n"
+        << "  bare select of that screen:            " << bare / 1000 << " us\n"
+        << "  ratio window / bare:  " << ratio(window, bare) << "\n"
+        << "  ratio queries / bare: " << ratio(queries, bare) << "\n";
+    out.flush();
+}
+
+// Runs the measurement on SQLite, and on PostgreSQL when VELOR_TEST_PG names
+// a server.
+inline void runOnBothEngines(QTextStream &out, const std::function<void(const char *, QTextStream &)> &run)
+{
+    run("sqlite", out);
+    if (!qEnvironmentVariableIsEmpty("VELOR_TEST_PG"))
+        run("pg", out);
+    else
+        out << "pg: skipped (VELOR_TEST_PG is not set)\n";
+}

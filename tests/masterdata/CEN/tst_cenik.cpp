@@ -1,0 +1,586 @@
+#include "db/QZ_U_DATA.h"
+#include "db/Sql.h"
+#include "frame/controls/GridRoutines.h"
+#include "frame/controls/TWqCurrencyEdit.h"
+#include "frame/controls/TWqDBGrid.h"
+#include "frame/controls/TWqEdit.h"
+#include "frame/output/QZ_U_Rep02.h"
+#include "frame/output/ReportDocument.h"
+#include "frame/output/ReportPageFile.h"
+#include "frame/settings/NastaveniOken.h"
+#include "masterdata/CEN/QZ_U_CEN01.h"
+#include "masterdata/CEN/QZ_U_CEN01D.h"
+#include "masterdata/CEN/QZ_U_CEN01P.h"
+#include "masterdata/CEN/QZ_U_CEN02.h"
+#include "masterdata/VstupyMasterdata.h"
+#include "records/TCenik.h"
+#include "tests/support/OknaVTestu.h"
+#include "tests/support/PravaUzivatele.h"
+#include "tests/support/ScriptedMessages.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+QSqlDatabase db()
+{
+    return TQZ_F_DATA::instance().Connection();
+}
+
+struct Polozka {
+    QString cvyr;
+    QString skupina = u"V"_s;
+    QString nvyr = u"Položka"_s;
+    const char *prodej = "0";
+    const char *procento1 = "0";
+    const char *procento2 = "0";
+    QString druh = u"S"_s;
+};
+
+qint64 vloz(const Polozka &p)
+{
+    TCenik veta;
+    veta.cvyr = p.cvyr;
+    veta.nvyr = p.nvyr;
+    veta.skupina = p.skupina;
+    veta.druh = p.druh;
+    veta.mj = u"ks"_s;
+    veta.dph = 21;
+    veta.kc_prodej = *Money::fromDecimalText(QString::fromLatin1(p.prodej));
+    veta.kc_nakup = *Money::fromDecimalText(u"90"_s);
+    veta.cena1 = *Money::fromDecimalText(QString::fromLatin1(p.procento1));
+    veta.cena2 = *Money::fromDecimalText(QString::fromLatin1(p.procento2));
+    veta.Zapis(AkceNew);
+    return veta.id;
+}
+
+void naSklade(int stredisko, const QString &cvyr, int ucet, double mnoz, const QString &cena = u"10"_s)
+{
+    Sql::exec(db(), u"insert into sklad (stredisko, cvyr, ucet_zasob, mnoz, cena) values (?, ?, ?, ?, ?)"_s,
+              {stredisko, cvyr, ucet, mnoz, cena});
+}
+
+int pocet(const QString &podminka, const QVariantList &hodnoty = {})
+{
+    return Sql::value(db(), u"select count(*) from cenik where "_s + podminka, hodnoty).toInt();
+}
+
+// The rows of the list as (code, group, quantity) texts.
+QStringList radky(const TQZ_F_CEN01 &okno)
+{
+    QStringList vysledek;
+    for (int r = 0; r < okno.model().rowCount(); ++r) {
+        const QVariant mnoz = okno.model().hodnota(r, u"mnoz"_s);
+        vysledek << okno.model().hodnota(r, u"cvyr"_s).toString() + u' ' +
+                        okno.model().hodnota(r, u"skupina"_s).toString() + u' ' +
+                        (mnoz.isNull() ? u"-"_s : QString::number(mnoz.toDouble()));
+    }
+    return vysledek;
+}
+
+// The list standing on the first row of the code.
+std::unique_ptr<TQZ_F_CEN01> seznamNa(const QString &cvyr)
+{
+    auto okno = otevriSeznam<TQZ_F_CEN01>();
+    if (okno)
+        okno->EditCVYR->setText(cvyr);
+    return okno;
+}
+
+// The texts placed by the last preview of the report.
+QStringList vytisteneTexty(const QString &sestava)
+{
+    QStringList texty;
+    for (const QString &radka : ReportDocument::load(pageFilePath(sestava)).dumpAll())
+        if (!radka.startsWith(u"-- page"_s))
+            texty << radka.section(u' ', 3);
+    return texty;
+}
+} // namespace
+
+class TestCenik : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void itemListedOncePerStockRow();
+    void nameAnywhereOnce();
+    void rightsGateTheTools_data();
+    void rightsGateTheTools();
+    void deleteGuard_data();
+    void deleteGuard();
+    void takeOver_data();
+    void takeOver();
+    void newItemWithMarginAndCalculation();
+    void newItemForAnotherWindow();
+    void groupPriceAlike();
+    void pickerAccountAndReturn();
+    void priceChoice_data();
+    void priceChoice();
+    void printInScreenOrder();
+    void settingsKeptForTheUser();
+
+private:
+    TestDatabase m_database;
+    std::unique_ptr<ScriptedMessages> m_zpravy;
+};
+
+void TestCenik::initTestCase()
+{
+    VELOR_REQUIRE_ENGINE();
+    m_database.createSeededAndConnect();
+    Sql::exec(db(), u"insert into cis02 (kod, obsah) values (21, 'Základní')"_s);
+    Sql::exec(db(), u"insert into cis03 (kod, obsah) values ('ks', 'kus')"_s);
+    Sql::exec(db(), u"insert into kalkulace (kalkulace, nazev) values ('00000015', 'Montáž')"_s);
+    Sql::exec(db(), u"delete from zaklparam where kod in ('ICO', 'NAZEV1')"_s);
+    Sql::exec(
+        db(),
+        u"insert into zaklparam (kod, hodnota) values ('ICO', '12345678'), ('NAZEV1', 'Pila Dubová s.r.o.')"_s);
+}
+
+void TestCenik::init()
+{
+    prihlas(u"spravce"_s, true);
+    for (const char *tabulka : {"cenik", "sklad", "pohyby", "cis90"})
+        Sql::exec(db(), u"delete from "_s + QString::fromLatin1(tabulka));
+    m_zpravy = std::make_unique<ScriptedMessages>();
+}
+
+void TestCenik::cleanup()
+{
+    m_zpravy.reset();
+}
+
+void TestCenik::itemListedOncePerStockRow()
+{
+    vloz({u"A1"_s});
+    vloz({u"A1"_s, u"D"_s});
+    vloz({u"B2"_s});
+    naSklade(1000, u"A1"_s, 112, 5);
+    naSklade(2000, u"A1"_s, 112, 7);
+    auto okno = otevriSeznam<TQZ_F_CEN01>();
+    QVERIFY(okno);
+    QStringList seznam = radky(*okno);
+    seznam.sort();
+    // The own item once per stock row; the supplier item sharing its code once, without stock.
+    QCOMPARE(seznam, (QStringList{u"A1 D -"_s, u"A1 V 5"_s, u"A1 V 7"_s, u"B2 V -"_s}));
+    QCOMPARE(okno->windowTitle(), u"Ceník"_s);
+}
+
+void TestCenik::nameAnywhereOnce()
+{
+    vloz({u"S1"_s, u"V"_s, u"Šroub M6"_s});
+    vloz({u"S2"_s, u"V"_s, u"Matice pro šroub"_s});
+    auto okno = otevriSeznam<TQZ_F_CEN01>();
+    QVERIFY(okno);
+    okno->MMTNvyr->trigger();
+    QVERIFY(okno->EditNVYR->isVisible());
+    QVERIFY(!okno->EditCVYR->isVisible());
+    okno->EditNVYR->setText(u"šroub"_s);
+    QCOMPARE(okno->model().rowCount(), 1);
+    QTest::keyClick(okno->EditNVYR, Qt::Key_F1, Qt::ControlModifier);
+    QCOMPARE(okno->model().rowCount(), 2);
+    QVERIFY(!okno->filtrRetezec);
+    // The next change searches at the start of the name again.
+    okno->EditNVYR->setText(u"šrou"_s);
+    QCOMPARE(okno->model().rowCount(), 1);
+    QCOMPARE(okno->model().hodnota(0, u"cvyr"_s).toString(), u"S1"_s);
+}
+
+void TestCenik::rightsGateTheTools_data()
+{
+    QTest::addColumn<QString>("hromadne");
+    QTest::addColumn<bool>("nastroje");
+    QTest::newRow("\"A\" without the bulk sub-right") << QString() << false;
+    QTest::newRow("\"A\" with the bulk sub-right") << u"A"_s << true;
+}
+
+void TestCenik::rightsGateTheTools()
+{
+    QFETCH(QString, hromadne);
+    QFETCH(bool, nastroje);
+    namespace N = VstupyMasterdata::Cenik;
+    N::HromadneZmeny.registruj([] {});
+    N::RuseniBezPohybu.registruj([] { return false; });
+    N::TextovySoubor.registruj([](const QString &) { return false; });
+    Sql::exec(db(), u"delete from cis12d where kod = 'cenar'"_s);
+    Sql::exec(db(), u"delete from cis13 where kod = 'CENAR'"_s);
+    Sql::exec(db(), u"delete from cis14 where kod like 'CENAR%'"_s);
+    std::vector<std::pair<QString, QString>> prava{{u"CEN01"_s, u"PA"_s}, {u"CEN01D"_s, u"P"_s}};
+    if (!hromadne.isEmpty())
+        prava.emplace_back(u"CEN01-HROMZMENY"_s, hromadne);
+    dejUzivateliPrava(u"cenar"_s, prava);
+    prihlas(u"cenar"_s, false);
+    vloz({u"R1"_s, u"V"_s, u"Původní"_s});
+
+    auto okno = otevriSeznam<TQZ_F_CEN01>();
+    QVERIFY(okno);
+    QVERIFY(okno->AOprava->isEnabled());
+    QVERIFY(!okno->ANovy->isEnabled());
+    QVERIFY(!okno->AZruseni->isEnabled());
+    QCOMPARE(okno->AHromadneZmeny->isEnabled(), nastroje);
+    QCOMPARE(okno->AImport->isEnabled(), nastroje);
+    QCOMPARE(okno->ANulove->isEnabled(), nastroje);
+    QVERIFY(okno->AExport->isEnabled());
+    const Ulozeni oprava = ulozDetail<TQZ_F_CEN01D>(
+        *okno, AkceUpdate, [](TQZ_F_CEN01D &detail) { detail.EditNVYR->setText(u"Opravený"_s); });
+    N::HromadneZmeny.zrus();
+    N::RuseniBezPohybu.zrus();
+    N::TextovySoubor.zrus();
+    QVERIFY(oprava.zobrazeno);
+    QCOMPARE(oprava.chyba, QString());
+    QCOMPARE(pocet(u"nvyr = 'Opravený'"_s), 1);
+}
+
+void TestCenik::deleteGuard_data()
+{
+    QTest::addColumn<QString>("skupina");
+    QTest::addColumn<bool>("pohyby");
+    QTest::addColumn<QString>("chyba");
+    QTest::newRow("own item with movements") << u"V"_s << true << u"K položce existují pohyby!"_s;
+    QTest::newRow("discount item with movements") << u"S"_s << true << u"K položce existují pohyby!"_s;
+    QTest::newRow("supplier item with movements") << u"D"_s << true << QString();
+    QTest::newRow("own item without movements") << u"V"_s << false << QString();
+}
+
+void TestCenik::deleteGuard()
+{
+    QFETCH(QString, skupina);
+    QFETCH(bool, pohyby);
+    QFETCH(QString, chyba);
+    vloz({u"Z1"_s, skupina, u"Ke zrušení"_s});
+    if (pohyby)
+        Sql::exec(db(), u"insert into pohyby (cvyr) values ('Z1')"_s);
+    auto okno = seznamNa(u"Z1"_s);
+    QVERIFY(okno);
+    QCOMPARE(okno->model().rowCount(), 1);
+    m_zpravy->answer(QMessageBox::Yes);
+    okno->AZruseni->trigger();
+    if (chyba.isEmpty()) {
+        QCOMPARE(m_zpravy->shown().size(), 1);
+        QCOMPARE(m_zpravy->shown().first().text, u"Chcete opravdu vymazat položku: \n\nZ1 - Ke zrušení ?"_s);
+        QCOMPARE(pocet(u"cvyr = 'Z1'"_s), 0);
+    } else {
+        QVERIFY(m_zpravy->shown().isEmpty());
+        QCOMPARE(okno->StatusBar->TextChyba(), chyba);
+        QCOMPARE(pocet(u"cvyr = 'Z1'"_s), 1);
+    }
+}
+
+void TestCenik::takeOver_data()
+{
+    QTest::addColumn<QString>("vlastni");
+    QTest::addColumn<QString>("chyba");
+    QTest::newRow("no own item of the code") << QString() << QString();
+    QTest::newRow("an own item has the code") << u"V"_s << u"Zadané označení již existuje!"_s;
+    QTest::newRow("a discount item has the code") << u"S"_s << u"Zadané označení již existuje!"_s;
+    QTest::newRow("another supplier has the code") << u"D"_s << QString();
+}
+
+void TestCenik::takeOver()
+{
+    QFETCH(QString, vlastni);
+    QFETCH(QString, chyba);
+    vloz({u"T1"_s, u"D"_s, u"Dodávaný"_s, "150"});
+    if (!vlastni.isEmpty())
+        vloz({u"T1"_s, vlastni, u"Jiný"_s});
+    const int predtim = pocet(u"cvyr = 'T1'"_s);
+    auto okno = seznamNa(u"T1"_s);
+    QVERIFY(okno);
+    okno->MMFSDodavatelskyCenik->trigger();
+    okno->EditCVYR->setText(u"T1"_s);
+    QCOMPARE(okno->Klic.skupina, u"D"_s);
+    QString titulek;
+    QString kod;
+    QString nakup;
+    bool vlastniCenik = false;
+    const Ulozeni prevzeti = ulozDetail<TQZ_F_CEN01D>(*okno, AkcePrevzeti, [&](TQZ_F_CEN01D &detail) {
+        titulek = detail.windowTitle();
+        kod = detail.EditCVYR->text();
+        nakup = detail.EditKC_NAKUP->text();
+        vlastniCenik = detail.RBVlastniCenik->isChecked();
+    });
+    QVERIFY(prevzeti.zobrazeno);
+    QCOMPARE(titulek, u"Detail ceníku - převzetí"_s);
+    // The code stays; the supplier's sale price becomes the purchase price.
+    QCOMPARE(kod, u"T1"_s);
+    QCOMPARE(nakup, u"150,00"_s);
+    QVERIFY(vlastniCenik);
+    QCOMPARE(prevzeti.chyba, chyba);
+    QCOMPARE(pocet(u"cvyr = 'T1'"_s), predtim + (chyba.isEmpty() ? 1 : 0));
+    if (chyba.isEmpty())
+        QCOMPARE(pocet(u"cvyr = 'T1' and skupina = 'V' and nvyr = 'Dodávaný' and kc_nakup = 150"_s), 1);
+    QCOMPARE(pocet(u"cvyr = 'T1' and skupina = 'D' and nvyr = 'Dodávaný'"_s), 1);
+
+    // Only supplier items are taken over.
+    if (vlastni == u"V"_s) {
+        okno->MMFSVlastniCenik->trigger();
+        okno->EditCVYR->setText(u"T1"_s);
+        QCOMPARE(okno->Klic.skupina, u"V"_s);
+        ModalniKroky zadneOkno({});
+        okno->APrevzeti->trigger();
+        QVERIFY(zadneOkno.hotovo());
+        QCOMPARE(okno->StatusBar->TextChyba(), u"Převzít lze pouze dodavatelské položky!"_s);
+    }
+}
+
+void TestCenik::newItemWithMarginAndCalculation()
+{
+    auto okno = otevriSeznam<TQZ_F_CEN01>();
+    QVERIFY(okno);
+    QString nakup;
+    const Ulozeni nova = ulozDetail<TQZ_F_CEN01D>(*okno, AkceNew, [&](TQZ_F_CEN01D &detail) {
+        QVERIFY(detail.RBVlastniCenik->isChecked());
+        QVERIFY(detail.RBSkladova->isChecked());
+        detail.EditCVYR->setText(u"N1"_s);
+        detail.EditNVYR->setText(u"Nová položka"_s);
+        detail.EditMJ->setText(u"ks"_s);
+        detail.EditDPH->setText(u"21"_s);
+        detail.EditKALK->setText(u"15"_s);
+        detail.EditKC_VYROB->setText(u"100"_s);
+        detail.EditRABAT->setFocus();
+        detail.EditRABAT->setText(u"25"_s);
+        detail.EditNVYR->setFocus();
+        nakup = detail.EditKC_NAKUP->value().toDecimalText() + u'|' + detail.EditKC_PRODEJ->text();
+        // A discount item can be of kind % or K only.
+        detail.RBSlevaPrirazka->click();
+        QVERIFY(detail.RBSlevaPrirazkaProcento->isChecked());
+        QVERIFY(!detail.RBSkladova->isEnabled());
+        detail.RBVlastniCenik->click();
+        QVERIFY(detail.RBSkladova->isEnabled());
+        detail.RBSkladova->click();
+    });
+    QVERIFY(nova.zobrazeno);
+    QCOMPARE(nova.chyba, QString());
+    QCOMPARE(nakup, u"100.0000|125,00"_s);
+    QCOMPARE(Sql::value(db(), u"select kalk from cenik where cvyr = 'N1'"_s).toString(), u"00000015"_s);
+    QCOMPARE(
+        Money::fromSql(Sql::value(db(), u"select kc_prodej from cenik where cvyr = 'N1'"_s)).toDecimalText(),
+        u"125.0000"_s);
+    QCOMPARE(Sql::value(db(), u"select skupina || druh from cenik where cvyr = 'N1'"_s).toString(), u"VS"_s);
+    // The list shows the new item through its search fields.
+    QCOMPARE(okno->EditCVYR->text(), u"N1"_s);
+    QCOMPARE(okno->model().rowCount(), 1);
+}
+
+void TestCenik::newItemForAnotherWindow()
+{
+    QString titulek;
+    QString predvolba;
+    bool vzor = true;
+    ModalniKroky kroky({[&](QWidget *w) {
+        auto *detail = jako<TQZ_F_CEN01D>(w);
+        titulek = detail->windowTitle();
+        predvolba = detail->EditCVYR->text() + u'|' + detail->EditNVYR->text();
+        vzor = detail->ButtonVzor->isVisible();
+        detail->EditMJ->setText(u"ks"_s);
+        detail->EditDPH->setText(u"21"_s);
+        detail->EditKC_PRODEJ->setText(u"0"_s);
+        QTest::keyClick(detail, Qt::Key_F2);
+    }});
+    CenikVlozit(u"V1"_s, u"Vložená z příjmu"_s);
+    QVERIFY(kroky.hotovo());
+    QCOMPARE(titulek, u"Detail ceníku - nová"_s);
+    QCOMPARE(predvolba, u"V1|Vložená z příjmu"_s);
+    QVERIFY(vzor);
+    // A sale price of 0 is accepted.
+    QCOMPARE(pocet(u"cvyr = 'V1' and nvyr = 'Vložená z příjmu' and skupina = 'V' and kc_prodej = 0"_s), 1);
+}
+
+void TestCenik::groupPriceAlike()
+{
+    vloz({u"G1"_s, u"V"_s, u"Levná"_s, "0.45", "-10"});
+    vloz({u"G2"_s, u"V"_s, u"Dražší"_s, "1234.50", "-10"});
+    auto okno = seznamNa(u"G1"_s);
+    QVERIFY(okno);
+    QString vDetailu;
+    ModalniKroky detail({[&](QWidget *w) {
+        auto *d = jako<TQZ_F_CEN01D>(w);
+        vDetailu = d->EditCZK[0]->text() + u'|' + d->EditCZK[1]->text();
+        d->reject();
+    }});
+    okno->ProvedAkci(AkceDetail);
+    QVERIFY(detail.hotovo());
+    QCOMPARE(vDetailu, u"0,40|0,45"_s);
+
+    TQZ_F_CEN01P vyber(nullptr);
+    QStringList vPrehledu;
+    ModalniKroky prehled({[&](QWidget *w) {
+        auto *p = jako<TQZ_F_CEN01P>(w);
+        const int sloupec = IndexSloupce(*p->DBGridSeznam, u"czk1"_s);
+        for (int r = 0; r < p->model().rowCount(); ++r)
+            vPrehledu << p->model().data(p->model().index(r, sloupec)).toString();
+        p->reject();
+    }});
+    vyber.Vyber({u"CVYR"_s, QString(), QString(), true, false, false, 0});
+    QVERIFY(prehled.hotovo());
+    QCOMPARE(vPrehledu, (QStringList{u"0,40"_s, u"1 111,05"_s}));
+
+    TQZ_F_CEN02 ceny(nullptr);
+    ceny.Zobrazeni(u"G1"_s);
+    QCOMPARE(ceny.EditCENA[0]->text(), u"0,40"_s);
+    ceny.Zobrazeni(u"G2"_s);
+    QCOMPARE(ceny.EditCENA[0]->text(), u"1 111,05"_s);
+}
+
+void TestCenik::pickerAccountAndReturn()
+{
+    vloz({u"P1"_s});
+    vloz({u"P2"_s});
+    vloz({u"P3"_s, u"D"_s});
+    naSklade(5, u"P1"_s, 112, 3);
+    naSklade(6, u"P2"_s, 131, 4);
+    TQZ_F_CEN01P vyber(nullptr);
+    const VstupyFrame::Vybery::PredvolbaCeniku predvolba{u"CVYR"_s, QString(), QString(), true,
+                                                         false,     false,     5};
+    const auto vezmi = [&](const QString &kod) {
+        QStringList kody;
+        ModalniKroky kroky({[&](QWidget *w) {
+            auto *p = jako<TQZ_F_CEN01P>(w);
+            for (int r = 0; r < p->model().rowCount(); ++r)
+                kody << p->model().hodnota(r, u"cvyr"_s).toString();
+            const int radek = static_cast<int>(kody.indexOf(kod));
+            if (radek < 0) {
+                p->reject();
+                return;
+            }
+            p->prejdiNaRadek(radek);
+            p->Prevezmi();
+        }});
+        const auto vysledek = vyber.Vyber(predvolba);
+        return std::pair{vysledek, kody};
+    };
+    // Stock rows of another centre are not joined: P2 has no account in centre 5.
+    const auto [bezSkladu, kody] = vezmi(u"P2"_s);
+    QCOMPARE(kody, (QStringList{u"P1"_s, u"P2"_s}));
+    QCOMPARE(bezSkladu.EditCVYR, u"P2"_s);
+    QCOMPARE(bezSkladu.Uzas, 0);
+    const auto [seSkladem, dalsi] = vezmi(u"P1"_s);
+    QCOMPARE(seSkladem.EditCVYR, u"P1"_s);
+    QCOMPARE(seSkladem.Uzas, 112);
+
+    // Reopened, it stands on the item taken last; Esc returns no code.
+    QString stoji;
+    ModalniKroky znovu({[&](QWidget *w) {
+        auto *p = jako<TQZ_F_CEN01P>(w);
+        stoji = p->model().hodnota(p->aktualniRadek(), u"cvyr"_s).toString();
+        QTest::keyClick(p->ButtonZpet, Qt::Key_Space);
+    }});
+    const auto zpet = vyber.Vyber({u"CVYR"_s, QString(), QString(), true, false, false, 5});
+    QVERIFY(znovu.hotovo());
+    QCOMPARE(stoji, u"P1"_s);
+    QCOMPARE(zpet.EditCVYR, QString());
+}
+
+void TestCenik::priceChoice_data()
+{
+    QTest::addColumn<int>("skladu");
+    QTest::addColumn<bool>("seznam");
+    QTest::addColumn<QString>("skladova");
+    QTest::newRow("no stock row") << 0 << false << u"0,00"_s;
+    QTest::newRow("one stock row: its price only") << 1 << false << u"12,50"_s;
+    QTest::newRow("two stock rows: the list") << 2 << true << u"12,50"_s;
+}
+
+void TestCenik::priceChoice()
+{
+    QFETCH(int, skladu);
+    QFETCH(bool, seznam);
+    QFETCH(QString, skladova);
+    vloz({u"C1"_s, u"V"_s, u"Cenová"_s, "200", "0", "15"});
+    for (int i = 0; i < skladu; ++i)
+        naSklade(1000 * (i + 1), u"C1"_s, 112, 1, i == 0 ? u"12.5"_s : u"13"_s);
+    TQZ_F_CEN02 okno(nullptr);
+    QString skupina2;
+    bool videt = true;
+    QString sklad;
+    ModalniKroky prevzeti({[&](QWidget *w) {
+        auto *c = jako<TQZ_F_CEN02>(w);
+        skupina2 = c->EditCENA[1]->text();
+        videt = c->GBSklad->isVisible();
+        sklad = c->EditKc_sklad->text();
+        c->Prevezmi(c->EditCENA[1]);
+    }});
+    QCOMPARE(okno.CenikSeznamCen(u"C1"_s), u"230,00"_s);
+    QVERIFY(prevzeti.hotovo());
+    QCOMPARE(skupina2, u"230,00"_s);
+    QCOMPARE(videt, seznam);
+    QCOMPARE(sklad, skladova);
+
+    ModalniKroky esc({[](QWidget *w) { QTest::keyClick(w, Qt::Key_Escape); }});
+    QCOMPARE(okno.CenikSeznamCen(u"C1"_s), QString());
+    QVERIFY(esc.hotovo());
+}
+
+void TestCenik::printInScreenOrder()
+{
+    vloz({u"K2"_s, u"V"_s, u"Beta"_s, "20"});
+    vloz({u"K1"_s, u"V"_s, u"Alfa"_s, "10"});
+    vloz({u"K3"_s, u"V"_s, u"Gama"_s, "30"});
+    naSklade(1000, u"K3"_s, 112, 1);
+    naSklade(2000, u"K3"_s, 112, 2);
+    auto okno = otevriSeznam<TQZ_F_CEN01>();
+    QVERIFY(okno);
+    okno->MMTNvyr->trigger();
+    QFile::remove(pageFilePath(u"R_Cen01o"_s));
+    bool nahled = false;
+    QTimer zavri;
+    connect(&zavri, &QTimer::timeout, this, [&nahled] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *preview = qobject_cast<TQZ_F_Rep02 *>(w); preview && preview->isVisible()) {
+                nahled = true;
+                preview->Act_Konec->trigger();
+            }
+    });
+    zavri.start(20);
+    okno->AOpis->trigger();
+    zavri.stop();
+    QVERIFY(nahled);
+    const QStringList texty = vytisteneTexty(u"R_Cen01o"_s);
+    QCOMPARE(texty.value(0), u"VELOR              IČO 12345678             Pila Dubová s.r.o."_s);
+    QVERIFY(texty.contains(u"Opis ceníku"_s));
+    QStringList kody;
+    for (const QString &text : texty)
+        if (text.size() == 2 && text.startsWith(u'K'))
+            kody << text;
+    // By name, as the screen shows it; the item stocked in two centres twice.
+    QCOMPARE(kody, (QStringList{u"K1"_s, u"K2"_s, u"K3"_s, u"K3"_s}));
+}
+
+void TestCenik::settingsKeptForTheUser()
+{
+    vloz({u"U1"_s});
+    {
+        auto okno = otevriSeznam<TQZ_F_CEN01>();
+        QVERIFY(okno);
+        okno->MMTNvyr->trigger();
+        okno->MMFSVlastniCenik->trigger();
+        okno->MMFDVsechny->trigger();
+        okno->MMFVBezVybeh->trigger();
+        okno->reject();
+    }
+    QCOMPARE(NactiUlozenouPolozku(u"CEN01"_s, u"trideni"_s), u"nvyr"_s);
+    QCOMPARE(NactiUlozenouPolozku(u"CEN01"_s, u"skupina"_s), u"svlastnicenik"_s);
+    QCOMPARE(NactiUlozenouPolozku(u"CEN01"_s, u"druh"_s), u"dvsechny"_s);
+    auto znovu = otevriSeznam<TQZ_F_CEN01>();
+    QVERIFY(znovu);
+    QVERIFY(znovu->MMTNvyr->isChecked());
+    QVERIFY(znovu->MMFSVlastniCenik->isChecked());
+    QVERIFY(!znovu->MMFVBezVybeh->isChecked());
+    QCOMPARE(znovu->windowTitle(), u"Ceník - vlastní ceník"_s);
+}
+
+QTEST_MAIN(TestCenik)
+#include "tst_cenik.moc"
