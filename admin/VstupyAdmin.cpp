@@ -4,6 +4,9 @@
 #include "admin/CIS/QZ_U_CIS13.h"
 #include "admin/CIS/QZ_U_CIS14.h"
 #include "admin/SYS/QZ_U_SYS051.h"
+#include "admin/SYS/QZ_U_SYS13.h"
+#include "admin/SYS/QZ_U_SYS15.h"
+#include "frame/entry/HlavniOkno.h"
 #include "frame/entry/UschovaneOkno.h"
 #include "frame/entry/VstupyFrame.h"
 #include "masterdata/VstupyMasterdata.h"
@@ -15,6 +18,9 @@ void RegistrujAdmin()
         VytvorSYS051();
         UschovaneOkno<TQZ_F_SYS051>::instance()->ZaklparamSpustit();
     });
+    // The archive windows are made for each call.
+    VstupyFrame::Nabidka::ExportDat.registruj([] { TQZ_F_SYS13(HlavniOkno()).VytvoreniExportuSpust(); });
+    VstupyFrame::Nabidka::ImportDat.registruj([] { TQZ_F_SYS15(HlavniOkno()).ImportArchivuSpust(); });
     // The permission groups and the permissions that the catalogue opens are
     // made on first use and kept.
     namespace C = VstupyMasterdata::Ciselniky;

@@ -1,6 +1,7 @@
 #include "db/Dialect.h"
 
 #include "core/VelorError.h"
+#include "db/Sql.h"
 
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -57,6 +58,16 @@ QDateTime Dialect::readDateTime(const QVariant &value)
     if (value.typeId() == QMetaType::QDate)
         return QDateTime(value.toDate(), QTime(0, 0));
     const QString text = value.toString();
+    // The canonical text is read field by field: the general parser is slow
+    // for long scans of a table.
+    if (text.size() == 23 && text.at(4) == u'-' && text.at(7) == u'-' && text.at(10) == u' ' &&
+        text.at(13) == u':' && text.at(16) == u':' && text.at(19) == u'.') {
+        const auto number = [&text](int from, int length) { return QStringView(text).mid(from, length).toInt(); };
+        const QDate date(number(0, 4), number(5, 2), number(8, 2));
+        const QTime time(number(11, 2), number(14, 2), number(17, 2), number(20, 3));
+        if (date.isValid() && time.isValid())
+            return QDateTime(date, time);
+    }
     QDateTime parsed = QDateTime::fromString(text, CanonicalFormat);
     if (!parsed.isValid())
         parsed = QDateTime::fromString(text, Qt::ISODateWithMs);
@@ -104,6 +115,18 @@ bool Dialect::tryLockTable(const QSqlDatabase &db, const QString &table) const
     if (error.nativeErrorCode() == PgLockNotAvailable)
         return false;
     throw VelorError(QString(), error.databaseText().trimmed() + QStringLiteral("\n") + sql);
+}
+
+void Dialect::resetIdentity(const QSqlDatabase &db, const QString &table, const QString &column) const
+{
+    if (!isPostgres())
+        return;
+    // table and column come from the schema description, never from outside.
+    Sql::exec(db,
+              QStringLiteral("select setval(pg_get_serial_sequence(?, ?), coalesce((select max(%2) from %1), 0) + 1, "
+                             "false)")
+                  .arg(table, column),
+              {table, column});
 }
 
 QString Dialect::now() const

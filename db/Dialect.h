@@ -41,6 +41,9 @@ public:
     // its rows. Other failures throw VelorError. On SQLite one process owns
     // the database and its transaction writes alone: nothing to take.
     bool tryLockTable(const QSqlDatabase &db, const QString &table) const;
+    // Makes the identity of a table continue after its highest ID, once rows
+    // were written with IDs of their own. SQLite takes the highest ID anyway.
+    void resetIdentity(const QSqlDatabase &db, const QString &table, const QString &column) const;
     // The current date and time on the server.
     QString now() const;
     // Expression that adds a whole number of days (a bound value) to a date.

@@ -2,62 +2,16 @@
 
 #include "core/SouborVeSlozce.h"
 #include "core/VelorError.h"
+#include "frame/output/ZipArchivu.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <zip.h>
+#include <limits>
 
 namespace
 {
-
-QString zipErrorText(int code)
-{
-    zip_error_t error;
-    zip_error_init_with_code(&error, code);
-    const QString text = QString::fromUtf8(zip_error_strerror(&error));
-    zip_error_fini(&error);
-    return text;
-}
-
-// An archive open for the lifetime of the object; discarded unless closed.
-class ZipArchive
-{
-public:
-    ZipArchive(const QString &path, int flags) : m_path(path)
-    {
-        int code = 0;
-        m_zip = zip_open(QFile::encodeName(path).constData(), flags, &code);
-        if (!m_zip)
-            throw VelorError(
-                QStringLiteral("Soubor %1 nelze otevřít jako dokument: %2").arg(path, zipErrorText(code)));
-    }
-    ~ZipArchive()
-    {
-        if (m_zip)
-            zip_discard(m_zip);
-    }
-    ZipArchive(const ZipArchive &) = delete;
-    ZipArchive &operator=(const ZipArchive &) = delete;
-
-    zip_t *get() const { return m_zip; }
-    [[noreturn]] void fail(const QString &what) const
-    {
-        throw VelorError(
-            QStringLiteral("%1 (%2): %3").arg(what, m_path, QString::fromUtf8(zip_strerror(m_zip))));
-    }
-    void close()
-    {
-        if (zip_close(m_zip) != 0)
-            fail(QStringLiteral("Dokument nelze uložit"));
-        m_zip = nullptr;
-    }
-
-private:
-    QString m_path;
-    zip_t *m_zip = nullptr;
-};
 
 // A new file of a unique name in a folder, removed unless kept.
 class StagingFile : public QFile
@@ -97,30 +51,16 @@ namespace DocxPackage
 
 QStringList entryNames(const QString &path)
 {
-    ZipArchive archive(path, ZIP_RDONLY);
-    QStringList names;
-    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
-    for (zip_int64_t i = 0; i < count; ++i)
-        names.append(QString::fromUtf8(zip_get_name(archive.get(), zip_uint64_t(i), 0)));
-    return names;
+    return CteniZipu(path).polozky();
 }
 
 QByteArray readEntry(const QString &path, const QString &entry)
 {
-    ZipArchive archive(path, ZIP_RDONLY);
-    const QByteArray name = entry.toUtf8();
-    zip_stat_t stat;
-    if (zip_stat(archive.get(), name.constData(), 0, &stat) != 0)
-        archive.fail(QStringLiteral("V dokumentu chybí část %1").arg(entry));
-    zip_file_t *file = zip_fopen(archive.get(), name.constData(), 0);
-    if (!file)
-        archive.fail(QStringLiteral("Část %1 dokumentu nelze číst").arg(entry));
-    QByteArray data(qsizetype(stat.size), Qt::Uninitialized);
-    const zip_int64_t read = zip_fread(file, data.data(), stat.size);
-    zip_fclose(file);
-    if (read < 0 || zip_uint64_t(read) != stat.size)
-        archive.fail(QStringLiteral("Část %1 dokumentu nelze číst").arg(entry));
-    return data;
+    const CteniZipu zip(path);
+    const int index = zip.najdi(entry);
+    if (index < 0)
+        throw VelorError(QStringLiteral("V dokumentu chybí část %1 (%2).").arg(entry, path));
+    return zip.cti(index, std::numeric_limits<qint64>::max());
 }
 
 void writeCopy(const QString &source, const QString &target, const QMap<QString, QByteArray> &parts)
@@ -141,20 +81,10 @@ void writeCopy(const QString &source, const QString &target, const QMap<QString,
         throw VelorError(QStringLiteral("Dokument %1 nelze zapsat: %2").arg(target, staging.errorString()));
     staging.close();
 
-    ZipArchive archive(staging.fileName(), 0);
-    for (auto part = parts.cbegin(); part != parts.cend(); ++part) {
-        // libzip reads the buffer at close, while parts still holds it.
-        zip_source_t *data =
-            zip_source_buffer(archive.get(), part.value().constData(), zip_uint64_t(part.value().size()), 0);
-        if (!data)
-            archive.fail(QStringLiteral("Dokument nelze uložit"));
-        if (zip_file_add(archive.get(), part.key().toUtf8().constData(), data,
-                         ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
-            zip_source_free(data);
-            archive.fail(QStringLiteral("Dokument nelze uložit"));
-        }
-    }
-    archive.close();
+    ZapisZipu archive(staging.fileName(), true);
+    for (auto part = parts.cbegin(); part != parts.cend(); ++part)
+        archive.pridejData(part.key(), part.value());
+    archive.zavri();
 
     if (existing.exists() && !staging.setPermissions(existing.permissions()))
         throw VelorError(
