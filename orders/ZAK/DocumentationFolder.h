@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// The documentation folder of an order: the folder the basic parameter
+// UMISTENI_DOKUM names, and in it the order number in six digits ("000042").
+
+// The error code of what the user is told about the folder in the
+// "Upozornění" box (not the error box).
+inline const QString ChybaDokumentace = QStringLiteral("Dokumentace");
+
+// The order's folder, created when missing, and the order flagged
+// DOKUMENTACE_ZALOZENA. An empty parameter, a parameter folder that does not
+// exist and a folder that cannot be created throw VelorError with the text
+// the user is told.
+QString ZalozDokumentaci(const QString &umisteni, int zakazka);

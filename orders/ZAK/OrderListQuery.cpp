@@ -1,0 +1,153 @@
+#include "orders/ZAK/OrderListQuery.h"
+
+#include "core/Cisla.h"
+#include "db/Tabulky.h"
+
+namespace
+{
+// The delivery notes of the period that are not cancelled, for the order of the row.
+QString invoicedInPeriod()
+{
+    return QStringLiteral("exists (select 1 from ") + Tab_faktury +
+           QStringLiteral(" fak where fak.zakazka = ZAK.zakazka and fak.obdobi = ? and coalesce(fak.znak, '') <> '!')");
+}
+
+struct KeyOf {
+    int value;
+    const char *key;
+};
+constexpr KeyOf SortKeys[] = {{static_cast<int>(OrderSort::Number), "zakazka"},
+                              {static_cast<int>(OrderSort::Name), "nazev"},
+                              {static_cast<int>(OrderSort::PartnerName), "nazpartnera"}};
+constexpr KeyOf FrequencyKeys[] = {{static_cast<int>(OrderFrequency::Regular), "frekpravidelna"},
+                                   {static_cast<int>(OrderFrequency::Irregular), "freknepravidelna"},
+                                   {static_cast<int>(OrderFrequency::All), "frekall"}};
+constexpr KeyOf InvoicingKeys[] = {{static_cast<int>(OrderInvoicing::Invoiced), "fakturovane"},
+                                   {static_cast<int>(OrderInvoicing::ToInvoice), "kfakturaci"},
+                                   {static_cast<int>(OrderInvoicing::NoSales), "bezpohybu"},
+                                   {static_cast<int>(OrderInvoicing::All), "all"}};
+
+template <size_t N> QString keyOf(const KeyOf (&keys)[N], int value)
+{
+    for (const KeyOf &k : keys)
+        if (k.value == value)
+            return QString::fromLatin1(k.key);
+    return {};
+}
+
+template <size_t N> int valueOf(const KeyOf (&keys)[N], const QString &key, int fallback)
+{
+    for (const KeyOf &k : keys)
+        if (key == QLatin1String(k.key))
+            return k.value;
+    return fallback;
+}
+} // namespace
+
+QString orderListTable()
+{
+    return QStringLiteral("(select z.*, p.nazev1 as nazev_partner from ") + Tab_zakazky +
+           QStringLiteral(" z left join ") + Tab_partneri +
+           QStringLiteral(" p on z.ico = p.ico and z.orgj = p.orgj) ZAK");
+}
+
+SqlPodminka orderQuickFilter(const QString &text, const Dialect &dialect)
+{
+    const QString typed = text.trimmed();
+    if (typed.isEmpty())
+        return {};
+    if (OcistiCislo(typed) != QLatin1String("0"))
+        return {QStringLiteral("cast(ZAK.zakazka as text) like ?") + QLatin1String(LikeEscape),
+                {likeStartsWith(typed)}};
+    const QString pattern = likeContains(typed);
+    return {QStringLiteral("(") + dialect.likeFolded(QStringLiteral("ZAK.nazev_partner")) + QStringLiteral(" or ") +
+                dialect.likeFolded(QStringLiteral("ZAK.nazev")) + QStringLiteral(")"),
+            {pattern, pattern}};
+}
+
+SqlPodminka orderListCondition(const OrderListFilter &filter, const Dialect &dialect)
+{
+    QStringList parts{QStringLiteral("ZAK.zakazka <> 0")};
+    QVariantList values;
+    if (filter.frequency != OrderFrequency::All) {
+        parts << QStringLiteral("ZAK.frekvence = ?");
+        values << (filter.frequency == OrderFrequency::Regular ? QStringLiteral("P") : QStringLiteral("N"));
+    }
+    if (filter.forPartner) {
+        parts << QStringLiteral("ZAK.ico = ? and ZAK.orgj = ?");
+        values << filter.ico << filter.orgj;
+    }
+    switch (filter.invoicing) {
+    case OrderInvoicing::Invoiced:
+        parts << invoicedInPeriod();
+        values << filter.period;
+        break;
+    case OrderInvoicing::ToInvoice:
+        parts << QStringLiteral("not ") + invoicedInPeriod();
+        values << filter.period;
+        break;
+    case OrderInvoicing::NoSales:
+        parts << QStringLiteral("coalesce(ZAK.kc_prodej, 0) = 0");
+        break;
+    case OrderInvoicing::All:
+        break;
+    }
+    const SqlPodminka quick = orderQuickFilter(filter.quick, dialect);
+    if (!quick.text.isEmpty()) {
+        parts << quick.text;
+        values << quick.hodnoty;
+    }
+    return {parts.join(QStringLiteral(" and ")), values};
+}
+
+QStringList orderSortColumns(OrderSort sort, const Dialect &dialect)
+{
+    switch (sort) {
+    case OrderSort::Name:
+        return {dialect.czechOrder(QStringLiteral("ZAK.nazev")), QStringLiteral("ZAK.zakazka")};
+    case OrderSort::PartnerName:
+        return {dialect.czechOrder(QStringLiteral("ZAK.nazev_partner")), QStringLiteral("ZAK.zakazka")};
+    case OrderSort::Number:
+        break;
+    }
+    return {QStringLiteral("ZAK.zakazka")};
+}
+
+QString sortKey(OrderSort sort) { return keyOf(SortKeys, static_cast<int>(sort)); }
+
+OrderSort sortOfKey(const QString &key)
+{
+    return static_cast<OrderSort>(valueOf(SortKeys, key, static_cast<int>(OrderSort::Number)));
+}
+
+QString frequencyKey(OrderFrequency frequency) { return keyOf(FrequencyKeys, static_cast<int>(frequency)); }
+
+OrderFrequency frequencyOfKey(const QString &key)
+{
+    return static_cast<OrderFrequency>(valueOf(FrequencyKeys, key, static_cast<int>(OrderFrequency::All)));
+}
+
+QString invoicingKey(OrderInvoicing invoicing) { return keyOf(InvoicingKeys, static_cast<int>(invoicing)); }
+
+OrderInvoicing invoicingOfKey(const QString &key)
+{
+    return static_cast<OrderInvoicing>(valueOf(InvoicingKeys, key, static_cast<int>(OrderInvoicing::All)));
+}
+
+QString orderListCaption(OrderFrequency frequency, OrderInvoicing invoicing, const QString &partner)
+{
+    QString caption = QStringLiteral("Zakázky ");
+    if (frequency == OrderFrequency::Regular)
+        caption += QStringLiteral(" - pravidelna");
+    else if (frequency == OrderFrequency::Irregular)
+        caption += QStringLiteral(" - nepravidelná");
+    if (invoicing == OrderInvoicing::Invoiced)
+        caption += QStringLiteral(" - fakturované");
+    else if (invoicing == OrderInvoicing::ToInvoice)
+        caption += QStringLiteral(" - k fakturaci");
+    else if (invoicing == OrderInvoicing::NoSales)
+        caption += QStringLiteral(" - bez pohybu");
+    if (!partner.isEmpty())
+        caption += QStringLiteral("- partner: ") + partner;
+    return caption;
+}
