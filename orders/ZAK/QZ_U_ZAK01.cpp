@@ -279,9 +279,10 @@ void TQZ_F_ZAK01::pripravKlic(const QString &klic)
     QString partner;
     if (proPartnera()) {
         try {
-            partner = QStringLiteral("%1-%2 ").arg(vol_Ico).arg(vol_Orgj) +
-                      PolePartneraText(vol_Ico, vol_Orgj, QStringLiteral("nazev1"), true) + u' ' +
-                      PolePartneraText(vol_Ico, vol_Orgj, QStringLiteral("nazev2"), false);
+            // The second field reads the row the first one read.
+            const QString nazev1 = PolePartneraText(vol_Ico, vol_Orgj, QStringLiteral("nazev1"), true);
+            const QString nazev2 = PolePartneraText(vol_Ico, vol_Orgj, QStringLiteral("nazev2"), false);
+            partner = QStringLiteral("%1-%2 ").arg(vol_Ico).arg(vol_Orgj) + nazev1 + u' ' + nazev2;
         } catch (const VelorError &chyba) {
             ukazChybu(kodChyby(), chyba);
         }

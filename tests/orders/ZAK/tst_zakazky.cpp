@@ -2,6 +2,7 @@
 #include "frame/controls/TWqDBGrid.h"
 #include "frame/controls/TWqEdit.h"
 #include "frame/pickers/VyberyZPrehledu.h"
+#include "masterdata/VstupyMasterdata.h"
 #include "orders/VstupyOrders.h"
 #include "orders/ZAK/OrderListQuery.h"
 #include "orders/ZAK/QZ_U_ZAK01.h"
@@ -56,6 +57,7 @@ private slots:
     void listCondition();
     void listShowsFilteredOrdersAndCaption();
     void settingsRestoredAndSaved();
+    void ordersOfOnePartner();
     void pickerListsEveryOrder();
     void emptyListEnablesOnlyNew_data();
     void emptyListEnablesOnlyNew();
@@ -215,6 +217,34 @@ void TestZakazky::settingsRestoredAndSaved()
     QCOMPARE(okno->Filtr, OrderInvoicing::NoSales);
     QCOMPARE(cislaSeznamu(okno->model()), QList<int>{31});
     QCOMPARE(okno->windowTitle(), u"Zakázky  - pravidelna - bez pohybu"_s);
+}
+
+void TestZakazky::ordersOfOnePartner()
+{
+    RegistrujOrders();
+    Sql::exec(db(), u"update partneri set nazev2 = 'Brno' where ico = 200"_s);
+    QString titulek;
+    QList<int> cisla;
+    int kurzor = -1;
+    ModalniKroky kroky({[&](QWidget *okno) {
+        auto *seznam = jako<TQZ_F_ZAK01>(okno);
+        if (!seznam)
+            return;
+        titulek = seznam->windowTitle();
+        cisla = cislaSeznamu(seznam->model());
+        kurzor = seznam->Klic.zakazka;
+        seznam->reject();
+    }});
+    VstupyMasterdata::Partneri::Zakazky.funkce()(200, 0);
+    QVERIFY(kroky.hotovo());
+    QCOMPARE(titulek, u"Zakázky - partner: 200-0 Stavby s.r.o. Brno"_s);
+    QCOMPARE(cisla, (QList<int>{30, 120}));
+    // Without a current order among them the cursor stands on the last one.
+    QCOMPARE(kurzor, 120);
+    // The presets held for that one call.
+    TQZ_F_ZAK01 &okno = VytvorZAK01();
+    QVERIFY(okno.vol_Funkce.isEmpty());
+    QCOMPARE(okno.vol_Ico, 0);
 }
 
 void TestZakazky::pickerListsEveryOrder()
