@@ -291,6 +291,30 @@ void SeznamOkno::ZavriVetu()
     m_zamek.reset();
 }
 
+QAction *SeznamOkno::akceOkna(const QString &text, const QString &napoveda, const QKeySequence &klavesa)
+{
+    return akce(this, text, napoveda, klavesa);
+}
+
+bool SeznamOkno::vymazSPosunem(const std::function<void()> &vymaz, const QString &kodChyby)
+{
+    const int radek = aktualniRadek();
+    if (radek >= 0 && radek + 1 < m_model->rowCount()) {
+        prejdiNaRadek(radek + 1);
+        nactiKlic(radek + 1);
+    }
+    try {
+        vymaz();
+    } catch (const VelorError &chyba) {
+        // The row stays, and so does the list's place on it.
+        prejdiNaRadek(radek);
+        nactiKlic(radek);
+        ukazChybu(kodChyby, chyba);
+        return false;
+    }
+    return true;
+}
+
 QString SeznamOkno::otazkaVymazani() const
 {
     return QStringLiteral("Chcete opravdu vymazat položku: \n\n") + kodKlice() + QStringLiteral("\n\n") + obsahKlice() +

@@ -5,6 +5,8 @@
 #include "records/QZ_U_DATA_Typy.h"
 
 #include <QDialog>
+#include <QKeySequence>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -112,6 +114,12 @@ protected:
     virtual void poNacteni() {}
 
     void NactiNastaveni();
+    // An action of the window with its tip and, when given, its key.
+    QAction *akceOkna(const QString &text, const QString &napoveda, const QKeySequence &klavesa = {});
+    // Deletes the current row through vymaz with the list standing on the
+    // row that follows it; on a failure the list returns to the row and the
+    // error is shown under kodChyby. True when the row was deleted.
+    bool vymazSPosunem(const std::function<void()> &vymaz, const QString &kodChyby);
     // The question of a deletion; empty means no question is asked.
     virtual QString otazkaVymazani() const;
     QHBoxLayout *layoutVYBER() const { return m_layoutVyber; }

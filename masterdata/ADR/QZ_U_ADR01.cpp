@@ -402,22 +402,7 @@ int TQZ_F_ADR01::vymazPartnera()
         ukazChybu(kodChyby(), chyba);
         return 0;
     }
-    // The list then stands on the partner that followed the deleted one.
-    const int radek = aktualniRadek();
-    if (radek >= 0 && radek + 1 < model().rowCount()) {
-        prejdiNaRadek(radek + 1);
-        nactiKlic(radek + 1);
-    }
-    try {
-        VymazPartnera(mazany);
-    } catch (const VelorError &chyba) {
-        // The partner stays, and so does the list's place on it.
-        prejdiNaRadek(radek);
-        nactiKlic(radek);
-        ukazChybu(ChybaZruseni, chyba);
-        return 0;
-    }
-    return 1;
+    return vymazSPosunem([&mazany] { VymazPartnera(mazany); }, ChybaZruseni) ? 1 : 0;
 }
 
 void TQZ_F_ADR01::Poznamky()

@@ -44,19 +44,6 @@ namespace
 const QString ChybaZruseni = QStringLiteral("ERR4636");
 const QString MaskaCastky = QStringLiteral("### ### ##0.00");
 
-QAction *akceSeznamu(QWidget *okno, const QString &text, const QString &napoveda, const QKeySequence &klavesa = {})
-{
-    auto *a = new QAction(text, okno);
-    a->setToolTip(napoveda);
-    a->setStatusTip(napoveda);
-    if (!klavesa.isEmpty()) {
-        a->setShortcut(klavesa);
-        a->setShortcutContext(Qt::WindowShortcut);
-        okno->addAction(a);
-    }
-    return a;
-}
-
 QAction *oddelovac(QObject *vlastnik)
 {
     auto *a = new QAction(vlastnik);
@@ -89,23 +76,23 @@ TQZ_F_ZAK01::TQZ_F_ZAK01(QWidget *parent) : SeznamOkno(parent, QStringLiteral("Z
     ANovy->setToolTip(QStringLiteral("Nová zakázka"));
     AOprava->setToolTip(QStringLiteral("Oprava zakázky"));
     AZruseni->setToolTip(QStringLiteral("Zrušení zakázky"));
-    AKopie = akceSeznamu(this, QStringLiteral("Kopie"), QStringLiteral("Kopie zakázky"));
-    AUpravaPolozek = akceSeznamu(this, QStringLiteral("Úprava položek"), QStringLiteral("Úprava položek zakázky"),
+    AKopie = akceOkna(QStringLiteral("Kopie"), QStringLiteral("Kopie zakázky"));
+    AUpravaPolozek = akceOkna(QStringLiteral("Úprava položek"), QStringLiteral("Úprava položek zakázky"),
                                  QKeySequence(Qt::CTRL | Qt::Key_F6));
-    APolozky = akceSeznamu(this, QStringLiteral("Položky"), QStringLiteral("Položky zakázky"));
-    ADodaciListy = akceSeznamu(this, QStringLiteral("Dodací listy"), QStringLiteral("Dodací listy zakázky"));
-    APoznamka = akceSeznamu(this, QStringLiteral("Poznámka"), QStringLiteral("Poznámka k zakázce"));
-    AProtokoly = akceSeznamu(this, QStringLiteral("Protokoly"), QStringLiteral("Přechod na přehled protokolů"));
-    ANabidka = akceSeznamu(this, QStringLiteral("Nabídka"), QStringLiteral("Nabídka k zakázce"));
-    ADokumentace = akceSeznamu(this, QStringLiteral("Dokumentace"), QStringLiteral("Adresář dokumentace zakázky"),
+    APolozky = akceOkna(QStringLiteral("Položky"), QStringLiteral("Položky zakázky"));
+    ADodaciListy = akceOkna(QStringLiteral("Dodací listy"), QStringLiteral("Dodací listy zakázky"));
+    APoznamka = akceOkna(QStringLiteral("Poznámka"), QStringLiteral("Poznámka k zakázce"));
+    AProtokoly = akceOkna(QStringLiteral("Protokoly"), QStringLiteral("Přechod na přehled protokolů"));
+    ANabidka = akceOkna(QStringLiteral("Nabídka"), QStringLiteral("Nabídka k zakázce"));
+    ADokumentace = akceOkna(QStringLiteral("Dokumentace"), QStringLiteral("Adresář dokumentace zakázky"),
                                QKeySequence(Qt::CTRL | Qt::Key_D));
-    AAktualizaceNak = akceSeznamu(this, QStringLiteral("Aktualizace cen - nákupní"),
+    AAktualizaceNak = akceOkna(QStringLiteral("Aktualizace cen - nákupní"),
                                   QStringLiteral("Aktualizace cen položek podle ceníku"));
-    AAktualizaceVyr = akceSeznamu(this, QStringLiteral("Aktualizace cen výrobní (upravená nákupní)"),
+    AAktualizaceVyr = akceOkna(QStringLiteral("Aktualizace cen výrobní (upravená nákupní)"),
                                   QStringLiteral("Aktualizace cen položek podle ceníku"));
-    AHromZmenaDph = akceSeznamu(this, QStringLiteral("Hrom.změna DPH"), QStringLiteral("Hromadná změna DPH u zakázek"));
-    AZrusitVyber = akceSeznamu(this, QStringLiteral("Zrušit výběr"), QStringLiteral("Zrušit výběr"));
-    ANastaveniPrehledu = akceSeznamu(this, QStringLiteral("Nastavení přehledu"), QStringLiteral("Nastavení přehledu"));
+    AHromZmenaDph = akceOkna(QStringLiteral("Hrom.změna DPH"), QStringLiteral("Hromadná změna DPH u zakázek"));
+    AZrusitVyber = akceOkna(QStringLiteral("Zrušit výběr"), QStringLiteral("Zrušit výběr"));
+    ANastaveniPrehledu = akceOkna(QStringLiteral("Nastavení přehledu"), QStringLiteral("Nastavení přehledu"));
     connect(AKopie, &QAction::triggered, this, [this] { spustAkci(AkceCopy); });
     connect(AUpravaPolozek, &QAction::triggered, this, [this] { spustAkci(AkceSpecial); });
     connect(APolozky, &QAction::triggered, this, &TQZ_F_ZAK01::Polozky);
@@ -164,7 +151,7 @@ TQZ_F_ZAK01::~TQZ_F_ZAK01() = default;
 
 QAction *TQZ_F_ZAK01::volba(QActionGroup *skupina, const QString &text, const QString &klic)
 {
-    QAction *a = akceSeznamu(this, text, text);
+    QAction *a = akceOkna(text, text);
     a->setCheckable(true);
     a->setData(klic);
     skupina->addAction(a);
@@ -512,22 +499,7 @@ int TQZ_F_ZAK01::vymazZakazku()
         StandardniZprava(QStringLiteral("ZamcenaVeta"));
         return 0;
     }
-    // The list then stands on the order that followed the deleted one.
-    const int radek = aktualniRadek();
-    if (radek >= 0 && radek + 1 < model().rowCount()) {
-        prejdiNaRadek(radek + 1);
-        nactiKlic(radek + 1);
-    }
-    try {
-        VymazZakazky(mazana);
-    } catch (const VelorError &chyba) {
-        // The order stays, and so does the list's place on it.
-        prejdiNaRadek(radek);
-        nactiKlic(radek);
-        ukazChybuOperace(ChybaZruseni, chyba);
-        return 0;
-    }
-    return 1;
+    return vymazSPosunem([&mazana] { VymazZakazky(mazana); }, ChybaZruseni) ? 1 : 0;
 }
 
 void TQZ_F_ZAK01::Polozky()
