@@ -46,8 +46,8 @@ QStringList file()
     return lines;
 }
 
-// The rows of the file written by bare bound inserts in one transaction.
-void bareInserts(const QSqlDatabase &db, const QStringList &lines)
+// The items of the file's lines written by bare bound inserts in one transaction.
+void bareInserts(const QSqlDatabase &db, const std::vector<TCenik> &items)
 {
     Transakce transakce(db);
     QSqlQuery insert = Sql::prepare(
@@ -56,12 +56,11 @@ void bareInserts(const QSqlDatabase &db, const QStringList &lines)
                            "cena3, cena4, cena5, vybeh, datum, uziv, zvykon, vvykon, fproud) values (?, ?, ?, ?, ?, "
                            "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     const QVariant datum = TQZ_F_DATA::instance().dialect().dateTimeValue(todayAtMidnight());
-    for (const QString &line : lines) {
-        const TCenik v = priceListItemFromLine(line);
+    for (const TCenik &v : items) {
         Sql::execPrepared(insert, {v.cvyr, v.nvyr, v.vyrobce, v.dodavatel, v.skupina, v.druh, v.mj, v.uj, v.dph,
                                    v.spdan, v.kalk, v.koeficient, v.hmotnost, v.odpad, v.kc_nakup.toSql(),
                                    v.kc_vyrob.toSql(), v.kc_prodej.toSql(), v.rabat, v.cena1.toSql(),
-                                   v.cena2.toSql(), v.cena3.toSql(), v.cena4.toSql(), v.cena5.toSql(), false, datum,
+                                   v.cena2.toSql(), v.cena3.toSql(), v.cena4.toSql(), v.cena5.toSql(), 0, datum,
                                    v.uziv, 0.0, 0.0, 0.0});
     }
     transakce.commit();
@@ -75,13 +74,16 @@ void run(const char *engine, QTextStream &out)
     const QSqlDatabase db = TQZ_F_DATA::instance().Connection();
     prihlas(QStringLiteral("spravce"), true);
     const QStringList lines = file();
+    std::vector<TCenik> items;
+    for (const QString &line : lines)
+        items.push_back(priceListItemFromLine(line));
 
     qint64 bare = std::numeric_limits<qint64>::max();
     for (int i = 0; i < Repeats; ++i) {
         Sql::exec(db, QStringLiteral("delete from cenik"));
         QElapsedTimer timer;
         timer.start();
-        bareInserts(db, lines);
+        bareInserts(db, items);
         bare = std::min(bare, timer.nsecsElapsed());
     }
     const qint64 whole = bestOf(Repeats, [&] { importPriceList(lines, PriceListImportMode::CelyCenik); });
