@@ -51,17 +51,42 @@ void bareInserts(const QSqlDatabase &db, const std::vector<TCenik> &items)
 {
     Transakce transakce(db);
     QSqlQuery insert = Sql::prepare(
-        db, QStringLiteral("insert into cenik (cvyr, nvyr, vyrobce, dodavatel, skupina, druh, mj, uj, dph, spdan, "
-                           "kalk, koeficient, hmotnost, odpad, kc_nakup, kc_vyrob, kc_prodej, rabat, cena1, cena2, "
-                           "cena3, cena4, cena5, vybeh, datum, uziv, zvykon, vvykon, fproud) values (?, ?, ?, ?, ?, "
-                           "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        db, QStringLiteral(
+                "insert into cenik (cvyr, nvyr, vyrobce, dodavatel, skupina, druh, mj, uj, dph, spdan, "
+                "kalk, koeficient, hmotnost, odpad, kc_nakup, kc_vyrob, kc_prodej, rabat, cena1, cena2, "
+                "cena3, cena4, cena5, vybeh, datum, uziv, zvykon, vvykon, fproud) values (?, ?, ?, ?, ?, "
+                "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     const QVariant datum = TQZ_F_DATA::instance().dialect().dateTimeValue(todayAtMidnight());
     for (const TCenik &v : items) {
-        Sql::execPrepared(insert, {v.cvyr, v.nvyr, v.vyrobce, v.dodavatel, v.skupina, v.druh, v.mj, v.uj, v.dph,
-                                   v.spdan, v.kalk, v.koeficient, v.hmotnost, v.odpad, v.kc_nakup.toSql(),
-                                   v.kc_vyrob.toSql(), v.kc_prodej.toSql(), v.rabat, v.cena1.toSql(),
-                                   v.cena2.toSql(), v.cena3.toSql(), v.cena4.toSql(), v.cena5.toSql(), 0, datum,
-                                   v.uziv, 0.0, 0.0, 0.0});
+        Sql::execPrepared(insert, {v.cvyr,
+                                   v.nvyr,
+                                   v.vyrobce,
+                                   v.dodavatel,
+                                   v.skupina,
+                                   v.druh,
+                                   v.mj,
+                                   v.uj,
+                                   v.dph,
+                                   v.spdan,
+                                   v.kalk,
+                                   v.koeficient,
+                                   v.hmotnost,
+                                   v.odpad,
+                                   v.kc_nakup.toSql(),
+                                   v.kc_vyrob.toSql(),
+                                   v.kc_prodej.toSql(),
+                                   v.rabat,
+                                   v.cena1.toSql(),
+                                   v.cena2.toSql(),
+                                   v.cena3.toSql(),
+                                   v.cena4.toSql(),
+                                   v.cena5.toSql(),
+                                   0,
+                                   datum,
+                                   v.uziv,
+                                   0.0,
+                                   0.0,
+                                   0.0});
     }
     transakce.commit();
 }

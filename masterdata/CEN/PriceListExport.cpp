@@ -23,7 +23,8 @@ SqlPodminka priceListExportCondition(const QString &od, const QString &po, const
     if (!po.trimmed().isEmpty())
         return {QStringLiteral(" where cvyr >= ? and cvyr <= ?"), {kodRozsahu(od), kodRozsahu(po)}};
     if (!od.trimmed().isEmpty())
-        return {QStringLiteral(" where ") + dialect.likeFolded(QStringLiteral("cvyr")), {likeStartsWith(od.trimmed())}};
+        return {QStringLiteral(" where ") + dialect.likeFolded(QStringLiteral("cvyr")),
+                {likeStartsWith(od.trimmed())}};
     return {};
 }
 

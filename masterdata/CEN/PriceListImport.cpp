@@ -68,7 +68,8 @@ QString dotazZamku()
 
 void nahradCelyCenik(const std::vector<RadekSouboru> &radky, const std::function<void()> &krok)
 {
-    QSqlQuery vsechny = Sql::exec(RecordStore::spojeni(), QStringLiteral("select id from ") + Tab_cenik + dotazZamku());
+    QSqlQuery vsechny =
+        Sql::exec(RecordStore::spojeni(), QStringLiteral("select id from ") + Tab_cenik + dotazZamku());
     QList<qint64> ids;
     while (vsechny.next())
         ids << vsechny.value(0).toLongLong();
@@ -99,10 +100,11 @@ QHash<KlicPolozky, TCenik> zamkniStejnaCisla(const std::vector<RadekSouboru> &ra
     for (qsizetype od = 0; od < kody.size(); od += KoduNaDotaz) {
         const QStringList cast = kody.mid(od, KoduNaDotaz);
         QStringList otazniky(cast.size(), QStringLiteral("?"));
-        QSqlQuery dotaz = Sql::exec(RecordStore::spojeni(),
-                                    QStringLiteral("select * from ") + Tab_cenik + QStringLiteral(" where cvyr in (") +
-                                        otazniky.join(u',') + QStringLiteral(") order by id") + dotazZamku(),
-                                    QVariantList(cast.cbegin(), cast.cend()));
+        QSqlQuery dotaz =
+            Sql::exec(RecordStore::spojeni(),
+                      QStringLiteral("select * from ") + Tab_cenik + QStringLiteral(" where cvyr in (") +
+                          otazniky.join(u',') + QStringLiteral(") order by id") + dotazZamku(),
+                      QVariantList(cast.cbegin(), cast.cend()));
         TCenik veta;
         while (dotaz.next()) {
             veta.NactiPole(dotaz.record());

@@ -15,4 +15,5 @@ enum class PriceListImportMode { CelyCenik, JenStejnaCisla };
 // file does not carry (keepStoredValues). krok runs after each 101 lines
 // written. Throws VelorError: an unreadable line (its number and field), a
 // held row, a database failure.
-void importPriceList(const QStringList &lines, PriceListImportMode mode, const std::function<void()> &krok = {});
+void importPriceList(const QStringList &lines, PriceListImportMode mode,
+                     const std::function<void()> &krok = {});

@@ -11,8 +11,8 @@
 
 namespace
 {
-using Clen = std::variant<qint64 TCenik::*, QString TCenik::*, double TCenik::*, Money TCenik::*,
-                          QDateTime TCenik::*>;
+using Clen =
+    std::variant<qint64 TCenik::*, QString TCenik::*, double TCenik::*, Money TCenik::*, QDateTime TCenik::*>;
 
 struct Pole {
     const char *nazev;

@@ -96,7 +96,8 @@ void TQZ_F_CEN04::Zobrazeni()
 {
     StatusBar->SkryjChybu();
     vol_vysledek = false;
-    E_Soubor->setText(QDir::toNativeSeparators(QDir(NactiAdresarDokumentu()).filePath(SouborTextovehoCeniku)));
+    E_Soubor->setText(
+        QDir::toNativeSeparators(QDir(NactiAdresarDokumentu()).filePath(SouborTextovehoCeniku)));
     if (jeExport()) {
         setWindowTitle(QStringLiteral("Export ceníku do textového souboru"));
         GB_Omezeni->setVisible(true);
@@ -128,8 +129,15 @@ bool TQZ_F_CEN04::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
+void TQZ_F_CEN04::reject()
+{
+    if (!m_bezi)
+        QDialog::reject();
+}
+
 void TQZ_F_CEN04::povolOvladani(bool povolit)
 {
+    m_bezi = !povolit;
     B_Provedeni->setEnabled(povolit);
     B_Zpet->setEnabled(povolit);
     E_Soubor->setEnabled(povolit);
@@ -154,8 +162,8 @@ bool TQZ_F_CEN04::exportuj()
 {
     int pocet = 0;
     try {
-        const SqlPodminka podminka = priceListExportCondition(E_OdMat->text(), E_DoMat->text(),
-                                                              Dialect::of(RecordStore::spojeni()));
+        const SqlPodminka podminka =
+            priceListExportCondition(E_OdMat->text(), E_DoMat->text(), Dialect::of(RecordStore::spojeni()));
         pocet = exportPriceList(cesta, podminka);
     } catch (const VelorError &chyba) {
         ukazChybu(QString(), chyba);
@@ -184,7 +192,7 @@ bool TQZ_F_CEN04::importuj()
         return false;
     }
     const auto rezim = RG_Premazat->itemIndex() == CelyCenik ? PriceListImportMode::CelyCenik
-                                                               : PriceListImportMode::JenStejnaCisla;
+                                                             : PriceListImportMode::JenStejnaCisla;
     try {
         importPriceList(radky, rezim, [] { QApplication::processEvents(); });
     } catch (const VelorError &chyba) {

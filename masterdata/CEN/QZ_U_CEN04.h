@@ -48,6 +48,8 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Esc and the title bar close the window, but not while a run is going.
+    void reject() override;
 
 private:
     bool jeExport() const;
@@ -57,4 +59,5 @@ private:
     bool importuj();
     void povolOvladani(bool povolit);
     QHBoxLayout *m_radekSouboru = nullptr;
+    bool m_bezi = false;
 };

@@ -172,7 +172,8 @@ void TestTextCenik::exportRange_data()
     QTest::addColumn<QString>("od");
     QTest::addColumn<QString>("po");
     QTest::addColumn<QStringList>("kody");
-    QTest::newRow("\"from\" as a prefix") << u"123"_s << QString() << QStringList{u"123"_s, u"1234"_s, u"123A"_s};
+    QTest::newRow("\"from\" as a prefix")
+        << u"123"_s << QString() << QStringList{u"123"_s, u"1234"_s, u"123A"_s};
     QTest::newRow("prefix in small letters") << u"123a"_s << QString() << QStringList{u"123A"_s};
     QTest::newRow("\"_\" in the prefix taken as typed") << u"12_"_s << QString() << QStringList{u"12_4"_s};
     QTest::newRow("\"from\" to \"to\" as 13 zero-padded digits")
@@ -181,8 +182,8 @@ void TestTextCenik::exportRange_data()
         << QString() << u"5"_s << QStringList{u"0000000000004"_s, u"0000000000005"_s};
     QTest::newRow("no range") << QString() << QString()
                               << QStringList{u"0000000000004"_s, u"0000000000005"_s, u"0000000000012"_s,
-                                             u"0000000000013"_s, u"0123"_s, u"123"_s, u"1234"_s, u"123A"_s,
-                                             u"12_4"_s};
+                                             u"0000000000013"_s, u"0123"_s,          u"123"_s,
+                                             u"1234"_s,          u"123A"_s,          u"12_4"_s};
 }
 
 void TestTextCenik::exportRange()
@@ -254,28 +255,31 @@ void TestTextCenik::supplierAndOwnItemKeepTheirData()
     vloz({u"100"_s, u"V"_s, u"Vlastní"_s, "10"});
     vloz({u"100"_s, u"D"_s, u"Dodavatelská"_s, "20"});
     vloz({u"300"_s, u"V"_s, u"Jiná"_s, "30"});
-    importPriceList({QString::fromLatin1(radek("100", "D", "25")), QString::fromLatin1(radek("100", "V", "15")),
+    importPriceList({QString::fromLatin1(radek("100", "D", "25")),
+                     QString::fromLatin1(radek("100", "V", "15")),
                      QString::fromLatin1(radek("100", "S", "5"))},
                     PriceListImportMode::JenStejnaCisla);
-    QCOMPARE(kodyCeniku(), (QStringList{u"100 D 25.0000"_s, u"100 S 5.0000"_s, u"100 V 15.0000"_s,
-                                        u"300 V 30.0000"_s}));
+    QCOMPARE(kodyCeniku(),
+             (QStringList{u"100 D 25.0000"_s, u"100 S 5.0000"_s, u"100 V 15.0000"_s, u"300 V 30.0000"_s}));
 }
 
 void TestTextCenik::codeIsPlainText()
 {
     vloz({u"7"_s, u"V"_s, u"Sedmička"_s, "7"});
     vloz({u"0007"_s, u"V"_s, u"S nulami"_s, "8"});
-    importPriceList({QString::fromLatin1(radek("7 or 7=7", "V", "1")), QString::fromLatin1(radek("07", "V", "2"))},
-                    PriceListImportMode::JenStejnaCisla);
-    QCOMPARE(kodyCeniku(), (QStringList{u"0007 V 8.0000"_s, u"07 V 2.0000"_s, u"7 V 7.0000"_s,
-                                        u"7 or 7=7 V 1.0000"_s}));
+    importPriceList(
+        {QString::fromLatin1(radek("7 or 7=7", "V", "1")), QString::fromLatin1(radek("07", "V", "2"))},
+        PriceListImportMode::JenStejnaCisla);
+    QCOMPARE(kodyCeniku(),
+             (QStringList{u"0007 V 8.0000"_s, u"07 V 2.0000"_s, u"7 V 7.0000"_s, u"7 or 7=7 V 1.0000"_s}));
 }
 
 void TestTextCenik::badLastLineRollsBack_data()
 {
     QTest::addColumn<PriceListImportMode>("rezim");
     QTest::addColumn<QByteArray>("posledni");
-    QTest::newRow("same codes, letter in a price") << PriceListImportMode::JenStejnaCisla << radek("B", "V", "1x");
+    QTest::newRow("same codes, letter in a price")
+        << PriceListImportMode::JenStejnaCisla << radek("B", "V", "1x");
     QTest::newRow("whole list, letter in a price") << PriceListImportMode::CelyCenik << radek("B", "V", "1x");
     QTest::newRow("whole list, empty ID") << PriceListImportMode::CelyCenik << radek("B", "V", "1").mid(1);
 }
@@ -287,8 +291,9 @@ void TestTextCenik::badLastLineRollsBack()
     vloz({u"A"_s, u"V"_s, u"Původní"_s, "10"});
     vloz({u"C"_s});
     const QStringList pred = obsahCeniku();
-    const QStringList radky{QString::fromLatin1(radek("A", "V", "99")), QString::fromLatin1(radek("N", "V", "5")),
-                            QString(), QString::fromLatin1(posledni)};
+    const QStringList radky{QString::fromLatin1(radek("A", "V", "99")),
+                            QString::fromLatin1(radek("N", "V", "5")), QString(),
+                            QString::fromLatin1(posledni)};
     try {
         importPriceList(radky, rezim);
         QFAIL("the import went through");
@@ -302,8 +307,9 @@ void TestTextCenik::wholeListReplaced()
 {
     vloz({u"A"_s, u"V"_s, u"Původní"_s, "10"});
     vloz({u"A"_s, u"D"_s, u"Dodavatel"_s, "11"});
-    importPriceList({QString::fromLatin1(radek("A", "V", "12")), u"   "_s, QString::fromLatin1(radek("B", "D", "3"))},
-                    PriceListImportMode::CelyCenik);
+    importPriceList(
+        {QString::fromLatin1(radek("A", "V", "12")), u"   "_s, QString::fromLatin1(radek("B", "D", "3"))},
+        PriceListImportMode::CelyCenik);
     QCOMPARE(kodyCeniku(), (QStringList{u"A V 12.0000"_s, u"B D 3.0000"_s}));
 }
 
@@ -312,7 +318,8 @@ void TestTextCenik::heldItemFailsImport_data()
     QTest::addColumn<PriceListImportMode>("rezim");
     QTest::addColumn<QString>("drzeny");
     QTest::addColumn<bool>("selze");
-    QTest::newRow("same codes, the item of a line held") << PriceListImportMode::JenStejnaCisla << u"A"_s << true;
+    QTest::newRow("same codes, the item of a line held")
+        << PriceListImportMode::JenStejnaCisla << u"A"_s << true;
     QTest::newRow("same codes, another item held") << PriceListImportMode::JenStejnaCisla << u"C"_s << false;
     QTest::newRow("whole list, any item held") << PriceListImportMode::CelyCenik << u"C"_s << true;
 }
@@ -402,10 +409,11 @@ void TestTextCenik::windowBoxes_data()
                                        << u"Chybné zadání - nic se nepřečetlo"_s << puvodni;
     QTest::newRow("import of a missing file") << u"Import"_s << QByteArray() << QString() << QMessageBox::Ok
                                               << u"Soubor nebyl nalezen"_s << puvodni;
-    QTest::newRow("import not confirmed") << u"Import"_s << radek("A", "V", "5") << QString() << QMessageBox::No
-                                          << u"Opravdu chcete provést změny?"_s << puvodni;
-    QTest::newRow("import of a bad line") << u"Import"_s << radek("A", "V", "5x") << QString()
-                                          << QMessageBox::Yes << u"Nepodařilo se provést import dat!"_s << puvodni;
+    QTest::newRow("import not confirmed") << u"Import"_s << radek("A", "V", "5") << QString()
+                                          << QMessageBox::No << u"Opravdu chcete provést změny?"_s << puvodni;
+    QTest::newRow("import of a bad line")
+        << u"Import"_s << radek("A", "V", "5x") << QString() << QMessageBox::Yes
+        << u"Nepodařilo se provést import dat!"_s << puvodni;
 }
 
 void TestTextCenik::windowBoxes()

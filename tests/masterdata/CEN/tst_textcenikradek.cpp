@@ -30,12 +30,12 @@ TCenik sroub()
 }
 
 // Its line, field by field, in Windows-1250 ("\x8a" is Š).
-const QByteArray RadekSroubu = QByteArray("       1;") + "ABC          ;" +
-                               "\x8aroub M8                                          ;" + "      ;" + "      ;" +
-                               "V;" + "S;" + "ks  ;" + "ks  ;" + "  21;" + "       0;" + "             ;" +
-                               "       1;" + "     0,5;" + "       0;" + "        10;" + "         0;" +
-                               "      12,5;" + "    25;" + "         0;" + "         0;" + "         0;" +
-                               "         0;" + "         0;" + "  5.3.2026;" + "spravce        ;";
+const QByteArray RadekSroubu =
+    QByteArray("       1;") + "ABC          ;" + "\x8aroub M8                                          ;" +
+    "      ;" + "      ;" + "V;" + "S;" + "ks  ;" + "ks  ;" + "  21;" + "       0;" + "             ;" +
+    "       1;" + "     0,5;" + "       0;" + "        10;" + "         0;" + "      12,5;" + "    25;" +
+    "         0;" + "         0;" + "         0;" + "         0;" + "         0;" + "  5.3.2026;" +
+    "spravce        ;";
 
 QByteArray radek(const TCenik &veta)
 {
@@ -83,9 +83,12 @@ void TestTextCenikRadek::oneFieldDiffers_data()
     QTest::addColumn<QByteArray>("zapsano");
     QTest::newRow("name over 50 characters cut")
         << u"nvyr"_s << u"Matice šestihranná pozinkovaná M8 DIN 934 třída 8 balení 100 ks"_s << 23
-        << QByteArray("Matice \x9a" "estihrann\xe1 pozinkovan\xe1 M8 DIN 934 t\xf8\xed" "da 8 ;");
+        << QByteArray("Matice \x9a"
+                      "estihrann\xe1 pozinkovan\xe1 M8 DIN 934 t\xf8\xed"
+                      "da 8 ;");
     QTest::newRow("negative amount") << u"kc_prodej"_s << u"-12.5"_s << 179 << QByteArray("     -12,5;");
-    QTest::newRow("money with four decimals") << u"kc_nakup"_s << u"1234.5678"_s << 157 << QByteArray(" 1234,5678;");
+    QTest::newRow("money with four decimals")
+        << u"kc_nakup"_s << u"1234.5678"_s << 157 << QByteArray(" 1234,5678;");
     QTest::newRow("money wider than its field cut")
         << u"kc_nakup"_s << u"1234567.1234"_s << 157 << QByteArray("1234567,12;");
     QTest::newRow("group percentage") << u"cena3"_s << u"-7.25"_s << 219 << QByteArray("     -7,25;");
@@ -95,7 +98,8 @@ void TestTextCenikRadek::oneFieldDiffers_data()
         << u"nvyr"_s << u"Žluťoučký kůň"_s << 23
         << (QByteArray("\x8elu\x9dou\xe8k\xfd k\xf9\xf2") + QByteArray(37, ' ') + ";");
     QTest::newRow("number in its shortest form") << u"odpad"_s << u"0.1"_s << 148 << QByteArray("     0,1;");
-    QTest::newRow("blanks around a value dropped") << u"vyrobce"_s << u"  ABB "_s << 74 << QByteArray("ABB   ;");
+    QTest::newRow("blanks around a value dropped")
+        << u"vyrobce"_s << u"  ABB "_s << 74 << QByteArray("ABB   ;");
 }
 
 void TestTextCenikRadek::oneFieldDiffers()
