@@ -404,16 +404,21 @@ void TestTextCenik::windowBoxes_data()
     QTest::addColumn<QMessageBox::StandardButton>("odpoved");
     QTest::addColumn<QString>("zprava");
     QTest::addColumn<QStringList>("cenik");
+    QTest::addColumn<bool>("drzet");
     const QStringList puvodni{u"A V 10.0000"_s};
     QTest::newRow("export of no item") << u"Export"_s << QByteArray() << u"X"_s << QMessageBox::Ok
-                                       << u"Chybné zadání - nic se nepřečetlo"_s << puvodni;
+                                       << u"Chybné zadání - nic se nepřečetlo"_s << puvodni << false;
     QTest::newRow("import of a missing file") << u"Import"_s << QByteArray() << QString() << QMessageBox::Ok
-                                              << u"Soubor nebyl nalezen"_s << puvodni;
-    QTest::newRow("import not confirmed") << u"Import"_s << radek("A", "V", "5") << QString()
-                                          << QMessageBox::No << u"Opravdu chcete provést změny?"_s << puvodni;
+                                              << u"Soubor nebyl nalezen"_s << puvodni << false;
+    QTest::newRow("import not confirmed")
+        << u"Import"_s << radek("A", "V", "5") << QString() << QMessageBox::No
+        << u"Opravdu chcete provést změny?"_s << puvodni << false;
     QTest::newRow("import of a bad line")
         << u"Import"_s << radek("A", "V", "5x") << QString() << QMessageBox::Yes
-        << u"Nepodařilo se provést import dat!"_s << puvodni;
+        << u"Nepodařilo se provést import dat!"_s << puvodni << false;
+    QTest::newRow("import of a line whose item is held")
+        << u"Import"_s << radek("A", "V", "5") << QString() << QMessageBox::Yes
+        << u"Nepodařilo se provést import dat!"_s << puvodni << true;
 }
 
 void TestTextCenik::windowBoxes()
@@ -424,7 +429,10 @@ void TestTextCenik::windowBoxes()
     QFETCH(QMessageBox::StandardButton, odpoved);
     QFETCH(QString, zprava);
     QFETCH(QStringList, cenik);
-    vloz({u"A"_s});
+    QFETCH(bool, drzet);
+    const qint64 a = vloz({u"A"_s}).id;
+    const auto zamek = drzet ? RowLock::tryLock(db(), u"cenik"_s, a) : nullptr;
+    QCOMPARE(zamek != nullptr, drzet);
     if (!obsah.isEmpty())
         zapisSoubor(soubor(), obsah);
     TQZ_F_CEN04 okno(nullptr);
