@@ -7,7 +7,6 @@
 #include "db/Tabulky.h"
 #include "records/RowIO.h"
 #include "records/TSklad.h"
-#include "services/stock/PohybKarty.h"
 #include "services/stock/ZamekSkladu.h"
 
 #include <QSqlRecord>
@@ -15,23 +14,10 @@
 
 namespace
 {
-const QString PodminkaKarty = QStringLiteral(" where stredisko = ? and cvyr = ? and ucet_zasob = ?");
-
 std::optional<QSqlRecord> &posledniKarta()
 {
     static std::optional<QSqlRecord> karta;
     return karta;
-}
-
-std::optional<QSqlRecord> ctiKartu(int stredisko, const QString &cvyr, int ucetZasob, const QString &zamek)
-{
-    CachedStatement query = Sql::execCached(TQZ_F_DATA::instance().Connection(),
-                                            QStringLiteral("select * from ") + Tab_sklad + PodminkaKarty + zamek,
-                                            {stredisko, cvyr, ucetZasob});
-    std::optional<QSqlRecord> radek;
-    if (query->next())
-        radek = query->record();
-    return radek;
 }
 
 // Whether the card's schema holds the column as money.
@@ -57,12 +43,10 @@ QVariant poleKarty(int stredisko, const QString &cvyr, int ucetZasob, const QStr
 }
 } // namespace
 
-void AktualizaceSkladu(int stredisko, const QString &cvyr, int ucetZasob, double zmenaMnozstvi,
+StavKarty AktualizaceSkladu(int stredisko, const QString &cvyr, int ucetZasob, double zmenaMnozstvi,
                        Money &zmenaHodnoty, const QDateTime &datum)
 {
-    ZamkniSkladovouKartu(stredisko, cvyr, ucetZasob);
-    const std::optional<QSqlRecord> radek =
-        ctiKartu(stredisko, cvyr, ucetZasob, TQZ_F_DATA::instance().dialect().forUpdate());
+    const std::optional<QSqlRecord> radek = ZamkniACtiSkladovouKartu({stredisko, cvyr, ucetZasob});
     TSklad karta;
     std::optional<StavKarty> pred;
     if (radek) {
@@ -79,18 +63,20 @@ void AktualizaceSkladu(int stredisko, const QString &cvyr, int ucetZasob, double
     karta.dat_poh = datum.isValid() ? datum : todayAtMidnight();
     karta.Zapis(radek ? AkceUpdate : AkceNew);
     zmenaHodnoty = po.zmenaHodnoty;
+    return po.karta;
 }
 
 bool ExistujeSkladovaKarta(int stredisko, const QString &cvyr, int ucetZasob)
 {
     TQZ_F_DATA &data = TQZ_F_DATA::instance();
-    data.ProvedSQLd(QStringLiteral("S"), PodminkaKarty, Tab_sklad, {stredisko, cvyr, ucetZasob});
+    data.ProvedSQLd(QStringLiteral("S"), QStringLiteral(" where stredisko = ? and cvyr = ? and ucet_zasob = ?"),
+                    Tab_sklad, {stredisko, cvyr, ucetZasob});
     return data.ADOQueryD().next();
 }
 
 bool NactiSkladovouKartu(int stredisko, const QString &cvyr, int ucetZasob)
 {
-    posledniKarta() = ctiKartu(stredisko, cvyr, ucetZasob, {});
+    posledniKarta() = CtiSkladovouKartu({stredisko, cvyr, ucetZasob}, false);
     return posledniKarta().has_value();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Money.h"
+#include "services/stock/PohybKarty.h"
 
 #include <QDateTime>
 #include <QString>
@@ -15,8 +16,8 @@
 // it does not exist. The card's key is locked to the end of the caller's
 // transaction. An issue that empties the card and leaves less than one unit
 // of value takes that residue: zmenaHodnoty comes back with it. An invalid
-// datum stands for today.
-void AktualizaceSkladu(int stredisko, const QString &cvyr, int ucetZasob, double zmenaMnozstvi,
+// datum stands for today. Returns the card as it was written.
+StavKarty AktualizaceSkladu(int stredisko, const QString &cvyr, int ucetZasob, double zmenaMnozstvi,
                        Money &zmenaHodnoty, const QDateTime &datum);
 
 // Whether the card exists; its row stays in the data module's ADOQueryD.
