@@ -114,20 +114,24 @@ NoveCeny noveCeny(const TSkladPrijemRadek &radek, Money prumerna)
     return ceny;
 }
 
-// Locks what a document changes before any line is written: every card at
-// once in the order of their keys, then the price-list items in the order
-// of their codes. Sessions posting documents with shared items thus take
-// them in one order and wait for each other. Returns the items' rows; a
-// missing item is not told here but at its line, after the lines before it.
-RadkyCeniku zamkniDoklad(const TSkladPrijemData &radky, int stredisko)
+// The keys of the cards a document changes.
+std::vector<KlicKarty> kartyDokladu(const TSkladPrijemData &radky, int stredisko)
 {
     std::vector<KlicKarty> karty;
-    QStringList polozky;
-    for (const TSkladPrijemRadek &radek : radky) {
+    for (const TSkladPrijemRadek &radek : radky)
         karty.push_back({stredisko, radek.CVYR, radek.UCET_ZASOB});
+    return karty;
+}
+
+// Locks the price-list items of a document in the order of their codes,
+// after its cards: sessions posting documents with shared items thus take
+// them in one order and wait for each other. Returns the items' rows; a
+// missing item is not told here but at its line, after the lines before it.
+RadkyCeniku zamkniCeniky(const TSkladPrijemData &radky)
+{
+    QStringList polozky;
+    for (const TSkladPrijemRadek &radek : radky)
         polozky << radek.CVYR;
-    }
-    ZamkniSkladoveKarty(std::move(karty));
     polozky.sort();
     polozky.removeDuplicates();
     RadkyCeniku ceniku;
@@ -186,7 +190,9 @@ void postStockDocument(const TSkladPrijemData &radky, const TRec_DodFak &hlavick
     vzor.d_orgj = hlavicka.ORGJ;
     vzor.d_doklad = hlavicka.cisfa;
     const bool cislujDoklad = rezimCislovani == QLatin1String("doklad");
-    const RadkyCeniku ceniku = zamkniDoklad(radky, hlavicka.stredisko);
+    // Everything the document changes is locked before any line is written.
+    KartyDokladu karty(kartyDokladu(radky, hlavicka.stredisko));
+    const RadkyCeniku ceniku = zamkniCeniky(radky);
     std::vector<TPohyby> pohyby;
     pohyby.reserve(radky.size());
     for (const TSkladPrijemRadek &radek : radky) {
@@ -194,8 +200,8 @@ void postStockDocument(const TSkladPrijemData &radky, const TRec_DodFak &hlavick
         pohyb.poradi = cislujDoklad ? static_cast<int>(pohyby.size()) : radek.PORADI;
         ZmenaRadku zmena = vyplnPohyb(pohyb, radek);
         // A residue that the emptying issue takes changes the card, not the movement.
-        const StavKarty karta = AktualizaceSkladu(hlavicka.stredisko, radek.CVYR, radek.UCET_ZASOB,
-                                                  zmena.mnozstvi, zmena.hodnota, hlavicka.datum);
+        const StavKarty karta = karty.zmen({hlavicka.stredisko, radek.CVYR, radek.UCET_ZASOB}, zmena.mnozstvi,
+                                           zmena.hodnota, hlavicka.datum);
         const NoveCeny ceny = noveCeny(radek, karta.cena);
         zapisCeny(radek.CVYR, ceniku.value(radek.CVYR), ceny.nakup, ceny.vyroba, ceny.prodej, radek.RABAT);
     }

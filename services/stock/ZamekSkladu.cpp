@@ -59,14 +59,3 @@ std::optional<QSqlRecord> ZamkniACtiSkladovouKartu(const KlicKarty &klic)
     ZamkniKlicSkladu(conn, Tab_sklad, klic.text());
     return CtiSkladovouKartu(klic, true);
 }
-
-void ZamkniSkladoveKarty(std::vector<KlicKarty> karty)
-{
-    const QSqlDatabase conn = TQZ_F_DATA::instance().Connection();
-    if (!Dialect::of(conn).isPostgres()) {
-        ZamkniKliceSkladu(conn, Tab_sklad, std::move(karty));
-        return;
-    }
-    for (const KlicKarty &klic : KliceVPoradi(std::move(karty)))
-        ZamkniACtiSkladovouKartu(klic);
-}

@@ -67,7 +67,3 @@ std::optional<QSqlRecord> CtiSkladovouKartu(const KlicKarty &klic, bool zamknout
 // locked too. On SQLite the write lock is taken first. Outside a transaction
 // it refuses.
 std::optional<QSqlRecord> ZamkniACtiSkladovouKartu(const KlicKarty &klic);
-
-// Every card of a document, on the session connection, each once and in the
-// order of the keys (ZamkniACtiSkladovouKartu; ZamkniKliceSkladu on SQLite).
-void ZamkniSkladoveKarty(std::vector<KlicKarty> karty);
