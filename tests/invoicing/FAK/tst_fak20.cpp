@@ -1,7 +1,9 @@
+#include "core/VelorError.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Session.h"
 #include "db/Sql.h"
 #include "db/Tabulky.h"
+#include "frame/controls/TWqDBGrid.h"
 #include "frame/controls/TWqStatusBar.h"
 #include "invoicing/FAK/InvoiceLineOrder.h"
 #include "invoicing/FAK/QZ_U_FAK20.h"
@@ -14,6 +16,7 @@
 #include "tests/support/UzivatelTestu.h"
 
 #include <QAction>
+#include <QPushButton>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -217,7 +220,7 @@ void TestFak20::enabling_data()
 
     QTest::newRow("entered, all rights, lines") << int(FakturaZadana) << u"PANZ"_s << true << u"NOZUTH"_s;
     QTest::newRow("entered, all rights, no lines") << int(FakturaZadana) << u"PANZ"_s << false << u"N....H"_s;
-    QTest::newRow("entered, view only") << int(FakturaZadana) << u"P   "_s << true << u"....T."_s;
+    QTest::newRow("entered, view only") << int(FakturaZadana) << u"P   "_s << true << u"...UT."_s;
     QTest::newRow("entered, update only") << int(FakturaZadana) << u"PA  "_s << true << u".O.UTH"_s;
     QTest::newRow("entered, new only") << int(FakturaZadana) << u"P N "_s << true << u"N..UT."_s;
     QTest::newRow("entered, delete only") << int(FakturaZadana) << u"P  Z"_s << true << u"..ZUT."_s;
