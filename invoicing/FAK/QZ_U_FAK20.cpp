@@ -65,7 +65,8 @@ QPushButton *entryButton(const QString &text, QAction *akce, QWidget *okno)
     return tlacitko;
 }
 
-bool has(const QString &security, int pozice, QChar pismeno) { return security.mid(pozice, 1) == pismeno; }
+// Whether the rights string holds the letter at its place (P, A, N, Z).
+bool hasRight(const QString &security, int pozice, QChar pismeno) { return security.mid(pozice, 1) == pismeno; }
 } // namespace
 
 TQZ_F_FAK20::TQZ_F_FAK20(QWidget *parent) : QDialog(parent)
@@ -81,7 +82,7 @@ TQZ_F_FAK20::TQZ_F_FAK20(QWidget *parent) : QDialog(parent)
     ANahoru = entryAction(this, QStringLiteral("Posun řádky nahoru"), QStringLiteral("Posun řádky nahoru"));
     ADolu = entryAction(this, QStringLiteral("Posun řádky dolů"), QStringLiteral("Posun řádky dolů"));
     ANastaveniPrehledu = entryAction(this, QStringLiteral("Nastavení přehledu"), QStringLiteral("Nastavení přehledu"));
-    AHelp = entryAction(this, QStringLiteral("Nápověda"), QStringLiteral("Nápověda"));
+    AHelp = entryAction(this, QStringLiteral("Nápověda"), QStringLiteral("Nápověda"), QKeySequence(Qt::Key_F1));
     AOAplikaci = entryAction(this, QStringLiteral("O Aplikaci"), QStringLiteral("O Aplikaci"));
     AZpet = entryAction(this, QStringLiteral("Zpět"), QStringLiteral("Zpět"), QKeySequence(Qt::Key_Escape));
 
@@ -354,15 +355,15 @@ void TQZ_F_FAK20::NastavAkce()
     ZabezpeceniPrehledu(*DBGridPolozky, ANastaveniPrehledu);
     const bool radky = !MemoryData.prazdna();
     const bool zadana = vol_Stav == FakturaZadana;
-    AZahlavi->setEnabled(has(Security, 1, u'A') && VstupyInvoicing::Zahlavi.registrovan());
+    AZahlavi->setEnabled(hasRight(Security, 1, u'A') && VstupyInvoicing::Zahlavi.registrovan());
     ATisk->setEnabled(radky && VstupyInvoicing::Tisk.registrovan());
     if (zadana) {
         const bool polozka = VstupyInvoicing::Polozka.registrovan();
-        ANovy->setEnabled(has(Security, 2, u'N') && polozka);
+        ANovy->setEnabled(hasRight(Security, 2, u'N') && polozka);
         // Booking takes the last results: none after a failed computation.
         AUloz->setEnabled(radky && m_vypocetPlatny && VstupyInvoicing::Zauctovani.registrovan());
-        AOprava->setEnabled(radky && has(Security, 1, u'A') && polozka);
-        AZruseni->setEnabled(radky && has(Security, 3, u'Z'));
+        AOprava->setEnabled(radky && hasRight(Security, 1, u'A') && polozka);
+        AZruseni->setEnabled(radky && hasRight(Security, 3, u'Z'));
     }
     ButtonUloz->setEnabled(AUloz->isEnabled());
     ButtonTisk->setEnabled(ATisk->isEnabled());

@@ -42,6 +42,7 @@ private slots:
     void closeQuestion_data();
     void closeQuestion();
     void failedComputationKeepsBookingOff();
+    void headerActionRecomputes();
     void plainEntryAfterHeader_data();
     void plainEntryAfterHeader();
     void orderEntryTakesMarkedItems();
@@ -59,6 +60,8 @@ constexpr int Zakazka = 4711;
 TStavFaktury g_stavZahlavi = FakturaZadana;
 bool g_zahlaviSelze = false;
 int g_zahlavi = 0;
+QList<int> g_akceZahlavi;
+double g_skontoZahlavi = 0;
 QList<int> g_polozka;
 
 TFakturaPolozka line(int poradi, const QString &druh, qint64 celkem, const QString &zdroj = {})
@@ -188,6 +191,9 @@ void TestFak20::initTestCase()
 
     VstupyInvoicing::Zahlavi.registruj([](const VstupyInvoicing::VolaniZahlavi &volani) {
         ++g_zahlavi;
+        g_akceZahlavi << int(volani.Akce);
+        if (g_skontoZahlavi != 0)
+            volani.VetaHlavicka.skontro = g_skontoZahlavi;
         if (g_zahlaviSelze)
             throw VelorError(u"Spojení s databází selhalo."_s);
         return g_stavZahlavi == FakturaPrazdna ? volani.vol_stav : g_stavZahlavi;
@@ -205,6 +211,8 @@ void TestFak20::init()
     g_stavZahlavi = FakturaZadana;
     g_zahlaviSelze = false;
     g_zahlavi = 0;
+    g_akceZahlavi.clear();
+    g_skontoZahlavi = 0;
     g_polozka.clear();
     setParameter(u"TRIDIT_FAK_N"_s, u"Ne"_s);
     setParameter(u"NABIDKA"_s, u"C"_s);
@@ -407,6 +415,19 @@ void TestFak20::failedComputationKeepsBookingOff()
     okno->Vypocet();
     QVERIFY(okno->vypocetPlatny());
     QVERIFY(okno->AUloz->isEnabled());
+}
+
+// The header window is shown again as it was left after a save, and what
+// it changed is computed.
+void TestFak20::headerActionRecomputes()
+{
+    auto okno = window(FakturaZadana, {line(1, u"S"_s, 100)});
+    QCOMPARE(okno->rekap.sleva_skontro, Money());
+    g_skontoZahlavi = -2;
+    okno->AZahlavi->trigger();
+    QCOMPARE(g_akceZahlavi, QList<int>{int(AkceDetail)});
+    QCOMPARE(okno->rekap.sleva_skontro, Money::fromWhole(-2));
+    QCOMPARE(okno->VetaHlavicka.kc_zaokr, *Money::fromDecimalText(u"118.58"_s));
 }
 
 void TestFak20::plainEntryAfterHeader_data()
