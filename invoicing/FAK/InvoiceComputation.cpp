@@ -25,13 +25,20 @@ Money r2(Money castka, long double cinitel, long double delitel = 1)
     return Money::fromRaw(static_cast<qint64>(RoundTo(desetitisiciny, -DesetinyCastky)));
 }
 
-QString castka(Money hodnota) { return NumberMask::format(hodnota, MaskaCastky); }
+QString castka(Money hodnota)
+{
+    return NumberMask::format(hodnota, MaskaCastky);
+}
 
-bool isRated(const TFakturaPolozka &polozka) { return polozka.DPH != 0; }
+bool isRated(const TFakturaPolozka &polozka)
+{
+    return polozka.DPH != 0;
+}
 
 faktura_celkem &accumulator(std::vector<faktura_celkem> &suma, double dan)
 {
-    const auto it = std::find_if(suma.begin(), suma.end(), [dan](const faktura_celkem &s) { return s.dan == dan; });
+    const auto it =
+        std::find_if(suma.begin(), suma.end(), [dan](const faktura_celkem &s) { return s.dan == dan; });
     if (it != suma.end())
         return *it;
     faktura_celkem nova;
@@ -205,7 +212,8 @@ InvoiceResult computeInvoice(const InvoiceInput &vstup)
         clearComputed(p);
     discountLines(v, sazby);
 
-    std::stable_sort(sazby.begin(), sazby.end(), [](const RecapRow &a, const RecapRow &b) { return a.DPH < b.DPH; });
+    std::stable_sort(sazby.begin(), sazby.end(),
+                     [](const RecapRow &a, const RecapRow &b) { return a.DPH < b.DPH; });
     for (RecapRow &r : sazby) {
         if (h.cena_s_dph)
             r.DAN = r2(r.CZK, r.DPH, 100);
@@ -226,8 +234,8 @@ InvoiceResult computeInvoice(const InvoiceInput &vstup)
         h.p_mesto = h.o_mesto;
     }
     for (RecapRow &r : sazby) {
-        r.SL1 = QStringLiteral("Základ daně ") + NumberMask::format(static_cast<long double>(r.DPH), QString()) +
-                QStringLiteral(" %:");
+        r.SL1 = QStringLiteral("Základ daně ") +
+                NumberMask::format(static_cast<long double>(r.DPH), QString()) + QStringLiteral(" %:");
         r.SL2 = castka(r.CZK);
         if (r.DPH != 0) {
             r.SL3 = QStringLiteral("Daň:");
@@ -249,13 +257,16 @@ InvoiceResult computeInvoice(const InvoiceInput &vstup)
     }
     rekap.zaokrouhleni -= rekap.celkembd;
 
-    const auto procento = [](double p) { return NumberMask::format(static_cast<long double>(p), MaskaProcenta); };
+    const auto procento = [](double p) {
+        return NumberMask::format(static_cast<long double>(p), MaskaProcenta);
+    };
     v.radkyRekapitulace = {
         summaryRow(QStringLiteral("Poskytnutá sleva ") + procento(rekap.proc_celkem) + QStringLiteral("%:"),
                    castka(rekap.sleva_celkem)),
         summaryRow(QStringLiteral("Sleva skontro ") + procento(rekap.proc_skontro) + QStringLiteral("%:"),
                    castka(rekap.sleva_skontro)),
-        summaryRow({}), summaryRow(QStringLiteral("Celkem bez DPH :"), castka(rekap.celkembd)), summaryRow({})};
+        summaryRow({}), summaryRow(QStringLiteral("Celkem bez DPH :"), castka(rekap.celkembd)),
+        summaryRow({})};
     v.radkyRekapitulace.insert(v.radkyRekapitulace.end(), sazby.begin(), sazby.end());
     v.radkyRekapitulace.push_back(summaryRow({}));
     v.radkyRekapitulace.push_back(summaryRow(QStringLiteral("Faktura celkem :"), {}, castka(rekap.celkem)));

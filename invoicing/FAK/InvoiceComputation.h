@@ -17,12 +17,12 @@
 
 // The accumulator of one VAT rate.
 struct faktura_celkem {
-    double dan = 0;           // the rate in per cent
-    Money celk_kc;            // amounts of the goods, services and free lines
-    Money sleva_kc;           // money discounts ("K")
+    double dan = 0;             // the rate in per cent
+    Money celk_kc;              // amounts of the goods, services and free lines
+    Money sleva_kc;             // money discounts ("K")
     long double sleva_proc = 0; // percent discounts ("%")
-    long double koef = 1;     // the rate's discount coefficient
-    Money kontrola;           // the rate's line amounts after its discount, each rounded
+    long double koef = 1;       // the rate's discount coefficient
+    Money kontrola;             // the rate's line amounts after its discount, each rounded
 };
 
 // The invoice totals.
@@ -31,10 +31,10 @@ struct rekapitulace {
     double proc_skontro = 0; // skonto in per cent
     Money sleva_celkem;
     Money sleva_skontro;
-    Money celkem;   // with VAT
-    Money celkembd; // without VAT
-    Money vyrobky;  // goods after discounts
-    Money vykony;   // services after discounts
+    Money celkem;       // with VAT
+    Money celkembd;     // without VAT
+    Money vyrobky;      // goods after discounts
+    Money vykony;       // services after discounts
     Money zaokrouhleni; // the part of the rounding difference put into the tax base
 };
 

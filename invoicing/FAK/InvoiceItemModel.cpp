@@ -34,20 +34,34 @@ const std::array<ItemColumn, 13> ItemColumns{{{u"ZDROJ", u"Zdroj", false},
 QString itemText(const TFakturaPolozka &p, int sloupec)
 {
     switch (sloupec) {
-    case 0: return p.ZDROJ;
-    case 1: return p.CVYR;
-    case 2: return p.NVYR;
-    case 3: return p.MJ;
-    case 4: return NumberMask::format(static_cast<long double>(p.DPH), QString());
-    case 5: return NumberMask::format(static_cast<long double>(p.MNOZ), ItemQuantityMask);
-    case 6: return NumberMask::format(p.CENA, ItemAmountMask);
-    case 7: return NumberMask::format(p.CENA_CELK, ItemAmountMask);
-    case 8: return NumberMask::format(p.SLEVA, ItemAmountMask);
-    case 9: return NumberMask::format(p.POSLEVE, ItemAmountMask);
-    case 10: return QString::number(p.stredisko);
-    case 11: return p.PDodak;
-    case 12: return p.PPozn;
-    default: return {};
+    case 0:
+        return p.ZDROJ;
+    case 1:
+        return p.CVYR;
+    case 2:
+        return p.NVYR;
+    case 3:
+        return p.MJ;
+    case 4:
+        return NumberMask::format(static_cast<long double>(p.DPH), QString());
+    case 5:
+        return NumberMask::format(static_cast<long double>(p.MNOZ), ItemQuantityMask);
+    case 6:
+        return NumberMask::format(p.CENA, ItemAmountMask);
+    case 7:
+        return NumberMask::format(p.CENA_CELK, ItemAmountMask);
+    case 8:
+        return NumberMask::format(p.SLEVA, ItemAmountMask);
+    case 9:
+        return NumberMask::format(p.POSLEVE, ItemAmountMask);
+    case 10:
+        return QString::number(p.stredisko);
+    case 11:
+        return p.PDodak;
+    case 12:
+        return p.PPozn;
+    default:
+        return {};
     }
 }
 } // namespace

@@ -18,13 +18,20 @@ bool swapWithNeighbour(TFakturaData &polozky, int posun)
         polozky.radky[i].trideni = static_cast<int>(i) + 1;
     polozky.radky[soused].trideni -= posun;
     polozky.radky[aktualni].trideni += posun;
-    std::stable_sort(polozky.radky.begin(), polozky.radky.end(),
-                     [](const TFakturaPolozka &a, const TFakturaPolozka &b) { return a.trideni < b.trideni; });
+    std::stable_sort(
+        polozky.radky.begin(), polozky.radky.end(),
+        [](const TFakturaPolozka &a, const TFakturaPolozka &b) { return a.trideni < b.trideni; });
     polozky.aktualni = soused;
     return true;
 }
 } // namespace
 
-bool PosunRadkuNahoru(TFakturaData &polozky) { return swapWithNeighbour(polozky, -1); }
+bool PosunRadkuNahoru(TFakturaData &polozky)
+{
+    return swapWithNeighbour(polozky, -1);
+}
 
-bool PosunRadkuDolu(TFakturaData &polozky) { return swapWithNeighbour(polozky, 1); }
+bool PosunRadkuDolu(TFakturaData &polozky)
+{
+    return swapWithNeighbour(polozky, 1);
+}

@@ -18,7 +18,10 @@ int InvoiceRecapModel::rowCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : static_cast<int>(m_radky.size());
 }
 
-int InvoiceRecapModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : 4; }
+int InvoiceRecapModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : 4;
+}
 
 QVariant InvoiceRecapModel::data(const QModelIndex &index, int role) const
 {

@@ -15,6 +15,7 @@
 #include "frame/entry/VstupyFrame.h"
 #include "frame/messages/Zpravy.h"
 #include "frame/output/Napoveda.h"
+#include "frame/pattern/AkceOkna.h"
 #include "frame/pattern/ZamekVety.h"
 #include "frame/settings/NastaveniOken.h"
 #include "frame/settings/QZ_U_SYS02.h"
@@ -44,19 +45,6 @@ const QString ChybaDodacichListu = QStringLiteral("ERR4612");
 const QString ChybaZakazek = QStringLiteral("ERR4635");
 const QString ChybaPolozekZakazky = QStringLiteral("ERR4638");
 
-QAction *entryAction(QWidget *okno, const QString &text, const QString &napoveda, const QKeySequence &klavesa = {})
-{
-    auto *a = new QAction(text, okno);
-    a->setToolTip(napoveda);
-    a->setStatusTip(napoveda);
-    if (!klavesa.isEmpty()) {
-        a->setShortcut(klavesa);
-        a->setShortcutContext(Qt::WindowShortcut);
-    }
-    okno->addAction(a);
-    return a;
-}
-
 QPushButton *entryButton(const QString &text, QAction *akce, QWidget *okno)
 {
     auto *tlacitko = new QPushButton(text, okno);
@@ -66,25 +54,31 @@ QPushButton *entryButton(const QString &text, QAction *akce, QWidget *okno)
 }
 
 // Whether the rights string holds the letter at its place (P, A, N, Z).
-bool hasRight(const QString &security, int pozice, QChar pismeno) { return security.mid(pozice, 1) == pismeno; }
+bool hasRight(const QString &security, int pozice, QChar pismeno)
+{
+    return security.mid(pozice, 1) == pismeno;
+}
 } // namespace
 
 TQZ_F_FAK20::TQZ_F_FAK20(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Prodej na fakturu"));
-    ANovy = entryAction(this, QStringLiteral("Nová"), QStringLiteral("Nová položka"), QKeySequence(Qt::Key_F5));
-    AOprava = entryAction(this, QStringLiteral("Oprava"), QStringLiteral("Oprava položky"), QKeySequence(Qt::Key_F6));
-    AZruseni =
-        entryAction(this, QStringLiteral("Zrušení"), QStringLiteral("Zrušení položky"), QKeySequence(Qt::Key_F7));
-    AUloz = entryAction(this, QStringLiteral("Ulož"), QStringLiteral("Uložení faktury"), QKeySequence(Qt::Key_F2));
-    ATisk = entryAction(this, QStringLiteral("Tisk"), QStringLiteral("Tisk faktury"), QKeySequence(Qt::Key_F9));
-    AZahlavi = entryAction(this, QStringLiteral("Zahlaví"), QStringLiteral("Záhlaví faktury"));
-    ANahoru = entryAction(this, QStringLiteral("Posun řádky nahoru"), QStringLiteral("Posun řádky nahoru"));
-    ADolu = entryAction(this, QStringLiteral("Posun řádky dolů"), QStringLiteral("Posun řádky dolů"));
-    ANastaveniPrehledu = entryAction(this, QStringLiteral("Nastavení přehledu"), QStringLiteral("Nastavení přehledu"));
-    AHelp = entryAction(this, QStringLiteral("Nápověda"), QStringLiteral("Nápověda"), QKeySequence(Qt::Key_F1));
-    AOAplikaci = entryAction(this, QStringLiteral("O Aplikaci"), QStringLiteral("O Aplikaci"));
-    AZpet = entryAction(this, QStringLiteral("Zpět"), QStringLiteral("Zpět"), QKeySequence(Qt::Key_Escape));
+    ANovy = AkceOkna(this, QStringLiteral("Nová"), QStringLiteral("Nová položka"), QKeySequence(Qt::Key_F5));
+    AOprava =
+        AkceOkna(this, QStringLiteral("Oprava"), QStringLiteral("Oprava položky"), QKeySequence(Qt::Key_F6));
+    AZruseni = AkceOkna(this, QStringLiteral("Zrušení"), QStringLiteral("Zrušení položky"),
+                        QKeySequence(Qt::Key_F7));
+    AUloz =
+        AkceOkna(this, QStringLiteral("Ulož"), QStringLiteral("Uložení faktury"), QKeySequence(Qt::Key_F2));
+    ATisk = AkceOkna(this, QStringLiteral("Tisk"), QStringLiteral("Tisk faktury"), QKeySequence(Qt::Key_F9));
+    AZahlavi = AkceOkna(this, QStringLiteral("Zahlaví"), QStringLiteral("Záhlaví faktury"));
+    ANahoru = AkceOkna(this, QStringLiteral("Posun řádky nahoru"), QStringLiteral("Posun řádky nahoru"));
+    ADolu = AkceOkna(this, QStringLiteral("Posun řádky dolů"), QStringLiteral("Posun řádky dolů"));
+    ANastaveniPrehledu =
+        AkceOkna(this, QStringLiteral("Nastavení přehledu"), QStringLiteral("Nastavení přehledu"));
+    AHelp = AkceOkna(this, QStringLiteral("Nápověda"), QStringLiteral("Nápověda"), QKeySequence(Qt::Key_F1));
+    AOAplikaci = AkceOkna(this, QStringLiteral("O Aplikaci"), QStringLiteral("O Aplikaci"));
+    AZpet = AkceOkna(this, QStringLiteral("Zpět"), QStringLiteral("Zpět"), QKeySequence(Qt::Key_Escape));
 
     connect(ANovy, &QAction::triggered, this, [this] { ProvedAkci(AkceNew); });
     connect(AOprava, &QAction::triggered, this, [this] { ProvedAkci(AkceUpdate); });
@@ -248,7 +242,8 @@ bool TQZ_F_FAK20::FakturaProdejZeZakazkySpust(int zak, TPolozkyMDData &PolozkyZa
     }
     try {
         PrevezmiPolozkyZakazky(PolozkyZakazka, MemoryData, vol_Pocitadlo, MD_SeznKomp,
-                               HodnotaParametru(QStringLiteral("TRIDIT_FAK_N")).toLower() == QLatin1String("ano"));
+                               HodnotaParametru(QStringLiteral("TRIDIT_FAK_N")).toLower() ==
+                                   QLatin1String("ano"));
     } catch (const VelorError &chyba) {
         ukazChybu(ChybaPolozekZakazky, chyba);
         return false;
@@ -269,7 +264,8 @@ void TQZ_F_FAK20::showEvent(QShowEvent *event)
             m_nastaveniNactena = true;
             NactiNastaveniFormulare(*this, JmenoFormu, DBGridPolozky);
         }
-        if (vol_Funkce == QLatin1String("FAKTURA") && HodnotaParametru(QStringLiteral("NABIDKA")) != QLatin1String("S"))
+        if (vol_Funkce == QLatin1String("FAKTURA") &&
+            HodnotaParametru(QStringLiteral("NABIDKA")) != QLatin1String("S"))
             titulek = QStringLiteral("Prodej na fakturu ze skladu  ") + QString::number(Akt_Stredisko) +
                       QStringLiteral("  ") + HodnotaCiselniku(1, QString::number(Akt_Stredisko), {}, true);
         Security = PravaProgramu(JmenoFormu);
@@ -287,11 +283,19 @@ QString TQZ_F_FAK20::OtazkaZavreni(TStavFaktury stav)
 {
     QString text;
     switch (stav) {
-    case FakturaZauctovana: text = QStringLiteral("Doklad byl zaúčtován, nebyl vytištěn"); break;
-    case FakturaVytistena: text = QStringLiteral("Byl proveden tisk"); break;
-    case FakturaOK: text = QStringLiteral("Doklad byl zaúčtován a vytištěn"); break;
+    case FakturaZauctovana:
+        text = QStringLiteral("Doklad byl zaúčtován, nebyl vytištěn");
+        break;
+    case FakturaVytistena:
+        text = QStringLiteral("Byl proveden tisk");
+        break;
+    case FakturaOK:
+        text = QStringLiteral("Doklad byl zaúčtován a vytištěn");
+        break;
     case FakturaPrazdna:
-    case FakturaZadana: text = QStringLiteral("Doklad nebude zaúčtován"); break;
+    case FakturaZadana:
+        text = QStringLiteral("Doklad nebude zaúčtován");
+        break;
     }
     return text + QStringLiteral(", chcete odejít ?");
 }
@@ -305,7 +309,10 @@ void TQZ_F_FAK20::done(int vysledek)
     QDialog::done(vysledek);
 }
 
-void TQZ_F_FAK20::ZapisNastaveni() { ZapisNastaveniFormulare(*this, JmenoFormu, {}, DBGridPolozky); }
+void TQZ_F_FAK20::ZapisNastaveni()
+{
+    ZapisNastaveniFormulare(*this, JmenoFormu, {}, DBGridPolozky);
+}
 
 InvoiceInput TQZ_F_FAK20::vstupVypoctu()
 {

@@ -5,28 +5,15 @@
 // Usage: fak20_helper <database> <order number>
 
 #include "db/QZ_U_DATA.h"
-#include "frame/messages/Zpravy.h"
 #include "invoicing/FAK/QZ_U_FAK20.h"
 #include "invoicing/VstupyInvoicing.h"
 #include "records/TPolozkyMD.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/UzivatelTestu.h"
+#include "tests/support/ZpravyNaVystup.h"
 
 #include <QApplication>
 #include <iostream>
-
-namespace
-{
-class BoxesToOutput : public MessageHandler
-{
-public:
-    QMessageBox::StandardButton show(const ZpravaOkna &zprava) override
-    {
-        std::cout << "ZPRAVA " << zprava.text.simplified().toStdString() << std::endl;
-        return QMessageBox::No;
-    }
-};
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -38,9 +25,10 @@ int main(int argc, char *argv[])
     settings.database = args.at(1);
     TQZ_F_DATA::instance().Pripoj(settings);
     prihlas(QStringLiteral("spravce"), true);
-    BoxesToOutput boxes;
+    ZpravyNaVystup boxes;
     setMessageHandler(&boxes);
-    VstupyInvoicing::Zahlavi.registruj([](const VstupyInvoicing::VolaniZahlavi &volani) { return volani.vol_stav; });
+    VstupyInvoicing::Zahlavi.registruj(
+        [](const VstupyInvoicing::VolaniZahlavi &volani) { return volani.vol_stav; });
     {
         TQZ_F_FAK20 okno(nullptr);
         TPolozkyMDData polozky;

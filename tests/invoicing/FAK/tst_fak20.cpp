@@ -110,7 +110,8 @@ void setParameter(const QString &kod, const QString &hodnota)
 
 qint64 orderId()
 {
-    return Sql::value(TQZ_F_DATA::instance().Connection(), u"select id from zakazky where zakazka = ?"_s, {Zakazka})
+    return Sql::value(TQZ_F_DATA::instance().Connection(), u"select id from zakazky where zakazka = ?"_s,
+                      {Zakazka})
         .toLongLong();
 }
 
@@ -141,9 +142,10 @@ TPolozkaMD orderItem(const QString &x, const QString &typ, int p, int k, int s, 
 TPolozkyMDData orderItems()
 {
     TPolozkyMDData data;
-    data.radky = {orderItem(u"X"_s, {}, 1, 0, 0, u"Dveře"_s), orderItem(u"X"_s, u"K"_s, 1, 1, 0, u"Zámek"_s),
-                  orderItem(u"X"_s, u"S"_s, 1, 1, 1, u"Klika"_s), orderItem(u"X"_s, {}, 2, 0, 0, u"Čep"_s),
-                  orderItem({}, {}, 3, 0, 0, u"Okno"_s), orderItem(u"X"_s, {}, 4, 0, 0, u"Cihla"_s)};
+    data.radky = {
+        orderItem(u"X"_s, {}, 1, 0, 0, u"Dveře"_s),     orderItem(u"X"_s, u"K"_s, 1, 1, 0, u"Zámek"_s),
+        orderItem(u"X"_s, u"S"_s, 1, 1, 1, u"Klika"_s), orderItem(u"X"_s, {}, 2, 0, 0, u"Čep"_s),
+        orderItem({}, {}, 3, 0, 0, u"Okno"_s),          orderItem(u"X"_s, {}, 4, 0, 0, u"Cihla"_s)};
     return data;
 }
 
@@ -187,7 +189,8 @@ void TestFak20::initTestCase()
     for (int sazba : {0, 12, 21})
         Sql::exec(db, u"insert into cis02 (kod, obsah) values (?, ?)"_s, {sazba, u"Sazba %1"_s.arg(sazba)});
     Sql::exec(db, u"insert into cis01 (kod, obsah) values (2001, 'Sklad Brno')"_s);
-    Sql::exec(db, u"insert into zakazky (zakazka, nazev, ico, orgj) values (?, 'Rekonstrukce', 0, 0)"_s, {Zakazka});
+    Sql::exec(db, u"insert into zakazky (zakazka, nazev, ico, orgj) values (?, 'Rekonstrukce', 0, 0)"_s,
+              {Zakazka});
 
     VstupyInvoicing::Zahlavi.registruj([](const VstupyInvoicing::VolaniZahlavi &volani) {
         ++g_zahlavi;
@@ -265,8 +268,8 @@ void TestFak20::orderLinesRefused_data()
     QTest::addColumn<QString>("chyba");
     QTest::addColumn<QList<int>>("polozka");
 
-    QTest::newRow("Oprava refused") << u"PANZ"_s << int(AkceUpdate) << u"Položky ze zakázky nelze opravovat!"_s
-                                    << QList<int>{};
+    QTest::newRow("Oprava refused") << u"PANZ"_s << int(AkceUpdate)
+                                    << u"Položky ze zakázky nelze opravovat!"_s << QList<int>{};
     QTest::newRow("Zrušení refused") << u"PANZ"_s << int(AkceDelete) << u"Položky ze zakázky nelze zrušit!"_s
                                      << QList<int>{};
     QTest::newRow("Oprava without the right is Detail, allowed")
@@ -356,9 +359,11 @@ void TestFak20::closeQuestion_data()
     QTest::addColumn<int>("stav");
     QTest::addColumn<QString>("text");
     QTest::newRow("entered") << int(FakturaZadana) << u"Doklad nebude zaúčtován, chcete odejít ?"_s;
-    QTest::newRow("booked") << int(FakturaZauctovana) << u"Doklad byl zaúčtován, nebyl vytištěn, chcete odejít ?"_s;
+    QTest::newRow("booked") << int(FakturaZauctovana)
+                            << u"Doklad byl zaúčtován, nebyl vytištěn, chcete odejít ?"_s;
     QTest::newRow("printed") << int(FakturaVytistena) << u"Byl proveden tisk, chcete odejít ?"_s;
-    QTest::newRow("booked and printed") << int(FakturaOK) << u"Doklad byl zaúčtován a vytištěn, chcete odejít ?"_s;
+    QTest::newRow("booked and printed")
+        << int(FakturaOK) << u"Doklad byl zaúčtován a vytištěn, chcete odejít ?"_s;
 }
 
 void TestFak20::closeQuestion()
@@ -435,7 +440,8 @@ void TestFak20::plainEntryAfterHeader_data()
     QTest::addColumn<int>("stavZahlavi");
     QTest::addColumn<QString>("nabidka");
     QTest::addColumn<QString>("titulek");
-    QTest::newRow("header saved") << int(FakturaZadana) << u"C"_s << u"Prodej na fakturu ze skladu  2001  Sklad Brno"_s;
+    QTest::newRow("header saved") << int(FakturaZadana) << u"C"_s
+                                  << u"Prodej na fakturu ze skladu  2001  Sklad Brno"_s;
     QTest::newRow("header saved, NABIDKA S") << int(FakturaZadana) << u"S"_s << u"Prodej na fakturu"_s;
     QTest::newRow("header not saved") << int(FakturaPrazdna) << u"C"_s << QString();
 }
@@ -481,7 +487,7 @@ void TestFak20::orderEntryTakesMarkedItems()
             return;
         for (const TFakturaPolozka &p : fak20->MemoryData.radky)
             radky << u"%1 %2 %3 %4 %5 %6 %7"_s.arg(p.PORADI).arg(p.ID).arg(p.ZDROJ, p.NVYR, p.PDodak, p.PPozn,
-                                                                         p.POSLEVE.toDecimalText());
+                                                                           p.POSLEVE.toDecimalText());
         fak20->MemoryData.radky.clear();
         fak20->reject();
     }});

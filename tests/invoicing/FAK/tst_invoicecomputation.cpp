@@ -23,7 +23,10 @@ Q_DECLARE_METATYPE(InvoiceInput)
 
 namespace
 {
-Money money(const char *text) { return *Money::fromDecimalText(QString::fromLatin1(text)); }
+Money money(const char *text)
+{
+    return *Money::fromDecimalText(QString::fromLatin1(text));
+}
 
 // Exact decimal text with at least two decimals ("29.997", "30.00").
 QString text(Money value)
@@ -88,10 +91,12 @@ QString recapRow(const RecapRow &r)
 
 // The expected recap: the summary rows around the rate rows as the window
 // shows them, from the values written out in each case.
-QStringList recap(const QString &sleva, const QString &skonto, const QString &bezDph, const QStringList &sazby,
-                  const QString &celkem, const QString &kPlaceni, const QString &zavazek = {})
+QStringList recap(const QString &sleva, const QString &skonto, const QString &bezDph,
+                  const QStringList &sazby, const QString &celkem, const QString &kPlaceni,
+                  const QString &zavazek = {})
 {
-    QStringList rows{sleva, skonto, QStringLiteral("||||"), QStringLiteral("Celkem bez DPH :|") + bezDph + QStringLiteral("|||"),
+    QStringList rows{sleva, skonto, QStringLiteral("||||"),
+                     QStringLiteral("Celkem bez DPH :|") + bezDph + QStringLiteral("|||"),
                      QStringLiteral("||||")};
     rows << sazby << QStringLiteral("||||") << QStringLiteral("Faktura celkem :|||") + celkem + u'|';
     if (!zavazek.isEmpty())
@@ -99,8 +104,14 @@ QStringList recap(const QString &sleva, const QString &skonto, const QString &be
     rows << QStringLiteral("K placení:|||") + kPlaceni + u'|';
     return rows;
 }
-QString noDiscount() { return QStringLiteral("Poskytnutá sleva 0,00%:|0,00|||"); }
-QString noSkonto() { return QStringLiteral("Sleva skontro 0,00%:|0,00|||"); }
+QString noDiscount()
+{
+    return QStringLiteral("Poskytnutá sleva 0,00%:|0,00|||");
+}
+QString noSkonto()
+{
+    return QStringLiteral("Sleva skontro 0,00%:|0,00|||");
+}
 
 QString headerFields(const TFakturaHlavicka &h, const rekapitulace &r)
 {
@@ -139,14 +150,16 @@ void TestInvoiceComputation::computation_data()
                      QStringLiteral("Sleva skontro -2,00%:|0,00|||"), QStringLiteral("150,40"),
                      {QStringLiteral("Základ daně 0 %:|150,40|||X")}, QStringLiteral("150,40"),
                      QStringLiteral("150,40"))
-            << QStringLiteral("DPH1=0 DPH2=0 zakl0=150.40 zakl1=0.00 dph1=0.00 zakl2=0.00 dph2=0.00 celk=150.40 "
-                              "zaokr=150.40 rozdil=0.00 kplaceni=150.40 sleva=-10/0.00 skonto=-2/0.00 "
-                              "vyrobky=100.40 vykony=50.00");
+            << QStringLiteral(
+                   "DPH1=0 DPH2=0 zakl0=150.40 zakl1=0.00 dph1=0.00 zakl2=0.00 dph2=0.00 celk=150.40 "
+                   "zaokr=150.40 rozdil=0.00 kplaceni=150.40 sleva=-10/0.00 skonto=-2/0.00 "
+                   "vyrobky=100.40 vykony=50.00");
     }
     QTest::newRow("percent -10 over two lines of 33.33: each 30.00, the rate 60.00")
         << invoice({line("S", 21, "33.33"), line("S", 21, "33.33"), percentLine(21, -10)})
         << QStringList{QStringLiteral("33.33: -3.33/30.00 0.00/30.00 0.00/30.00 3.33/30.00"),
-                       QStringLiteral("33.33: -3.33/30.00 0.00/30.00 0.00/30.00 3.33/30.00"), untouched("0.00")}
+                       QStringLiteral("33.33: -3.33/30.00 0.00/30.00 0.00/30.00 3.33/30.00"),
+                       untouched("0.00")}
         << recap(noDiscount(), noSkonto(), QStringLiteral("60,00"),
                  {QStringLiteral("Základ daně 21 %:|60,00|Daň:|12,60|X")}, QStringLiteral("72,60"),
                  QStringLiteral("72,60"))
@@ -162,9 +175,10 @@ void TestInvoiceComputation::computation_data()
                  {QStringLiteral("Základ daně 12 %:|200,00|Daň:|24,00|X"),
                   QStringLiteral("Základ daně 21 %:|900,00|Daň:|189,00|X")},
                  QStringLiteral("1 313,00"), QStringLiteral("1 313,00"))
-        << QStringLiteral("DPH1=12 DPH2=21 zakl0=0.00 zakl1=200.00 dph1=24.00 zakl2=900.00 dph2=189.00 "
-                          "celk=1100.00 zaokr=1313.00 rozdil=0.00 kplaceni=1313.00 sleva=0/0.00 skonto=0/0.00 "
-                          "vyrobky=1100.00 vykony=0.00");
+        << QStringLiteral(
+               "DPH1=12 DPH2=21 zakl0=0.00 zakl1=200.00 dph1=24.00 zakl2=900.00 dph2=189.00 "
+               "celk=1100.00 zaokr=1313.00 rozdil=0.00 kplaceni=1313.00 sleva=0/0.00 skonto=0/0.00 "
+               "vyrobky=1100.00 vykony=0.00");
     {
         // typs "S": sleva is a price level, not a discount; the skonto applies.
         InvoiceInput in = invoice({line("S", 21, "500.00"), line("V", 21, "300.00")});
@@ -175,9 +189,9 @@ void TestInvoiceComputation::computation_data()
             << in
             << QStringList{QStringLiteral("500.00: 0.00/500.00 0.00/500.00 -15.00/485.00 15.00/485.00"),
                            QStringLiteral("300.00: 0.00/300.00 0.00/300.00 -9.00/291.00 9.00/291.00")}
-            << recap(noDiscount(), QStringLiteral("Sleva skontro -3,00%:|-24,00|||"), QStringLiteral("776,00"),
-                     {QStringLiteral("Základ daně 21 %:|776,00|Daň:|162,96|X")}, QStringLiteral("938,96"),
-                     QStringLiteral("938,96"))
+            << recap(noDiscount(), QStringLiteral("Sleva skontro -3,00%:|-24,00|||"),
+                     QStringLiteral("776,00"), {QStringLiteral("Základ daně 21 %:|776,00|Daň:|162,96|X")},
+                     QStringLiteral("938,96"), QStringLiteral("938,96"))
             << QStringLiteral("DPH1=0 DPH2=21 zakl0=0.00 zakl1=0.00 dph1=0.00 zakl2=776.00 dph2=162.96 "
                               "celk=776.00 zaokr=938.96 rozdil=0.00 kplaceni=938.96 sleva=0/0.00 "
                               "skonto=-3/-24.00 vyrobky=485.00 vykony=291.00");
@@ -188,9 +202,10 @@ void TestInvoiceComputation::computation_data()
         << recap(noDiscount(), noSkonto(), QStringLiteral("1 000,41"),
                  {QStringLiteral("Základ daně 21 %:|1 000,00|Daň:|210,00|X")}, QStringLiteral("1 210,00"),
                  QStringLiteral("1 210,00"))
-        << QStringLiteral("DPH1=0 DPH2=21 zakl0=0.00 zakl1=0.00 dph1=0.00 zakl2=1000.00 dph2=210.00 "
-                          "celk=1000.41 zaokr=1210.00 rozdil=-0.41 kplaceni=1210.00 sleva=0/0.00 skonto=0/0.00 "
-                          "vyrobky=1000.41 vykony=0.00");
+        << QStringLiteral(
+               "DPH1=0 DPH2=21 zakl0=0.00 zakl1=0.00 dph1=0.00 zakl2=1000.00 dph2=210.00 "
+               "celk=1000.41 zaokr=1210.00 rozdil=-0.41 kplaceni=1210.00 sleva=0/0.00 skonto=0/0.00 "
+               "vyrobky=1000.41 vykony=0.00");
     QTest::newRow("rounding 100: 1211.50 gives 1212, only the highest rate changes")
         << invoice({line("S", 12, "100.00"), line("V", 21, "908.68")}, "100")
         << QStringList{QStringLiteral("100.00: 0.00/100.00 0.00/100.00 0.00/100.00 0.00/100.00"),
@@ -199,36 +214,40 @@ void TestInvoiceComputation::computation_data()
                  {QStringLiteral("Základ daně 12 %:|100,00|Daň:|12,00|X"),
                   QStringLiteral("Základ daně 21 %:|909,09|Daň:|190,91|X")},
                  QStringLiteral("1 212,00"), QStringLiteral("1 212,00"))
-        << QStringLiteral("DPH1=12 DPH2=21 zakl0=0.00 zakl1=100.00 dph1=12.00 zakl2=909.09 dph2=190.91 "
-                          "celk=1008.68 zaokr=1212.00 rozdil=0.41 kplaceni=1212.00 sleva=0/0.00 skonto=0/0.00 "
-                          "vyrobky=100.00 vykony=908.68");
+        << QStringLiteral(
+               "DPH1=12 DPH2=21 zakl0=0.00 zakl1=100.00 dph1=12.00 zakl2=909.09 dph2=190.91 "
+               "celk=1008.68 zaokr=1212.00 rozdil=0.41 kplaceni=1212.00 sleva=0/0.00 skonto=0/0.00 "
+               "vyrobky=100.00 vykony=908.68");
     QTest::newRow("rounding 50: 123.47 gives 123.50")
         << invoice({line("S", 21, "102.04")}, "50")
         << QStringList{QStringLiteral("102.04: 0.00/102.04 0.00/102.04 0.00/102.04 0.00/102.04")}
         << recap(noDiscount(), noSkonto(), QStringLiteral("102,04"),
                  {QStringLiteral("Základ daně 21 %:|102,07|Daň:|21,43|X")}, QStringLiteral("123,50"),
                  QStringLiteral("123,50"))
-        << QStringLiteral("DPH1=0 DPH2=21 zakl0=0.00 zakl1=0.00 dph1=0.00 zakl2=102.07 dph2=21.43 celk=102.04 "
-                          "zaokr=123.50 rozdil=0.03 kplaceni=123.50 sleva=0/0.00 skonto=0/0.00 vyrobky=102.04 "
-                          "vykony=0.00");
+        << QStringLiteral(
+               "DPH1=0 DPH2=21 zakl0=0.00 zakl1=0.00 dph1=0.00 zakl2=102.07 dph2=21.43 celk=102.04 "
+               "zaokr=123.50 rozdil=0.03 kplaceni=123.50 sleva=0/0.00 skonto=0/0.00 vyrobky=102.04 "
+               "vykony=0.00");
     QTest::newRow("rounding 50: 123.24 gives 123.00")
         << invoice({line("S", 21, "101.85")}, "50")
         << QStringList{QStringLiteral("101.85: 0.00/101.85 0.00/101.85 0.00/101.85 0.00/101.85")}
         << recap(noDiscount(), noSkonto(), QStringLiteral("101,85"),
                  {QStringLiteral("Základ daně 21 %:|101,65|Daň:|21,35|X")}, QStringLiteral("123,00"),
                  QStringLiteral("123,00"))
-        << QStringLiteral("DPH1=0 DPH2=21 zakl0=0.00 zakl1=0.00 dph1=0.00 zakl2=101.65 dph2=21.35 celk=101.85 "
-                          "zaokr=123.00 rozdil=-0.20 kplaceni=123.00 sleva=0/0.00 skonto=0/0.00 vyrobky=101.85 "
-                          "vykony=0.00");
+        << QStringLiteral(
+               "DPH1=0 DPH2=21 zakl0=0.00 zakl1=0.00 dph1=0.00 zakl2=101.65 dph2=21.35 celk=101.85 "
+               "zaokr=123.00 rozdil=-0.20 kplaceni=123.00 sleva=0/0.00 skonto=0/0.00 vyrobky=101.85 "
+               "vykony=0.00");
     QTest::newRow("no VAT: tax 0,00 shown, never rounded")
         << invoice({line("S", 21, "100.40")}, "100", false)
         << QStringList{QStringLiteral("100.40: 0.00/100.40 0.00/100.40 0.00/100.40 0.00/100.40")}
         << recap(noDiscount(), noSkonto(), QStringLiteral("100,40"),
                  {QStringLiteral("Základ daně 21 %:|100,40|Daň:|0,00|X")}, QStringLiteral("100,40"),
                  QStringLiteral("100,40"))
-        << QStringLiteral("DPH1=0 DPH2=21 zakl0=0.00 zakl1=0.00 dph1=0.00 zakl2=100.40 dph2=0.00 celk=100.40 "
-                          "zaokr=100.40 rozdil=0.00 kplaceni=100.40 sleva=0/0.00 skonto=0/0.00 vyrobky=100.40 "
-                          "vykony=0.00");
+        << QStringLiteral(
+               "DPH1=0 DPH2=21 zakl0=0.00 zakl1=0.00 dph1=0.00 zakl2=100.40 dph2=0.00 celk=100.40 "
+               "zaokr=100.40 rozdil=0.00 kplaceni=100.40 sleva=0/0.00 skonto=0/0.00 vyrobky=100.40 "
+               "vykony=0.00");
     QTest::newRow("10 % and 15 % both reduced rates, DPH1 the last")
         << invoice({line("S", 15, "200.00"), line("V", 10, "100.00"), line("S", 21, "100.00")})
         << QStringList{QStringLiteral("200.00: 0.00/200.00 0.00/200.00 0.00/200.00 0.00/200.00"),
@@ -263,16 +282,18 @@ void TestInvoiceComputation::computation_data()
     {
         // The free line at rate 0 takes neither the rate's nor the header's
         // discount; the text line takes part in nothing.
-        InvoiceInput in = invoice({line("S", 21, "1000.00"), percentLine(21, -5), line("", 0, "250.00"),
-                                   line("T", 21, "7000.00")});
+        InvoiceInput in = invoice(
+            {line("S", 21, "1000.00"), percentLine(21, -5), line("", 0, "250.00"), line("T", 21, "7000.00")});
         in.hlavicka.typs = QStringLiteral("P");
         in.hlavicka.sleva = -10;
         QTest::newRow("free line at rate 0 beside a discounted rate, a text line")
             << in
             << QStringList{QStringLiteral("1000.00: -50.00/950.00 -95.00/855.00 0.00/950.00 145.00/855.00"),
-                           untouched("0.00"), QStringLiteral("250.00: 0.00/0.00 0.00/0.00 0.00/0.00 0.00/250.00"),
+                           untouched("0.00"),
+                           QStringLiteral("250.00: 0.00/0.00 0.00/0.00 0.00/0.00 0.00/250.00"),
                            untouched("7000.00")}
-            << recap(QStringLiteral("Poskytnutá sleva -10,00%:|-95,00|||"), noSkonto(), QStringLiteral("1 105,00"),
+            << recap(QStringLiteral("Poskytnutá sleva -10,00%:|-95,00|||"), noSkonto(),
+                     QStringLiteral("1 105,00"),
                      {QStringLiteral("Základ daně 0 %:|250,00|||X"),
                       QStringLiteral("Základ daně 21 %:|855,00|Daň:|179,55|X")},
                      QStringLiteral("1 284,55"), QStringLiteral("1 284,55"))
@@ -282,7 +303,8 @@ void TestInvoiceComputation::computation_data()
     }
     QTest::newRow("text line only: summary rows only")
         << invoice({line("T", 0, "0")}, "100") << QStringList{untouched("0.00")}
-        << recap(noDiscount(), noSkonto(), QStringLiteral("0,00"), {}, QStringLiteral("0,00"), QStringLiteral("0,00"))
+        << recap(noDiscount(), noSkonto(), QStringLiteral("0,00"), {}, QStringLiteral("0,00"),
+                 QStringLiteral("0,00"))
         << QStringLiteral("DPH1=0 DPH2=0 zakl0=0.00 zakl1=0.00 dph1=0.00 zakl2=0.00 dph2=0.00 celk=0.00 "
                           "zaokr=0.00 rozdil=0.00 kplaceni=0.00 sleva=0/0.00 skonto=0/0.00 vyrobky=0.00 "
                           "vykony=0.00");
@@ -292,8 +314,8 @@ void TestInvoiceComputation::computation_data()
         in.hlavicka.sleva = -5;
         QTest::newRow("empty table: every amount 0")
             << in << QStringList{}
-            << recap(QStringLiteral("Poskytnutá sleva -5,00%:|0,00|||"), noSkonto(), QStringLiteral("0,00"), {},
-                     QStringLiteral("0,00"), QStringLiteral("0,00"))
+            << recap(QStringLiteral("Poskytnutá sleva -5,00%:|0,00|||"), noSkonto(), QStringLiteral("0,00"),
+                     {}, QStringLiteral("0,00"), QStringLiteral("0,00"))
             << QStringLiteral("DPH1=0 DPH2=0 zakl0=0.00 zakl1=0.00 dph1=0.00 zakl2=0.00 dph2=0.00 celk=0.00 "
                               "zaokr=0.00 rozdil=0.00 kplaceni=0.00 sleva=-5/0.00 skonto=0/0.00 vyrobky=0.00 "
                               "vykony=0.00");
@@ -307,16 +329,18 @@ void TestInvoiceComputation::computation_data()
             << recap(noDiscount(), noSkonto(), QStringLiteral("100,00"),
                      {QStringLiteral("Základ daně 21 %:|100,00|Daň:|21,00|X")}, QStringLiteral("121,00"),
                      QStringLiteral("141,00"), QStringLiteral("50,00"))
-            << QStringLiteral("DPH1=0 DPH2=21 zakl0=0.00 zakl1=0.00 dph1=0.00 zakl2=100.00 dph2=21.00 "
-                              "celk=100.00 zaokr=121.00 rozdil=0.00 kplaceni=141.00 sleva=0/0.00 skonto=0/0.00 "
-                              "vyrobky=100.00 vykony=0.00");
+            << QStringLiteral(
+                   "DPH1=0 DPH2=21 zakl0=0.00 zakl1=0.00 dph1=0.00 zakl2=100.00 dph2=21.00 "
+                   "celk=100.00 zaokr=121.00 rozdil=0.00 kplaceni=141.00 sleva=0/0.00 skonto=0/0.00 "
+                   "vyrobky=100.00 vykony=0.00");
     }
     QTest::newRow("amount with four decimals rounded on the line")
         << invoice({line("S", 21, "10.0050"), line("V", 0, "0.0150")})
         << QStringList{QStringLiteral("10.00: -0.005/10.00 0.00/10.00 0.00/10.00 0.00/10.00"),
                        QStringLiteral("0.02: 0.00/0.00 0.00/0.00 0.00/0.00 0.00/0.02")}
         << recap(noDiscount(), noSkonto(), QStringLiteral("10,02"),
-                 {QStringLiteral("Základ daně 0 %:|0,02|||X"), QStringLiteral("Základ daně 21 %:|10,00|Daň:|2,10|X")},
+                 {QStringLiteral("Základ daně 0 %:|0,02|||X"),
+                  QStringLiteral("Základ daně 21 %:|10,00|Daň:|2,10|X")},
                  QStringLiteral("12,12"), QStringLiteral("12,12"))
         << QStringLiteral("DPH1=0 DPH2=21 zakl0=0.02 zakl1=0.00 dph1=0.00 zakl2=10.00 dph2=2.10 celk=10.02 "
                           "zaokr=12.12 rozdil=0.00 kplaceni=12.12 sleva=0/0.00 skonto=0/0.00 vyrobky=10.00 "
@@ -324,8 +348,9 @@ void TestInvoiceComputation::computation_data()
     QTest::newRow("VAT of an exact half haléř goes to the even haléř")
         << invoice({line("S", 21, "10.50")})
         << QStringList{QStringLiteral("10.50: 0.00/10.50 0.00/10.50 0.00/10.50 0.00/10.50")}
-        << recap(noDiscount(), noSkonto(), QStringLiteral("10,50"), {QStringLiteral("Základ daně 21 %:|10,50|Daň:|2,20|X")},
-                 QStringLiteral("12,70"), QStringLiteral("12,70"))
+        << recap(noDiscount(), noSkonto(), QStringLiteral("10,50"),
+                 {QStringLiteral("Základ daně 21 %:|10,50|Daň:|2,20|X")}, QStringLiteral("12,70"),
+                 QStringLiteral("12,70"))
         << QStringLiteral("DPH1=0 DPH2=21 zakl0=0.00 zakl1=0.00 dph1=0.00 zakl2=10.50 dph2=2.20 celk=10.50 "
                           "zaokr=12.70 rozdil=0.00 kplaceni=12.70 sleva=0/0.00 skonto=0/0.00 vyrobky=10.50 "
                           "vykony=0.00");
@@ -362,7 +387,10 @@ void TestInvoiceComputation::computation()
     QCOMPARE(v.rekap.zaokrouhleni, zaklad - v.rekap.celkembd);
 }
 
-void TestInvoiceComputation::creditNoteMirrorsInvoice_data() { computation_data(); }
+void TestInvoiceComputation::creditNoteMirrorsInvoice_data()
+{
+    computation_data();
+}
 
 // Every quantity and amount negated (the percentages of "%" lines kept)
 // gives exactly the negated amounts, recap and rounding.
@@ -385,10 +413,10 @@ void TestInvoiceComputation::creditNoteMirrorsInvoice()
     for (size_t i = 0; i < f.polozky.size(); ++i) {
         const TFakturaPolozka &a = f.polozky[i];
         const TFakturaPolozka &b = d.polozky[i];
-        const QList<Money> sloupceF{a.CENA_CELK, a.SLEVA_P, a.POSLEVE_P, a.SLEVA_C, a.POSLEVE_C,
-                                    a.SLEVA_S,   a.POSLEVE_S, a.SLEVA,   a.POSLEVE};
-        const QList<Money> sloupceD{-b.CENA_CELK, -b.SLEVA_P, -b.POSLEVE_P, -b.SLEVA_C, -b.POSLEVE_C,
-                                    -b.SLEVA_S,   -b.POSLEVE_S, -b.SLEVA,   -b.POSLEVE};
+        const QList<Money> sloupceF{a.CENA_CELK, a.SLEVA_P,   a.POSLEVE_P, a.SLEVA_C, a.POSLEVE_C,
+                                    a.SLEVA_S,   a.POSLEVE_S, a.SLEVA,     a.POSLEVE};
+        const QList<Money> sloupceD{-b.CENA_CELK, -b.SLEVA_P,   -b.POSLEVE_P, -b.SLEVA_C, -b.POSLEVE_C,
+                                    -b.SLEVA_S,   -b.POSLEVE_S, -b.SLEVA,     -b.POSLEVE};
         QCOMPARE(sloupceD, sloupceF);
     }
     QCOMPARE(d.radkyRekapitulace.size(), f.radkyRekapitulace.size());
@@ -397,11 +425,12 @@ void TestInvoiceComputation::creditNoteMirrorsInvoice()
         QCOMPARE(-d.radkyRekapitulace[i].CZK, f.radkyRekapitulace[i].CZK);
         QCOMPARE(-d.radkyRekapitulace[i].DAN, f.radkyRekapitulace[i].DAN);
     }
-    const QList<Money> celkemF{f.rekap.celkem,      f.rekap.celkembd,      f.rekap.zaokrouhleni, f.rekap.sleva_celkem,
-                               f.rekap.sleva_skontro, f.hlavicka.kc_kplaceni, f.hlavicka.kc_zakl1, f.hlavicka.kc_DPH2};
-    const QList<Money> celkemD{-d.rekap.celkem,        -d.rekap.celkembd,        -d.rekap.zaokrouhleni,
-                               -d.rekap.sleva_celkem,  -d.rekap.sleva_skontro,  -d.hlavicka.kc_kplaceni,
-                               -d.hlavicka.kc_zakl1,   -d.hlavicka.kc_DPH2};
+    const QList<Money> celkemF{f.rekap.celkem,       f.rekap.celkembd,      f.rekap.zaokrouhleni,
+                               f.rekap.sleva_celkem, f.rekap.sleva_skontro, f.hlavicka.kc_kplaceni,
+                               f.hlavicka.kc_zakl1,  f.hlavicka.kc_DPH2};
+    const QList<Money> celkemD{-d.rekap.celkem,       -d.rekap.celkembd,      -d.rekap.zaokrouhleni,
+                               -d.rekap.sleva_celkem, -d.rekap.sleva_skontro, -d.hlavicka.kc_kplaceni,
+                               -d.hlavicka.kc_zakl1,  -d.hlavicka.kc_DPH2};
     QCOMPARE(celkemD, celkemF);
 }
 
@@ -503,8 +532,9 @@ void TestInvoiceComputation::fixtureInvoice()
 // sum holds the rounded line amounts, which need not equal the rate's total.
 void TestInvoiceComputation::rateAccumulators()
 {
-    const InvoiceResult v = computeInvoice(invoice({line("T", 12, "0"), line("S", 21, "33.33"), line("S", 21, "33.33"),
-                                                    percentLine(21, -10), line("S", 0, "5.00")}));
+    const InvoiceResult v =
+        computeInvoice(invoice({line("T", 12, "0"), line("S", 21, "33.33"), line("S", 21, "33.33"),
+                                percentLine(21, -10), line("S", 0, "5.00")}));
     QCOMPARE(v.suma.size(), size_t(2));
     QCOMPARE(v.suma[0].dan, 12.0);
     QCOMPARE(v.suma[0].koef, 1.0L);
