@@ -28,7 +28,6 @@ const Cekajici CekajiciPrikazy[] = {
     {"Aplikace/Převod do ÚE", OknoNeniHotovo},
     {"Ceníky/Kalkulační ceník", OknoNeniHotovo},
     {"Zakázky", OknoNeniHotovo},
-    {"Fakturace/Prodej na fakturu", OknoNeniHotovo},
     {"Dodací listy", OknoNeniHotovo},
     {"Sklad/Přehled zásob", OknoNeniHotovo},
     {"Sklad/Příjem na sklad", OknoNeniHotovo},
