@@ -30,7 +30,6 @@ const Cekajici CekajiciPrikazy[] = {
     {"Zakázky", OknoNeniHotovo},
     {"Fakturace/Prodej na fakturu", OknoNeniHotovo},
     {"Dodací listy", OknoNeniHotovo},
-    {"Sklad/Přehled zásob", OknoNeniHotovo},
     {"Sklad/Příjem na sklad", OknoNeniHotovo},
     {"Sklad/Příjem na sklad z dod.listu", OknoNeniHotovo},
     {"Sklad/Výdej ze skladu", OknoNeniHotovo},
