@@ -1,7 +1,11 @@
 #include "frame/pattern/VyberOkno.h"
 
+#include "core/VelorError.h"
+#include "db/QZ_U_DATA.h"
 #include "frame/controls/TWqDBGrid.h"
 #include "frame/controls/TlacitkaOkna.h"
+#include "frame/messages/CekaciKurzor.h"
+#include "frame/messages/Zpravy.h"
 #include "frame/settings/NastaveniOken.h"
 
 #include <QHBoxLayout>
@@ -52,6 +56,26 @@ void VyberOkno::prejdiNaRadek(int radek)
     const QModelIndex index = m_model->index(radek, 0);
     DBGridSeznam->setCurrentIndex(index);
     DBGridSeznam->scrollTo(index, QAbstractItemView::PositionAtCenter);
+}
+
+void VyberOkno::nactiSeznam(const DotazSeznamu &dotaz, qint64 idRadku, const QString &kodChyby)
+{
+    {
+        const CekaciKurzor kurzor;
+        m_ovladaniVypnuto = true;
+        try {
+            m_model->nastavDotaz(TQZ_F_DATA::instance().Connection(), dotaz);
+            if (m_model->rowCount() > 0) {
+                const int radek = m_model->radekId(idRadku);
+                prejdiNaRadek(radek >= 0 ? radek : 0);
+            }
+        } catch (const VelorError &chyba) {
+            m_ovladaniVypnuto = false;
+            ukazChybu(kodChyby, chyba);
+        }
+        m_ovladaniVypnuto = false;
+    }
+    ButtonPrevzeti->setEnabled(m_model->rowCount() > 0);
 }
 
 void VyberOkno::Prevezmi()

@@ -1,14 +1,12 @@
 #include "warehouse/STA/QZ_U_STA01P.h"
 
 #include "core/VelorError.h"
-#include "db/Dialect.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Session.h"
 #include "frame/controls/EditRoutines.h"
 #include "frame/controls/TWqDBGrid.h"
 #include "frame/controls/TWqEdit.h"
 #include "frame/entry/UschovaneOkno.h"
-#include "frame/messages/CekaciKurzor.h"
 #include "frame/messages/Zpravy.h"
 #include "frame/pickers/QZ_U_SYS20.h"
 
@@ -95,23 +93,9 @@ void TQZ_F_STA01P::NactiSeznam()
     filtr.field = hledaKod() ? PoleKodu : QStringLiteral("NVYR");
     filtr.text = viditelnyVstup()->text();
     filtr.warehouses = m_sklady;
-    const QSqlDatabase db = TQZ_F_DATA::instance().Connection();
-    {
-        const CekaciKurzor kurzor;
-        m_ovladaniVypnuto = true;
-        try {
-            model().nastavDotaz(db, stockPickerQuery(filtr, Dialect::of(db)));
-            if (model().rowCount() > 0) {
-                const int minuly = filtr.text.isEmpty() ? model().radekId(minuleId) : -1;
-                prejdiNaRadek(minuly >= 0 ? minuly : 0);
-            }
-        } catch (const VelorError &chyba) {
-            m_ovladaniVypnuto = false;
-            ukazChybu(ChybaVyberu, chyba);
-        }
-        m_ovladaniVypnuto = false;
-    }
-    ButtonPrevzeti->setEnabled(model().rowCount() > 0);
+    // With a filter text the list stands on its first row, else on the card taken last.
+    nactiSeznam(stockPickerQuery(filtr, TQZ_F_DATA::instance().dialect()), filtr.text.isEmpty() ? minuleId : 0,
+                ChybaVyberu);
 }
 
 QString TQZ_F_STA01P::klicRadku(int radek) const

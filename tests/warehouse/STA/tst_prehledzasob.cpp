@@ -9,7 +9,7 @@
 #include "tests/support/OknaVTestu.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
-#include "tests/warehouse/STA/StockFixture.h"
+#include "tests/warehouse/STA/StockCardFixture.h"
 #include "warehouse/STA/QZ_U_STA01.h"
 #include "warehouse/STA/StockOverviewQuery.h"
 
@@ -23,7 +23,7 @@
 #include <string>
 
 using namespace Qt::StringLiterals;
-using namespace StockFixture;
+using namespace StockCardFixture;
 
 Q_DECLARE_METATYPE(StockOverviewFilter)
 

@@ -7,7 +7,7 @@
 #include "tests/support/ModalniKroky.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/UzivatelTestu.h"
-#include "tests/warehouse/STA/StockFixture.h"
+#include "tests/warehouse/STA/StockCardFixture.h"
 #include "warehouse/STA/QZ_U_STA01P.h"
 #include "warehouse/VstupyWarehouse.h"
 
@@ -16,7 +16,7 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-using namespace StockFixture;
+using namespace StockCardFixture;
 
 // The stock picker as the item windows open it (VyberZeSkladu): the cards it
 // lists for each warehouse filter, the group prices, the row taken and the

@@ -12,7 +12,7 @@
 #include <QString>
 
 // Price-list items, stock cards and movements as the stock tests need them.
-namespace StockFixture
+namespace StockCardFixture
 {
 inline QSqlDatabase db()
 {
@@ -65,4 +65,4 @@ inline bool kartaExistuje(qint64 id)
 {
     return Sql::exists(db(), QStringLiteral("select id from sklad where id = ?"), {id});
 }
-} // namespace StockFixture
+} // namespace StockCardFixture
