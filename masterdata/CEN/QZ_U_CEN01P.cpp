@@ -172,7 +172,8 @@ void TQZ_F_CEN01P::Dotaz(const QString &pole, const QString &text)
     setWindowTitle(titulekVyberuCeniku(filtr));
     ButtonFiltr->setText(Filtr == 1 ? QStringLiteral("Dodavatelský -> Vlastní")
                                     : QStringLiteral("Vlastní -> Dodavatelský"));
-    nactiSeznam(dotazVyberuCeniku(filtr, TQZ_F_DATA::instance().dialect()), minuleId, QStringLiteral("ERR4619"));
+    nactiSeznam(dotazVyberuCeniku(filtr, TQZ_F_DATA::instance().dialect()), minuleId,
+                QStringLiteral("ERR4619"));
 }
 
 QString TQZ_F_CEN01P::klicRadku(int radek) const

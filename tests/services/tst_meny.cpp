@@ -28,7 +28,8 @@ void TestMeny::initTestCase()
     VELOR_REQUIRE_ENGINE();
     m_database.createSeededAndConnect();
     Sql::exec(db(), u"delete from cis99 where ciselnik = 70"_s);
-    Sql::exec(db(), u"insert into cis99 (ciselnik, kodcis, obsah) values (70, 'USD', '$'), (70, 'GBP', '')"_s);
+    Sql::exec(db(),
+              u"insert into cis99 (ciselnik, kodcis, obsah) values (70, 'USD', '$'), (70, 'GBP', '')"_s);
 }
 
 void TestMeny::znacka_data()

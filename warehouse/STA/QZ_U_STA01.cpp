@@ -81,7 +81,8 @@ TQZ_F_STA01::TQZ_F_STA01(QWidget *parent) : SeznamOkno(parent, QStringLiteral("S
         removeAction(a);
     }
     APohyby = akcePrehledu(this, QStringLiteral("Pohyby"), QStringLiteral("Pohyby k položce"));
-    ANastaveniPrehledu = akcePrehledu(this, QStringLiteral("Nastavení přehledu"), QStringLiteral("Nastavení přehledu"));
+    ANastaveniPrehledu =
+        akcePrehledu(this, QStringLiteral("Nastavení přehledu"), QStringLiteral("Nastavení přehledu"));
     connect(APohyby, &QAction::triggered, this, &TQZ_F_STA01::Pohyby);
     connect(ANastaveniPrehledu, &QAction::triggered, this, [this] { ZmenaPrehledu(*DBGridSeznam); });
 
@@ -121,8 +122,8 @@ TQZ_F_STA01::TQZ_F_STA01(QWidget *parent) : SeznamOkno(parent, QStringLiteral("S
     QHBoxLayout *panel = layoutVYBER();
     panel->addWidget(ButtonZobrazitVse);
     panel->addWidget(LabelFiltr);
-    for (QWidget *vstup : std::initializer_list<QWidget *>{EditCVYR, EditNVYR, EditSTREDISKO, EditDAT_POH, EditUCET,
-                                                           EditUCCVYR, EditUCNVYR}) {
+    for (QWidget *vstup : std::initializer_list<QWidget *>{EditCVYR, EditNVYR, EditSTREDISKO, EditDAT_POH,
+                                                           EditUCET, EditUCCVYR, EditUCNVYR}) {
         panel->addWidget(vstup);
         vstup->hide();
         vstup->installEventFilter(this);
@@ -165,7 +166,8 @@ void TQZ_F_STA01::vytvorNabidky()
 
     for (QAction *a : DBGridSeznam->actions())
         DBGridSeznam->removeAction(a);
-    DBGridSeznam->addActions({APohyby, APrehledCen, oddelovac(DBGridSeznam), AZruseni, oddelovac(DBGridSeznam), AZpet});
+    DBGridSeznam->addActions(
+        {APohyby, APrehledCen, oddelovac(DBGridSeznam), AZruseni, oddelovac(DBGridSeznam), AZpet});
 
     toolBar()->clear();
     toolBar()->addActions({AZpet, APohyby, AHelp});
@@ -204,8 +206,8 @@ QList<QWidget *> TQZ_F_STA01::vstupyTrideni(StockSortOrder order) const
 void TQZ_F_STA01::ukazFiltr()
 {
     const QList<QWidget *> vstupy = vstupyTrideni(m_trideni);
-    for (QWidget *vstup : std::initializer_list<QWidget *>{EditCVYR, EditNVYR, EditSTREDISKO, EditDAT_POH, EditUCET,
-                                                           EditUCCVYR, EditUCNVYR})
+    for (QWidget *vstup : std::initializer_list<QWidget *>{EditCVYR, EditNVYR, EditSTREDISKO, EditDAT_POH,
+                                                           EditUCET, EditUCCVYR, EditUCNVYR})
         vstup->setVisible(vstupy.contains(vstup));
     LabelFiltr->setText(stockSortText(m_trideni).label);
 }
@@ -367,8 +369,8 @@ void TQZ_F_STA01::poNacteni()
     if (m_sirkySloupcu)
         return;
     m_sirkySloupcu = true;
-    const std::pair<const char *, int> sirky[] = {{"stredisko", 70}, {"cvyr", 110}, {"nvyr", 260},
-                                                  {"ucet_zasob", 75}, {"mnoz", 90},  {"mj", 35},
+    const std::pair<const char *, int> sirky[] = {{"stredisko", 70},  {"cvyr", 110},     {"nvyr", 260},
+                                                  {"ucet_zasob", 75}, {"mnoz", 90},      {"mj", 35},
                                                   {"cena", 95},       {"kc_sklad", 100}, {"dat_poh", 95}};
     for (const auto &[pole, sirka] : sirky)
         DBGridSeznam->setColumnWidth(IndexSloupce(*DBGridSeznam, QString::fromLatin1(pole)), sirka);

@@ -46,7 +46,8 @@ TQZ_F_STA01P::TQZ_F_STA01P(QWidget *parent) : VyberOkno(parent)
     connect(ButtonPolozkyCeniku, &QPushButton::clicked, this, &TQZ_F_STA01P::PolozkyCeniku);
 }
 
-VstupyFrame::Vybery::VysledekSkladu TQZ_F_STA01P::VyberZeSkladu(const VstupyFrame::Vybery::PredvolbaSkladu &predvolba)
+VstupyFrame::Vybery::VysledekSkladu
+TQZ_F_STA01P::VyberZeSkladu(const VstupyFrame::Vybery::PredvolbaSkladu &predvolba)
 {
     Inicializace = true;
     Kod = predvolba.Kod;
@@ -94,8 +95,8 @@ void TQZ_F_STA01P::NactiSeznam()
     filtr.text = viditelnyVstup()->text();
     filtr.warehouses = m_sklady;
     // With a filter text the list stands on its first row, else on the card taken last.
-    nactiSeznam(stockPickerQuery(filtr, TQZ_F_DATA::instance().dialect()), filtr.text.isEmpty() ? minuleId : 0,
-                ChybaVyberu);
+    nactiSeznam(stockPickerQuery(filtr, TQZ_F_DATA::instance().dialect()),
+                filtr.text.isEmpty() ? minuleId : 0, ChybaVyberu);
 }
 
 QString TQZ_F_STA01P::klicRadku(int radek) const

@@ -15,9 +15,9 @@ namespace
 {
 bool readCard(qint64 id, TSklad &card, const QString &lock)
 {
-    QSqlQuery row = Sql::exec(TQZ_F_DATA::instance().Connection(),
-                              QStringLiteral("select * from ") + Tab_sklad + QStringLiteral(" where id = ?") + lock,
-                              {id});
+    QSqlQuery row = Sql::exec(
+        TQZ_F_DATA::instance().Connection(),
+        QStringLiteral("select * from ") + Tab_sklad + QStringLiteral(" where id = ?") + lock, {id});
     if (!row.next())
         return false;
     card.NactiPole(row.record());

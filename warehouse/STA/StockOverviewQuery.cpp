@@ -44,8 +44,10 @@ bool isNameOrder(StockSortOrder order)
 const std::vector<StockSortText> &stockSortTexts()
 {
     static const std::vector<StockSortText> texts = {
-        {StockSortOrder::Code, QStringLiteral("cvyr"), QStringLiteral("Označení"), QStringLiteral("Filtr označení:")},
-        {StockSortOrder::Name, QStringLiteral("nvyr"), QStringLiteral("Název"), QStringLiteral("Filtr názvu:")},
+        {StockSortOrder::Code, QStringLiteral("cvyr"), QStringLiteral("Označení"),
+         QStringLiteral("Filtr označení:")},
+        {StockSortOrder::Name, QStringLiteral("nvyr"), QStringLiteral("Název"),
+         QStringLiteral("Filtr názvu:")},
         {StockSortOrder::Warehouse, QStringLiteral("stred"), QStringLiteral("Středisko"),
          QStringLiteral("Filtr střediska:")},
         {StockSortOrder::LastMovement, QStringLiteral("dat_poh"), QStringLiteral("Poslední pohyb"),
@@ -113,8 +115,8 @@ DotazSeznamu stockOverviewQuery(const StockOverviewFilter &filter, const Dialect
 {
     DotazSeznamu query;
     // The card with its own price-list item; a supplier item of the same code is not joined.
-    query.tabulka = QStringLiteral("(select sta.*, cen.nvyr, cen.mj, cen.cvyr as cen_cvyr from ") + Tab_sklad +
-                    QStringLiteral(" sta left join ") + Tab_cenik +
+    query.tabulka = QStringLiteral("(select sta.*, cen.nvyr, cen.mj, cen.cvyr as cen_cvyr from ") +
+                    Tab_sklad + QStringLiteral(" sta left join ") + Tab_cenik +
                     QStringLiteral(" cen on (cen.skupina = 'V' and cen.cvyr = sta.cvyr)) zasoby");
     query.sloupce = {column("stredisko", QStringLiteral("Středisko"), Right),
                      column("cvyr", QStringLiteral("Označení"), Left),

@@ -16,9 +16,9 @@ enum class StockStateFilter { All, NonZero, Zero, NonStandard };
 // A sort order as the menu, the filter label and the saved settings name it.
 struct StockSortText {
     StockSortOrder order;
-    QString key;    // "cvyr", "nvyr", "stred", "dat_poh", "uccvyr", "ucnvyr"
-    QString item;   // the menu item
-    QString label;  // the label of its filter inputs
+    QString key;   // "cvyr", "nvyr", "stred", "dat_poh", "uccvyr", "ucnvyr"
+    QString item;  // the menu item
+    QString label; // the label of its filter inputs
 };
 const std::vector<StockSortText> &stockSortTexts();
 const StockSortText &stockSortText(StockSortOrder order);
@@ -26,9 +26,9 @@ const StockSortText &stockSortText(StockSortOrder order);
 // A state filter as the menu, the caption and the saved settings name it.
 struct StockStateText {
     StockStateFilter filter;
-    QString key;     // "vse", "nenula", "nula", "nestandard"
-    QString item;    // the menu item
-    QString suffix;  // appended to the caption
+    QString key;    // "vse", "nenula", "nula", "nestandard"
+    QString item;   // the menu item
+    QString suffix; // appended to the caption
 };
 const std::vector<StockStateText> &stockStateTexts();
 const StockStateText &stockStateText(StockStateFilter filter);

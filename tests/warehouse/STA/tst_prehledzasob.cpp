@@ -4,6 +4,7 @@
 #include "frame/controls/TWqDBGrid.h"
 #include "frame/controls/TWqDateEdit.h"
 #include "frame/controls/TWqEdit.h"
+#include "frame/entry/VstupyFrame.h"
 #include "frame/settings/NastaveniOken.h"
 #include "tests/support/HelperProcess.h"
 #include "tests/support/OknaVTestu.h"
@@ -12,6 +13,7 @@
 #include "tests/warehouse/STA/StockCardFixture.h"
 #include "warehouse/STA/QZ_U_STA01.h"
 #include "warehouse/STA/StockOverviewQuery.h"
+#include "warehouse/VstupyWarehouse.h"
 
 #include <QAction>
 #include <QApplication>
@@ -114,6 +116,7 @@ private slots:
     void filtrOznaceni();
     void hledaniKdekoliv();
     void nastaveni();
+    void akceKarty();
     void zruseni_data();
     void zruseni();
     void zruseniDrzeneKarty();
@@ -164,64 +167,62 @@ void TestPrehledZasob::seznam_data()
     QTest::newRow("code AB: its start")
         << filtr(S::Code, u"AB"_s)
         << QStringList{u"AB100@1001/112"_s, u"AB100@1002/131"_s, u"AB200@1001/112"_s, u"ABC@1001/132"_s};
-    QTest::newRow("code in small letters") << filtr(S::Code, u"ab1"_s)
-                                           << QStringList{u"AB100@1001/112"_s, u"AB100@1002/131"_s};
+    QTest::newRow("code in small letters")
+        << filtr(S::Code, u"ab1"_s) << QStringList{u"AB100@1001/112"_s, u"AB100@1002/131"_s};
     QTest::newRow("name: Czech order, cards of own items only")
         << filtr(S::Name)
-        << QStringList{u"CEP@1003/131"_s,   u"XAB@1002/112"_s,   u"XAB@1002/211"_s,  u"AB200@1001/112"_s,
-                       u"ABC@1001/132"_s,   u"AB100@1001/112"_s, u"AB100@1002/131"_s};
+        << QStringList{u"CEP@1003/131"_s, u"XAB@1002/112"_s,   u"XAB@1002/211"_s,  u"AB200@1001/112"_s,
+                       u"ABC@1001/132"_s, u"AB100@1001/112"_s, u"AB100@1002/131"_s};
     QTest::newRow("name šroub: its start, any case")
         << filtr(S::Name, u"šroub"_s) << QStringList{u"AB100@1001/112"_s, u"AB100@1002/131"_s};
     QTest::newRow("name ŠROUB anywhere")
         << filtr(S::Name, u"ŠROUB"_s, {}, F::All, true)
         << QStringList{u"ABC@1001/132"_s, u"AB100@1001/112"_s, u"AB100@1002/131"_s};
-    QTest::newRow("warehouse")
-        << filtr(S::Warehouse)
-        << QStringList{u"AB100@1001/112"_s, u"AB200@1001/112"_s, u"ABC@1001/132"_s, u"AB100@1002/131"_s,
-                       u"XAB@1002/112"_s,   u"XAB@1002/211"_s,   u"CEP@1003/131"_s, u"ZZZ@1003/112"_s};
-    QTest::newRow("warehouse 1002")
-        << filtr(S::Warehouse, u"1002"_s)
-        << QStringList{u"AB100@1002/131"_s, u"XAB@1002/112"_s, u"XAB@1002/211"_s};
+    QTest::newRow("warehouse") << filtr(S::Warehouse)
+                               << QStringList{u"AB100@1001/112"_s, u"AB200@1001/112"_s, u"ABC@1001/132"_s,
+                                              u"AB100@1002/131"_s, u"XAB@1002/112"_s,   u"XAB@1002/211"_s,
+                                              u"CEP@1003/131"_s,   u"ZZZ@1003/112"_s};
+    QTest::newRow("warehouse 1002") << filtr(S::Warehouse, u"1002"_s)
+                                    << QStringList{u"AB100@1002/131"_s, u"XAB@1002/112"_s, u"XAB@1002/211"_s};
     QTest::newRow("warehouse 0 is never listed") << filtr(S::Warehouse, u"0"_s) << QStringList{};
     QTest::newRow("last movement, up to the default")
         << filtr(S::LastMovement)
-        << QStringList{u"CEP@1003/131"_s,   u"AB200@1001/112"_s, u"ABC@1001/132"_s, u"AB100@1001/112"_s,
-                       u"ZZZ@1003/112"_s,   u"AB100@1002/131"_s, u"XAB@1002/112"_s, u"XAB@1002/211"_s};
+        << QStringList{u"CEP@1003/131"_s, u"AB200@1001/112"_s, u"ABC@1001/132"_s, u"AB100@1001/112"_s,
+                       u"ZZZ@1003/112"_s, u"AB100@1002/131"_s, u"XAB@1002/112"_s, u"XAB@1002/211"_s};
     StockOverviewFilter doBrezna = filtr(S::LastMovement);
     doBrezna.lastMovementTo = QDate(2026, 3, 1);
     QTest::newRow("last movement up to a day, that day's afternoon included")
         << doBrezna
         << QStringList{u"CEP@1003/131"_s, u"AB200@1001/112"_s, u"ABC@1001/132"_s, u"AB100@1001/112"_s};
-    QTest::newRow("account-code")
-        << filtr(S::AccountCode)
-        << QStringList{u"AB100@1001/112"_s, u"AB200@1001/112"_s, u"XAB@1002/112"_s, u"ZZZ@1003/112"_s,
-                       u"AB100@1002/131"_s, u"CEP@1003/131"_s,   u"ABC@1001/132"_s, u"XAB@1002/211"_s};
+    QTest::newRow("account-code") << filtr(S::AccountCode)
+                                  << QStringList{u"AB100@1001/112"_s, u"AB200@1001/112"_s, u"XAB@1002/112"_s,
+                                                 u"ZZZ@1003/112"_s,   u"AB100@1002/131"_s, u"CEP@1003/131"_s,
+                                                 u"ABC@1001/132"_s,   u"XAB@1002/211"_s};
     QTest::newRow("account 11: its start, not 211")
         << filtr(S::AccountCode, {}, u"11"_s)
         << QStringList{u"AB100@1001/112"_s, u"AB200@1001/112"_s, u"XAB@1002/112"_s, u"ZZZ@1003/112"_s};
-    QTest::newRow("account 13 and code C") << filtr(S::AccountCode, u"C"_s, u"13"_s)
-                                           << QStringList{u"CEP@1003/131"_s};
-    QTest::newRow("account-name")
-        << filtr(S::AccountName)
-        << QStringList{u"XAB@1002/112"_s, u"AB200@1001/112"_s, u"AB100@1001/112"_s, u"CEP@1003/131"_s,
-                       u"AB100@1002/131"_s, u"ABC@1001/132"_s, u"XAB@1002/211"_s};
+    QTest::newRow("account 13 and code C")
+        << filtr(S::AccountCode, u"C"_s, u"13"_s) << QStringList{u"CEP@1003/131"_s};
+    QTest::newRow("account-name") << filtr(S::AccountName)
+                                  << QStringList{u"XAB@1002/112"_s, u"AB200@1001/112"_s, u"AB100@1001/112"_s,
+                                                 u"CEP@1003/131"_s, u"AB100@1002/131"_s, u"ABC@1001/132"_s,
+                                                 u"XAB@1002/211"_s};
     QTest::newRow("account 11 and m8 anywhere in the name")
         << filtr(S::AccountName, u"m8"_s, u"11"_s, F::All, true)
         << QStringList{u"AB200@1001/112"_s, u"AB100@1001/112"_s};
-    QTest::newRow("account 1 and a name's start") << filtr(S::AccountName, u"m"_s, u"1"_s)
-                                                  << QStringList{u"AB200@1001/112"_s};
-    QTest::newRow("non-zero state")
-        << filtr(S::Code, {}, {}, F::NonZero)
-        << QStringList{u"AB100@1001/112"_s, u"ABC@1001/132"_s, u"XAB@1002/112"_s, u"XAB@1002/211"_s,
-                       u"ZZZ@1003/112"_s};
+    QTest::newRow("account 1 and a name's start")
+        << filtr(S::AccountName, u"m"_s, u"1"_s) << QStringList{u"AB200@1001/112"_s};
+    QTest::newRow("non-zero state") << filtr(S::Code, {}, {}, F::NonZero)
+                                    << QStringList{u"AB100@1001/112"_s, u"ABC@1001/132"_s, u"XAB@1002/112"_s,
+                                                   u"XAB@1002/211"_s, u"ZZZ@1003/112"_s};
     QTest::newRow("zero state keeps negative quantities")
         << filtr(S::Code, {}, {}, F::Zero)
         << QStringList{u"AB100@1002/131"_s, u"AB200@1001/112"_s, u"CEP@1003/131"_s};
     QTest::newRow("non-standard: zero with value, negative, quantity without value")
         << filtr(S::Code, {}, {}, F::NonStandard)
         << QStringList{u"AB100@1002/131"_s, u"AB200@1001/112"_s, u"ABC@1001/132"_s};
-    QTest::newRow("state with a filter text") << filtr(S::Name, u"šroub"_s, {}, F::NonZero)
-                                              << QStringList{u"AB100@1001/112"_s};
+    QTest::newRow("state with a filter text")
+        << filtr(S::Name, u"šroub"_s, {}, F::NonZero) << QStringList{u"AB100@1001/112"_s};
 }
 
 void TestPrehledZasob::seznam()
@@ -246,8 +247,8 @@ void TestPrehledZasob::textDoslova_data()
         << filtr(S::Name, u"'bílá'"_s, {}, StockStateFilter::All, true) << QStringList{u"Q'1@1001/112"_s};
     QTest::newRow("quoted condition")
         << filtr(S::Name, u"x' or 'a'='a"_s, {}, StockStateFilter::All, true) << QStringList{};
-    QTest::newRow("account-code with _") << filtr(S::AccountCode, u"Q_"_s, u"1"_s)
-                                         << QStringList{u"Q_1@1001/112"_s};
+    QTest::newRow("account-code with _")
+        << filtr(S::AccountCode, u"Q_"_s, u"1"_s) << QStringList{u"Q_1@1001/112"_s};
     QTest::newRow("account with %") << filtr(S::AccountCode, {}, u"%"_s) << QStringList{};
     QTest::newRow("warehouse that is no number") << filtr(S::Warehouse, u"1' or '1'='1"_s) << QStringList{};
 }
@@ -257,11 +258,13 @@ void TestPrehledZasob::textDoslova()
     QFETCH(StockOverviewFilter, f);
     QFETCH(QStringList, listed);
     vyprazdni();
-    const std::pair<QString, QString> polozky[] = {
-        {u"Q%1"_s, u"Lepidlo 100% čisté"_s}, {u"Q11"_s, u"Lepidlo 1000 čisté"_s},
-        {u"Q_1"_s, u"Kabel_1"_s},            {u"QX1"_s, u"Kabelx1"_s},
-        {u"Q'1"_s, u"Barva 'bílá'"_s},       {u"Q1"_s, u"Barva bílá"_s},
-        {u"Q\\1"_s, u"Šňůra"_s}};
+    const std::pair<QString, QString> polozky[] = {{u"Q%1"_s, u"Lepidlo 100% čisté"_s},
+                                                   {u"Q11"_s, u"Lepidlo 1000 čisté"_s},
+                                                   {u"Q_1"_s, u"Kabel_1"_s},
+                                                   {u"QX1"_s, u"Kabelx1"_s},
+                                                   {u"Q'1"_s, u"Barva 'bílá'"_s},
+                                                   {u"Q1"_s, u"Barva bílá"_s},
+                                                   {u"Q\\1"_s, u"Šňůra"_s}};
     for (const auto &[cvyr, nvyr] : polozky) {
         polozka(cvyr, nvyr);
         karta(1001, cvyr, 112, 1, Money::fromWhole(1));
@@ -369,6 +372,35 @@ void TestPrehledZasob::nastaveni()
     QCOMPARE(okno->model().rowCount(), 3);
 }
 
+void TestPrehledZasob::akceKarty()
+{
+    auto okno = otevri();
+    QVERIFY(okno);
+    // Until the movement browser is registered, "Pohyby" stays disabled.
+    QVERIFY(!okno->APohyby->isEnabled());
+
+    QString karta;
+    VstupyWarehouse::PohybyKarty.registruj([&karta](int stredisko, const QString &cvyr, int ucet) {
+        karta = cvyr + u'@' + QString::number(stredisko) + u'/' + QString::number(ucet);
+    });
+    QString ceny;
+    VstupyFrame::Vybery::Ceny.registruj([&ceny](const QString &cvyr) {
+        ceny = cvyr;
+        return QString();
+    });
+    okno->NactiSeznam();
+    QVERIFY(okno->APohyby->isEnabled());
+    okno->DBGridSeznam->setCurrentIndex(okno->model().index(1, 0));
+    okno->APohyby->trigger();
+    QCOMPARE(karta, u"AB100@1002/131"_s);
+
+    okno->DBGridSeznam->setCurrentIndex(okno->model().index(2, 0));
+    QTest::keyClick(okno->DBGridSeznam, Qt::Key_Return);
+    QCOMPARE(ceny, u"AB200"_s);
+    VstupyWarehouse::PohybyKarty.zrus();
+    VstupyFrame::Vybery::Ceny.zrus();
+}
+
 void TestPrehledZasob::zruseni_data()
 {
     QTest::addColumn<QString>("cvyr");
@@ -377,15 +409,16 @@ void TestPrehledZasob::zruseni_data()
     QTest::addColumn<bool>("sPohybem");
     QTest::addColumn<QString>("zprava");
     QTest::addColumn<bool>("zrusena");
-    QTest::newRow("empty with a movement") << u"CEP"_s << 1003 << 131 << true
-                                           << u"K položce Čep ještě existují pohyby"_s << false;
+    QTest::newRow("empty with a movement")
+        << u"CEP"_s << 1003 << 131 << true << u"K položce Čep ještě existují pohyby"_s << false;
     QTest::newRow("zero quantity with a value")
-        << u"AB100"_s << 1002 << 131 << false << u"U položky Šroub M8 není nulové množství, nebo cena"_s << false;
-    QTest::newRow("quantity without value")
-        << u"ABC"_s << 1001 << 132 << false << u"U položky Podložka šroubová není nulové množství, nebo cena"_s
+        << u"AB100"_s << 1002 << 131 << false << u"U položky Šroub M8 není nulové množství, nebo cena"_s
         << false;
-    QTest::newRow("empty without movements") << u"CEP"_s << 1003 << 131 << false
-                                             << u"Chcete opravdu vymazat polozku: Čep ?"_s << true;
+    QTest::newRow("quantity without value")
+        << u"ABC"_s << 1001 << 132 << false
+        << u"U položky Podložka šroubová není nulové množství, nebo cena"_s << false;
+    QTest::newRow("empty without movements")
+        << u"CEP"_s << 1003 << 131 << false << u"Chcete opravdu vymazat polozku: Čep ?"_s << true;
 }
 
 void TestPrehledZasob::zruseni()
@@ -427,7 +460,8 @@ void TestPrehledZasob::zruseniDrzeneKarty()
     const qint64 id = Sql::value(db(), u"select id from sklad where cvyr = 'CEP'"_s).toLongLong();
     auto okno = otevri();
     QVERIFY(okno);
-    okno->DBGridSeznam->setCurrentIndex(okno->model().index(kodySeznamu(*okno).indexOf(u"CEP@1003/131"_s), 0));
+    okno->DBGridSeznam->setCurrentIndex(
+        okno->model().index(kodySeznamu(*okno).indexOf(u"CEP@1003/131"_s), 0));
     QCOMPARE(okno->Klic.id, id);
 
     std::unique_ptr<HelperProcess> druhyProces;

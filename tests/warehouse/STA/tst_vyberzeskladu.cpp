@@ -127,13 +127,14 @@ void TestVyberZeSkladu::sklady_data()
     QTest::addColumn<QStringList>("listed");
     const QStringList vsechny{u"AB100@1001/112"_s, u"AB100@1002/131"_s, u"AB200@1001/112"_s,
                               u"AB200@2001/112"_s};
-    QTest::newRow("invoice item: the own centre")
-        << QString() << 1001 << QStringList{u"1002:A"_s} << QStringList{u"AB100@1001/112"_s, u"AB200@1001/112"_s};
+    QTest::newRow("invoice item: the own centre") << QString() << 1001 << QStringList{u"1002:A"_s}
+                                                  << QStringList{u"AB100@1001/112"_s, u"AB200@1001/112"_s};
     QTest::newRow("empty own centre: nothing") << QString() << 0 << QStringList{u"*:A"_s} << QStringList{};
     QTest::newRow("order item: the warehouses with right A")
         << u"A"_s << 1001 << QStringList{u"1002:A"_s, u"2001:A"_s, u"1001:P"_s}
         << QStringList{u"AB100@1002/131"_s, u"AB200@2001/112"_s};
-    QTest::newRow("order item: right A on every warehouse") << u"A"_s << 0 << QStringList{u"*:A"_s} << vsechny;
+    QTest::newRow("order item: right A on every warehouse")
+        << u"A"_s << 0 << QStringList{u"*:A"_s} << vsechny;
     QTest::newRow("order item without a right") << u"A"_s << 1001 << QStringList{} << QStringList{};
     QTest::newRow("all warehouses") << u"*"_s << 0 << QStringList{} << vsechny;
 }
