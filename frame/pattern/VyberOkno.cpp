@@ -93,8 +93,21 @@ void VyberOkno::showEvent(QShowEvent *event)
     UmistiNadOtevirajicim(*this);
 }
 
+void VyberOkno::enterDoMrizky(QWidget *hledani)
+{
+    m_hledani << hledani;
+    hledani->installEventFilter(this);
+}
+
 bool VyberOkno::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::KeyPress && m_hledani.contains(watched)) {
+        const int klavesa = static_cast<QKeyEvent *>(event)->key();
+        if (klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter) {
+            DBGridSeznam->setFocus();
+            return true;
+        }
+    }
     if (watched == DBGridSeznam && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {

@@ -43,6 +43,8 @@ protected:
     // the id, else on the first; a failure shows the error box of the code.
     // "Převzetí" is enabled only when there are rows.
     void nactiSeznam(const DotazSeznamu &dotaz, qint64 idRadku, const QString &kodChyby);
+    // Enter in the search edit moves the focus to the grid.
+    void enterDoMrizky(QWidget *hledani);
     // The rows for the search edits and their buttons.
     QHBoxLayout *layoutVYBER() const { return m_layoutVyber; }
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -53,4 +55,5 @@ protected:
 private:
     LazyTableModel *m_model = nullptr;
     QHBoxLayout *m_layoutVyber = nullptr;
+    QList<QWidget *> m_hledani;
 };

@@ -17,7 +17,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -63,7 +62,7 @@ TQZ_F_CEN01P::TQZ_F_CEN01P(QWidget *parent) : VyberOkno(parent)
     DBGridSeznam->addAction(MVcetneVybehu);
 
     for (TWqEdit *edit : {EditCVYR, EditNVYR}) {
-        edit->installEventFilter(this);
+        enterDoMrizky(edit);
         connect(edit, &QLineEdit::textChanged, this, [this, edit](const QString &text) {
             if (!Inicializace)
                 Dotaz(edit == EditCVYR ? PoleKoduVyberu : PoleNazvuVyberu, text);
@@ -227,18 +226,6 @@ TWqEdit *TQZ_F_CEN01P::viditelneHledani() const
 void TQZ_F_CEN01P::znakDoHledani(QChar znak)
 {
     ZnakDoEditu(*viditelneHledani(), znak);
-}
-
-bool TQZ_F_CEN01P::eventFilter(QObject *watched, QEvent *event)
-{
-    if ((watched == EditCVYR || watched == EditNVYR) && event->type() == QEvent::KeyPress) {
-        const int klavesa = static_cast<QKeyEvent *>(event)->key();
-        if (klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter) {
-            DBGridSeznam->setFocus();
-            return true;
-        }
-    }
-    return VyberOkno::eventFilter(watched, event);
 }
 
 void VytvorCEN01P()

@@ -11,7 +11,6 @@
 #include "frame/pickers/QZ_U_SYS20.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -37,7 +36,7 @@ TQZ_F_STA01P::TQZ_F_STA01P(QWidget *parent) : VyberOkno(parent)
     panel->addStretch(1);
     panel->addWidget(ButtonPolozkyCeniku);
     for (TWqEdit *edit : {EditCVYR, EditNVYR}) {
-        edit->installEventFilter(this);
+        enterDoMrizky(edit);
         connect(edit, &QLineEdit::textChanged, this, [this] {
             if (!Inicializace)
                 NactiSeznam();
@@ -152,18 +151,6 @@ void TQZ_F_STA01P::PolozkyCeniku()
 void TQZ_F_STA01P::znakDoHledani(QChar znak)
 {
     ZnakDoEditu(*viditelnyVstup(), znak);
-}
-
-bool TQZ_F_STA01P::eventFilter(QObject *watched, QEvent *event)
-{
-    if ((watched == EditCVYR || watched == EditNVYR) && event->type() == QEvent::KeyPress) {
-        const int klavesa = static_cast<QKeyEvent *>(event)->key();
-        if (klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter) {
-            DBGridSeznam->setFocus();
-            return true;
-        }
-    }
-    return VyberOkno::eventFilter(watched, event);
 }
 
 TQZ_F_STA01P &VytvorSTA01P()

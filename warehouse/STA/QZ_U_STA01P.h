@@ -47,7 +47,6 @@ public:
 protected:
     QString klicRadku(int radek) const override;
     void znakDoHledani(QChar znak) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     TWqEdit *viditelnyVstup() const;

@@ -200,6 +200,9 @@ void TestVyberZeSkladu::prevzetiAMinulaKarta()
         QCOMPARE(okno.EditCVYR->text(), u"C"_s);
         QCOMPARE(okno.model().rowCount(), 0);
         QVERIFY(!okno.ButtonPrevzeti->isEnabled());
+        // Enter in the input goes back to the grid.
+        QTest::keyClick(okno.EditCVYR, Qt::Key_Return);
+        QVERIFY(okno.DBGridSeznam->hasFocus());
         zpet(okno);
     });
     QCOMPARE(pruchod.kod, QString());
