@@ -8,6 +8,7 @@
 #include "masterdata/CEN/QZ_U_CEN01.h"
 #include "masterdata/CEN/QZ_U_CEN01P.h"
 #include "masterdata/CEN/QZ_U_CEN02.h"
+#include "masterdata/CEN/QZ_U_CEN04.h"
 #include "masterdata/CIS/QZ_U_CIS00.h"
 #include "masterdata/CIS/QZ_U_CIS07.h"
 #include "masterdata/CIS/QZ_U_CIS09.h"
@@ -30,6 +31,9 @@ void RegistrujMasterdata()
         VytvorCEN02();
         return UschovaneOkno<TQZ_F_CEN02>::instance()->CenikSeznamCen(cvyr);
     });
+    // The price list's text file is made for one call each.
+    VstupyMasterdata::Cenik::TextovySoubor.registruj(
+        [](const QString &funkce) { return TQZ_F_CEN04(HlavniOkno()).TextCenikSpust(funkce); });
     // The catalogue is made for one opening each.
     VstupyFrame::Nabidka::Ciselniky.registruj([] {
         TQZ_F_CIS00 okno(HlavniOkno());
