@@ -29,7 +29,6 @@ const Cekajici CekajiciPrikazy[] = {
     {"Ceníky/Kalkulační ceník", OknoNeniHotovo},
     {"Zakázky", OknoNeniHotovo},
     {"Dodací listy", OknoNeniHotovo},
-    {"Sklad/Přehled zásob", OknoNeniHotovo},
     {"Sklad/Příjem na sklad", OknoNeniHotovo},
     {"Sklad/Příjem na sklad z dod.listu", OknoNeniHotovo},
     {"Sklad/Výdej ze skladu", OknoNeniHotovo},
