@@ -1,0 +1,26 @@
+#include "masterdata/SYS/TableFile.h"
+
+#include "core/VelorError.h"
+#include "masterdata/SYS/DbfTable.h"
+#include "masterdata/SYS/ParadoxTable.h"
+
+#include <optional>
+
+std::unique_ptr<TableFile> TableFile::fromBytes(QByteArray bytes)
+{
+    // A Paradox header can begin with a byte that is also a dBASE version:
+    // the table is the format whose whole structure holds.
+    std::optional<VelorError> dbaseError;
+    if (DbfTable::hasSignature(bytes)) {
+        try {
+            return std::make_unique<DbfTable>(bytes);
+        } catch (const VelorError &chyba) {
+            dbaseError = chyba;
+        }
+    }
+    if (ParadoxTable::hasSignature(bytes))
+        return std::make_unique<ParadoxTable>(std::move(bytes));
+    if (dbaseError)
+        throw *dbaseError;
+    throw VelorError(QStringLiteral("Soubor není tabulkou dBASE ani Paradox."));
+}
