@@ -17,11 +17,6 @@ namespace
     throw VelorError(QStringLiteral("Soubor není platnou tabulkou dBASE: %1").arg(why));
 }
 
-[[noreturn]] void dbaseBadValue(int record)
-{
-    throw VelorError(QStringLiteral("Záznam %1 tabulky dBASE obsahuje neplatnou hodnotu.").arg(record));
-}
-
 // The code page of a language driver byte; 0 when it names none.
 int codePageOfDriver(uchar driver)
 {
@@ -110,7 +105,7 @@ bool DbfTable::hasSignature(const QByteArray &bytes)
     }
 }
 
-DbfTable::DbfTable(QByteArray bytes) : m_bytes(std::move(bytes))
+DbfTable::DbfTable(QByteArray bytes) : TableFile(std::move(bytes))
 {
     if (!hasSignature(m_bytes))
         dbaseDamaged(QStringLiteral("neznámá verze."));
@@ -176,27 +171,9 @@ DbfTable::DbfTable(QByteArray bytes) : m_bytes(std::move(bytes))
     m_decoder = decoderForCodePage(codePageOfDriver(static_cast<uchar>(data[29])));
 }
 
-bool DbfTable::next(QStringList &values, int columns)
+QString DbfTable::value(int column, const char *record)
 {
-    if (m_next >= m_rows.size())
-        return false;
-    const char *record = m_bytes.constData() + m_rows[m_next];
-    const int recordNumber = static_cast<int>(m_next) + 1;
-    ++m_next;
-    values.clear();
-    const int count = std::min(columns, columnCount());
-    for (int i = 0; i < count; ++i) {
-        try {
-            values << value(m_fields[static_cast<size_t>(i)], record);
-        } catch (const VelorError &) {
-            dbaseBadValue(recordNumber);
-        }
-    }
-    return true;
-}
-
-QString DbfTable::value(const Field &field, const char *record)
-{
+    const Field &field = m_fields[static_cast<size_t>(column)];
     const char *data = record + field.offset;
     switch (field.type) {
     case 'C':
@@ -208,7 +185,7 @@ QString DbfTable::value(const Field &field, const char *record)
         if (text.isEmpty())
             return {};
         if (!number.match(text).hasMatch())
-            throw VelorError(text);
+            throw VelorError(QStringLiteral("„%1“ není číslo.").arg(text));
         if (text.contains(u'e') || text.contains(u'E'))
             return numberText(text.toDouble());
         QString comma = text;
@@ -220,7 +197,7 @@ QString DbfTable::value(const Field &field, const char *record)
             return {};
         const QDate date = QDate::fromString(text, QStringLiteral("yyyyMMdd"));
         if (!date.isValid())
-            throw VelorError(text);
+            throw VelorError(QStringLiteral("„%1“ není datum.").arg(text));
         return date.toString(QStringLiteral("d.M.yyyy"));
     }
     case 'L':

@@ -18,8 +18,6 @@ public:
     explicit DbfTable(QByteArray bytes);
 
     int columnCount() const override { return static_cast<int>(m_fields.size()); }
-    int rowCount() const override { return static_cast<int>(m_rows.size()); }
-    bool next(QStringList &values, int columns) override;
 
 private:
     struct Field {
@@ -27,12 +25,9 @@ private:
         int offset = 0; // within the record, after the deletion flag
         int length = 0;
     };
-    QString value(const Field &field, const char *record);
+    QString value(int column, const char *record) override;
 
-    QByteArray m_bytes;
     std::vector<Field> m_fields;
-    std::vector<qsizetype> m_rows; // offsets of the live records
-    size_t m_next = 0;
     bool m_visualFoxPro = false;
     bool m_level7 = false;
     QStringDecoder m_decoder;

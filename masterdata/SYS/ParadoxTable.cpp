@@ -101,7 +101,7 @@ bool ParadoxTable::hasSignature(const QByteArray &bytes)
     return (fileType == 0 || fileType == 2) && kilobytes >= 1 && kilobytes <= 32 && version >= 3 && version <= 12;
 }
 
-ParadoxTable::ParadoxTable(QByteArray bytes) : m_bytes(std::move(bytes))
+ParadoxTable::ParadoxTable(QByteArray bytes) : TableFile(std::move(bytes))
 {
     if (!hasSignature(m_bytes))
         paradoxDamaged(QStringLiteral("neznámý typ nebo verze."));
@@ -174,31 +174,15 @@ ParadoxTable::ParadoxTable(QByteArray bytes) : m_bytes(std::move(bytes))
     m_decoder = decoderForCodePage(codePage);
 }
 
-bool ParadoxTable::next(QStringList &values, int columns)
+QString ParadoxTable::value(int column, const char *record)
 {
-    if (m_next >= m_rows.size())
-        return false;
-    const char *record = m_bytes.constData() + m_rows[m_next];
-    const int recordNumber = static_cast<int>(m_next) + 1;
-    ++m_next;
-    values.clear();
-    const int count = std::min(columns, columnCount());
-    for (int i = 0; i < count; ++i) {
-        const Field &field = m_fields[static_cast<size_t>(i)];
-        if (field.type == Bcd)
-            throw VelorError(
-                QStringLiteral("Záznam %1 tabulky Paradox: sloupec %2 typu BCD nelze číst.").arg(recordNumber).arg(i + 1));
-        values << value(field, record);
-    }
-    return true;
-}
-
-QString ParadoxTable::value(const Field &field, const char *record)
-{
+    const Field &field = m_fields[static_cast<size_t>(column)];
     const char *data = record + field.offset;
     switch (field.type) {
     case Alpha:
         return decodeText(m_decoder, data, field.size);
+    case Bcd:
+        throw VelorError(QStringLiteral("sloupec typu BCD nelze číst."));
     case Memo:
     case FormattedMemo:
         // The leading part of the text is kept in the record.

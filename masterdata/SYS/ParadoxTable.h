@@ -19,8 +19,6 @@ public:
     explicit ParadoxTable(QByteArray bytes);
 
     int columnCount() const override { return static_cast<int>(m_fields.size()); }
-    int rowCount() const override { return static_cast<int>(m_rows.size()); }
-    bool next(QStringList &values, int columns) override;
 
 private:
     struct Field {
@@ -28,11 +26,8 @@ private:
         int offset = 0;
         int size = 0;
     };
-    QString value(const Field &field, const char *record);
+    QString value(int column, const char *record) override;
 
-    QByteArray m_bytes;
     std::vector<Field> m_fields;
-    std::vector<qsizetype> m_rows; // offsets of the records
-    size_t m_next = 0;
     QStringDecoder m_decoder;
 };

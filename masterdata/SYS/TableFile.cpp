@@ -24,3 +24,21 @@ std::unique_ptr<TableFile> TableFile::fromBytes(QByteArray bytes)
         throw *dbaseError;
     throw VelorError(QStringLiteral("Soubor není tabulkou dBASE ani Paradox."));
 }
+
+bool TableFile::next(QStringList &values, int columns)
+{
+    if (m_next >= m_rows.size())
+        return false;
+    const char *record = m_bytes.constData() + m_rows[m_next];
+    const size_t number = ++m_next;
+    values.clear();
+    const int count = std::min(columns, columnCount());
+    for (int i = 0; i < count; ++i) {
+        try {
+            values << value(i, record);
+        } catch (const VelorError &chyba) {
+            throw VelorError(QStringLiteral("Záznam %1, sloupec %2: %3").arg(number).arg(i + 1).arg(chyba.zprava()));
+        }
+    }
+    return true;
+}

@@ -4,6 +4,7 @@
 #include "frame/controls/TWqCurrencyEdit.h"
 #include "frame/controls/TWqEdit.h"
 #include "frame/controls/TWqStatusBar.h"
+#include "frame/entry/VstupyFrame.h"
 #include "masterdata/SYS/QZ_U_SYS04.h"
 #include "masterdata/SYS/SupplierPriceImport.h"
 #include "records/TCenik.h"
@@ -142,6 +143,7 @@ private slots:
     void windowSupplierCheck_data();
     void windowSupplierCheck();
     void windowWithoutRight();
+    void windowPartnerPicker();
     void damagedFiles_data();
     void damagedFiles();
 
@@ -462,6 +464,21 @@ void TestImportCeniku::windowWithoutRight()
     QVERIFY(kroky.hotovo());
     QCOMPARE(zpravy.shown().size(), 1);
     QCOMPARE(zpravy.shown().at(0).text, ZakazVstupu);
+}
+
+void TestImportCeniku::windowPartnerPicker()
+{
+    // The picker returns the partner's key: IČO in 8 characters, ORGJ in 3.
+    VstupyFrame::Vybery::Partner.registruj(
+        [](const VstupyFrame::Vybery::PredvolbaPartnera &) { return u"12345678  0"_s; });
+    TQZ_F_SYS04 okno;
+    okno.show();
+    QCOMPARE(okno.EditZKRATKA->text(), QString());
+    QTest::keyRelease(okno.EditZKRATKA, Qt::Key_F1);
+    VstupyFrame::Vybery::Partner.zrus();
+    QCOMPARE(okno.EditZKRATKA->text(), Zkratka);
+    QCOMPARE(okno.EditNAZEV->text(), NazevDodavatele);
+    okno.hide();
 }
 
 void TestImportCeniku::damagedFiles_data()
