@@ -21,8 +21,6 @@ struct Cekajici {
 const Cekajici CekajiciPrikazy[] = {
     {"Aplikace/Servis/Archivace/Vytvoření archivu dat", OknoNeniHotovo},
     {"Aplikace/Servis/Archivace/Obnova z archivu dat", OknoNeniHotovo},
-    {"Aplikace/Servis/Import ceníků/Aspera", OknoNeniHotovo},
-    {"Aplikace/Servis/Import ceníků/Hagard", OknoNeniHotovo},
     {"Aplikace/Servis/Databáze/Rušení starých záznamů", OknoNeniHotovo},
     {"Aplikace/Servis/Export dat do EXCELu", OknoNeniHotovo},
     {"Aplikace/Převod do ÚE", OknoNeniHotovo},
