@@ -1,6 +1,18 @@
 #include "invoicing/VstupyInvoicing.h"
 
+#include "frame/entry/UschovaneOkno.h"
+#include "frame/entry/VstupyFrame.h"
+#include "invoicing/FAK/QZ_U_FAK20.h"
+
 void RegistrujInvoicing()
 {
-    // No window of this subsystem is built yet.
+    // Invoice entry is made on first use and kept for the run.
+    VstupyFrame::Nabidka::FakturaProdej.registruj([] {
+        VytvorFAK20();
+        UschovaneOkno<TQZ_F_FAK20>::instance()->FakturaProdejSpust();
+    });
+    VstupyFrame::Fakturace::FakturaZeZakazky.registruj([](int zak, TPolozkyMDData &PolozkyZakazka) {
+        VytvorFAK20();
+        return UschovaneOkno<TQZ_F_FAK20>::instance()->FakturaProdejZeZakazkySpust(zak, PolozkyZakazka);
+    });
 }

@@ -1,5 +1,40 @@
 #pragma once
 
+#include "frame/entry/Vstup.h"
+#include "records/QZ_U_DATA_Typy.h"
+
+#include <QString>
+
+class TFakturaHlavicka;
+struct TFakturaData;
+class TQZ_F_FAK20;
+
+// The entry points within invoicing whose windows come in later steps: the
+// invoice entry calls them, and each window registers itself here once it is
+// built. Until then the entry keeps the actions that need them disabled.
+namespace VstupyInvoicing
+{
+// What the header window works on: the caller's header record and its item
+// rows (where the discount questions look for discount lines).
+struct VolaniZahlavi {
+    TTypAkce Akce;
+    QString vol_funkce;
+    TStavFaktury vol_stav;
+    TFakturaHlavicka &VetaHlavicka;
+    TFakturaData &Polozky;
+};
+// The header window TQZ_F_FAK21, shown modally; its vol_stav once it closed
+// (FakturaZadana after a header was saved).
+inline const Vstup<TStavFaktury(const VolaniZahlavi &)> Zahlavi{u"TQZ_F_FAK21.ZahlaviSpust"};
+// The item window TQZ_F_FAK20D on the entry window's items, key and state;
+// its Navrat: true when a line was saved.
+inline const Vstup<bool(TQZ_F_FAK20 &, TTypAkce)> Polozka{u"TQZ_F_FAK20D.PolozkaSpust"};
+// The booking of the invoice held by the entry window ("Ulož").
+inline const Vstup<void(TQZ_F_FAK20 &)> Zauctovani{u"TQZ_F_FAK20.ZauctovaniDokladu"};
+// The print from the entry window ("Tisk").
+inline const Vstup<void(TQZ_F_FAK20 &)> Tisk{u"TQZ_F_FAK20.Tisk"};
+} // namespace VstupyInvoicing
+
 // Registers the windows of this subsystem under the entry points of the
 // layers below that open them.
 void RegistrujInvoicing();

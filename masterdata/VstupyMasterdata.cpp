@@ -15,6 +15,8 @@
 #include "masterdata/CIS/QZ_U_CIS15.h"
 #include "masterdata/CIS/QZ_U_CIS17.h"
 #include "masterdata/CIS/QZ_U_CIS18.h"
+#include "masterdata/SYS/QZ_U_SYS04.h"
+#include "masterdata/SYS/SupplierPriceSource.h"
 
 void RegistrujMasterdata()
 {
@@ -54,4 +56,7 @@ void RegistrujMasterdata()
     VstupyFrame::Nabidka::Partneri.registruj([] { VytvorADR01().PartneriSpust(); });
     VstupyFrame::Vybery::Partner.registruj(
         [](const VstupyFrame::Vybery::PredvolbaPartnera &predvolba) { return VytvorADR01P().Vyber(predvolba); });
+    // The supplier price-list import is made on first use and kept.
+    VstupyFrame::Nabidka::ImportCenikuAspera.registruj([] { VytvorSYS04().ImportCenikuSpust(DruhAspera); });
+    VstupyFrame::Nabidka::ImportCenikuHagard.registruj([] { VytvorSYS04().ImportCenikuSpust(DruhHagard); });
 }

@@ -1,6 +1,14 @@
 #include "warehouse/VstupyWarehouse.h"
 
+#include "frame/entry/VstupyFrame.h"
+#include "warehouse/STA/QZ_U_STA01.h"
+#include "warehouse/STA/QZ_U_STA01P.h"
+
 void RegistrujWarehouse()
 {
-    // No window of this subsystem is built yet.
+    // The stock overview and the stock picker are made on first use and kept.
+    VstupyFrame::Nabidka::PrehledZasob.registruj([] { VytvorSTA01().SkladSpust(); });
+    VstupyFrame::Vybery::Sklad.registruj([](const VstupyFrame::Vybery::PredvolbaSkladu &predvolba) {
+        return VytvorSTA01P().VyberZeSkladu(predvolba);
+    });
 }

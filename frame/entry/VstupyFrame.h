@@ -4,6 +4,8 @@
 
 #include <QString>
 
+struct TPolozkyMDData;
+
 // The entry points that the frame calls and higher layers provide: the
 // commands of the main menu, the windows that the main window and the report
 // menu open, the pickers and the saving of window settings at shutdown.
@@ -71,6 +73,14 @@ inline const Vstup<QString(const QString &)> ObdobiPreceneni{u"TQZ_F_POH10.Prece
 // The revaluation of receipts of a period.
 inline const Vstup<void(const QString &)> PreceneniPrijemek{u"TQZ_F_POH11.PreceneniSpust"};
 } // namespace Okna
+
+// Invoice entry from the marked items of an order, which the order item
+// tree opens ("Převzetí do faktury"): true when the invoice was booked.
+namespace Fakturace
+{
+inline const Vstup<bool(int zak, TPolozkyMDData &PolozkyZakazka)> FakturaZeZakazky{
+    u"TQZ_F_FAK20.FakturaProdejZeZakazkySpust"};
+} // namespace Fakturace
 
 // The transfers into the accounting systems, by the variant of the basic
 // parameter UEPREVOD.

@@ -8,6 +8,7 @@
 #include "frame/entry/VstupyFrame.h"
 #include "frame/messages/Zpravy.h"
 #include "frame/output/Napoveda.h"
+#include "frame/pattern/AkceOkna.h"
 #include "frame/pattern/ZamekVety.h"
 #include "frame/settings/NastaveniOken.h"
 #include "records/RecordStore.h"
@@ -23,31 +24,16 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-namespace
-{
-QAction *akce(QWidget *okno, const QString &text, const QString &napoveda, const QKeySequence &klavesa = {})
-{
-    auto *a = new QAction(text, okno);
-    a->setToolTip(napoveda);
-    a->setStatusTip(napoveda);
-    if (!klavesa.isEmpty()) {
-        a->setShortcut(klavesa);
-        a->setShortcutContext(Qt::WindowShortcut);
-    }
-    okno->addAction(a);
-    return a;
-}
-} // namespace
-
 SeznamOkno::SeznamOkno(QWidget *parent, const QString &jmenoFormu) : QDialog(parent), JmenoFormu(jmenoFormu)
 {
-    AZpet = akce(this, QStringLiteral("Zpět"), QStringLiteral("Zpět"), QKeySequence(Qt::Key_Escape));
-    ADetail = akce(this, QStringLiteral("Detail"), QStringLiteral("Detail položky"));
-    ANovy = akce(this, QStringLiteral("Nová"), QStringLiteral("Nová položka"), QKeySequence(Qt::Key_F5));
-    AOprava = akce(this, QStringLiteral("Oprava"), QStringLiteral("Oprava položky"), QKeySequence(Qt::Key_F6));
-    AZruseni = akce(this, QStringLiteral("Zrušení"), QStringLiteral("Zrušení položky"), QKeySequence(Qt::Key_F7));
-    AHelp = akce(this, QStringLiteral("Nápověda"), QStringLiteral("Nápověda"));
-    AOAplikaci = akce(this, QStringLiteral("O Aplikaci"), QStringLiteral("O Aplikaci"));
+    AZpet = AkceOkna(this, QStringLiteral("Zpět"), QStringLiteral("Zpět"), QKeySequence(Qt::Key_Escape));
+    ADetail = AkceOkna(this, QStringLiteral("Detail"), QStringLiteral("Detail položky"));
+    ANovy = AkceOkna(this, QStringLiteral("Nová"), QStringLiteral("Nová položka"), QKeySequence(Qt::Key_F5));
+    AOprava = AkceOkna(this, QStringLiteral("Oprava"), QStringLiteral("Oprava položky"), QKeySequence(Qt::Key_F6));
+    AZruseni =
+        AkceOkna(this, QStringLiteral("Zrušení"), QStringLiteral("Zrušení položky"), QKeySequence(Qt::Key_F7));
+    AHelp = AkceOkna(this, QStringLiteral("Nápověda"), QStringLiteral("Nápověda"));
+    AOAplikaci = AkceOkna(this, QStringLiteral("O Aplikaci"), QStringLiteral("O Aplikaci"));
 
     connect(AZpet, &QAction::triggered, this, &QDialog::reject);
     connect(ADetail, &QAction::triggered, this, [this] { spustAkci(AkceDetail); });

@@ -1,7 +1,11 @@
 #include "frame/pattern/VyberOkno.h"
 
+#include "core/VelorError.h"
+#include "db/QZ_U_DATA.h"
 #include "frame/controls/TWqDBGrid.h"
 #include "frame/controls/TlacitkaOkna.h"
+#include "frame/messages/CekaciKurzor.h"
+#include "frame/messages/Zpravy.h"
 #include "frame/settings/NastaveniOken.h"
 
 #include <QHBoxLayout>
@@ -54,6 +58,26 @@ void VyberOkno::prejdiNaRadek(int radek)
     DBGridSeznam->scrollTo(index, QAbstractItemView::PositionAtCenter);
 }
 
+void VyberOkno::nactiSeznam(const DotazSeznamu &dotaz, qint64 idRadku, const QString &kodChyby)
+{
+    {
+        const CekaciKurzor kurzor;
+        m_ovladaniVypnuto = true;
+        try {
+            m_model->nastavDotaz(TQZ_F_DATA::instance().Connection(), dotaz);
+            if (m_model->rowCount() > 0) {
+                const int radek = m_model->radekId(idRadku);
+                prejdiNaRadek(radek >= 0 ? radek : 0);
+            }
+        } catch (const VelorError &chyba) {
+            m_ovladaniVypnuto = false;
+            ukazChybu(kodChyby, chyba);
+        }
+        m_ovladaniVypnuto = false;
+    }
+    ButtonPrevzeti->setEnabled(m_model->rowCount() > 0);
+}
+
 void VyberOkno::Prevezmi()
 {
     const int radek = aktualniRadek();
@@ -69,8 +93,21 @@ void VyberOkno::showEvent(QShowEvent *event)
     UmistiNadOtevirajicim(*this);
 }
 
+void VyberOkno::enterDoMrizky(QWidget *hledani)
+{
+    m_hledani << hledani;
+    hledani->installEventFilter(this);
+}
+
 bool VyberOkno::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::KeyPress && m_hledani.contains(watched)) {
+        const int klavesa = static_cast<QKeyEvent *>(event)->key();
+        if (klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter) {
+            DBGridSeznam->setFocus();
+            return true;
+        }
+    }
     if (watched == DBGridSeznam && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {

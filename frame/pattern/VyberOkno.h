@@ -39,6 +39,12 @@ protected:
     virtual void poPosunu() {}
     // A character typed in the grid goes to the search edit.
     virtual void znakDoHledani(QChar znak) = 0;
+    // Loads the list, the wait cursor meanwhile, and stands on the row of
+    // the id, else on the first; a failure shows the error box of the code.
+    // "Převzetí" is enabled only when there are rows.
+    void nactiSeznam(const DotazSeznamu &dotaz, qint64 idRadku, const QString &kodChyby);
+    // Enter in the search edit moves the focus to the grid.
+    void enterDoMrizky(QWidget *hledani);
     // The rows for the search edits and their buttons.
     QHBoxLayout *layoutVYBER() const { return m_layoutVyber; }
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -49,4 +55,5 @@ protected:
 private:
     LazyTableModel *m_model = nullptr;
     QHBoxLayout *m_layoutVyber = nullptr;
+    QList<QWidget *> m_hledani;
 };

@@ -32,13 +32,11 @@ std::function<QString(const QVariant &)> castkaVyberu()
     return [](const QVariant &v) { return NumberMask::format(Money::fromSql(v), MaskaCenyVyberu); };
 }
 
-// CZKn: the price of group n of the row.
-SloupecSeznamu cenaSkupiny(int n)
+} // namespace
+
+SloupecSeznamu sloupecCenySkupiny(int n, const QString &titulek)
 {
-    SloupecSeznamu sloupec{QStringLiteral("czk%1").arg(n),
-                           QStringLiteral("CZK%1").arg(n),
-                           Qt::AlignRight | Qt::AlignVCenter,
-                           {}};
+    SloupecSeznamu sloupec{QStringLiteral("czk%1").arg(n), titulek, Qt::AlignRight | Qt::AlignVCenter, {}};
     sloupec.vypocet = [n](const std::function<QVariant(const QString &)> &pole) {
         const QVariant prodej = pole(QStringLiteral("kc_prodej"));
         const QVariant procento = pole(QStringLiteral("cena%1").arg(n));
@@ -49,7 +47,6 @@ SloupecSeznamu cenaSkupiny(int n)
     };
     return sloupec;
 }
-} // namespace
 
 QString titulekVyberuCeniku(const FiltrVyberuCeniku &filtr)
 {
@@ -90,7 +87,7 @@ DotazSeznamu dotazVyberuCeniku(const FiltrVyberuCeniku &filtr, const Dialect &di
     dotaz.sloupce.push_back(sloupecVyberu("vyrobce"));
     dotaz.sloupce.push_back(sloupecVyberu("dodavatel"));
     for (int n = 1; n <= 5; ++n)
-        dotaz.sloupce.push_back(cenaSkupiny(n));
+        dotaz.sloupce.push_back(sloupecCenySkupiny(n, QStringLiteral("CZK%1").arg(n)));
     dotaz.sloupce.push_back(sloupecVyberu("id"));
     dotaz.sloupce.push_back(
         sloupecVyberu("koeficient", nullptr, maskaVyberu(QStringLiteral("### ### ##0.00000"))));

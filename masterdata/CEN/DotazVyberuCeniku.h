@@ -25,6 +25,10 @@ struct FiltrVyberuCeniku {
     QString text;
 };
 
+// The price of group n (1 to 5) of a row that fetches kc_prodej and cenan,
+// by groupPrice and shown as "### ### ##0.00"; "0" when a value is missing.
+SloupecSeznamu sloupecCenySkupiny(int n, const QString &titulek);
+
 // "Přehled ceníku - vlastní" or "- dodavatelský".
 QString titulekVyberuCeniku(const FiltrVyberuCeniku &filtr);
 

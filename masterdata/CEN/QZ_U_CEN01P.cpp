@@ -1,7 +1,6 @@
 #include "masterdata/CEN/QZ_U_CEN01P.h"
 
 #include "core/VelorError.h"
-#include "db/Dialect.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
 #include "db/Tabulky.h"
@@ -11,7 +10,6 @@
 #include "frame/controls/TWqDBGrid.h"
 #include "frame/controls/TWqEdit.h"
 #include "frame/entry/UschovaneOkno.h"
-#include "frame/messages/CekaciKurzor.h"
 #include "frame/messages/Zpravy.h"
 #include "frame/settings/NastaveniOken.h"
 #include "masterdata/CEN/DotazVyberuCeniku.h"
@@ -19,7 +17,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -65,7 +62,7 @@ TQZ_F_CEN01P::TQZ_F_CEN01P(QWidget *parent) : VyberOkno(parent)
     DBGridSeznam->addAction(MVcetneVybehu);
 
     for (TWqEdit *edit : {EditCVYR, EditNVYR}) {
-        edit->installEventFilter(this);
+        enterDoMrizky(edit);
         connect(edit, &QLineEdit::textChanged, this, [this, edit](const QString &text) {
             if (!Inicializace)
                 Dotaz(edit == EditCVYR ? PoleKoduVyberu : PoleNazvuVyberu, text);
@@ -174,22 +171,8 @@ void TQZ_F_CEN01P::Dotaz(const QString &pole, const QString &text)
     setWindowTitle(titulekVyberuCeniku(filtr));
     ButtonFiltr->setText(Filtr == 1 ? QStringLiteral("Dodavatelský -> Vlastní")
                                     : QStringLiteral("Vlastní -> Dodavatelský"));
-    const QSqlDatabase db = TQZ_F_DATA::instance().Connection();
-    {
-        const CekaciKurzor kurzor;
-        m_ovladaniVypnuto = true;
-        try {
-            model().nastavDotaz(db, dotazVyberuCeniku(filtr, Dialect::of(db)));
-            const int radek = model().rowCount() > 0 ? model().radekId(minuleId) : -1;
-            if (model().rowCount() > 0)
-                prejdiNaRadek(radek >= 0 ? radek : 0);
-        } catch (const VelorError &chyba) {
-            m_ovladaniVypnuto = false;
-            ukazChybu(QStringLiteral("ERR4619"), chyba);
-        }
-        m_ovladaniVypnuto = false;
-    }
-    ButtonPrevzeti->setEnabled(model().rowCount() > 0);
+    nactiSeznam(dotazVyberuCeniku(filtr, TQZ_F_DATA::instance().dialect()), minuleId,
+                QStringLiteral("ERR4619"));
 }
 
 QString TQZ_F_CEN01P::klicRadku(int radek) const
@@ -243,18 +226,6 @@ TWqEdit *TQZ_F_CEN01P::viditelneHledani() const
 void TQZ_F_CEN01P::znakDoHledani(QChar znak)
 {
     ZnakDoEditu(*viditelneHledani(), znak);
-}
-
-bool TQZ_F_CEN01P::eventFilter(QObject *watched, QEvent *event)
-{
-    if ((watched == EditCVYR || watched == EditNVYR) && event->type() == QEvent::KeyPress) {
-        const int klavesa = static_cast<QKeyEvent *>(event)->key();
-        if (klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter) {
-            DBGridSeznam->setFocus();
-            return true;
-        }
-    }
-    return VyberOkno::eventFilter(watched, event);
 }
 
 void VytvorCEN01P()

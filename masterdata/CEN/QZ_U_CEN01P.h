@@ -49,7 +49,6 @@ public:
 protected:
     QString klicRadku(int radek) const override;
     void znakDoHledani(QChar znak) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void done(int vysledek) override;
 

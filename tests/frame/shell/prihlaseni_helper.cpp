@@ -7,24 +7,12 @@
 
 #include "frame/messages/Zpravy.h"
 #include "frame/shell/Prihlaseni.h"
+#include "tests/support/ZpravyNaVystup.h"
 
 #include <QCoreApplication>
 #include <QSettings>
 #include <iostream>
 #include <string>
-
-namespace {
-// Boxes cannot be answered here: each is written out as one line.
-class BoxesToOutput : public MessageHandler
-{
-public:
-    QMessageBox::StandardButton show(const ZpravaOkna &zprava) override
-    {
-        std::cout << "ZPRAVA " << zprava.text.simplified().toStdString() << std::endl;
-        return QMessageBox::No;
-    }
-};
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -35,7 +23,7 @@ int main(int argc, char *argv[])
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, args.at(1));
     QCoreApplication::setOrganizationName(QStringLiteral("Tavrix"));
     QCoreApplication::setApplicationName(QStringLiteral("Velor"));
-    BoxesToOutput boxes;
+    ZpravyNaVystup boxes;
     setMessageHandler(&boxes);
 
     if (!PrihlaseniKDatabazi(args.at(2), args.at(3))) {

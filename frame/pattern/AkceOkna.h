@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QString>
+
+class QAction;
+class QWidget;
+
+// An action of a window: its caption, its hint (tool tip and status tip)
+// and, when given, its key, which works anywhere in the window.
+QAction *AkceOkna(QWidget *okno, const QString &text, const QString &napoveda,
+                  const QKeySequence &klavesa = {});

@@ -1,0 +1,216 @@
+#include "warehouse/STA/StockOverviewQuery.h"
+
+#include "db/Dialect.h"
+#include "db/Tabulky.h"
+#include "frame/output/NumberMask.h"
+
+#include <QStringList>
+#include <QTime>
+
+namespace
+{
+const Qt::Alignment Left = Qt::AlignLeft | Qt::AlignVCenter;
+const Qt::Alignment Right = Qt::AlignRight | Qt::AlignVCenter;
+
+SloupecSeznamu column(const char *field, const QString &title, Qt::Alignment alignment,
+                      std::function<QString(const QVariant &)> text = {})
+{
+    return {QString::fromLatin1(field), title, alignment, std::move(text)};
+}
+
+QString moneyText(const QVariant &value)
+{
+    return NumberMask::format(Money::fromSql(value), QStringLiteral("### ### ##0.00"));
+}
+
+QString quantityText(const QVariant &value)
+{
+    return value.isNull() ? QString()
+                          : NumberMask::format(static_cast<long double>(value.toDouble()),
+                                               QStringLiteral("### ### ##0.000"));
+}
+
+QString dateText(const QVariant &value)
+{
+    return value.isNull() ? QString() : NumberMask::formatDate(Dialect::readDateTime(value).date());
+}
+
+bool isNameOrder(StockSortOrder order)
+{
+    return order == StockSortOrder::Name || order == StockSortOrder::AccountName;
+}
+} // namespace
+
+const std::vector<StockSortText> &stockSortTexts()
+{
+    static const std::vector<StockSortText> texts = {
+        {StockSortOrder::Code, QStringLiteral("cvyr"), QStringLiteral("Označení"),
+         QStringLiteral("Filtr označení:")},
+        {StockSortOrder::Name, QStringLiteral("nvyr"), QStringLiteral("Název"),
+         QStringLiteral("Filtr názvu:")},
+        {StockSortOrder::Warehouse, QStringLiteral("stred"), QStringLiteral("Středisko"),
+         QStringLiteral("Filtr střediska:")},
+        {StockSortOrder::LastMovement, QStringLiteral("dat_poh"), QStringLiteral("Poslední pohyb"),
+         QStringLiteral("Poslední pohyb do:")},
+        {StockSortOrder::AccountCode, QStringLiteral("uccvyr"), QStringLiteral("Úč.zásob-Označení"),
+         QStringLiteral("Filtr úč.zásob - označení:")},
+        {StockSortOrder::AccountName, QStringLiteral("ucnvyr"), QStringLiteral("Úč.zásob-Název"),
+         QStringLiteral("Filtr úč.zásob - název:")}};
+    return texts;
+}
+
+const StockSortText &stockSortText(StockSortOrder order)
+{
+    for (const StockSortText &text : stockSortTexts())
+        if (text.order == order)
+            return text;
+    return stockSortTexts().front();
+}
+
+const std::vector<StockStateText> &stockStateTexts()
+{
+    static const std::vector<StockStateText> texts = {
+        {StockStateFilter::All, QStringLiteral("vse"), QStringLiteral("Všechny položky"), QString()},
+        {StockStateFilter::NonZero, QStringLiteral("nenula"), QStringLiteral("S nenulovým stavem"),
+         QStringLiteral(" - jen nenulové stavy")},
+        {StockStateFilter::Zero, QStringLiteral("nula"), QStringLiteral("S nulovým stavem"),
+         QStringLiteral("- jen nulové stavy")},
+        {StockStateFilter::NonStandard, QStringLiteral("nestandard"), QStringLiteral("Nestandardní stavy"),
+         QStringLiteral(" - nestandardní stavy")}};
+    return texts;
+}
+
+const StockStateText &stockStateText(StockStateFilter filter)
+{
+    for (const StockStateText &text : stockStateTexts())
+        if (text.filter == filter)
+            return text;
+    return stockStateTexts().front();
+}
+
+StockSortOrder stockSortOfKey(const QString &key)
+{
+    for (const StockSortText &text : stockSortTexts())
+        if (text.key == key)
+            return text.order;
+    return StockSortOrder::Code;
+}
+
+StockStateFilter stockStateOfKey(const QString &key)
+{
+    for (const StockStateText &text : stockStateTexts())
+        if (text.key == key)
+            return text.filter;
+    return StockStateFilter::All;
+}
+
+QString stockOverviewSettings(StockSortOrder order, StockStateFilter filter)
+{
+    return QStringLiteral("trideni:") + stockSortText(order).key + QStringLiteral(";filtr:") +
+           stockStateText(filter).key + u';';
+}
+
+DotazSeznamu stockOverviewQuery(const StockOverviewFilter &filter, const Dialect &dialect,
+                                const QString &currencySign)
+{
+    DotazSeznamu query;
+    // The card with its own price-list item; a supplier item of the same code is not joined.
+    query.tabulka = QStringLiteral("(select sta.*, cen.nvyr, cen.mj, cen.cvyr as cen_cvyr from ") +
+                    Tab_sklad + QStringLiteral(" sta left join ") + Tab_cenik +
+                    QStringLiteral(" cen on (cen.skupina = 'V' and cen.cvyr = sta.cvyr)) zasoby");
+    query.sloupce = {column("stredisko", QStringLiteral("Středisko"), Right),
+                     column("cvyr", QStringLiteral("Označení"), Left),
+                     column("nvyr", QStringLiteral("Název"), Left),
+                     column("ucet_zasob", QStringLiteral("Účet zásob"), Right),
+                     column("mnoz", QStringLiteral("Množství"), Right, quantityText),
+                     column("mj", QStringLiteral("MJ"), Left),
+                     column("cena", QStringLiteral("Sklad. cena/TJ"), Right, moneyText),
+                     column("kc_sklad", QStringLiteral("Skladové ") + currencySign, Right, moneyText),
+                     column("dat_poh", QStringLiteral("Poslední pohyb"), Left, dateText)};
+
+    QStringList parts{QStringLiteral("stredisko <> 0")};
+    QVariantList values;
+    const auto startsWith = [&](const QString &field, const QString &text) {
+        parts << dialect.likeFolded(field);
+        values << likeStartsWith(text);
+    };
+    if (isNameOrder(filter.order)) {
+        parts << QStringLiteral("cen_cvyr is not null");
+        if (!filter.text.isEmpty()) {
+            parts << dialect.likeFolded(QStringLiteral("nvyr"));
+            values << (filter.anywhere ? likeContains(filter.text) : likeStartsWith(filter.text));
+        }
+    }
+    switch (filter.order) {
+    case StockSortOrder::Code:
+        if (!filter.text.isEmpty())
+            startsWith(QStringLiteral("cvyr"), filter.text);
+        break;
+    case StockSortOrder::Warehouse:
+        if (!filter.text.isEmpty()) {
+            bool number = false;
+            const int warehouse = filter.text.trimmed().toInt(&number);
+            // A text that is no warehouse code matches no card.
+            parts << (number ? QStringLiteral("stredisko = ?") : QStringLiteral("0 = 1"));
+            if (number)
+                values << warehouse;
+        }
+        break;
+    case StockSortOrder::LastMovement:
+        parts << QStringLiteral("dat_poh <= ?");
+        values << dialect.dateTimeValue(QDateTime(filter.lastMovementTo, QTime(23, 59, 59, 999)));
+        break;
+    case StockSortOrder::AccountCode:
+    case StockSortOrder::AccountName:
+        if (!filter.account.isEmpty()) {
+            parts << QStringLiteral("cast(ucet_zasob as text) like ?") + QLatin1String(LikeEscape);
+            values << likeStartsWith(filter.account);
+        }
+        if (filter.order == StockSortOrder::AccountCode && !filter.text.isEmpty())
+            startsWith(QStringLiteral("cvyr"), filter.text);
+        break;
+    case StockSortOrder::Name:
+        break;
+    }
+    switch (filter.state) {
+    case StockStateFilter::NonZero:
+        parts << QStringLiteral("mnoz > 0");
+        break;
+    case StockStateFilter::Zero:
+        // Negative quantities count as zero stock.
+        parts << QStringLiteral("mnoz <= 0");
+        break;
+    case StockStateFilter::NonStandard:
+        parts << QStringLiteral("((mnoz = 0 and kc_sklad <> 0) or (mnoz <> 0 and kc_sklad = 0) or "
+                                "mnoz < 0 or kc_sklad < 0)");
+        break;
+    case StockStateFilter::All:
+        break;
+    }
+    query.podminka = {parts.join(QStringLiteral(" and ")), values};
+
+    const QString name = dialect.czechOrder(QStringLiteral("nvyr"));
+    const QString code = QStringLiteral("cvyr");
+    const QString account = QStringLiteral("ucet_zasob");
+    switch (filter.order) {
+    case StockSortOrder::Code:
+        query.razeni = {code, account};
+        break;
+    case StockSortOrder::Name:
+        query.razeni = {name, code, account};
+        break;
+    case StockSortOrder::Warehouse:
+        query.razeni = {QStringLiteral("stredisko"), code, account};
+        break;
+    case StockSortOrder::LastMovement:
+        query.razeni = {QStringLiteral("dat_poh"), code, account};
+        break;
+    case StockSortOrder::AccountCode:
+        query.razeni = {account, code};
+        break;
+    case StockSortOrder::AccountName:
+        query.razeni = {account, name, code};
+        break;
+    }
+    return query;
+}
