@@ -277,11 +277,6 @@ void SeznamOkno::ZavriVetu()
     m_zamek.reset();
 }
 
-QAction *SeznamOkno::akceOkna(const QString &text, const QString &napoveda, const QKeySequence &klavesa)
-{
-    return akce(this, text, napoveda, klavesa);
-}
-
 bool SeznamOkno::vymazSPosunem(const std::function<void()> &vymaz, const QString &kodChyby)
 {
     const int radek = aktualniRadek();

@@ -5,7 +5,6 @@
 #include "records/QZ_U_DATA_Typy.h"
 
 #include <QDialog>
-#include <QKeySequence>
 #include <functional>
 #include <memory>
 
@@ -114,8 +113,6 @@ protected:
     virtual void poNacteni() {}
 
     void NactiNastaveni();
-    // An action of the window with its tip and, when given, its key.
-    QAction *akceOkna(const QString &text, const QString &napoveda, const QKeySequence &klavesa = {});
     // Deletes the current row through vymaz with the list standing on the
     // row that follows it; on a failure the list returns to the row and the
     // error is shown under kodChyby. True when the row was deleted.

@@ -2,7 +2,7 @@
 
 #include "core/Datumy.h"
 #include "core/VelorError.h"
-#include "db/Meny.h"
+#include "services/Meny.h"
 #include "db/Parametry.h"
 #include "db/Session.h"
 #include "db/Tabulky.h"
@@ -17,6 +17,7 @@
 #include "frame/messages/CekaciKurzor.h"
 #include "frame/messages/Zpravy.h"
 #include "frame/output/NumberMask.h"
+#include "frame/pattern/AkceOkna.h"
 #include "frame/pattern/ZamekVety.h"
 #include "frame/settings/NastaveniOken.h"
 #include "frame/settings/QZ_U_SYS02.h"
@@ -76,23 +77,23 @@ TQZ_F_ZAK01::TQZ_F_ZAK01(QWidget *parent) : SeznamOkno(parent, QStringLiteral("Z
     ANovy->setToolTip(QStringLiteral("Nová zakázka"));
     AOprava->setToolTip(QStringLiteral("Oprava zakázky"));
     AZruseni->setToolTip(QStringLiteral("Zrušení zakázky"));
-    AKopie = akceOkna(QStringLiteral("Kopie"), QStringLiteral("Kopie zakázky"));
-    AUpravaPolozek = akceOkna(QStringLiteral("Úprava položek"), QStringLiteral("Úprava položek zakázky"),
+    AKopie = AkceOkna(this, QStringLiteral("Kopie"), QStringLiteral("Kopie zakázky"));
+    AUpravaPolozek = AkceOkna(this, QStringLiteral("Úprava položek"), QStringLiteral("Úprava položek zakázky"),
                                  QKeySequence(Qt::CTRL | Qt::Key_F6));
-    APolozky = akceOkna(QStringLiteral("Položky"), QStringLiteral("Položky zakázky"));
-    ADodaciListy = akceOkna(QStringLiteral("Dodací listy"), QStringLiteral("Dodací listy zakázky"));
-    APoznamka = akceOkna(QStringLiteral("Poznámka"), QStringLiteral("Poznámka k zakázce"));
-    AProtokoly = akceOkna(QStringLiteral("Protokoly"), QStringLiteral("Přechod na přehled protokolů"));
-    ANabidka = akceOkna(QStringLiteral("Nabídka"), QStringLiteral("Nabídka k zakázce"));
-    ADokumentace = akceOkna(QStringLiteral("Dokumentace"), QStringLiteral("Adresář dokumentace zakázky"),
+    APolozky = AkceOkna(this, QStringLiteral("Položky"), QStringLiteral("Položky zakázky"));
+    ADodaciListy = AkceOkna(this, QStringLiteral("Dodací listy"), QStringLiteral("Dodací listy zakázky"));
+    APoznamka = AkceOkna(this, QStringLiteral("Poznámka"), QStringLiteral("Poznámka k zakázce"));
+    AProtokoly = AkceOkna(this, QStringLiteral("Protokoly"), QStringLiteral("Přechod na přehled protokolů"));
+    ANabidka = AkceOkna(this, QStringLiteral("Nabídka"), QStringLiteral("Nabídka k zakázce"));
+    ADokumentace = AkceOkna(this, QStringLiteral("Dokumentace"), QStringLiteral("Adresář dokumentace zakázky"),
                                QKeySequence(Qt::CTRL | Qt::Key_D));
-    AAktualizaceNak = akceOkna(QStringLiteral("Aktualizace cen - nákupní"),
+    AAktualizaceNak = AkceOkna(this, QStringLiteral("Aktualizace cen - nákupní"),
                                   QStringLiteral("Aktualizace cen položek podle ceníku"));
-    AAktualizaceVyr = akceOkna(QStringLiteral("Aktualizace cen výrobní (upravená nákupní)"),
+    AAktualizaceVyr = AkceOkna(this, QStringLiteral("Aktualizace cen výrobní (upravená nákupní)"),
                                   QStringLiteral("Aktualizace cen položek podle ceníku"));
-    AHromZmenaDph = akceOkna(QStringLiteral("Hrom.změna DPH"), QStringLiteral("Hromadná změna DPH u zakázek"));
-    AZrusitVyber = akceOkna(QStringLiteral("Zrušit výběr"), QStringLiteral("Zrušit výběr"));
-    ANastaveniPrehledu = akceOkna(QStringLiteral("Nastavení přehledu"), QStringLiteral("Nastavení přehledu"));
+    AHromZmenaDph = AkceOkna(this, QStringLiteral("Hrom.změna DPH"), QStringLiteral("Hromadná změna DPH u zakázek"));
+    AZrusitVyber = AkceOkna(this, QStringLiteral("Zrušit výběr"), QStringLiteral("Zrušit výběr"));
+    ANastaveniPrehledu = AkceOkna(this, QStringLiteral("Nastavení přehledu"), QStringLiteral("Nastavení přehledu"));
     connect(AKopie, &QAction::triggered, this, [this] { spustAkci(AkceCopy); });
     connect(AUpravaPolozek, &QAction::triggered, this, [this] { spustAkci(AkceSpecial); });
     connect(APolozky, &QAction::triggered, this, &TQZ_F_ZAK01::Polozky);
@@ -151,7 +152,7 @@ TQZ_F_ZAK01::~TQZ_F_ZAK01() = default;
 
 QAction *TQZ_F_ZAK01::volba(QActionGroup *skupina, const QString &text, const QString &klic)
 {
-    QAction *a = akceOkna(text, text);
+    QAction *a = AkceOkna(this, text, text);
     a->setCheckable(true);
     a->setData(klic);
     skupina->addAction(a);

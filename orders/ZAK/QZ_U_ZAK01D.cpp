@@ -3,7 +3,7 @@
 #include "core/Cisla.h"
 #include "core/VelorError.h"
 #include "db/Cislovani.h"
-#include "db/Meny.h"
+#include "services/Meny.h"
 #include "db/Vyhledavani.h"
 #include "frame/controls/EditRoutines.h"
 #include "frame/controls/TWqCurrencyEdit.h"

@@ -51,7 +51,7 @@ void deleteEmptyStockCard(qint64 id, const QString &name)
     if (!readCard(id, card, {}))
         throw VelorError(QStringLiteral("Skladová karta již neexistuje."));
     // The posting's own order: the card's key first, then its row.
-    ZamkniSkladovouKartu(card.stredisko, card.cvyr, card.ucet_zasob);
+    ZamkniACtiSkladovouKartu({card.stredisko, card.cvyr, card.ucet_zasob});
     if (!readCard(id, card, data.dialect().forUpdate()))
         throw VelorError(QStringLiteral("Skladová karta již neexistuje."));
     const QString refusal = stockCardDeletionRefusal(card, name);
