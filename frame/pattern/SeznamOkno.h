@@ -112,8 +112,9 @@ protected:
     virtual void poNacteni() {}
 
     void NactiNastaveni();
-    // The question of a deletion; empty means no question is asked.
+    // The question of a deletion and its caption; empty means no question is asked.
     virtual QString otazkaVymazani() const;
+    virtual QString titulekVymazani() const { return QStringLiteral("Vymazání položky"); }
     QHBoxLayout *layoutVYBER() const { return m_layoutVyber; }
     QToolBar *toolBar() const { return m_toolBar; }
     QMenuBar *nabidka() const { return m_nabidka; }

@@ -26,7 +26,6 @@ const Cekajici CekajiciPrikazy[] = {
     {"Aplikace/Servis/Databáze/Rušení starých záznamů", OknoNeniHotovo},
     {"Aplikace/Servis/Export dat do EXCELu", OknoNeniHotovo},
     {"Aplikace/Převod do ÚE", OknoNeniHotovo},
-    {"Ceníky/Kalkulační ceník", OknoNeniHotovo},
     {"Zakázky", OknoNeniHotovo},
     {"Fakturace/Prodej na fakturu", OknoNeniHotovo},
     {"Dodací listy", OknoNeniHotovo},
