@@ -6,7 +6,6 @@
 #include "core/Cisla.h"
 #include "core/VelorError.h"
 #include "db/Parametry.h"
-#include "frame/controls/EditRoutines.h"
 #include "frame/controls/TWqCurrencyEdit.h"
 #include "frame/controls/TWqDBGrid.h"
 #include "frame/entry/UschovaneOkno.h"
@@ -87,11 +86,6 @@ int TQZ_F_CIS16::ukazDetail(TTypAkce akce)
     TQZ_F_CIS16D &detail = VytvorCIS16D();
     detail.Klic = &Klic;
     return detail.SpustDetail(akce);
-}
-
-void TQZ_F_CIS16::znakDoHledani(QChar znak)
-{
-    ZnakDoCiselnehoEditu(*EditPOHYB, znak);
 }
 
 void TQZ_F_CIS16::Export()

@@ -41,7 +41,6 @@ protected:
     QString kodKlice() const override { return Klic.pohyb; }
     QString otazkaVymazani() const override;
     int ukazDetail(TTypAkce akce) override;
-    void znakDoHledani(QChar znak) override;
     bool drziNastaveni() const override { return true; }
 };
 

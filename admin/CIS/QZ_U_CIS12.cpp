@@ -7,7 +7,6 @@
 #include "db/Loginy.h"
 #include "db/Session.h"
 #include "db/Tabulky.h"
-#include "frame/controls/EditRoutines.h"
 #include "frame/controls/TWqDBGrid.h"
 #include "frame/controls/TWqEdit.h"
 #include "frame/controls/TWqStatusBar.h"
@@ -40,6 +39,7 @@ TQZ_F_CIS12::TQZ_F_CIS12(QWidget *parent) : OknoCiselniku(parent, QStringLiteral
     DBGridSeznam->insertAction(popup.size() >= 2 ? popup.at(popup.size() - 2) : nullptr, ALogin);
 
     Detail = new TQZ_F_CIS12D(this);
+    pridejDetail(Detail);
 }
 
 DotazSeznamu TQZ_F_CIS12::dotazSeznamu() const
@@ -69,20 +69,9 @@ void TQZ_F_CIS12::NastavTlacitka()
     ALogin->setEnabled(akce.kontrolaLoginu);
 }
 
-void TQZ_F_CIS12::nactiKlic(int radek)
-{
-    nactiKodObsah(Klic, radek);
-    EditKOD->setText(Klic.kod);
-}
-
 void TQZ_F_CIS12::najdiKlic()
 {
     Klic.Najdi({QStringLiteral(" where kod >= ?"), {EditKOD->text()}}, QStringLiteral(" order by kod"));
-}
-
-int TQZ_F_CIS12::ukazDetail(TTypAkce akce)
-{
-    return Detail->SpustDetail(akce);
 }
 
 void TQZ_F_CIS12::vymazVetu(qint64 id)
@@ -94,11 +83,6 @@ void TQZ_F_CIS12::vymazVetu(qint64 id)
     CekaciKurzor kurzor;
     ZrusUzivatele(id, zrusitLogin,
                   [](const VelorError &chyba) { ukazChybuOperace(QStringLiteral("ERR4647"), chyba); });
-}
-
-void TQZ_F_CIS12::znakDoHledani(QChar znak)
-{
-    ZnakDoEditu(*EditKOD, znak);
 }
 
 void TQZ_F_CIS12::KontrolaLoginu()

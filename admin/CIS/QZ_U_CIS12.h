@@ -36,12 +36,10 @@ protected:
     QString titulek() const override { return QStringLiteral("Číselník 12 - Uživatelé"); }
     DotazSeznamu dotazSeznamu() const override;
     QString kodChyby() const override { return QStringLiteral("ERR4626"); }
-    void nactiKlic(int radek) override;
+    void nactiKlic(int radek) override { nactiKodObsah(Klic, radek); }
     qint64 idKlice() const override { return Klic.id; }
     void najdiKlic() override;
     QString kodKlice() const override { return Klic.kod; }
     QString obsahKlice() const override { return Klic.obsah; }
-    int ukazDetail(TTypAkce akce) override;
     void vymazVetu(qint64 id) override;
-    void znakDoHledani(QChar znak) override;
 };

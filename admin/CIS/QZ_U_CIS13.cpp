@@ -4,7 +4,6 @@
 #include "admin/CIS/QZ_U_CIS13D.h"
 #include "core/VelorError.h"
 #include "db/Tabulky.h"
-#include "frame/controls/EditRoutines.h"
 #include "frame/controls/TWqEdit.h"
 #include "frame/entry/UschovaneOkno.h"
 
@@ -21,6 +20,7 @@ TQZ_F_CIS13::TQZ_F_CIS13(QWidget *parent) : SeznamPrav(parent, QStringLiteral("C
     EditKOD->setMaxLength(20);
     pridejHledani(QStringLiteral("Skupina:"), EditKOD);
     Detail = new TQZ_F_CIS13D(this);
+    pridejDetail(Detail);
 }
 
 DotazSeznamu TQZ_F_CIS13::dotazSeznamu() const
@@ -35,26 +35,10 @@ DotazSeznamu TQZ_F_CIS13::dotazSeznamu() const
     return dotaz;
 }
 
-void TQZ_F_CIS13::nactiKlic(int radek)
-{
-    nactiKodObsah(Klic, radek);
-    EditKOD->setText(Klic.kod);
-}
-
 void TQZ_F_CIS13::najdiKlic()
 {
     Klic.Najdi({QStringLiteral(" where ") + HlavickySkupin, {}},
                {QStringLiteral(" and kod >= ?"), {EditKOD->text()}}, QStringLiteral(" order by kod, id"));
-}
-
-int TQZ_F_CIS13::ukazDetail(TTypAkce akce)
-{
-    return Detail->SpustDetail(akce);
-}
-
-void TQZ_F_CIS13::znakDoHledani(QChar znak)
-{
-    ZnakDoEditu(*EditKOD, znak);
 }
 
 QString TQZ_F_CIS13::prekazkaVymazani()

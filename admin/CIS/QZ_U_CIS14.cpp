@@ -2,7 +2,6 @@
 
 #include "admin/CIS/QZ_U_CIS14D.h"
 #include "db/Tabulky.h"
-#include "frame/controls/EditRoutines.h"
 #include "frame/controls/TWqEdit.h"
 #include "frame/entry/UschovaneOkno.h"
 
@@ -14,6 +13,7 @@ TQZ_F_CIS14::TQZ_F_CIS14(QWidget *parent) : SeznamPrav(parent, QStringLiteral("C
     EditKOD->setVelkaPismena(true);
     pridejHledani(QStringLiteral("Oprávnění:"), EditKOD);
     Detail = new TQZ_F_CIS14D(this);
+    pridejDetail(Detail);
 }
 
 DotazSeznamu TQZ_F_CIS14::dotazSeznamu() const
@@ -32,25 +32,9 @@ DotazSeznamu TQZ_F_CIS14::dotazSeznamu() const
     return dotaz;
 }
 
-void TQZ_F_CIS14::nactiKlic(int radek)
-{
-    nactiKodObsah(Klic, radek);
-    EditKOD->setText(Klic.kod);
-}
-
 void TQZ_F_CIS14::najdiKlic()
 {
     Klic.Najdi({QStringLiteral(" where kod >= ?"), {EditKOD->text()}}, QStringLiteral(" order by kod, id"));
-}
-
-int TQZ_F_CIS14::ukazDetail(TTypAkce akce)
-{
-    return Detail->SpustDetail(akce);
-}
-
-void TQZ_F_CIS14::znakDoHledani(QChar znak)
-{
-    ZnakDoEditu(*EditKOD, znak);
 }
 
 QString TQZ_F_CIS14::prekazkaVymazani()

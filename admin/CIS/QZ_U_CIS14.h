@@ -27,14 +27,12 @@ protected:
     QString titulek() const override { return QStringLiteral("Číselník 14 - Oprávnění"); }
     DotazSeznamu dotazSeznamu() const override;
     QString kodChyby() const override { return QStringLiteral("ERR4624"); }
-    void nactiKlic(int radek) override;
+    void nactiKlic(int radek) override { nactiKodObsah(Klic, radek); }
     qint64 idKlice() const override { return Klic.id; }
     void najdiKlic() override;
     QString kodKlice() const override { return Klic.kod; }
     QString obsahKlice() const override { return Klic.obsah; }
-    int ukazDetail(TTypAkce akce) override;
     QString prekazkaVymazani() override;
-    void znakDoHledani(QChar znak) override;
 };
 
 void VytvorCIS14();

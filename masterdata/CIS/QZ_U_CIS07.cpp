@@ -1,7 +1,6 @@
 #include "masterdata/CIS/QZ_U_CIS07.h"
 
 #include "db/Tabulky.h"
-#include "frame/controls/EditRoutines.h"
 #include "frame/controls/TWqEdit.h"
 #include "masterdata/CIS/PravidlaBank.h"
 
@@ -13,6 +12,7 @@ TQZ_F_CIS07::TQZ_F_CIS07(QWidget *parent) : OknoCiselniku(parent, QStringLiteral
     EditKOD->setMaxLength(6);
     pridejHledani(QStringLiteral("Banka:"), EditKOD);
     Detail = new TQZ_F_CIS07D(this);
+    pridejDetail(Detail);
 }
 
 DotazSeznamu TQZ_F_CIS07::dotazSeznamu() const
@@ -31,25 +31,9 @@ DotazSeznamu TQZ_F_CIS07::dotazSeznamu() const
     return dotaz;
 }
 
-void TQZ_F_CIS07::nactiKlic(int radek)
-{
-    nactiKodObsah(Klic, radek);
-    EditKOD->setText(Klic.kod);
-}
-
 void TQZ_F_CIS07::najdiKlic()
 {
     Klic.Najdi({QStringLiteral(" where kod >= ?"), {EditKOD->text()}}, QStringLiteral(" order by kod, id"));
-}
-
-int TQZ_F_CIS07::ukazDetail(TTypAkce akce)
-{
-    return Detail->SpustDetail(akce);
-}
-
-void TQZ_F_CIS07::znakDoHledani(QChar znak)
-{
-    ZnakDoEditu(*EditKOD, znak);
 }
 
 TQZ_F_CIS07D::TQZ_F_CIS07D(TQZ_F_CIS07 *seznam) : DetailCiselniku(seznam), m_seznam(seznam)

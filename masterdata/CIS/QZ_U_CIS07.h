@@ -28,13 +28,11 @@ protected:
     QString titulek() const override { return QStringLiteral("Číselník 07 - Bankovní spojení"); }
     DotazSeznamu dotazSeznamu() const override;
     QString kodChyby() const override { return QStringLiteral("ERR4621"); }
-    void nactiKlic(int radek) override;
+    void nactiKlic(int radek) override { nactiKodObsah(Klic, radek); }
     qint64 idKlice() const override { return Klic.id; }
     void najdiKlic() override;
     QString kodKlice() const override { return Klic.kod; }
     QString obsahKlice() const override { return Klic.obsah; }
-    int ukazDetail(TTypAkce akce) override;
-    void znakDoHledani(QChar znak) override;
 };
 
 // One bank connection.

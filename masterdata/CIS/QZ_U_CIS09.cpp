@@ -2,7 +2,6 @@
 
 #include "core/Texty.h"
 #include "db/Tabulky.h"
-#include "frame/controls/EditRoutines.h"
 #include "frame/controls/TWqComboBox.h"
 #include "frame/controls/TWqCurrencyEdit.h"
 #include "frame/controls/TWqEdit.h"
@@ -27,6 +26,7 @@ TQZ_F_CIS09::TQZ_F_CIS09(QWidget *parent) : OknoCiselniku(parent, QStringLiteral
     EditKOD = TWqCurrencyEdit::CeleCislo(PanelVYBER, 2);
     pridejHledani(QStringLiteral("Pohyb:"), EditKOD);
     Detail = new TQZ_F_CIS09D(this);
+    pridejDetail(Detail);
 }
 
 DotazSeznamu TQZ_F_CIS09::dotazSeznamu() const
@@ -50,26 +50,10 @@ DotazSeznamu TQZ_F_CIS09::dotazSeznamu() const
     return dotaz;
 }
 
-void TQZ_F_CIS09::nactiKlic(int radek)
-{
-    nactiKodObsah(Klic, radek);
-    EditKOD->setText(Klic.kod);
-}
-
 void TQZ_F_CIS09::najdiKlic()
 {
     Klic.Najdi({QStringLiteral(" where kod >= ?"), {EditKOD->asInteger()}},
                QStringLiteral(" order by kod, id"));
-}
-
-int TQZ_F_CIS09::ukazDetail(TTypAkce akce)
-{
-    return Detail->SpustDetail(akce);
-}
-
-void TQZ_F_CIS09::znakDoHledani(QChar znak)
-{
-    ZnakDoCiselnehoEditu(*EditKOD, znak);
 }
 
 TQZ_F_CIS09D::TQZ_F_CIS09D(TQZ_F_CIS09 *seznam) : DetailCiselniku(seznam), m_seznam(seznam)

@@ -1,7 +1,6 @@
 #include "masterdata/CIS/QZ_U_CIS15.h"
 
 #include "db/Tabulky.h"
-#include "frame/controls/EditRoutines.h"
 #include "frame/controls/TWqEdit.h"
 #include "masterdata/CIS/PravidlaDokumentu.h"
 
@@ -23,6 +22,7 @@ TQZ_F_CIS15::TQZ_F_CIS15(QWidget *parent) : OknoCiselniku(parent, QStringLiteral
     EditKOD->setMaxLength(30);
     pridejHledani(QStringLiteral("Dokument:"), EditKOD);
     Detail = new TQZ_F_CIS15D(this);
+    pridejDetail(Detail);
 }
 
 DotazSeznamu TQZ_F_CIS15::dotazSeznamu() const
@@ -47,25 +47,9 @@ DotazSeznamu TQZ_F_CIS15::dotazSeznamu() const
     return dotaz;
 }
 
-void TQZ_F_CIS15::nactiKlic(int radek)
-{
-    nactiKodObsah(Klic, radek);
-    EditKOD->setText(Klic.kod);
-}
-
 void TQZ_F_CIS15::najdiKlic()
 {
     Klic.Najdi({QStringLiteral(" where kod >= ?"), {EditKOD->text()}}, QStringLiteral(" order by kod, id"));
-}
-
-int TQZ_F_CIS15::ukazDetail(TTypAkce akce)
-{
-    return Detail->SpustDetail(akce);
-}
-
-void TQZ_F_CIS15::znakDoHledani(QChar znak)
-{
-    ZnakDoEditu(*EditKOD, znak);
 }
 
 TQZ_F_CIS15D::TQZ_F_CIS15D(TQZ_F_CIS15 *seznam) : DetailCiselniku(seznam), m_seznam(seznam)

@@ -32,13 +32,11 @@ protected:
     QString titulek() const override { return QStringLiteral("Číselník 15 - Dokumenty"); }
     DotazSeznamu dotazSeznamu() const override;
     QString kodChyby() const override { return QStringLiteral("ERR4623"); }
-    void nactiKlic(int radek) override;
+    void nactiKlic(int radek) override { nactiKodObsah(Klic, radek); }
     qint64 idKlice() const override { return Klic.id; }
     void najdiKlic() override;
     QString kodKlice() const override { return Klic.kod; }
     QString obsahKlice() const override { return Klic.obsah; }
-    int ukazDetail(TTypAkce akce) override;
-    void znakDoHledani(QChar znak) override;
 };
 
 // One document: its template and its flags ("X" or empty).

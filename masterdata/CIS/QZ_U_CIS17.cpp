@@ -1,7 +1,6 @@
 #include "masterdata/CIS/QZ_U_CIS17.h"
 
 #include "db/Tabulky.h"
-#include "frame/controls/EditRoutines.h"
 #include "frame/controls/TWqCurrencyEdit.h"
 #include "frame/controls/TWqEdit.h"
 #include "masterdata/CIS/PravidlaSestav.h"
@@ -22,6 +21,7 @@ TQZ_F_CIS17::TQZ_F_CIS17(QWidget *parent) : OknoCiselniku(parent, QStringLiteral
     EditKOD = TWqCurrencyEdit::CeleCislo(PanelVYBER, 6);
     pridejHledani(QStringLiteral("Pořadí skupiny:"), EditKOD);
     Detail = new TQZ_F_CIS17D(this);
+    pridejDetail(Detail);
 }
 
 DotazSeznamu TQZ_F_CIS17::dotazSeznamu() const
@@ -58,16 +58,6 @@ void TQZ_F_CIS17::najdiKlic()
 {
     Klic.Najdi({QStringLiteral(" where por_skup >= ?"), {EditKOD->asInteger()}},
                QStringLiteral(" order by por_skup, por_det, id"));
-}
-
-int TQZ_F_CIS17::ukazDetail(TTypAkce akce)
-{
-    return Detail->SpustDetail(akce);
-}
-
-void TQZ_F_CIS17::znakDoHledani(QChar znak)
-{
-    ZnakDoCiselnehoEditu(*EditKOD, znak);
 }
 
 TQZ_F_CIS17D::TQZ_F_CIS17D(TQZ_F_CIS17 *seznam) : DetailCiselniku(seznam), m_seznam(seznam)

@@ -37,8 +37,6 @@ protected:
     void najdiKlic() override;
     // The deletion question names the title only.
     QString kodKlice() const override { return Klic.nazev; }
-    int ukazDetail(TTypAkce akce) override;
-    void znakDoHledani(QChar znak) override;
 };
 
 // One row of the report menu. A new row starts from the current one.

@@ -72,6 +72,7 @@ TQZ_F_SYS08::TQZ_F_SYS08(QWidget *parent, int ciselnik)
         connect(edit, &QLineEdit::returnPressed, this, [this] { Vyhledej(); });
     }
     Detail = new TQZ_F_SYS08D(this);
+    pridejDetail(Detail);
 }
 
 bool TQZ_F_SYS08::CiselnikXXSpust()
@@ -144,11 +145,6 @@ void TQZ_F_SYS08::najdiKlic()
 {
     Klic.Najdi({QStringLiteral(" where kod >= ?"), {Popis.hodnotaKodu(editKodu()->text())}},
                QStringLiteral(" order by kod, id"), Popis.tabulka);
-}
-
-int TQZ_F_SYS08::ukazDetail(TTypAkce akce)
-{
-    return Detail->SpustDetail(akce);
 }
 
 void TQZ_F_SYS08::znakDoHledani(QChar znak)

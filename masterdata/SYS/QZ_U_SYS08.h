@@ -48,7 +48,6 @@ protected:
     void najdiKlic() override;
     QString kodKlice() const override { return Klic.kod; }
     QString obsahKlice() const override { return Klic.obsah; }
-    int ukazDetail(TTypAkce akce) override;
     void znakDoHledani(QChar znak) override;
     bool drziNastaveni() const override { return true; }
 
