@@ -1,8 +1,11 @@
-// Opening the generic code-list window on a list of 100,000 rows and showing
-// its first screen, measured against the bare select of that screen on the
-// same connection, in the same run; on SQLite, and on PostgreSQL when
-// VELOR_TEST_PG names a server. Prints the times and their ratios.
+// Opening the generic code-list window on a list of 10,000, 100,000 and
+// 1,000,000 rows (or the sizes of "--sizes") and showing its first screen,
+// measured against the bare select of that screen on the same connection,
+// in the same run, and positioning on a row in the middle of the list; on
+// SQLite, and on PostgreSQL when VELOR_TEST_PG names a server. Prints the
+// times and their ratios for each size.
 
+#include "bench/BenchData.h"
 #include "bench/BenchMeasure.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
@@ -19,44 +22,45 @@
 namespace
 {
 
-constexpr int RowCount = 100000;
 constexpr int Repeats = 5;
 
-void fill(const QSqlDatabase &db)
+QList<int> &sizes()
 {
-    Transakce transakce;
-    Sql::exec(db, QStringLiteral("insert into cis00 (kod, obsah, typ, delka, min, max, tabulka) "
-                                 "values (21, 'Dřeviny', 'N', 6, 0, 0, 'cis21')"));
-    QSqlQuery insert = Sql::prepare(db, QStringLiteral("insert into cis21 (kod, obsah) values (?, ?)"));
-    for (int i = 0; i < RowCount; ++i) {
-        // Codes in a scrambled order, so that the table's order is not the list's.
-        const int kod = static_cast<int>((static_cast<qint64>(i) * 48271) % RowCount);
-        Sql::execPrepared(insert, {kod, QStringLiteral("Dřevina číslo %1").arg(kod)});
-    }
-    transakce.commit();
+    static QList<int> list;
+    return list;
 }
 
-void run(const char *engine, QTextStream &out)
+// Adds the rows from to to - 1 of the list: scrambled codes, so that the
+// table's order is not the list's.
+void fill(const QSqlDatabase &db, int from, int to)
 {
-    qputenv("VELOR_TEST_ENGINE", engine);
-    TestDatabase database;
-    database.createAndConnect();
-    const QSqlDatabase db = TQZ_F_DATA::instance().Connection();
-    fill(db);
-    prihlas(QStringLiteral("spravce"), true);
+    Transakce transakce;
+    fillNumbered(db, from, to, QStringLiteral("cis21 (kod, obsah)"),
+                 scrambledSql(QStringLiteral("i")) + QStringLiteral(", 'Dřevina číslo ' || ") +
+                     scrambledSql(QStringLiteral("i")));
+    transakce.commit();
+    Sql::exec(db, QStringLiteral("analyze"));
+}
 
+DotazSeznamu listQuery()
+{
+    DotazSeznamu dotaz;
+    dotaz.tabulka = QStringLiteral("cis21");
+    dotaz.sloupce = {{QStringLiteral("kod"), QStringLiteral("Kód"), Qt::AlignLeft, {}},
+                     {QStringLiteral("obsah"), QStringLiteral("Obsah"), Qt::AlignLeft, {}}};
+    dotaz.razeni = {QStringLiteral("kod")};
+    return dotaz;
+}
+
+void measure(const char *engine, QTextStream &out, const QSqlDatabase &db, int rowCount)
+{
     int screenRows = 0;
     const qint64 window = firstScreenOfWindow(
         Repeats, [] { return std::make_unique<TQZ_F_SYS08>(nullptr, 21); }, QSize(640, 480), screenRows);
     // The list's own queries without the window: count, first page, position.
     const qint64 queries = bestOf(Repeats, [&] {
-        DotazSeznamu dotaz;
-        dotaz.tabulka = QStringLiteral("cis21");
-        dotaz.sloupce = {{QStringLiteral("kod"), QStringLiteral("Kód"), Qt::AlignLeft, {}},
-                         {QStringLiteral("obsah"), QStringLiteral("Obsah"), Qt::AlignLeft, {}}};
-        dotaz.razeni = {QStringLiteral("kod")};
         LazyTableModel model;
-        model.nastavDotaz(db, dotaz);
+        model.nastavDotaz(db, listQuery());
         for (int row = 0; row < screenRows; ++row)
             model.data(model.index(row, 1));
         model.radekId(model.idRadku(0));
@@ -70,7 +74,36 @@ void run(const char *engine, QTextStream &out)
         if (rows != screenRows)
             qFatal("bare select returned %d rows", rows);
     });
-    printFirstScreen(out, engine, QString::number(RowCount) + QStringLiteral(" rows"), screenRows, window, queries, bare);
+    printFirstScreen(out, engine, QString::number(rowCount) + QStringLiteral(" rows"), screenRows, window, queries,
+                     bare);
+    // Positioning on the row whose code is the middle one of the list's order.
+    LazyTableModel model;
+    model.nastavDotaz(db, listQuery());
+    const QVariant middle = Sql::value(
+        db, QStringLiteral("select id from cis21 order by kod, id limit 1 offset ?"), {rowCount / 2});
+    int position = -1;
+    const qint64 positioning = bestOf(Repeats, [&] { position = model.radekId(middle.toLongLong()); });
+    if (position != rowCount / 2)
+        qFatal("positioned on row %d instead of %d", position, rowCount / 2);
+    out << "  positioning on the middle row:         " << positioning / 1000 << " us\n";
+    out.flush();
+}
+
+void run(const char *engine, QTextStream &out)
+{
+    qputenv("VELOR_TEST_ENGINE", engine);
+    TestDatabase database;
+    database.createAndConnect();
+    const QSqlDatabase db = TQZ_F_DATA::instance().Connection();
+    Sql::exec(db, QStringLiteral("insert into cis00 (kod, obsah, typ, delka, min, max, tabulka) "
+                                 "values (21, 'Dřeviny', 'N', 7, 0, 0, 'cis21')"));
+    prihlas(QStringLiteral("spravce"), true);
+    int filled = 0;
+    for (const int rowCount : sizes()) {
+        fill(db, filled, rowCount);
+        filled = std::max(filled, rowCount);
+        measure(engine, out, db, filled);
+    }
 }
 
 } // namespace
@@ -80,6 +113,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    sizes() = benchSizes(app.arguments());
     QTextStream out(stdout);
     runOnBothEngines(out, run);
     return 0;

@@ -1,10 +1,19 @@
 // Posting of stock documents of five lines (the header row, its number, five
 // movements, five card updates and the price-list items), measured against
 // the same rows written by bare prepared SQL, one transaction per document,
-// in the same run. SQLite always; PostgreSQL when VELOR_TEST_PG names a
-// server. Prints documents per second of both and their ratio.
+// in the same run. The price list, the cards and the movements before the
+// run hold 10,000, 100,000 and 1,000,000 rows each (or the sizes of
+// "--sizes"). SQLite always; PostgreSQL when VELOR_TEST_PG names a server,
+// there also by 4 and 8 connections at once, each a process of its own,
+// against bare SQL by as many. Prints documents per second of both and
+// their ratio for each size.
+//
+// The bare SQL takes the document number under a lock as the posting does:
+// numbers that stay unique when several connections post need it.
 
+#include "bench/BenchData.h"
 #include "core/Money.h"
+#include "core/VelorError.h"
 #include "db/Cislovani.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Session.h"
@@ -14,26 +23,31 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QProcessEnvironment>
+#include <QProcess>
 #include <QTextStream>
 #include <cstdio>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace
 {
 constexpr int Documents = 400;
 constexpr int Lines = 5;
-constexpr int Items = 50;
 
+enum class Mode { Bare, Services };
 
-QString item(int document, int line)
+// The item of a line: spread over the whole price list of that size.
+QString item(int document, int line, int size)
 {
-    return QStringLiteral("B%1").arg((document * Lines + line) % Items, 3, 10, QLatin1Char('0'));
+    return QStringLiteral("B%1").arg((static_cast<qint64>(document) * Lines + line) * 7919 % size);
 }
 
-TSkladPrijemRadek line(int document, int l)
+TSkladPrijemRadek line(int document, int l, int size)
 {
     TSkladPrijemRadek r;
-    r.CVYR = item(document, l);
+    r.CVYR = item(document, l, size);
     r.UCET_ZASOB = 131;
     r.MNOZ = 1 + (document + l) % 7;
     r.CENA = Money::fromWhole(10 + l);
@@ -41,32 +55,37 @@ TSkladPrijemRadek line(int document, int l)
     return r;
 }
 
-void prepare(const QSqlDatabase &db)
+// Grows the price list, the cards and the movements to size rows each.
+void fill(const QSqlDatabase &db, int from, int size)
 {
-    for (int i = 0; i < Items; ++i)
-        Sql::exec(db, QStringLiteral("insert into cenik (cvyr, skupina, druh) values (?, 'V', 'S')"),
-                  {item(0, i)});
-    for (int i = 0; i < Items; ++i)
-        Sql::exec(db,
-                  QStringLiteral("insert into sklad (stredisko, cvyr, ucet_zasob, mnoz, kc_sklad, cena) "
-                                 "values (1000, ?, 131, 0, 0, 0)"),
-                  {item(0, i)});
+    Transakce transakce;
+    fillNumbered(db, from, size, QStringLiteral("cenik (cvyr, nvyr, skupina, druh, kc_nakup)"),
+                 QStringLiteral("'B' || cast(i as varchar(10)), 'Položka ' || cast(i as varchar(10)), 'V', 'S', 10"));
+    fillNumbered(db, from, size, QStringLiteral("sklad (stredisko, cvyr, ucet_zasob, mnoz, kc_sklad, cena)"),
+                 QStringLiteral("1000, 'B' || cast(i as varchar(10)), 131, 100, 1000, 10"));
+    fillNumbered(db, from, size,
+                 QStringLiteral("pohyby (doklad, poradi, druh, polozka, stredisko, obdobi, pohyb, cvyr, "
+                                "ucet_zasob, mnoz, kc_jedn, kc_nakup)"),
+                 QStringLiteral("i / 5 + 1, i % 5 + 1, 'P', 'S', 1000, 202611, 10, 'B' || cast(") +
+                     scrambledSql(QStringLiteral("i")) + QStringLiteral(" % ") + QString::number(size) +
+                     QStringLiteral(" as varchar(10)), 131, 1, 10, 10"));
+    transakce.commit();
+    Sql::exec(db, QStringLiteral("analyze"));
 }
 
+// Takes away what a measured run added.
 void clear(const QSqlDatabase &db)
 {
-    for (const char *table : {"pohyby", "dodfak"})
-        Sql::exec(db, QStringLiteral("delete from ") + QLatin1String(table));
-    Sql::exec(db, QStringLiteral("update sklad set mnoz = 0, kc_sklad = 0, cena = 0"));
+    Sql::exec(db, QStringLiteral("delete from pohyby where obdobi = 202612"));
+    Sql::exec(db, QStringLiteral("delete from dodfak"));
+    Sql::exec(db, QStringLiteral("update sklad set mnoz = 100, kc_sklad = 1000, cena = 10"));
 }
 
-// The documents through the posting services, as a receipt window saves them.
-qint64 services()
+// The documents first to first + count - 1 through the posting services, as a receipt window saves them.
+void services(int first, int count, int size)
 {
     TQZ_F_DATA &data = TQZ_F_DATA::instance();
-    QElapsedTimer timer;
-    timer.start();
-    for (int d = 0; d < Documents; ++d) {
+    for (int d = first; d < first + count; ++d) {
         const int proposed = DalsiCisloDokladu();
         Transakce transakce;
         TRec_DodFak header;
@@ -83,19 +102,21 @@ qint64 services()
                    header.stredisko, header.doklad});
         TSkladPrijemData lines;
         for (int l = 0; l < Lines; ++l)
-            lines.push_back(line(d, l));
+            lines.push_back(line(d, l, size));
         postStockDocument(lines, header, QStringLiteral("doklad"));
         transakce.commit();
     }
-    return timer.nsecsElapsed();
 }
 
-// The same rows by bare prepared SQL: the number, the header, five movements
-// and five card updates.
-qint64 bare()
+// The same rows by bare prepared SQL: the number under its lock, the header,
+// five movements and five card updates.
+void bare(int first, int count, int size)
 {
     TQZ_F_DATA &data = TQZ_F_DATA::instance();
     const QSqlDatabase db = data.Connection();
+    const bool postgres = data.dialect().isPostgres();
+    QSqlQuery lock = Sql::prepare(db, postgres ? QStringLiteral("select pg_advisory_xact_lock(1, 1)")
+                                               : QStringLiteral("update pohyby set id = id where 0 = 1"));
     QSqlQuery number = Sql::prepare(db, QStringLiteral("select coalesce(max(doklad), 0) + 1 from pohyby"));
     QSqlQuery header = Sql::prepare(db, QStringLiteral("insert into dodfak (cisfa, datum, pohyb, obdobi, stredisko, "
                                                        "doklad, zapsano) values (?, ?, ?, ?, ?, ?, 1)"));
@@ -106,10 +127,10 @@ qint64 bare()
     QSqlQuery card = Sql::prepare(db, QStringLiteral("update sklad set mnoz = mnoz + ?, kc_sklad = kc_sklad + ?, "
                                                      "dat_poh = ? where stredisko = 1000 and cvyr = ? and ucet_zasob = 131"));
     const QVariant date = data.dialect().dateTimeValue(QDateTime(QDate(2026, 12, 14), QTime(0, 0)));
-    QElapsedTimer timer;
-    timer.start();
-    for (int d = 0; d < Documents; ++d) {
+    for (int d = first; d < first + count; ++d) {
         Transakce transakce;
+        Sql::execPrepared(lock, {});
+        lock.finish();
         Sql::execPrepared(number, {});
         number.next();
         const int doklad = number.value(0).toInt();
@@ -117,7 +138,7 @@ qint64 bare()
         const QString cisfa = QStringLiteral("F%1").arg(d);
         Sql::execPrepared(header, {cisfa, date, 10, 202612, 1000, doklad});
         for (int l = 0; l < Lines; ++l) {
-            const TSkladPrijemRadek r = line(d, l);
+            const TSkladPrijemRadek r = line(d, l, size);
             const QVariant total = r.CENA_CELK.toSql();
             Sql::execPrepared(movement, {doklad, l + 1, date, cisfa, r.CVYR, r.MNOZ, r.CENA.toSql(), total,
                                          data.dialect().dateTimeValue(QDateTime::currentDateTime()),
@@ -126,41 +147,139 @@ qint64 bare()
         }
         transakce.commit();
     }
+}
+
+void post(Mode mode, int first, int count, int size)
+{
+    if (mode == Mode::Bare)
+        bare(first, count, size);
+    else
+        services(first, count, size);
+}
+
+qint64 timed(Mode mode, int size)
+{
+    QElapsedTimer timer;
+    timer.start();
+    post(mode, 0, Documents, size);
     return timer.nsecsElapsed();
 }
 
-void run(const char *engine, QTextStream &out)
+void connectSession(const ConnectionSettings &settings)
+{
+    Relace().AktualniUzivatel = QStringLiteral("bench");
+    TQZ_F_DATA::instance().Pripoj(settings);
+    NactiParametryNaskladneni();
+}
+
+// A process posting its share of the documents on a connection of its own:
+// it connects, says "ready", waits for a line on its input, posts and ends.
+int worker(const QStringList &args)
+{
+    ConnectionSettings settings = TestDatabase::serverSettings();
+    settings.database = args.at(2);
+    const Mode mode = args.at(3) == QLatin1String("bare") ? Mode::Bare : Mode::Services;
+    const int first = args.at(4).toInt();
+    const int count = args.at(5).toInt();
+    const int size = args.at(6).toInt();
+    try {
+        connectSession(settings);
+        std::puts("ready");
+        std::fflush(stdout);
+        std::string go;
+        std::getline(std::cin, go);
+        post(mode, first, count, size);
+        TQZ_F_DATA::instance().Odpoj();
+    } catch (const VelorError &error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
+
+// The documents by that many processes at once, from the moment all of them
+// are connected to the end of the last one.
+qint64 timedByProcesses(Mode mode, int processes, const QString &database, int size)
+{
+    std::vector<std::unique_ptr<QProcess>> workers;
+    const int share = Documents / processes;
+    for (int p = 0; p < processes; ++p) {
+        auto process = std::make_unique<QProcess>();
+        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->start(QCoreApplication::applicationFilePath(),
+                       {QStringLiteral("worker"), database, mode == Mode::Bare ? QStringLiteral("bare") : QStringLiteral("services"),
+                        QString::number(p * share), QString::number(share), QString::number(size)});
+        workers.push_back(std::move(process));
+    }
+    for (const auto &process : workers)
+        if (!process->waitForReadyRead(60000))
+            qFatal("a posting process did not connect");
+    QElapsedTimer timer;
+    timer.start();
+    for (const auto &process : workers)
+        process->write("go\n");
+    for (const auto &process : workers)
+        if (!process->waitForFinished(600000) || process->exitCode() != 0)
+            qFatal("a posting process failed");
+    return timer.nsecsElapsed();
+}
+
+void report(QTextStream &out, const QString &what, qint64 bareNs, qint64 servicesNs)
+{
+    const double bareRate = Documents / (bareNs / 1e9);
+    const double servicesRate = Documents / (servicesNs / 1e9);
+    out << "  " << what << ": bare " << QString::number(bareRate, 'f', 0) << " documents/s, services "
+        << QString::number(servicesRate, 'f', 0) << " documents/s, ratio services / bare (time) "
+        << QString::number(static_cast<double>(servicesNs) / bareNs, 'f', 2) << Qt::endl;
+}
+
+void run(const char *engine, QTextStream &out, const QList<int> &sizes)
 {
     qputenv("VELOR_TEST_ENGINE", engine);
     TestDatabase database;
     database.createAndConnect();
     Relace().AktualniUzivatel = QStringLiteral("bench");
     const QSqlDatabase db = TQZ_F_DATA::instance().Connection();
-    prepare(db);
     NactiParametryNaskladneni();
-    // Warm-up, then the measured runs, bare first.
-    bare();
-    clear(db);
-    const qint64 bareNs = bare();
-    clear(db);
-    const qint64 servicesNs = services();
-    const double bareRate = Documents / (bareNs / 1e9);
-    const double servicesRate = Documents / (servicesNs / 1e9);
-    out << engine << ": " << Documents << " documents of " << Lines << " lines\n";
-    out << "  bare prepared SQL: " << QString::number(bareRate, 'f', 0) << " documents/s\n";
-    out << "  posting services:  " << QString::number(servicesRate, 'f', 0) << " documents/s\n";
-    out << "  ratio services / bare (time): " << QString::number(static_cast<double>(servicesNs) / bareNs, 'f', 2)
-        << Qt::endl;
+    int filled = 0;
+    for (const int size : sizes) {
+        fill(db, filled, size);
+        filled = size;
+        out << engine << ": " << Documents << " documents of " << Lines << " lines, " << size
+            << " items, cards and movements before" << Qt::endl;
+        // Warm-up, then the measured runs, bare first.
+        timed(Mode::Bare, size);
+        clear(db);
+        const qint64 bareNs = timed(Mode::Bare, size);
+        clear(db);
+        const qint64 servicesNs = timed(Mode::Services, size);
+        clear(db);
+        report(out, QStringLiteral("1 connection"), bareNs, servicesNs);
+        if (!TQZ_F_DATA::instance().dialect().isPostgres())
+            continue;
+        for (const int processes : {4, 8}) {
+            const qint64 bareByMany = timedByProcesses(Mode::Bare, processes, database.settings().database, size);
+            clear(db);
+            const qint64 servicesByMany =
+                timedByProcesses(Mode::Services, processes, database.settings().database, size);
+            clear(db);
+            report(out, QString::number(processes) + QStringLiteral(" connections"), bareByMany, servicesByMany);
+        }
+    }
 }
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.value(1) == QLatin1String("worker") && args.size() == 7)
+        return worker(args);
+    const QList<int> sizes = benchSizes(args);
     QTextStream out(stdout);
-    run("sqlite", out);
-    if (!QProcessEnvironment::systemEnvironment().value(QStringLiteral("VELOR_TEST_PG")).isEmpty())
-        run("pg", out);
+    run("sqlite", out, sizes);
+    if (!qEnvironmentVariableIsEmpty("VELOR_TEST_PG"))
+        run("pg", out, sizes);
     else
         out << "pg: VELOR_TEST_PG not set, skipped" << Qt::endl;
     return 0;

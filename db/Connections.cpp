@@ -59,6 +59,10 @@ QSqlDatabase openDatabase(const ConnectionSettings &settings, const QString &con
         registerSqliteFunctions(db);
         Sql::exec(db, QStringLiteral("pragma journal_mode = wal"));
         Sql::exec(db, QStringLiteral("pragma synchronous = full"));
+        // Large files: a 64 MiB page cache (the default is 2 MiB) and reads
+        // through a memory map of up to 1 GiB instead of copies per page.
+        Sql::exec(db, QStringLiteral("pragma cache_size = -65536"));
+        Sql::exec(db, QStringLiteral("pragma mmap_size = 1073741824"));
     }
     return db;
 }

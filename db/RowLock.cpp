@@ -17,6 +17,19 @@ QVariantList advisoryKeys(const QString &table, qint64 id)
 {
     return {RowLock::tableKey(table), static_cast<qint32>(id)};
 }
+
+// The row locks that other sessions on this database hold, as pg_locks shows
+// them: a lock of two int4 keys has its first key in classid and its second
+// in objid, both as unsigned 32-bit numbers, with objsubid 2.
+const QString OtherSessionsRowLocks =
+    QStringLiteral(" from pg_locks where locktype = 'advisory' and objsubid = 2 and granted"
+                   " and pid <> pg_backend_pid() and database = (select oid from pg_database"
+                   " where datname = current_database())");
+
+qint64 unsignedTableKey(const QString &table)
+{
+    return static_cast<qint64>(static_cast<quint32>(RowLock::tableKey(table)));
+}
 } // namespace
 
 qint32 RowLock::tableKey(const QString &table)
@@ -47,23 +60,32 @@ bool RowLock::isHeldElsewhere(const QSqlDatabase &db, const QString &table, qint
     return tryLock(db, table, id) == nullptr;
 }
 
+bool RowLock::isHeldInProcess(const QString &table, qint64 id)
+{
+    return heldInProcess().contains(qMakePair(table.toLower(), id));
+}
+
+QString RowLock::heldElsewhereExpression(const QSqlDatabase &db, const QString &table, const QString &idColumn)
+{
+    if (!Dialect::of(db).isPostgres())
+        return QStringLiteral("0");
+    // The lock's second key is the id cut to 32 bits (advisoryKeys).
+    return QStringLiteral("exists (select 1") + OtherSessionsRowLocks +
+           QStringLiteral(" and classid::bigint = %1 and objid::bigint = (%2 & 4294967295))")
+               .arg(unsignedTableKey(table))
+               .arg(idColumn);
+}
+
 bool RowLock::isAnyHeldElsewhere(const QSqlDatabase &db, const QString &table, const QList<qint64> &ids)
 {
-    const QString key = table.toLower();
     for (qint64 id : ids)
-        if (heldInProcess().contains(qMakePair(key, id)))
+        if (isHeldInProcess(table, id))
             return true;
     if (ids.isEmpty() || !Dialect::of(db).isPostgres())
         return false;
-    // A lock of two int4 keys shows its first key in classid and its second
-    // in objid, both as unsigned 32-bit numbers, with objsubid 2.
-    QSqlQuery held = Sql::exec(db,
-                               QStringLiteral("select objid::bigint from pg_locks"
-                                              " where locktype = 'advisory' and objsubid = 2 and granted"
-                                              " and classid::bigint = ? and pid <> pg_backend_pid()"
-                                              " and database = (select oid from pg_database"
-                                              " where datname = current_database())"),
-                               {static_cast<qint64>(static_cast<quint32>(tableKey(table)))});
+    QSqlQuery held = Sql::exec(db, QStringLiteral("select objid::bigint") + OtherSessionsRowLocks +
+                                       QStringLiteral(" and classid::bigint = ?"),
+                               {unsignedTableKey(table)});
     QSet<qint64> objids;
     while (held.next())
         objids.insert(held.value(0).toLongLong());

@@ -21,6 +21,13 @@ public:
     // and on PostgreSQL one query over the advisory locks of other sessions
     // on this database. Nothing is taken.
     static bool isAnyHeldElsewhere(const QSqlDatabase &db, const QString &table, const QList<qint64> &ids);
+    // The probe of isHeldElsewhere for a query that reads the row anyway, so
+    // that it costs no statement of its own: an SQL expression over the
+    // row's id column, true when another session holds the lock (always
+    // false on SQLite, where no other process can), and the in-process
+    // registry, which the caller asks with the id it read. Nothing is taken.
+    static QString heldElsewhereExpression(const QSqlDatabase &db, const QString &table, const QString &idColumn);
+    static bool isHeldInProcess(const QString &table, qint64 id);
     ~RowLock();
     RowLock(const RowLock &) = delete;
     RowLock &operator=(const RowLock &) = delete;

@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QSqlField>
+#include <algorithm>
 #include <limits>
 
 namespace RowIO
@@ -430,6 +431,35 @@ qint64 insertAssignments(const QSqlDatabase &db, const Schema::Table &table,
     return query->value(0).toLongLong();
 }
 
+// Bound values of one statement, within SQLite's oldest limit of 999.
+constexpr int MostValuesPerStatement = 999;
+
+void insertRows(const QSqlDatabase &db, const Schema::Table &table, const std::vector<std::vector<Assignment>> &rows)
+{
+    const std::vector<Assignment> &first = rows.front();
+    QStringList names;
+    for (const Assignment &a : first)
+        names << a.column;
+    if (names.isEmpty()) {
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            insertAssignments(db, table, first);
+        return;
+    }
+    const QString head = QStringLiteral("insert into ") + table.name + QStringLiteral(" (") +
+                         names.join(QStringLiteral(", ")) + QStringLiteral(") values ");
+    const QString marks = u'(' + QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + u')';
+    const std::size_t perStatement = std::max<std::size_t>(1, MostValuesPerStatement / names.size());
+    for (std::size_t from = 0; from < rows.size(); from += perStatement) {
+        const std::size_t count = std::min(perStatement, rows.size() - from);
+        QVariantList values;
+        for (std::size_t i = from; i < from + count; ++i)
+            for (const Assignment &a : rows[i])
+                values << a.value;
+        Sql::execCached(db, head + QStringList(static_cast<qsizetype>(count), marks).join(QStringLiteral(", ")),
+                        values);
+    }
+}
+
 void updateAssignments(const QSqlDatabase &db, const Schema::Table &table, const QString &keyColumn,
                        const QVariant &key, const std::vector<Assignment> &set)
 {
@@ -499,6 +529,18 @@ void readValue(const Target &target, const QVariant &value, const Schema::Column
 qint64 insert(const QSqlDatabase &db, const Schema::Table &table, const Fields &fields, Matching matching)
 {
     return insertAssignments(db, table, assignments(db, table, fields, matching));
+}
+
+void insertMany(const QSqlDatabase &db, const Schema::Table &table, const std::vector<Fields> &rows,
+                Matching matching)
+{
+    if (rows.empty())
+        return;
+    std::vector<std::vector<Assignment>> assigned;
+    assigned.reserve(rows.size());
+    for (const Fields &fields : rows)
+        assigned.push_back(assignments(db, table, fields, matching));
+    insertRows(db, table, assigned);
 }
 
 void update(const QSqlDatabase &db, const Schema::Table &table, qint64 id, const Fields &fields,

@@ -53,6 +53,12 @@ void read(const QSqlRecord &row, const QString &tableName, const Fields &fields,
 // the identity the database gave, or 0 for a table without one.
 qint64 insert(const QSqlDatabase &db, const Schema::Table &table, const Fields &fields, Matching matching);
 
+// Inserts the rows, each a list of the same fields, in their order, with as
+// few statements as the engine's limit of bound values allows (the rows of
+// a document in one). The identities given are not read.
+void insertMany(const QSqlDatabase &db, const Schema::Table &table, const std::vector<Fields> &rows,
+                Matching matching);
+
 // Writes the fields into the row of that identity; a row that no longer
 // exists raises VelorError instead of a save that changed nothing.
 void update(const QSqlDatabase &db, const Schema::Table &table, qint64 id, const Fields &fields,

@@ -49,6 +49,17 @@ void TPohyby::Zapis(TTypAkce akce)
     id = RecordStore::zapis(RecordStore::vklada(akce), Tab_pohyby, id, pole());
 }
 
+void TPohyby::VlozNove(std::vector<TPohyby> &pohyby)
+{
+    std::vector<RowIO::Fields> radky;
+    radky.reserve(pohyby.size());
+    for (TPohyby &pohyb : pohyby) {
+        RecordStore::orazitkuj(AkceNew, pohyb.datum, pohyb.uziv);
+        radky.push_back(pohyb.pole());
+    }
+    RowIO::insertMany(RecordStore::spojeni(), RowIO::table(Tab_pohyby), radky, RowIO::Matching::Strict);
+}
+
 void TPohybyKlic::Init()
 {
     *this = TPohybyKlic();

@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
+#include <vector>
 
 // A stock movement (table pohyby). An issue's quantity is not negative: DRUH
 // and the movement code give the direction.
@@ -51,6 +52,9 @@ public:
     // Stamped unless AkceImportDat; inserted for AkceNew and AkceImportDat,
     // otherwise the movement of id changed.
     void Zapis(TTypAkce akce);
+    // Inserts new movements (AkceNew), stamped, in their order with as few
+    // statements as it can; their ids are not read back.
+    static void VlozNove(std::vector<TPohyby> &pohyby);
     // The fields with their columns, in the table's order.
     RowIO::Fields pole();
 };

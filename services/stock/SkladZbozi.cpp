@@ -7,7 +7,6 @@
 #include "db/Tabulky.h"
 #include "records/RowIO.h"
 #include "records/TSklad.h"
-#include "services/stock/PohybKarty.h"
 #include "services/stock/ZamekSkladu.h"
 
 #include <QSqlRecord>
@@ -15,23 +14,10 @@
 
 namespace
 {
-const QString PodminkaKarty = QStringLiteral(" where stredisko = ? and cvyr = ? and ucet_zasob = ?");
-
 std::optional<QSqlRecord> &posledniKarta()
 {
     static std::optional<QSqlRecord> karta;
     return karta;
-}
-
-std::optional<QSqlRecord> ctiKartu(int stredisko, const QString &cvyr, int ucetZasob, const QString &zamek)
-{
-    CachedStatement query = Sql::execCached(TQZ_F_DATA::instance().Connection(),
-                                            QStringLiteral("select * from ") + Tab_sklad + PodminkaKarty + zamek,
-                                            {stredisko, cvyr, ucetZasob});
-    std::optional<QSqlRecord> radek;
-    if (query->next())
-        radek = query->record();
-    return radek;
 }
 
 // Whether the card's schema holds the column as money.
@@ -55,42 +41,75 @@ QVariant poleKarty(int stredisko, const QString &cvyr, int ucetZasob, const QStr
         throw VelorError(QStringLiteral("Skladová karta nemá sloupec %1.").arg(sloupec));
     return karta.value(pozice);
 }
+std::optional<TSklad> nactenaKarta(const std::optional<QSqlRecord> &radek)
+{
+    std::optional<TSklad> karta;
+    if (radek) {
+        karta.emplace();
+        karta->NactiPole(*radek);
+    }
+    return karta;
+}
+
+// Posts the change to the card read before (none: a new card) and writes it;
+// karta is then the card as written, with its id.
+StavKarty zmenKartu(const KlicKarty &klic, std::optional<TSklad> &karta, double zmenaMnozstvi,
+                    Money &zmenaHodnoty, const QDateTime &datum)
+{
+    std::optional<StavKarty> pred;
+    if (karta)
+        pred = StavKarty{karta->mnoz, karta->kc_sklad, karta->cena};
+    const VysledekPohybu po = ZmenaKarty(pred, zmenaMnozstvi, zmenaHodnoty);
+    const TTypAkce akce = karta ? AkceUpdate : AkceNew;
+    if (!karta)
+        karta.emplace();
+    karta->stredisko = klic.stredisko;
+    karta->cvyr = klic.cvyr;
+    karta->ucet_zasob = klic.ucetZasob;
+    karta->mnoz = po.karta.mnoz;
+    karta->cena = po.karta.cena;
+    karta->kc_sklad = po.karta.kcSklad;
+    karta->dat_poh = datum.isValid() ? datum : todayAtMidnight();
+    karta->Zapis(akce);
+    zmenaHodnoty = po.zmenaHodnoty;
+    return po.karta;
+}
 } // namespace
 
-void AktualizaceSkladu(int stredisko, const QString &cvyr, int ucetZasob, double zmenaMnozstvi,
-                       Money &zmenaHodnoty, const QDateTime &datum)
+StavKarty AktualizaceSkladu(int stredisko, const QString &cvyr, int ucetZasob, double zmenaMnozstvi,
+                            Money &zmenaHodnoty, const QDateTime &datum)
 {
-    ZamkniSkladovouKartu(stredisko, cvyr, ucetZasob);
-    const std::optional<QSqlRecord> radek =
-        ctiKartu(stredisko, cvyr, ucetZasob, TQZ_F_DATA::instance().dialect().forUpdate());
-    TSklad karta;
-    std::optional<StavKarty> pred;
-    if (radek) {
-        karta.NactiPole(*radek);
-        pred = StavKarty{karta.mnoz, karta.kc_sklad, karta.cena};
-    }
-    const VysledekPohybu po = ZmenaKarty(pred, zmenaMnozstvi, zmenaHodnoty);
-    karta.stredisko = stredisko;
-    karta.cvyr = cvyr;
-    karta.ucet_zasob = ucetZasob;
-    karta.mnoz = po.karta.mnoz;
-    karta.cena = po.karta.cena;
-    karta.kc_sklad = po.karta.kcSklad;
-    karta.dat_poh = datum.isValid() ? datum : todayAtMidnight();
-    karta.Zapis(radek ? AkceUpdate : AkceNew);
-    zmenaHodnoty = po.zmenaHodnoty;
+    const KlicKarty klic{stredisko, cvyr, ucetZasob};
+    std::optional<TSklad> karta = nactenaKarta(ZamkniACtiSkladovouKartu(klic));
+    return zmenKartu(klic, karta, zmenaMnozstvi, zmenaHodnoty, datum);
+}
+
+KartyDokladu::KartyDokladu(std::vector<KlicKarty> karty)
+{
+    for (const KlicKarty &klic : KliceVPoradi(std::move(karty)))
+        m_karty.emplace(klic, nactenaKarta(ZamkniACtiSkladovouKartu(klic)));
+}
+
+StavKarty KartyDokladu::zmen(const KlicKarty &klic, double zmenaMnozstvi, Money &zmenaHodnoty,
+                             const QDateTime &datum)
+{
+    const auto karta = m_karty.find(klic);
+    if (karta == m_karty.end())
+        throw VelorError(QStringLiteral("Skladová karta %1 není mezi zamčenými kartami dokladu.").arg(klic.text()));
+    return zmenKartu(klic, karta->second, zmenaMnozstvi, zmenaHodnoty, datum);
 }
 
 bool ExistujeSkladovaKarta(int stredisko, const QString &cvyr, int ucetZasob)
 {
     TQZ_F_DATA &data = TQZ_F_DATA::instance();
-    data.ProvedSQLd(QStringLiteral("S"), PodminkaKarty, Tab_sklad, {stredisko, cvyr, ucetZasob});
+    data.ProvedSQLd(QStringLiteral("S"), QStringLiteral(" where stredisko = ? and cvyr = ? and ucet_zasob = ?"),
+                    Tab_sklad, {stredisko, cvyr, ucetZasob});
     return data.ADOQueryD().next();
 }
 
 bool NactiSkladovouKartu(int stredisko, const QString &cvyr, int ucetZasob)
 {
-    posledniKarta() = ctiKartu(stredisko, cvyr, ucetZasob, {});
+    posledniKarta() = CtiSkladovouKartu({stredisko, cvyr, ucetZasob}, false);
     return posledniKarta().has_value();
 }
 

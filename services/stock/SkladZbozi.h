@@ -1,9 +1,15 @@
 #pragma once
 
 #include "core/Money.h"
+#include "records/TSklad.h"
+#include "services/stock/PohybKarty.h"
+#include "services/stock/ZamekSkladu.h"
 
 #include <QDateTime>
 #include <QString>
+#include <map>
+#include <optional>
+#include <vector>
 
 // The stock cards of goods (table sklad, one per centre, item and stock
 // account). Every change of a card goes through AktualizaceSkladu, inside
@@ -15,9 +21,24 @@
 // it does not exist. The card's key is locked to the end of the caller's
 // transaction. An issue that empties the card and leaves less than one unit
 // of value takes that residue: zmenaHodnoty comes back with it. An invalid
-// datum stands for today.
-void AktualizaceSkladu(int stredisko, const QString &cvyr, int ucetZasob, double zmenaMnozstvi,
+// datum stands for today. Returns the card as it was written.
+StavKarty AktualizaceSkladu(int stredisko, const QString &cvyr, int ucetZasob, double zmenaMnozstvi,
                        Money &zmenaHodnoty, const QDateTime &datum);
+
+// The cards of one document: locked and read at once, each once and in the
+// order of their keys (ZamkniACtiSkladovouKartu), then changed line by line
+// as AktualizaceSkladu changes them, without reading them again; a card that
+// two lines change is written by the first and changed further by the second.
+class KartyDokladu
+{
+public:
+    explicit KartyDokladu(std::vector<KlicKarty> karty);
+    // AktualizaceSkladu on a card the document locked; any other is refused.
+    StavKarty zmen(const KlicKarty &klic, double zmenaMnozstvi, Money &zmenaHodnoty, const QDateTime &datum);
+
+private:
+    std::map<KlicKarty, std::optional<TSklad>> m_karty;
+};
 
 // Whether the card exists; its row stays in the data module's ADOQueryD.
 bool ExistujeSkladovaKarta(int stredisko, const QString &cvyr, int ucetZasob);

@@ -25,8 +25,8 @@ void NactiParametryNaskladneni();
 // The update mode read last.
 const ParametryNaskladneni &ParametryNaskladneniAktualni();
 
-// Posts the document's lines in order: a movement of each line, its card
-// and its price-list item. Movement codes below 50 are receipts, others
+// Posts the document's lines in order, each line's card and its price-list
+// item, then the movements of all lines at once, in the lines' order. Movement codes below 50 are receipts, others
 // issues valued at the line's card price SKLAD times its quantity, to the
 // cent, half to even. rezimCislovani "doklad" numbers the lines 1, 2, 3 ...;
 // any other keeps the lines' PORADI. Throws VelorError (ChybaZamceneVety when

@@ -33,13 +33,13 @@ void TDodlistKlic::Vymaz()
     for (const TPohyby &pohyb : pohyby)
         if (vraciSe(pohyb))
             karty.push_back({pohyb.stredisko, pohyb.cvyr, pohyb.ucet_zasob});
-    ZamkniSkladoveKarty(std::move(karty));
+    KartyDokladu zamcene(std::move(karty));
     for (const TPohyby &pohyb : pohyby) {
         if (!vraciSe(pohyb))
             continue;
         // The movement's value at the purchase price, to two decimals.
         Money hodnota = (pohyb.kc_prodej - pohyb.kc_rozdil).rounded(DesetinyCastky);
-        AktualizaceSkladu(pohyb.stredisko, pohyb.cvyr, pohyb.ucet_zasob, pohyb.mnoz, hodnota, QDateTime());
+        zamcene.zmen({pohyb.stredisko, pohyb.cvyr, pohyb.ucet_zasob}, pohyb.mnoz, hodnota, QDateTime());
     }
     TQZ_F_DATA &data = TQZ_F_DATA::instance();
     for (const QString &tabulka : {Tab_pohyby, Tab_polozky, Tab_faktzahlavi, Tab_faktpolozky, Tab_dokumenty})

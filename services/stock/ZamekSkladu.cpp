@@ -8,10 +8,15 @@
 #include "db/Sql.h"
 #include "db/Tabulky.h"
 
-void ZamkniKlicSkladu(const QSqlDatabase &conn, const QString &tabulka, const QString &klic)
+void VyzadujTransakciSkladu(const QSqlDatabase &conn)
 {
     if (!isInTransaction(conn))
         throw VelorError(QStringLiteral("Sklad lze měnit jen v transakci, která ukládá doklad."));
+}
+
+void ZamkniKlicSkladu(const QSqlDatabase &conn, const QString &tabulka, const QString &klic)
+{
+    VyzadujTransakciSkladu(conn);
     if (Dialect::of(conn).isPostgres()) {
         Sql::execCached(conn, QStringLiteral("select pg_advisory_xact_lock(?, ?)"),
                         {RowLock::tableKey(QStringLiteral("velor.") + tabulka), RowLock::tableKey(klic)});
@@ -26,13 +31,31 @@ QString KlicKarty::text() const
     return QString::number(stredisko) + u'|' + cvyr + u'|' + QString::number(ucetZasob);
 }
 
-void ZamkniSkladovouKartu(int stredisko, const QString &cvyr, int ucetZasob)
+std::optional<QSqlRecord> CtiSkladovouKartu(const KlicKarty &klic, bool zamknout)
 {
-    ZamkniKlicSkladu(TQZ_F_DATA::instance().Connection(), Tab_sklad,
-                     KlicKarty{stredisko, cvyr, ucetZasob}.text());
+    TQZ_F_DATA &data = TQZ_F_DATA::instance();
+    CachedStatement query =
+        Sql::execCached(data.Connection(),
+                        QStringLiteral("select * from ") + Tab_sklad +
+                            QStringLiteral(" where stredisko = ? and cvyr = ? and ucet_zasob = ?") +
+                            (zamknout ? data.dialect().forUpdate() : QString()),
+                        {klic.stredisko, klic.cvyr, klic.ucetZasob});
+    std::optional<QSqlRecord> radek;
+    if (query->next())
+        radek = query->record();
+    return radek;
 }
 
-void ZamkniSkladoveKarty(std::vector<KlicKarty> karty)
+std::optional<QSqlRecord> ZamkniACtiSkladovouKartu(const KlicKarty &klic)
 {
-    ZamkniKliceSkladu(TQZ_F_DATA::instance().Connection(), Tab_sklad, std::move(karty));
+    const QSqlDatabase conn = TQZ_F_DATA::instance().Connection();
+    if (!Dialect::of(conn).isPostgres()) {
+        ZamkniKlicSkladu(conn, Tab_sklad, klic.text());
+        return CtiSkladovouKartu(klic, false);
+    }
+    VyzadujTransakciSkladu(conn);
+    if (std::optional<QSqlRecord> radek = CtiSkladovouKartu(klic, true))
+        return radek;
+    ZamkniKlicSkladu(conn, Tab_sklad, klic.text());
+    return CtiSkladovouKartu(klic, true);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlRecord>
 #include <QString>
 #include <algorithm>
 #include <compare>
+#include <optional>
 #include <vector>
 
 // Locks one key of a stock table (a card, a bundle's dimension, a log row)
@@ -13,21 +15,26 @@
 // waits here until the first one's transaction ends, so no update is lost
 // and no row is created twice. Outside a transaction it refuses.
 void ZamkniKlicSkladu(const QSqlDatabase &conn, const QString &tabulka, const QString &klic);
-
-// The key of the stock card (STREDISKO, CVYR, UCET_ZASOB), on the session connection.
-void ZamkniSkladovouKartu(int stredisko, const QString &cvyr, int ucetZasob);
+// Refuses (VelorError) outside a transaction on conn: stock changes only
+// inside the transaction that saves a document.
+void VyzadujTransakciSkladu(const QSqlDatabase &conn);
 
 // Locks the keys a document changes in one table at once, before any of its
 // movements is written, each once and in the order of the keys. Every
 // session takes shared keys in this one order, so documents that list the
 // same keys in different orders wait for each other instead of locking in a
 // circle. A key type has a total order and text(), the text of its lock.
-template <typename Klic>
-void ZamkniKliceSkladu(const QSqlDatabase &conn, const QString &tabulka, std::vector<Klic> klice)
+template <typename Klic> std::vector<Klic> KliceVPoradi(std::vector<Klic> klice)
 {
     std::sort(klice.begin(), klice.end());
     klice.erase(std::unique(klice.begin(), klice.end()), klice.end());
-    for (const Klic &klic : klice)
+    return klice;
+}
+
+template <typename Klic>
+void ZamkniKliceSkladu(const QSqlDatabase &conn, const QString &tabulka, std::vector<Klic> klice)
+{
+    for (const Klic &klic : KliceVPoradi(std::move(klice)))
         ZamkniKlicSkladu(conn, tabulka, klic.text());
 }
 
@@ -49,5 +56,14 @@ struct KlicKarty {
     }
 };
 
-// Every card of a document, on the session connection (ZamkniKliceSkladu).
-void ZamkniSkladoveKarty(std::vector<KlicKarty> karty);
+// The card's row on the session connection, read FOR UPDATE (PostgreSQL)
+// when zamknout; nothing when the card does not exist.
+std::optional<QSqlRecord> CtiSkladovouKartu(const KlicKarty &klic, bool zamknout);
+
+// Locks the card to the end of the caller's transaction and reads it. On
+// PostgreSQL the row lock of its FOR UPDATE read holds an existing card; a
+// card without a row is locked by its key (ZamkniKlicSkladu) and read again,
+// so that a session that was creating it has committed it and its row is
+// locked too. On SQLite the write lock is taken first. Outside a transaction
+// it refuses.
+std::optional<QSqlRecord> ZamkniACtiSkladovouKartu(const KlicKarty &klic);

@@ -1,4 +1,5 @@
 #include "core/VelorError.h"
+#include "db/Connections.h"
 #include "db/QZ_U_DATA.h"
 #include "db/RowLock.h"
 #include "db/Session.h"
@@ -11,6 +12,7 @@
 
 #include <QTest>
 #include <functional>
+#include <memory>
 #include <optional>
 
 using namespace StockFixture;
@@ -94,6 +96,7 @@ private slots:
     void prevodMeziStredisky();
     void chybejiciPolozkaZastavi_data();
     void chybejiciPolozkaZastavi();
+    void polozkaDrzenaOknem_data();
     void polozkaDrzenaOknem();
     void mimoTransakciNezapise();
 
@@ -292,6 +295,11 @@ void TestSkladZbozi::poradiRadku_data()
     QTest::addColumn<QList<int>>("poradi");
     QTest::newRow("numbered by the document") << "doklad" << QList<int>{1, 2, 3};
     QTest::newRow("numbered as the lines carry it") << "polozka" << QList<int>{5, 9, 2};
+    // More movements than one statement's bound values take.
+    QList<int> dlouhy;
+    for (int i = 1; i <= 45; ++i)
+        dlouhy << i;
+    QTest::newRow("a long document") << "doklad" << dlouhy;
 }
 
 void TestSkladZbozi::poradiRadku()
@@ -300,12 +308,12 @@ void TestSkladZbozi::poradiRadku()
     QFETCH(QList<int>, poradi);
     TSkladPrijemData radky;
     const QList<int> nesene{5, 9, 2};
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < poradi.size(); ++i) {
         const QString cvyr = QStringLiteral("P%1").arg(i);
         polozkaCeniku(cvyr);
         radky.push_back(radek("", 1 + i, castka("2.00"), Money::fromWhole(2 * (1 + i))));
         radky.back().CVYR = cvyr;
-        radky.back().PORADI = nesene.at(i);
+        radky.back().PORADI = nesene.value(i);
     }
     Transakce transakce;
     postStockDocument(radky, hlavicka(10), rezim);
@@ -430,18 +438,49 @@ void TestSkladZbozi::chybejiciPolozkaZastavi()
     QCOMPARE(cenyPolozky(QStringLiteral("M1")).nakup, QStringLiteral("1.0000"));
 }
 
+void TestSkladZbozi::polozkaDrzenaOknem_data()
+{
+    QTest::addColumn<bool>("jinaRelace"); // the window's lock taken by another session
+    QTest::addColumn<bool>("doklad");     // the prices written by posting a document
+    QTest::newRow("window of this process, price update") << false << false;
+    QTest::newRow("window of this process, posting") << false << true;
+    QTest::newRow("window of another session, price update") << true << false;
+    QTest::newRow("window of another session, posting") << true << true;
+}
+
 void TestSkladZbozi::polozkaDrzenaOknem()
 {
+    QFETCH(bool, jinaRelace);
+    QFETCH(bool, doklad);
+    if (jinaRelace && !TQZ_F_DATA::instance().dialect().isPostgres())
+        QSKIP("On SQLite the window locks of one process are the only ones.");
     polozkaCeniku(QStringLiteral("L1"));
     const qint64 id = Sql::value(db(), QStringLiteral("select id from cenik where cvyr = 'L1'")).toLongLong();
+    const QVariantList klic{RowLock::tableKey(QStringLiteral("cenik")), static_cast<qint32>(id)};
+    QSqlDatabase jina;
     {
-        const std::unique_ptr<RowLock> detail = RowLock::tryLock(db(), QStringLiteral("cenik"), id);
-        QVERIFY(detail);
+        std::unique_ptr<RowLock> detail;
+        if (jinaRelace) {
+            jina = openDatabase(m_database.settings(), QStringLiteral("oknoJinde"));
+            QVERIFY(Sql::value(jina, QStringLiteral("select pg_try_advisory_lock(?, ?)"), klic).toBool());
+        } else {
+            detail = RowLock::tryLock(db(), QStringLiteral("cenik"), id);
+            QVERIFY(detail);
+        }
         Transakce transakce;
-        const auto chyba = chybaVolani(
-            [] { updatePriceListItem(QStringLiteral("L1"), castka("9"), castka("9"), castka("9"), 1); });
+        const auto chyba = chybaVolani([doklad] {
+            if (doklad)
+                postStockDocument({radek("L1", 1, castka("9"), castka("9"))}, hlavicka(10), QStringLiteral("doklad"));
+            else
+                updatePriceListItem(QStringLiteral("L1"), castka("9"), castka("9"), castka("9"), 1);
+        });
         QVERIFY(chyba);
         QCOMPARE(chyba->kod(), ChybaZamceneVety);
+    }
+    if (jinaRelace) {
+        QVERIFY(Sql::value(jina, QStringLiteral("select pg_advisory_unlock(?, ?)"), klic).toBool());
+        jina = QSqlDatabase();
+        closeDatabase(QStringLiteral("oknoJinde"));
     }
     // Once the window has let go, the update goes through; zeros change nothing.
     Transakce transakce;

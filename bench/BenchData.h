@@ -1,0 +1,51 @@
+#pragma once
+
+#include "db/Sql.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+
+// The data generator of the benchmarks: table sizes to measure, and rows
+// made by the database itself in one statement, so that a million rows take
+// seconds on either engine.
+
+// 10,000, 100,000 and 1,000,000 rows, or the sizes given on the command line
+// as "--sizes 10000,100000"; in ascending order.
+inline QList<int> benchSizes(const QStringList &args)
+{
+    QList<int> sizes{10000, 100000, 1000000};
+    const qsizetype at = args.indexOf(QStringLiteral("--sizes"));
+    if (at >= 0 && at + 1 < args.size()) {
+        sizes.clear();
+        for (const QString &size : args.at(at + 1).split(u','))
+            if (const int rows = size.toInt(); rows > 0)
+                sizes << rows;
+    }
+    // Ascending: a table is filled up from one size to the next.
+    std::sort(sizes.begin(), sizes.end());
+    return sizes;
+}
+
+// A number below 1,000,003 for each i below it, all of them distinct and in
+// a scrambled order, as SQL over the column i: a table's order is then not
+// the order of a list.
+inline QString scrambledSql(const QString &i)
+{
+    return QStringLiteral("(cast(%1 as bigint) * 48271 % 1000003)").arg(i);
+}
+
+// Inserts the rows numbered from to to - 1: "insert into <target> select
+// <values> from the numbers", where values use the number as i.
+inline void fillNumbered(const QSqlDatabase &db, int from, int to, const QString &target, const QString &values)
+{
+    if (to <= from)
+        return;
+    Sql::exec(db,
+              QStringLiteral("with recursive cisla(i) as (select cast(? as integer) union all select i + 1 from cisla where i < ?) "
+                             "insert into ") +
+                  target + QStringLiteral(" select ") + values + QStringLiteral(" from cisla"),
+              {from, to - 1});
+}

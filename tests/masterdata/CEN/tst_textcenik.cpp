@@ -1,0 +1,454 @@
+#include "core/VelorError.h"
+#include "db/Dialect.h"
+#include "db/QZ_U_DATA.h"
+#include "db/RowLock.h"
+#include "db/Sql.h"
+#include "frame/controls/TRadioGroup.h"
+#include "frame/controls/TWqEdit.h"
+#include "frame/output/TransferFile.h"
+#include "masterdata/CEN/PriceListExport.h"
+#include "masterdata/CEN/PriceListImport.h"
+#include "masterdata/CEN/QZ_U_CEN04.h"
+#include "records/TCenik.h"
+#include "tests/support/ScriptedMessages.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/UzivatelTestu.h"
+
+#include <QFile>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+QSqlDatabase db()
+{
+    return TQZ_F_DATA::instance().Connection();
+}
+
+struct Polozka {
+    QString cvyr;
+    QString skupina = u"V"_s;
+    QString nvyr = u"Položka"_s;
+    const char *prodej = "10";
+};
+
+TCenik vloz(const Polozka &p)
+{
+    TCenik veta;
+    veta.cvyr = p.cvyr;
+    veta.nvyr = p.nvyr;
+    veta.skupina = p.skupina;
+    veta.mj = u"ks"_s;
+    veta.dph = 21;
+    veta.kc_prodej = *Money::fromDecimalText(QString::fromLatin1(p.prodej));
+    veta.Zapis(AkceNew);
+    return veta;
+}
+
+// Every column of every item, in the order of their IDs.
+QStringList obsahCeniku()
+{
+    QStringList radky;
+    QSqlQuery dotaz = Sql::exec(db(), u"select * from cenik order by id"_s);
+    while (dotaz.next()) {
+        TCenik veta;
+        veta.NactiPole(dotaz.record());
+        QStringList pole;
+        for (const RowIO::Field &f : veta.pole())
+            std::visit(
+                [&pole](auto *hodnota) {
+                    using Typ = std::decay_t<decltype(*hodnota)>;
+                    if constexpr (std::is_same_v<Typ, Money>)
+                        pole << hodnota->toDecimalText();
+                    else if constexpr (std::is_same_v<Typ, QByteArray>)
+                        pole << QString::fromLatin1(hodnota->toHex());
+                    else
+                        pole << QVariant::fromValue(*hodnota).toString();
+                },
+                f.target);
+        radky << pole.join(u'|');
+    }
+    return radky;
+}
+
+QStringList kodyCeniku()
+{
+    QStringList kody;
+    QSqlQuery dotaz = Sql::exec(db(), u"select cvyr, skupina, kc_prodej from cenik order by cvyr, skupina"_s);
+    while (dotaz.next())
+        kody << dotaz.value(0).toString() + u' ' + dotaz.value(1).toString() + u' ' +
+                    Money::fromSql(dotaz.value(2)).toDecimalText();
+    return kody;
+}
+
+// The codes of the file's lines, in their order.
+QStringList kodyVSouboru(const QString &cesta)
+{
+    QFile soubor(cesta);
+    if (!soubor.open(QIODevice::ReadOnly))
+        return {u"(no file)"_s};
+    QStringList kody;
+    for (const QByteArray &radek : soubor.readAll().split('\n'))
+        if (!radek.isEmpty())
+            kody << QString::fromLatin1(radek.mid(9, 13)).trimmed();
+    return kody;
+}
+
+void zapisSoubor(const QString &cesta, const QByteArray &obsah)
+{
+    QFile soubor(cesta);
+    QVERIFY(soubor.open(QIODevice::WriteOnly));
+    soubor.write(obsah);
+}
+
+// A line of the file with the code, group and sale price; the other fields empty.
+QByteArray radek(const char *cvyr, const char *skupina, const char *prodej)
+{
+    return QByteArray("0;") + cvyr + ";Dovoz;;;" + skupina + ";S;ks;ks;21;0;;0;0;0;0;0;" + prodej +
+           ";0;0;0;0;0;0;;;\r\n";
+}
+} // namespace
+
+class TestTextCenik : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void exportRange_data();
+    void exportRange();
+    void exportFileLines();
+    void exportWithoutItemsKeepsOlderFile();
+    void reimportLeavesEveryColumn();
+    void supplierAndOwnItemKeepTheirData();
+    void codeIsPlainText();
+    void badLastLineRollsBack_data();
+    void badLastLineRollsBack();
+    void wholeListReplaced();
+    void heldItemFailsImport_data();
+    void heldItemFailsImport();
+    void windowShown_data();
+    void windowShown();
+    void windowBlankFileEmptiesList();
+    void windowBoxes_data();
+    void windowBoxes();
+
+private:
+    TestDatabase m_database;
+    QTemporaryDir m_slozka;
+    std::unique_ptr<ScriptedMessages> m_zpravy;
+    QString soubor() const { return m_slozka.filePath(u"QZ_Cenik.txt"_s); }
+};
+
+void TestTextCenik::initTestCase()
+{
+    VELOR_REQUIRE_ENGINE();
+    QVERIFY(m_slozka.isValid());
+    m_database.createSeededAndConnect();
+}
+
+void TestTextCenik::init()
+{
+    prihlas(u"spravce"_s, true);
+    Sql::exec(db(), u"delete from cenik"_s);
+    QFile::remove(soubor());
+    m_zpravy = std::make_unique<ScriptedMessages>();
+}
+
+void TestTextCenik::cleanup()
+{
+    m_zpravy.reset();
+}
+
+void TestTextCenik::exportRange_data()
+{
+    QTest::addColumn<QString>("od");
+    QTest::addColumn<QString>("po");
+    QTest::addColumn<QStringList>("kody");
+    QTest::newRow("\"from\" as a prefix")
+        << u"123"_s << QString() << QStringList{u"123"_s, u"1234"_s, u"123A"_s};
+    QTest::newRow("prefix in small letters") << u"123a"_s << QString() << QStringList{u"123A"_s};
+    QTest::newRow("\"_\" in the prefix taken as typed") << u"12_"_s << QString() << QStringList{u"12_4"_s};
+    QTest::newRow("\"from\" to \"to\" as 13 zero-padded digits")
+        << u"5"_s << u"12"_s << QStringList{u"0000000000005"_s, u"0000000000012"_s};
+    QTest::newRow("only \"to\" starts at zero")
+        << QString() << u"5"_s << QStringList{u"0000000000004"_s, u"0000000000005"_s};
+    QTest::newRow("no range") << QString() << QString()
+                              << QStringList{u"0000000000004"_s, u"0000000000005"_s, u"0000000000012"_s,
+                                             u"0000000000013"_s, u"0123"_s,          u"123"_s,
+                                             u"1234"_s,          u"123A"_s,          u"12_4"_s};
+}
+
+void TestTextCenik::exportRange()
+{
+    QFETCH(QString, od);
+    QFETCH(QString, po);
+    QFETCH(QStringList, kody);
+    for (const char *kod : {"1234", "123", "0123", "123A", "12_4", "0000000000013", "0000000000012",
+                            "0000000000005", "0000000000004"})
+        vloz({QString::fromLatin1(kod)});
+    const int pocet = exportPriceList(soubor(), priceListExportCondition(od, po, Dialect::of(db())));
+    QCOMPARE(pocet, kody.size());
+    QCOMPARE(kodyVSouboru(soubor()), kody);
+}
+
+void TestTextCenik::exportFileLines()
+{
+    vloz({u"A1"_s, u"V"_s, u"Šroub M8"_s});
+    vloz({u"A2"_s, u"V"_s, u"Matice"_s});
+    QCOMPARE(exportPriceList(soubor(), {}), 2);
+    QFile soubor(this->soubor());
+    QVERIFY(soubor.open(QIODevice::ReadOnly));
+    const QByteArray obsah = soubor.readAll();
+    // No header, every line 279 characters ended by CR LF, Windows-1250.
+    QCOMPARE(obsah.size(), 2 * 281);
+    QCOMPARE(obsah.mid(279, 2), QByteArray("\r\n"));
+    QCOMPARE(obsah.mid(281 + 279, 2), QByteArray("\r\n"));
+    QCOMPARE(obsah.mid(9, 14), QByteArray("A1           ;"));
+    QCOMPARE(obsah.mid(23, 9), QByteArray("\x8aroub M8 "));
+}
+
+void TestTextCenik::exportWithoutItemsKeepsOlderFile()
+{
+    vloz({u"A1"_s});
+    zapisSoubor(soubor(), "starší obsah\r\n");
+    QCOMPARE(exportPriceList(soubor(), priceListExportCondition(u"B"_s, QString(), Dialect::of(db()))), 0);
+    QFile soubor(this->soubor());
+    QVERIFY(soubor.open(QIODevice::ReadOnly));
+    QCOMPARE(soubor.readAll(), QByteArray("starší obsah\r\n"));
+}
+
+void TestTextCenik::reimportLeavesEveryColumn()
+{
+    TCenik vybehova = vloz({u"100"_s, u"V"_s,
+                            u"Kabel CYKY-J 3x2,5 pro pevné uložení v zemi i na vzduchu, "
+                            u"balení po 100 m, cena za metr, černý plášť"_s});
+    vybehova.vybeh = true;
+    vybehova.zvykon = 12.5;
+    vybehova.vvykon = 0.75;
+    vybehova.fproud = 16;
+    vybehova.kc_nakup = *Money::fromDecimalText(u"1234567.1234"_s);
+    vybehova.cena2 = *Money::fromDecimalText(u"-3.3333"_s);
+    vybehova.koeficient = 0.1;
+    vybehova.Zapis(AkceUpdate);
+    TCenik dodavatelska = vloz({u"100"_s, u"D"_s, u"Kabel od dodavatele"_s, "-8.5"});
+    dodavatelska.kalk = u"00000015"_s;
+    dodavatelska.vyrobce = u"PRYSM"_s;
+    dodavatelska.Zapis(AkceUpdate);
+    vloz({u"200"_s, u"S"_s, u"Sleva; jaro"_s});
+    const QStringList pred = obsahCeniku();
+
+    QCOMPARE(exportPriceList(soubor(), {}), 3);
+    importPriceList(readTransferFile(soubor()), PriceListImportMode::JenStejnaCisla);
+    QCOMPARE(obsahCeniku(), pred);
+}
+
+void TestTextCenik::supplierAndOwnItemKeepTheirData()
+{
+    vloz({u"100"_s, u"V"_s, u"Vlastní"_s, "10"});
+    vloz({u"100"_s, u"D"_s, u"Dodavatelská"_s, "20"});
+    vloz({u"300"_s, u"V"_s, u"Jiná"_s, "30"});
+    importPriceList({QString::fromLatin1(radek("100", "D", "25")),
+                     QString::fromLatin1(radek("100", "V", "15")),
+                     QString::fromLatin1(radek("100", "S", "5"))},
+                    PriceListImportMode::JenStejnaCisla);
+    QCOMPARE(kodyCeniku(),
+             (QStringList{u"100 D 25.0000"_s, u"100 S 5.0000"_s, u"100 V 15.0000"_s, u"300 V 30.0000"_s}));
+}
+
+void TestTextCenik::codeIsPlainText()
+{
+    vloz({u"7"_s, u"V"_s, u"Sedmička"_s, "7"});
+    vloz({u"0007"_s, u"V"_s, u"S nulami"_s, "8"});
+    importPriceList(
+        {QString::fromLatin1(radek("7 or 7=7", "V", "1")), QString::fromLatin1(radek("07", "V", "2"))},
+        PriceListImportMode::JenStejnaCisla);
+    QCOMPARE(kodyCeniku(),
+             (QStringList{u"0007 V 8.0000"_s, u"07 V 2.0000"_s, u"7 V 7.0000"_s, u"7 or 7=7 V 1.0000"_s}));
+}
+
+void TestTextCenik::badLastLineRollsBack_data()
+{
+    QTest::addColumn<PriceListImportMode>("rezim");
+    QTest::addColumn<QByteArray>("posledni");
+    QTest::newRow("same codes, letter in a price")
+        << PriceListImportMode::JenStejnaCisla << radek("B", "V", "1x");
+    QTest::newRow("whole list, letter in a price") << PriceListImportMode::CelyCenik << radek("B", "V", "1x");
+    QTest::newRow("whole list, empty ID") << PriceListImportMode::CelyCenik << radek("B", "V", "1").mid(1);
+}
+
+void TestTextCenik::badLastLineRollsBack()
+{
+    QFETCH(PriceListImportMode, rezim);
+    QFETCH(QByteArray, posledni);
+    vloz({u"A"_s, u"V"_s, u"Původní"_s, "10"});
+    vloz({u"C"_s});
+    const QStringList pred = obsahCeniku();
+    const QStringList radky{QString::fromLatin1(radek("A", "V", "99")),
+                            QString::fromLatin1(radek("N", "V", "5")), QString(),
+                            QString::fromLatin1(posledni)};
+    try {
+        importPriceList(radky, rezim);
+        QFAIL("the import went through");
+    } catch (const VelorError &chyba) {
+        QVERIFY2(chyba.zprava().startsWith(u"Řádek 4: Pole "_s), qPrintable(chyba.zprava()));
+    }
+    QCOMPARE(obsahCeniku(), pred);
+}
+
+void TestTextCenik::wholeListReplaced()
+{
+    vloz({u"A"_s, u"V"_s, u"Původní"_s, "10"});
+    vloz({u"A"_s, u"D"_s, u"Dodavatel"_s, "11"});
+    importPriceList(
+        {QString::fromLatin1(radek("A", "V", "12")), u"   "_s, QString::fromLatin1(radek("B", "D", "3"))},
+        PriceListImportMode::CelyCenik);
+    QCOMPARE(kodyCeniku(), (QStringList{u"A V 12.0000"_s, u"B D 3.0000"_s}));
+}
+
+void TestTextCenik::heldItemFailsImport_data()
+{
+    QTest::addColumn<PriceListImportMode>("rezim");
+    QTest::addColumn<QString>("drzeny");
+    QTest::addColumn<bool>("selze");
+    QTest::newRow("same codes, the item of a line held")
+        << PriceListImportMode::JenStejnaCisla << u"A"_s << true;
+    QTest::newRow("same codes, another item held") << PriceListImportMode::JenStejnaCisla << u"C"_s << false;
+    QTest::newRow("whole list, any item held") << PriceListImportMode::CelyCenik << u"C"_s << true;
+}
+
+void TestTextCenik::heldItemFailsImport()
+{
+    QFETCH(PriceListImportMode, rezim);
+    QFETCH(QString, drzeny);
+    QFETCH(bool, selze);
+    const qint64 a = vloz({u"A"_s}).id;
+    const qint64 c = vloz({u"C"_s}).id;
+    const QStringList pred = obsahCeniku();
+    const auto zamek = RowLock::tryLock(db(), u"cenik"_s, drzeny == u"A"_s ? a : c);
+    QVERIFY(zamek);
+    bool selhal = false;
+    try {
+        importPriceList({QString::fromLatin1(radek("A", "V", "99"))}, rezim);
+    } catch (const VelorError &) {
+        selhal = true;
+    }
+    QCOMPARE(selhal, selze);
+    if (selze)
+        QCOMPARE(obsahCeniku(), pred);
+    else
+        QCOMPARE(kodyCeniku(), (QStringList{u"A V 99.0000"_s, u"C V 10.0000"_s}));
+}
+
+void TestTextCenik::windowShown_data()
+{
+    QTest::addColumn<QString>("funkce");
+    QTest::addColumn<QString>("titulek");
+    QTest::addColumn<bool>("rozsah");
+    QTest::newRow("export") << u"Export"_s << u"Export ceníku do textového souboru"_s << true;
+    QTest::newRow("import") << u"Import"_s << u"Import ceníku z textového souboru"_s << false;
+}
+
+void TestTextCenik::windowShown()
+{
+    QFETCH(QString, funkce);
+    QFETCH(QString, titulek);
+    QFETCH(bool, rozsah);
+    TQZ_F_CEN04 okno(nullptr);
+    okno.akt_funkce = funkce;
+    okno.Zobrazeni();
+    okno.show();
+    QVERIFY(QTest::qWaitForWindowActive(&okno));
+    QCOMPARE(okno.windowTitle(), titulek);
+    QVERIFY(okno.E_Soubor->text().endsWith(u"QZ_Cenik.txt"_s));
+    QCOMPARE(okno.GB_Omezeni->isVisible(), rozsah);
+    QCOMPARE(okno.RG_Premazat->isVisible(), !rozsah);
+    QVERIFY(okno.E_Soubor->hasFocus());
+    if (!rozsah) {
+        QCOMPARE(okno.RG_Premazat->itemIndex(), int(TQZ_F_CEN04::JenStejnaCisla));
+        QTest::keyClick(okno.E_Soubor, Qt::Key_Return);
+        QVERIFY(okno.B_Provedeni->hasFocus());
+    }
+}
+
+void TestTextCenik::windowBlankFileEmptiesList()
+{
+    vloz({u"A"_s});
+    zapisSoubor(soubor(), "\r\n   \r\n\r\n");
+    TQZ_F_CEN04 okno(nullptr);
+    okno.akt_funkce = u"Import"_s;
+    okno.Zobrazeni();
+    okno.E_Soubor->setText(soubor());
+    okno.RG_Premazat->setItemIndex(TQZ_F_CEN04::CelyCenik);
+    m_zpravy->answer(QMessageBox::Yes);
+    okno.Provedeni();
+    QVERIFY(okno.vol_vysledek);
+    QCOMPARE(m_zpravy->shown().size(), 1);
+    QCOMPARE(m_zpravy->shown().at(0).text, u"Opravdu chcete provést změny?"_s);
+    QCOMPARE(m_zpravy->shown().at(0).defaultButton, QMessageBox::No);
+    QCOMPARE(kodyCeniku(), QStringList());
+}
+
+void TestTextCenik::windowBoxes_data()
+{
+    QTest::addColumn<QString>("funkce");
+    QTest::addColumn<QByteArray>("obsah");
+    QTest::addColumn<QString>("od");
+    QTest::addColumn<QMessageBox::StandardButton>("odpoved");
+    QTest::addColumn<QString>("zprava");
+    QTest::addColumn<QStringList>("cenik");
+    QTest::addColumn<bool>("drzet");
+    const QStringList puvodni{u"A V 10.0000"_s};
+    QTest::newRow("export of no item") << u"Export"_s << QByteArray() << u"X"_s << QMessageBox::Ok
+                                       << u"Chybné zadání - nic se nepřečetlo"_s << puvodni << false;
+    QTest::newRow("import of a missing file") << u"Import"_s << QByteArray() << QString() << QMessageBox::Ok
+                                              << u"Soubor nebyl nalezen"_s << puvodni << false;
+    QTest::newRow("import not confirmed")
+        << u"Import"_s << radek("A", "V", "5") << QString() << QMessageBox::No
+        << u"Opravdu chcete provést změny?"_s << puvodni << false;
+    QTest::newRow("import of a bad line")
+        << u"Import"_s << radek("A", "V", "5x") << QString() << QMessageBox::Yes
+        << u"Nepodařilo se provést import dat!"_s << puvodni << false;
+    QTest::newRow("import of a line whose item is held")
+        << u"Import"_s << radek("A", "V", "5") << QString() << QMessageBox::Yes
+        << u"Nepodařilo se provést import dat!"_s << puvodni << true;
+}
+
+void TestTextCenik::windowBoxes()
+{
+    QFETCH(QString, funkce);
+    QFETCH(QByteArray, obsah);
+    QFETCH(QString, od);
+    QFETCH(QMessageBox::StandardButton, odpoved);
+    QFETCH(QString, zprava);
+    QFETCH(QStringList, cenik);
+    QFETCH(bool, drzet);
+    const qint64 a = vloz({u"A"_s}).id;
+    const auto zamek = drzet ? RowLock::tryLock(db(), u"cenik"_s, a) : nullptr;
+    QCOMPARE(zamek != nullptr, drzet);
+    if (!obsah.isEmpty())
+        zapisSoubor(soubor(), obsah);
+    TQZ_F_CEN04 okno(nullptr);
+    okno.akt_funkce = funkce;
+    okno.Zobrazeni();
+    okno.E_Soubor->setText(soubor());
+    okno.E_OdMat->setText(od);
+    m_zpravy->answer(odpoved);
+    m_zpravy->answer(QMessageBox::Ok);
+    okno.Provedeni();
+    QVERIFY(!okno.vol_vysledek);
+    QVERIFY(!m_zpravy->shown().isEmpty());
+    QVERIFY2(m_zpravy->shown().last().text.contains(zprava), qPrintable(m_zpravy->shown().last().text));
+    QCOMPARE(kodyCeniku(), cenik);
+    QVERIFY(okno.B_Provedeni->isEnabled());
+}
+
+QTEST_MAIN(TestTextCenik)
+#include "tst_textcenik.moc"
