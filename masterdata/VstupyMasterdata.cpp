@@ -9,6 +9,8 @@
 #include "masterdata/CEN/QZ_U_CEN01P.h"
 #include "masterdata/CEN/QZ_U_CEN02.h"
 #include "masterdata/CEN/QZ_U_CEN04.h"
+#include "masterdata/CEN/QZ_U_CEN20.h"
+#include "masterdata/CEN/QZ_U_CEN20P.h"
 #include "masterdata/CIS/QZ_U_CIS00.h"
 #include "masterdata/CIS/QZ_U_CIS07.h"
 #include "masterdata/CIS/QZ_U_CIS09.h"
@@ -33,6 +35,9 @@ void RegistrujMasterdata()
         VytvorCEN02();
         return UschovaneOkno<TQZ_F_CEN02>::instance()->CenikSeznamCen(cvyr);
     });
+    // The calculation price list and its picker are made on first use and kept.
+    VstupyFrame::Nabidka::Kalkulace.registruj([] { VytvorCEN20().KalkulaceSpust(); });
+    VstupyFrame::Vybery::Kalkulace.registruj([](const QString &text) { return VytvorCEN20P().Vyber(text); });
     // The price list's text file is made for one call each.
     VstupyMasterdata::Cenik::TextovySoubor.registruj(
         [](const QString &funkce) { return TQZ_F_CEN04(HlavniOkno()).TextCenikSpust(funkce); });

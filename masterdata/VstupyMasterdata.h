@@ -49,5 +49,6 @@ inline const Vstup<void(int ico, int orgj)> Protokoly{u"TQZ_F_PROT01.ProtokolySp
 } // namespace VstupyMasterdata
 
 // Registers the windows of master data: the code-list catalogue, the code
-// lists with a window of their own, the partner register and its picker.
+// lists with a window of their own, the partner register, the price list,
+// the calculation price list and their pickers.
 void RegistrujMasterdata();

@@ -343,7 +343,7 @@ void SeznamOkno::ProvedAkci(TTypAkce akce)
         case AkceDelete: {
             if (!radky)
                 return;
-            const ZpravaOkna otazka{QStringLiteral("Vymazání položky"), otazkaVymazani(), QMessageBox::Question,
+            const ZpravaOkna otazka{titulekVymazani(), otazkaVymazani(), QMessageBox::Question,
                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No};
             if (ukazZpravu(otazka) != QMessageBox::Yes)
                 break;

@@ -117,8 +117,9 @@ protected:
     // row that follows it; on a failure the list returns to the row and the
     // error is shown under kodChyby. True when the row was deleted.
     bool vymazSPosunem(const std::function<void()> &vymaz, const QString &kodChyby);
-    // The question of a deletion; empty means no question is asked.
+    // The question of a deletion and its caption; empty means no question is asked.
     virtual QString otazkaVymazani() const;
+    virtual QString titulekVymazani() const { return QStringLiteral("Vymazání položky"); }
     QHBoxLayout *layoutVYBER() const { return m_layoutVyber; }
     QToolBar *toolBar() const { return m_toolBar; }
     QMenuBar *nabidka() const { return m_nabidka; }
