@@ -919,11 +919,5 @@ void TQZ_F_FAK21::ZapisNastaveni()
 
 void VytvorFAK21()
 {
-    if (UschovaneOkno<TQZ_F_FAK21>::instance())
-        return;
-    UschovaneOkno<TQZ_F_FAK21>::vytvor();
-    VstupyFrame::ZapisNastaveni::FAK21.registruj([] {
-        if (TQZ_F_FAK21 *okno = UschovaneOkno<TQZ_F_FAK21>::instance())
-            okno->ZapisNastaveni();
-    });
+    UschovaneOkno<TQZ_F_FAK21>::vytvor(VstupyFrame::ZapisNastaveni::FAK21);
 }
