@@ -154,6 +154,8 @@ private slots:
     void otazkaZavreni_data();
     void otazkaZavreni();
     void oknoRadkuZustaneOtevrene();
+    void opravaRadku();
+    void prazdnyDokladZacinaZnovu();
 
 private:
     TestDatabase m_database;
@@ -576,6 +578,59 @@ void TestPrijemka::oknoRadkuZustaneOtevrene()
     QCOMPARE(veta.d_ico, 12345678);
     QCOMPARE(veta.d_doklad, u"DL-5"_s);
     QCOMPARE(veta.pohyb, 10);
+}
+
+void TestPrijemka::opravaRadku()
+{
+    TQZ_F_STA05 &okno = doklad({{u"S1"_s, 1, m("2.00"), m("2.00")}, {u"S2"_s, 2, m("3.00"), m("6.00")}});
+    okno.ObnovSeznam();
+    okno.DBGridSeznam->setCurrentIndex(okno.DBGridSeznam->model()->index(1, 0));
+    QStringList stav;
+    ModalniKroky kroky({[&](QWidget *w) {
+        TQZ_F_STA05D *d = jako<TQZ_F_STA05D>(w);
+        if (!d)
+            return;
+        stav << d->windowTitle() << d->EditCVYR->text() + (d->EditCVYR->Cteni() ? u" read-only"_s : u""_s)
+             << (d->EDITSTREDISKO->Cteni() ? u"header read-only"_s : u"header editable"_s);
+        d->EditCENA_CELK->setText(u"9"_s);
+        d->poOpusteniCeny(ReceiptPriceField::Celkem);
+        d->AUloz->trigger();
+        stav << (d->isVisible() ? u"open"_s : u"closed"_s);
+    }});
+    ScriptedMessages zpravy;
+    okno.ProvedAkci(AkceUpdate);
+    QVERIFY(kroky.hotovo());
+    QCOMPARE(stav, (QStringList{u"Příjem na sklad - oprava položky"_s, u"S2 read-only"_s,
+                                u"header read-only"_s, u"closed"_s}));
+    QCOMPARE(okno.MemoryData.size(), size_t(2));
+    QCOMPARE(okno.MemoryData[1].PORADI, 2);
+    QCOMPARE(okno.MemoryData[1].CENA_CELK.toDecimalText(), u"9.0000"_s);
+    QCOMPARE(okno.MemoryData[1].CENA.toDecimalText(), u"4.5000"_s);
+    QCOMPARE(okno.Klic.poradi, 2);
+    QCOMPARE(okno.LabelCena->text(), u"11,00"_s);
+}
+
+void TestPrijemka::prazdnyDokladZacinaZnovu()
+{
+    TQZ_F_STA05 &okno = doklad({{u"S1"_s, 1, m("2.00"), m("2.00")}});
+    okno.ObnovSeznam();
+    ScriptedMessages zpravy;
+    zpravy.answer(QMessageBox::Yes);
+    okno.ProvedAkci(AkceDelete);
+    QVERIFY(okno.MemoryData.empty());
+    QStringList stav;
+    ModalniKroky kroky({[&](QWidget *w) {
+        TQZ_F_STA05D *d = jako<TQZ_F_STA05D>(w);
+        if (!d)
+            return;
+        // With no line left the header is typed again from its defaults.
+        stav << d->EDITSTREDISKO->text() << d->EditD_DOKLAD->text() << d->EditD_ICO->text()
+             << (d->EditD_ICO->Cteni() ? u"read-only"_s : u"editable"_s);
+        d->reject();
+    }});
+    okno.ProvedAkci(AkceNew);
+    QVERIFY(kroky.hotovo());
+    QCOMPARE(stav, (QStringList{u"1001"_s, QString(), QString(), u"editable"_s}));
 }
 
 QTEST_MAIN(TestPrijemka)
