@@ -77,14 +77,15 @@ endfunction()
 # velor_test(<name> LAYER <layer> SOURCES ... LIBS ... [DATABASE])
 # A QtTest executable. DATABASE tests get the test database and run twice:
 # once on SQLite and once on PostgreSQL (the latter skips itself when
-# VELOR_TEST_PG is not set).
+# VELOR_TEST_PG is not set). A test function may run up to 15 minutes: the
+# document conversions through LibreOffice take minutes on a loaded machine.
 function(velor_test name)
   cmake_parse_arguments(ARG "DATABASE" "LAYER" "SOURCES;LIBS" ${ARGN})
   if(ARG_DATABASE)
     list(APPEND ARG_LIBS velor_test_support)
   endif()
   velor_executable(${name} LAYER ${ARG_LAYER} SOURCES ${ARG_SOURCES} LIBS Qt6::Test ${ARG_LIBS})
-  set(env "QT_QPA_PLATFORM=offscreen")
+  set(env "QT_QPA_PLATFORM=offscreen;QTEST_FUNCTION_TIMEOUT=900000")
   if(ARG_DATABASE)
     add_test(NAME ${name}_sqlite COMMAND ${name})
     set_tests_properties(${name}_sqlite PROPERTIES ENVIRONMENT "${env};VELOR_TEST_ENGINE=sqlite")
