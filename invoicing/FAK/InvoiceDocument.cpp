@@ -17,13 +17,20 @@ namespace
 
 const QString MaskaCislaPolozky = QStringLiteral("### ### ##0.00");
 const QString MaskaProcentaSlevy = QStringLiteral("##0.000");
-const QStringList PriponyTabulek = {QString(),          QStringLiteral("_1"), QStringLiteral("_2"),
-                                    QStringLiteral("_3"), QStringLiteral("_4"), QStringLiteral("_5"),
-                                    QStringLiteral("_6"), QStringLiteral("_7"), QStringLiteral("_8"),
+const QStringList PriponyTabulek = {QString(),
+                                    QStringLiteral("_1"),
+                                    QStringLiteral("_2"),
+                                    QStringLiteral("_3"),
+                                    QStringLiteral("_4"),
+                                    QStringLiteral("_5"),
+                                    QStringLiteral("_6"),
+                                    QStringLiteral("_7"),
+                                    QStringLiteral("_8"),
                                     QStringLiteral("_9")};
-const QStringList SloupcePolozek = {QStringLiteral("KOD"),       QStringLiteral("NAZEV"),  QStringLiteral("DPH"),
-                                    QStringLiteral("MNOZ"),      QStringLiteral("MJ"),     QStringLiteral("CENA"),
-                                    QStringLiteral("CENA_CELK"), QStringLiteral("PDODAK"), QStringLiteral("PPOZN")};
+const QStringList SloupcePolozek = {
+    QStringLiteral("KOD"),       QStringLiteral("NAZEV"),  QStringLiteral("DPH"),
+    QStringLiteral("MNOZ"),      QStringLiteral("MJ"),     QStringLiteral("CENA"),
+    QStringLiteral("CENA_CELK"), QStringLiteral("PDODAK"), QStringLiteral("PPOZN")};
 const QStringList SloupceRekapitulace = {QStringLiteral("ZAKLAD"), QStringLiteral("ZAKLAD_CZK"),
                                          QStringLiteral("DAN"), QStringLiteral("DAN_CZK")};
 const QString ZastupcePoznamky = QStringLiteral("#Pozn:#");
@@ -41,7 +48,8 @@ QString bezZastupcu(QString hodnota)
 
 QString cisloPolozky(double hodnota)
 {
-    return hodnota == 0 ? QString() : NumberMask::format(static_cast<long double>(hodnota), MaskaCislaPolozky);
+    return hodnota == 0 ? QString()
+                        : NumberMask::format(static_cast<long double>(hodnota), MaskaCislaPolozky);
 }
 
 QString castkaDokumentu(Money hodnota)
@@ -108,6 +116,20 @@ void vyplnTabulky(const QStringList &sloupce, const std::vector<QStringList> &ra
     }
 }
 
+// The row of the header discount or the skonto: its name, per cent and amount.
+QStringList radekSlevy(const QString &nazev, double procento, Money castka)
+{
+    return {{},
+            nazev,
+            {},
+            NumberMask::format(static_cast<long double>(procento), MaskaProcentaSlevy),
+            QStringLiteral("%"),
+            {},
+            castkaDokumentu(castka),
+            {},
+            {}};
+}
+
 std::vector<QStringList> radkyPolozek(const InvoiceDocumentSource &zdroj)
 {
     std::vector<QStringList> radky;
@@ -115,19 +137,14 @@ std::vector<QStringList> radkyPolozek(const InvoiceDocumentSource &zdroj)
         if (p.DRUH == QLatin1String("T"))
             radky.push_back({p.CVYR, p.NVYR, {}, {}, p.MJ, {}, {}, p.PDodak, p.PPozn});
         else
-            radky.push_back({p.CVYR, p.NVYR, cisloPolozky(p.DPH), cisloPolozky(p.MNOZ), p.MJ, castkaDokumentu(p.CENA), castkaDokumentu(p.CENA_CELK),
-                             p.PDodak, p.PPozn});
+            radky.push_back({p.CVYR, p.NVYR, cisloPolozky(p.DPH), cisloPolozky(p.MNOZ), p.MJ,
+                             castkaDokumentu(p.CENA), castkaDokumentu(p.CENA_CELK), p.PDodak, p.PPozn});
     }
     const rekapitulace &r = zdroj.rekap;
-    const QString procento = QStringLiteral("%");
     if (!r.sleva_celkem.isZero())
-        radky.push_back({{}, QStringLiteral("Celková sleva/přirážka"), {},
-                         NumberMask::format(static_cast<long double>(r.proc_celkem), MaskaProcentaSlevy), procento, {},
-                         castkaDokumentu(r.sleva_celkem), {}, {}});
+        radky.push_back(radekSlevy(QStringLiteral("Celková sleva/přirážka"), r.proc_celkem, r.sleva_celkem));
     if (!r.sleva_skontro.isZero())
-        radky.push_back({{}, QStringLiteral("Sleva skontro"), {},
-                         NumberMask::format(static_cast<long double>(r.proc_skontro), MaskaProcentaSlevy), procento, {},
-                         castkaDokumentu(r.sleva_skontro), {}, {}});
+        radky.push_back(radekSlevy(QStringLiteral("Sleva skontro"), r.proc_skontro, r.sleva_skontro));
     return radky;
 }
 
@@ -210,9 +227,9 @@ BuiltInvoiceDocument buildInvoiceDocument(const InvoiceDocumentSource &vstup, co
     const TFakturaHlavicka &h = zdroj.hlavicka;
     const QString sablona = SouborSablonyDokumentu(TQZ_F_DATA::instance().Connection(), kod);
     BuiltInvoiceDocument dokument;
-    dokument.soubor = invoiceDocumentFileName(HodnotaParametru(QStringLiteral("MASKA_SOUB_FA")), h,
-                                              PolePartneraText(h.p_ico, h.p_orgj, QStringLiteral("zkratka"), true),
-                                              sablona);
+    dokument.soubor = invoiceDocumentFileName(
+        HodnotaParametru(QStringLiteral("MASKA_SOUB_FA")), h,
+        PolePartneraText(h.p_ico, h.p_orgj, QStringLiteral("zkratka"), true), sablona);
     const TPoleSoubNahrady hodnoty = invoiceDocumentPlaceholders(zdroj);
 
     bool otevreno = false;
@@ -244,8 +261,8 @@ BuiltInvoiceDocument buildInvoiceDocument(const InvoiceDocumentSource &vstup, co
     return dokument;
 }
 
-bool VytvorDokumentFaktury(const InvoiceDocumentSource &zdroj, const QString &kod, bool archiv, QByteArray &obsah,
-                           int kopie)
+bool VytvorDokumentFaktury(const InvoiceDocumentSource &zdroj, const QString &kod, bool archiv,
+                           QByteArray &obsah, int kopie)
 {
     if (!archiv && !ZjistiDostupnostWordu()) {
         ukazZpravu({ChybovyTitulek, TextWordNeniProTisk, QMessageBox::Critical});

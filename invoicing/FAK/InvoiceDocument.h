@@ -26,7 +26,7 @@ BuiltInvoiceDocument buildInvoiceDocument(const InvoiceDocumentSource &zdroj, co
 
 // buildInvoiceDocument for the windows: print mode without a printer or
 // LibreOffice says so; a failure shows its error and gives false.
-bool VytvorDokumentFaktury(const InvoiceDocumentSource &zdroj, const QString &kod, bool archiv, QByteArray &obsah,
-                           int kopie);
+bool VytvorDokumentFaktury(const InvoiceDocumentSource &zdroj, const QString &kod, bool archiv,
+                           QByteArray &obsah, int kopie);
 
 inline const QString TextWordNeniProTisk = QStringLiteral("Není nainstalován WORD, použijte standardní tisk");

@@ -67,7 +67,8 @@ QString VyberDruhDokumentu(const UkazSeznam &ukaz)
                        {QStringLiteral("obsah"), QStringLiteral("Název dokumentu"), 400, 30, Qt::AlignLeft}});
     for (const DokumentFaktury &d : dokumenty)
         seznam.pridejRadek({d.kod, d.obsah});
-    const int radek = ukaz(QStringLiteral("FAK20"), seznam, 1, QStringLiteral("Vyberte druh dokumentu"), true, false);
+    const int radek =
+        ukaz(QStringLiteral("FAK20"), seznam, 1, QStringLiteral("Vyberte druh dokumentu"), true, false);
     return radek > 0 ? seznam.hodnota(radek, QStringLiteral("kod")) : dokumenty.front().kod;
 }
 

@@ -57,15 +57,16 @@ rekapitulace totalsFromHeader(const TFakturaHlavicka &hlavicka)
     return rekap;
 }
 
-QString invoiceDocumentFileName(const QString &maska, const TFakturaHlavicka &hlavicka, const QString &zkratka,
-                                const QString &sablona)
+QString invoiceDocumentFileName(const QString &maska, const TFakturaHlavicka &hlavicka,
+                                const QString &zkratka, const QString &sablona)
 {
     const QString obdobi = QString::number(hlavicka.obdobi);
-    const QString nazev = ProvedNahrady(maska.trimmed().isEmpty() ? VychoziMaskaSouboruFaktury : maska.trimmed(),
-                                        {{documentPlaceholder(QStringLiteral("FAKTURA")), QString::number(hlavicka.cisfa)},
-                                         {documentPlaceholder(QStringLiteral("RRRR")), obdobi.left(4)},
-                                         {documentPlaceholder(QStringLiteral("RR")), obdobi.mid(2, 2)},
-                                         {documentPlaceholder(QStringLiteral("ZKRATKA")), zkratka.trimmed()}});
+    const QString nazev =
+        ProvedNahrady(maska.trimmed().isEmpty() ? VychoziMaskaSouboruFaktury : maska.trimmed(),
+                      {{documentPlaceholder(QStringLiteral("FAKTURA")), QString::number(hlavicka.cisfa)},
+                       {documentPlaceholder(QStringLiteral("RRRR")), obdobi.left(4)},
+                       {documentPlaceholder(QStringLiteral("RR")), obdobi.mid(2, 2)},
+                       {documentPlaceholder(QStringLiteral("ZKRATKA")), zkratka.trimmed()}});
     const QString pripona = QFileInfo(sablona).suffix();
     return NazevSouboruBezZnaku(nazev).trimmed() + (pripona.isEmpty() ? QString() : u'.' + pripona);
 }
@@ -88,7 +89,8 @@ TPoleSoubNahrady invoiceDocumentPlaceholders(const InvoiceDocumentSource &zdroj)
         hodnoty.append({documentPlaceholder(nazev), hodnota});
     };
 
-    for (const char *parametr : {"NAZEV1", "NAZEV2", "ULICE", "PSC", "MESTO", "TELEFON", "MOBIL", "EMAIL", "WWW"})
+    for (const char *parametr :
+         {"NAZEV1", "NAZEV2", "ULICE", "PSC", "MESTO", "TELEFON", "MOBIL", "EMAIL", "WWW"})
         pridej(QStringLiteral("DOD_") + QLatin1String(parametr), HodnotaParametru(QLatin1String(parametr)));
 
     // The bank's row is read once and its columns taken from it.
@@ -131,7 +133,8 @@ TPoleSoubNahrady invoiceDocumentPlaceholders(const InvoiceDocumentSource &zdroj)
     pridej(QStringLiteral("STREDISKO_N"),
            HodnotaCiselniku(1, QString::number(h.stredisko), QStringLiteral("obsah"), true).trimmed());
     pridej(QStringLiteral("DATUM"), DatumText(QDate::currentDate()));
-    pridej(QStringLiteral("ZAK_PRIJEMCE"), PoleZakazkyText(h.zakazka, QStringLiteral("p_nazev1"), true).trimmed());
+    pridej(QStringLiteral("ZAK_PRIJEMCE"),
+           PoleZakazkyText(h.zakazka, QStringLiteral("p_nazev1"), true).trimmed());
     pridej(QStringLiteral("PUVKC"), documentAmount(h.puvkc, false));
     pridej(QStringLiteral("KPLACENI"), documentAmount(h.kc_kplaceni, false));
     const OperatorDokumentu uzivatel = aktualniOperator();

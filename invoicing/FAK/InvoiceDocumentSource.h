@@ -30,8 +30,8 @@ rekapitulace totalsFromHeader(const TFakturaHlavicka &hlavicka);
 // The name of the document's file: the mask (MASKA_SOUB_FA, the default
 // when empty) with "#FAKTURA#", "#RRRR#", "#RR#" and "#ZKRATKA#" replaced,
 // made a file name by NazevSouboruBezZnaku, with the template's extension.
-QString invoiceDocumentFileName(const QString &maska, const TFakturaHlavicka &hlavicka, const QString &zkratka,
-                                const QString &sablona);
+QString invoiceDocumentFileName(const QString &maska, const TFakturaHlavicka &hlavicka,
+                                const QString &zkratka, const QString &sablona);
 
 // The placeholders of the body ("#NAME#") with their values, in the order
 // they are filled: the supplier, its bank, the recipient, the customer, the

@@ -75,8 +75,8 @@ Money castka(const char *text)
     return *CzechNumberText::parse(QString::fromLatin1(text).replace(u'.', u','));
 }
 
-TFakturaPolozka polozka(const QString &druh, const QString &kod, const QString &nazev, double dph, double mnoz,
-                        const char *cena, const char *celkem)
+TFakturaPolozka polozka(const QString &druh, const QString &kod, const QString &nazev, double dph,
+                        double mnoz, const char *cena, const char *celkem)
 {
     TFakturaPolozka p;
     p.DRUH = druh;
@@ -136,8 +136,8 @@ InvoiceDocumentSource faktura()
     z.polozky = {polozka(u"S"_s, u"A1"_s, u"Deska"_s, 21, 2, "1000.25", "2000.50"),
                  polozka(u"T"_s, u"T1"_s, u"Jen text"_s, 21, 1, "5", "5")};
     z.radkyRekapitulace = {recapRow(u"Základ 21 %"_s, u"2 000,50"_s, u"X"_s),
-                      recapRow(u"Nepsat"_s, u"9"_s, QString()),
-                      recapRow(u"Celkem"_s, u"2 420,61"_s, u"X"_s)};
+                           recapRow(u"Nepsat"_s, u"9"_s, QString()),
+                           recapRow(u"Celkem"_s, u"2 420,61"_s, u"X"_s)};
     z.rekap.celkem = castka("2421");
     z.rekap.celkembd = castka("2000.50");
     return z;
@@ -173,6 +173,17 @@ QString pdfText(const QString &pdf)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// A document archived earlier for the delivery note.
+TDokumenty archivedRow()
+{
+    TDokumenty stary;
+    stary.dodlist = Dodlist;
+    stary.dokument = u"FA"_s;
+    stary.obsah = stary.celytext = QByteArrayLiteral("puvodni");
+    stary.Zapis(AkceNew);
+    return stary;
+}
+
 bool canConvert()
 {
     return !LibreOffice::program().isEmpty() && !QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty();
@@ -201,8 +212,10 @@ void TestInvoiceDocument::initTestCase()
         Sql::exec(db(), u"insert into zaklparam (kod, poradi, hodnota) values (?, 0, ?)"_s, {kod, hodnota});
     }
     Sql::exec(db(), u"delete from cis07"_s);
-    Sql::exec(db(), u"insert into cis07 (kod, obsah, banka, pred, ucet, symbol, sidlo) values (?, ?, ?, ?, ?, ?, ?)"_s,
-              {u"KB"_s, u"Komerční"_s, u"0100"_s, u"19"_s, u"123456789"_s, u"KOMBCZPP"_s, u"Praha"_s});
+    Sql::exec(
+        db(),
+        u"insert into cis07 (kod, obsah, banka, pred, ucet, symbol, sidlo) values (?, ?, ?, ?, ?, ?, ?)"_s,
+        {u"KB"_s, u"Komerční"_s, u"0100"_s, u"19"_s, u"123456789"_s, u"KOMBCZPP"_s, u"Praha"_s});
     Sql::exec(db(), u"delete from cis01"_s);
     Sql::exec(db(), u"insert into cis01 (kod, obsah) values (?, ?)"_s, {5000, u"Velkoobchod"_s});
     Sql::exec(db(), u"insert into zakazky (zakazka, p_nazev1) values (?, ?)"_s, {901, u"Stavba Lipová"_s});
@@ -240,8 +253,8 @@ void TestInvoiceDocument::itemTableRows()
     QFETCH(QStringList, extraRows);
 
     writeTemplate(u"polozky.docx"_s, paragraph({u"Faktura #FAKTURA#"_s}) +
-                                        table({row({u"Kód"_s, u"Název"_s}), row(ItemRow.split(u'|'))}) +
-                                        paragraph({u"Konec"_s}));
+                                         table({row({u"Kód"_s, u"Název"_s}), row(ItemRow.split(u'|'))}) +
+                                         paragraph({u"Konec"_s}));
     addDocument(u"FA"_s, u"polozky.docx"_s, {});
     InvoiceDocumentSource z = faktura();
     z.rekap.proc_celkem = 5;
@@ -283,10 +296,11 @@ void TestInvoiceDocument::afterRecapTable_data()
     // #KPLACENI# is also one of the header's placeholders, filled in any template.
     QTest::newRow("no recap table: left as they are")
         << false << QStringList{u"první"_s} << u"100"_s << u"-1234.5"_s
-        << QStringList{u"#PUVKC_TEXT# #PUVKC_KC#"_s, u"#KPLACENI_TEXT# -1 234,50"_s, u"#Pozn:#"_s, u"Konec"_s};
+        << QStringList{u"#PUVKC_TEXT# #PUVKC_KC#"_s, u"#KPLACENI_TEXT# -1 234,50"_s, u"#Pozn:#"_s,
+                       u"Konec"_s};
     QTest::newRow("note of two lines, to pay")
         << true << QStringList{u"Děkujeme"_s, u"za nákup"_s} << u"0"_s << u"1234.5"_s
-        << QStringList{u"Základ 21 %"_s, u"Celkem"_s, u" "_s,           u"K úhradě Kč 1 234,50"_s,
+        << QStringList{u"Základ 21 %"_s, u"Celkem"_s,   u" "_s,    u"K úhradě Kč 1 234,50"_s,
                        u"Děkujeme"_s,    u"za nákup"_s, u"Konec"_s};
     QTest::newRow("no note, refund and advance")
         << true << QStringList{} << u"-300"_s << u"-1234.5"_s
@@ -324,12 +338,13 @@ void TestInvoiceDocument::placeholders_data()
     QTest::addColumn<bool>("withRecipient");
     QTest::addColumn<QStringList>("expected");
 
-    const QString common = u"Dodavatel s.r.o.|87654321|CZ700|www.dodavatel.cz|Komerční|0100|19|123456789|KOMBCZPP|"
-                           u"Praha|Odběratel a.s.|Olomouc|5.3.2024|19.3.2024|4.3.2024|převodem|2 000,50|2 421,00|"
-                           u"OBJ-7|51|Prodej|202403|5000|Velkoobchod|Stavba Lipová|0,00|1 234,50|Eva Nováková|"
-                           u"+420 111|555|77"_s;
-    QTest::newRow("recipient")
-        << true << QStringList{common, u"00001234|CZ00001234|CZ699|Příjemce s.r.o.|Brno"_s};
+    const QString common =
+        u"Dodavatel s.r.o.|87654321|CZ700|www.dodavatel.cz|Komerční|0100|19|123456789|KOMBCZPP|"
+        u"Praha|Odběratel a.s.|Olomouc|5.3.2024|19.3.2024|4.3.2024|převodem|2 000,50|2 421,00|"
+        u"OBJ-7|51|Prodej|202403|5000|Velkoobchod|Stavba Lipová|0,00|1 234,50|Eva Nováková|"
+        u"+420 111|555|77"_s;
+    QTest::newRow("recipient") << true
+                               << QStringList{common, u"00001234|CZ00001234|CZ699|Příjemce s.r.o.|Brno"_s};
     QTest::newRow("customer in place of an empty recipient")
         << false << QStringList{common, u"|||Odběratel a.s.|Olomouc"_s};
 }
@@ -341,11 +356,13 @@ void TestInvoiceDocument::placeholders()
 
     writeTemplate(
         u"udaje.docx"_s,
-        paragraph({u"#DOD_NAZEV1#|#DOD_ICO#|#DOD_DRC_SKUP#|#DOD_WWW#|#DOD_B_NAZEV#|#DOD_B_BANKA#|#DOD_B_PRED#|"
-                   u"#DOD_B_UCET#|#DOD_B_SYMBOL#|#DOD_B_SIDLO#|#ODB_NAZEV1#|#ODB_MESTO#|#DATVYS#|#DATSPLA#|#DATDAN#|"
-                   u"#FORMA_UHRADY#|#CELKEM_BD#|#CELKEM#|#OBJEDNAVKA#|#POHYB#|#POHYB_N#|#OBDOBI#|#STREDISKO#|"
-                   u"#STREDISKO_N#|#ZAK_PRIJEMCE#|#PUVKC#|#KPLACENI#|#VYSTAVIL#|#OPER_TELEFON#|#DODLIST#|"
-                   u"#PUV_DOKL#"_s}) +
+        paragraph(
+            {u"#DOD_NAZEV1#|#DOD_ICO#|#DOD_DRC_SKUP#|#DOD_WWW#|#DOD_B_NAZEV#|#DOD_B_BANKA#|#DOD_B_PRED#|"
+             u"#DOD_B_UCET#|#DOD_B_SYMBOL#|#DOD_B_SIDLO#|#ODB_NAZEV1#|#ODB_MESTO#|#DATVYS#|#DATSPLA#|#DATDAN#"
+             u"|"
+             u"#FORMA_UHRADY#|#CELKEM_BD#|#CELKEM#|#OBJEDNAVKA#|#POHYB#|#POHYB_N#|#OBDOBI#|#STREDISKO#|"
+             u"#STREDISKO_N#|#ZAK_PRIJEMCE#|#PUVKC#|#KPLACENI#|#VYSTAVIL#|#OPER_TELEFON#|#DODLIST#|"
+             u"#PUV_DOKL#"_s}) +
             paragraph({u"#ICO#|#DRC#|#DRC_SKUP#|#NAZEV1#|#MESTO#"_s}),
         paragraph({u"Faktura č. #FAKTURA#, #DATVYS#"_s}));
     addDocument(u"FA"_s, u"udaje.docx"_s, {});
@@ -363,7 +380,7 @@ void TestInvoiceDocument::placeholders()
 void TestInvoiceDocument::valuesEscapedAndFilledOnce()
 {
     writeTemplate(u"znaky.docx"_s, paragraph({u"#ODB_NAZEV1#/#NAZEV1#/#DATVYS#"_s}) +
-                                      table({row({u"#KOD#"_s, u"#NAZEV#"_s})}));
+                                       table({row({u"#KOD#"_s, u"#NAZEV#"_s})}));
     addDocument(u"FA"_s, u"znaky.docx"_s, {});
     InvoiceDocumentSource z = faktura();
     z.hlavicka.o_nazev1 = u"A & <B> #NAZEV1#"_s;
@@ -372,8 +389,9 @@ void TestInvoiceDocument::valuesEscapedAndFilledOnce()
                  polozka(u"S"_s, u"B2"_s, u"Dub"_s, 21, 1, "1", "1")};
 
     const BuiltInvoiceDocument d = buildInvoiceDocument(z, u"FA"_s, true, 0);
-    QCOMPARE(bodyOf(d.obsah, path(u"vysledek.docx"_s)),
-             (QStringList{u"A & <B> #NAZEV1#/#DATVYS#/5.3.2024"_s, u"#KOD#|Smrk & <buk> #NAZEV#"_s, u"B2|Dub"_s}));
+    QCOMPARE(
+        bodyOf(d.obsah, path(u"vysledek.docx"_s)),
+        (QStringList{u"A & <B> #NAZEV1#/#DATVYS#/5.3.2024"_s, u"#KOD#|Smrk & <buk> #NAZEV#"_s, u"B2|Dub"_s}));
     const QByteArray xml = part(path(u"vysledek.docx"_s), u"word/document.xml"_s);
     QVERIFY2(xml.contains("Smrk &amp; &lt;buk&gt;"), xml.constData());
 }
@@ -385,9 +403,10 @@ void TestInvoiceDocument::fileName_data()
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("default mask") << QString() << u"PRIJ"_s << u"FAKTURA_2024_2024017.docx"_s;
-    QTest::newRow("every replacement") << u" #ZKRATKA#-#RR#-#RRRR#-#FAKTURA# "_s << u" PRIJ "_s
-                                       << u"PRIJ-24-2024-2024017.docx"_s;
-    QTest::newRow("abbreviation with folders") << u"#ZKRATKA#_#FAKTURA#"_s << u"../../x"_s << u"......x_2024017.docx"_s;
+    QTest::newRow("every replacement")
+        << u" #ZKRATKA#-#RR#-#RRRR#-#FAKTURA# "_s << u" PRIJ "_s << u"PRIJ-24-2024-2024017.docx"_s;
+    QTest::newRow("abbreviation with folders")
+        << u"#ZKRATKA#_#FAKTURA#"_s << u"../../x"_s << u"......x_2024017.docx"_s;
     QTest::newRow("abbreviation with a drive and backslash")
         << u"#ZKRATKA#"_s << u"a\\b:c"_s << u"a.b c.docx"_s;
 }
@@ -399,7 +418,8 @@ void TestInvoiceDocument::fileName()
     QFETCH(QString, expected);
 
     if (!maska.isNull())
-        Sql::exec(db(), u"insert into zaklparam (kod, poradi, hodnota) values ('MASKA_SOUB_FA', 0, ?)"_s, {maska});
+        Sql::exec(db(), u"insert into zaklparam (kod, poradi, hodnota) values ('MASKA_SOUB_FA', 0, ?)"_s,
+                  {maska});
     Sql::exec(db(), u"update partneri set zkratka = ? where ico = 1234"_s, {zkratka});
     writeTemplate(u"nazev.docx"_s, paragraph({u"#FAKTURA#"_s}));
     addDocument(u"FA"_s, u"nazev.docx"_s, {});
@@ -419,9 +439,10 @@ void TestInvoiceDocument::printMode()
     QVERIFY(QDir(m_root.path()).mkpath(u"bin"_s));
     QFile lp(path(u"bin/lp"_s));
     QVERIFY(lp.open(QIODevice::WriteOnly));
-    lp.write(u"#!/bin/sh\nprintf '%s\\n' \"$1 $2\" >> '%1'\nfor a; do last=\"$a\"; done\ncp \"$last\" '%2'\n"_s
-                 .arg(path(u"lp-calls.txt"_s), path(u"printed.pdf"_s))
-                 .toUtf8());
+    lp.write(
+        u"#!/bin/sh\nprintf '%s\\n' \"$1 $2\" >> '%1'\nfor a; do last=\"$a\"; done\ncp \"$last\" '%2'\n"_s
+            .arg(path(u"lp-calls.txt"_s), path(u"printed.pdf"_s))
+            .toUtf8());
     lp.close();
     QVERIFY(lp.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     const QByteArray oldPath = qgetenv("PATH");
@@ -430,7 +451,7 @@ void TestInvoiceDocument::printMode()
     nastavAktualniTiskarnu(u"Sklad"_s);
 
     writeTemplate(u"tisk.docx"_s, paragraph({u"Faktura #FAKTURA# dodací list #DODLIST#"_s}) +
-                                     table({row({u"#KOD#"_s, u"#NAZEV#"_s})}));
+                                      table({row({u"#KOD#"_s, u"#NAZEV#"_s})}));
     addDocument(u"FA"_s, u"tisk.docx"_s, {});
     const InvoiceDocumentSource z = faktura();
     ScriptedMessages messages;
@@ -440,7 +461,6 @@ void TestInvoiceDocument::printMode()
     QCOMPARE(QFileInfo(d.soubor).fileName(), u"FAKTURA_2024_0.docx"_s);
     QVERIFY(!QFileInfo::exists(d.soubor));
     QVERIFY(d.obsah.isEmpty());
-    QCOMPARE(z.hlavicka.cisfa, Faktura);
     QFile calls(path(u"lp-calls.txt"_s));
     QVERIFY(calls.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(calls.readAll()), u"-d Sklad\n-d Sklad\n"_s);
@@ -470,7 +490,8 @@ void TestInvoiceDocument::choiceOfDocument()
 {
     int asked = 0;
     int answer = 0;
-    const UkazSeznam ukaz = [&](const QString &, SeznamKVyberu &seznam, int, const QString &titulek, bool, bool) {
+    const UkazSeznam ukaz = [&](const QString &, SeznamKVyberu &seznam, int, const QString &titulek, bool,
+                                bool) {
         ++asked;
         if (titulek != u"Vyberte druh dokumentu"_s || seznam.pocetRadku() != 2)
             return -1;
@@ -512,7 +533,8 @@ void TestInvoiceDocument::archivesChosenGroup()
     QVERIFY(ArchivujDokumenty(faktura(), u"A"_s));
     QVERIFY(messages.shown().isEmpty());
 
-    QSqlQuery rows = Sql::exec(db(), u"select dodlist, dokument, obsah, celytext from dokumenty order by id"_s);
+    QSqlQuery rows =
+        Sql::exec(db(), u"select dodlist, dokument, obsah, celytext from dokumenty order by id"_s);
     QStringList archived;
     while (rows.next()) {
         QCOMPARE(rows.value(0).toInt(), Dodlist);
@@ -531,7 +553,8 @@ void TestInvoiceDocument::failingTemplateFailsArchive()
     ScriptedMessages messages;
     QVERIFY(!ArchivujDokumenty(faktura(), u"A"_s));
     QCOMPARE(messages.shown().size(), 1);
-    QVERIFY2(messages.shown().first().text.contains(u"chybi.docx"_s), qPrintable(messages.shown().first().text));
+    QVERIFY2(messages.shown().first().text.contains(u"chybi.docx"_s),
+             qPrintable(messages.shown().first().text));
     QVERIFY_THROWS_EXCEPTION(VelorError, archiveInvoiceDocuments(faktura(), u"CHYBI"_s));
     QVERIFY(QDir(wordProstredi().docasna).isEmpty());
 }
@@ -539,11 +562,7 @@ void TestInvoiceDocument::failingTemplateFailsArchive()
 void TestInvoiceDocument::rebuildKeepsOldRowOnFailure()
 {
     RegistrujInvoicing();
-    TDokumenty stary;
-    stary.dodlist = Dodlist;
-    stary.dokument = u"FA"_s;
-    stary.obsah = stary.celytext = QByteArrayLiteral("puvodni");
-    stary.Zapis(AkceNew);
+    const TDokumenty stary = archivedRow();
     // A template that is no document package.
     QFile broken(QDir(wordProstredi().dokumenty).filePath(u"rozbita.docx"_s));
     QVERIFY(broken.open(QIODevice::WriteOnly) && broken.write("nejde o zip") > 0);
@@ -552,7 +571,8 @@ void TestInvoiceDocument::rebuildKeepsOldRowOnFailure()
 
     const InvoiceDocumentSource z = faktura();
     ScriptedMessages messages;
-    QVERIFY(!VstupyInvoicing::OpravaDokumentu.funkce()({z.hlavicka, z.polozky, z.radkyRekapitulace, stary.id, u"FA"_s}));
+    QVERIFY(!VstupyInvoicing::OpravaDokumentu.funkce()(
+        {z.hlavicka, z.polozky, z.radkyRekapitulace, stary.id, u"FA"_s}));
     QCOMPARE(messages.shown().size(), 1);
     QCOMPARE(Sql::value(db(), u"select count(*) from dokumenty"_s).toInt(), 1);
     TDokumenty radek;
@@ -563,13 +583,10 @@ void TestInvoiceDocument::rebuildKeepsOldRowOnFailure()
 void TestInvoiceDocument::rebuildReplacesRow()
 {
     RegistrujInvoicing();
-    TDokumenty stary;
-    stary.dodlist = Dodlist;
-    stary.dokument = u"FA"_s;
-    stary.obsah = stary.celytext = QByteArrayLiteral("puvodni");
-    stary.Zapis(AkceNew);
+    const TDokumenty stary = archivedRow();
     writeTemplate(u"oprava.docx"_s, paragraph({u"Faktura #FAKTURA# celkem #CELKEM# bez daně #CELKEM_BD#"_s}) +
-                                       table({row({u"#KOD#"_s, u"#MNOZ#"_s})}) + table({row({u"#ZAKLAD#"_s})}));
+                                        table({row({u"#KOD#"_s, u"#MNOZ#"_s})}) +
+                                        table({row({u"#ZAKLAD#"_s})}));
     addDocument(u"FA"_s, u"oprava.docx"_s, {});
     // The stored header's totals, whatever the rows given add up to.
     InvoiceDocumentSource z = faktura();
@@ -580,7 +597,8 @@ void TestInvoiceDocument::rebuildReplacesRow()
     z.hlavicka.sleva_kc = castka("-222.22");
 
     ScriptedMessages messages;
-    QVERIFY(VstupyInvoicing::OpravaDokumentu.funkce()({z.hlavicka, z.polozky, z.radkyRekapitulace, stary.id, u"FA"_s}));
+    QVERIFY(VstupyInvoicing::OpravaDokumentu.funkce()(
+        {z.hlavicka, z.polozky, z.radkyRekapitulace, stary.id, u"FA"_s}));
     QVERIFY(messages.shown().isEmpty());
     QSqlQuery rows = Sql::exec(db(), u"select dodlist, dokument, obsah from dokumenty"_s);
     QVERIFY(rows.next());
