@@ -17,6 +17,14 @@ void RegistrujInvoicing()
         VytvorFAK20();
         UschovaneOkno<TQZ_F_FAK20>::instance()->FakturaProdejSpust();
     });
+    VstupyInvoicing::OpravaDokumentu.registruj([](const VstupyInvoicing::OpravaDokumentuFaktury &oprava) {
+        VytvorFAK20();
+        TQZ_F_FAK20 *okno = UschovaneOkno<TQZ_F_FAK20>::instance();
+        okno->VetaHlavicka = oprava.VetaHlavicka;
+        okno->MemoryData.radky = oprava.Polozky;
+        okno->MemoryDataRekap = oprava.Rekapitulace;
+        return okno->OpravaDokumentu(oprava.ID, oprava.formul);
+    });
     VstupyFrame::Fakturace::FakturaZeZakazky.registruj([](int zak, TPolozkyMDData &PolozkyZakazka) {
         VytvorFAK20();
         return UschovaneOkno<TQZ_F_FAK20>::instance()->FakturaProdejZeZakazkySpust(zak, PolozkyZakazka);

@@ -5,8 +5,12 @@
 
 #include <QString>
 
+#include <vector>
+
 class TFakturaHlavicka;
 struct TFakturaData;
+struct TFakturaPolozka;
+struct RecapRow;
 class TQZ_F_FAK20;
 
 // The entry points within invoicing whose windows come in later steps: the
@@ -33,6 +37,19 @@ inline const Vstup<bool(TQZ_F_FAK20 &, TTypAkce)> Polozka{u"TQZ_F_FAK20D.Polozka
 inline const Vstup<void(TQZ_F_FAK20 &)> Zauctovani{u"TQZ_F_FAK20.ZauctovaniDokladu"};
 // The print from the entry window ("Tisk").
 inline const Vstup<void(TQZ_F_FAK20 &)> Tisk{u"TQZ_F_FAK20.Tisk"};
+// What an archived invoice document is rebuilt from after a header
+// correction: the booked invoice (its header, the item rows and the recap
+// rows), the archived row and the template.
+struct OpravaDokumentuFaktury {
+    const TFakturaHlavicka &VetaHlavicka;
+    const std::vector<TFakturaPolozka> &Polozky;
+    const std::vector<RecapRow> &Rekapitulace;
+    qint64 ID;
+    QString formul;
+};
+// The entry window's rebuilding of an archived document, shown no window;
+// false when the document could not be rebuilt (the old row stays).
+inline const Vstup<bool(const OpravaDokumentuFaktury &)> OpravaDokumentu{u"TQZ_F_FAK20.OpravaDokumentu"};
 } // namespace VstupyInvoicing
 
 // Registers the windows of this subsystem under the entry points of the

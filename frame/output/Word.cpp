@@ -145,18 +145,10 @@ void vytiskniPdf(const QString &pdf, const QString &tiskarna)
 bool vytvorDokument(const std::function<QString()> &nazevSablony, QString &soubor,
                     const TPoleSoubNahrady &nahrady)
 {
-    QString cil;
     try {
-        spustenyWord();
-        const QString sablona = CestaSablony(nazevSablony());
-        cil = cilovySoubor(soubor, nahrady);
-        zkopirujSablonu(sablona, cil);
-        WordOtevri(cil);
-        soubor = cil;
+        WordOtevriKopiiSablony(nazevSablony(), soubor, nahrady);
         return true;
     } catch (const VelorError &chyba) {
-        if (!cil.isEmpty())
-            QFile::remove(cil);
         WordUkonci();
         WordUvolni();
         ukazChybuOperace(QStringLiteral("ERR4629"), chyba);
@@ -225,6 +217,23 @@ bool WordVytvorDokument(const QString &kod, QString &soubor, const TPoleSoubNahr
 bool WordVytvorDokumentZeSablony(const QString &sablona, QString &soubor, const TPoleSoubNahrady &nahrady)
 {
     return vytvorDokument([&] { return sablona; }, soubor, nahrady);
+}
+
+void WordOtevriKopiiSablony(const QString &nazevSablony, QString &soubor, const TPoleSoubNahrady &nahrady)
+{
+    QString cil;
+    try {
+        spustenyWord();
+        const QString sablona = CestaSablony(nazevSablony);
+        cil = cilovySoubor(soubor, nahrady);
+        zkopirujSablonu(sablona, cil);
+        WordOtevri(cil);
+        soubor = cil;
+    } catch (const VelorError &) {
+        if (!cil.isEmpty())
+            QFile::remove(cil);
+        throw;
+    }
 }
 
 void WordZobraz()

@@ -40,6 +40,9 @@ void WordOtevri(const QString &soubor);
 bool WordVytvorDokument(const QString &kod, QString &soubor, const TPoleSoubNahrady &nahrady);
 // The same with the template's file name given.
 bool WordVytvorDokumentZeSablony(const QString &sablona, QString &soubor, const TPoleSoubNahrady &nahrady);
+// WordVytvorDokumentZeSablony for callers that report failures themselves:
+// throws VelorError (no copy left behind) and leaves the session to them.
+void WordOtevriKopiiSablony(const QString &sablona, QString &soubor, const TPoleSoubNahrady &nahrady);
 // Writes the document to its file and opens it in the desktop's program.
 void WordZobraz();
 void WordZacatekDokumentu();

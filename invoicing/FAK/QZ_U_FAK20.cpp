@@ -19,6 +19,7 @@
 #include "frame/pattern/ZamekVety.h"
 #include "frame/settings/NastaveniOken.h"
 #include "frame/settings/QZ_U_SYS02.h"
+#include "invoicing/FAK/InvoiceDocumentArchive.h"
 #include "invoicing/FAK/InvoiceItemModel.h"
 #include "invoicing/FAK/InvoiceLineOrder.h"
 #include "invoicing/FAK/InvoiceRecapModel.h"
@@ -307,6 +308,22 @@ void TQZ_F_FAK20::done(int vysledek)
     if (zeptat && Otazka(OtazkaZavreni(vol_Stav)) != QMessageBox::Yes)
         return;
     QDialog::done(vysledek);
+}
+
+bool TQZ_F_FAK20::OpravaDokumentu(qint64 ID, const QString &formul)
+{
+    JenOpravaDokumentu = true;
+    rekap = totalsFromHeader(VetaHlavicka);
+    bool hotovo = true;
+    try {
+        rebuildInvoiceDocument(invoiceDocumentSource(*this), ID, formul);
+    } catch (const VelorError &chyba) {
+        ukazChybu(QStringLiteral("ERR4629"), chyba);
+        hotovo = false;
+    }
+    // Closing clears JenOpravaDokumentu without the question.
+    done(QDialog::Rejected);
+    return hotovo;
 }
 
 void TQZ_F_FAK20::ZapisNastaveni()

@@ -52,6 +52,11 @@ public:
     void Zahlavi();
     // Whether the last computation succeeded.
     bool vypocetPlatny() const { return m_vypocetPlatny; }
+    // Rebuilds the archived document row ID from template formul, out of the
+    // booked invoice that the caller put here (VetaHlavicka, the item and
+    // recap rows) with the totals of its header; shows no window. False,
+    // the error shown and the old row kept, when it could not be rebuilt.
+    bool OpravaDokumentu(qint64 ID, const QString &formul);
 
     const QString JmenoFormu = QStringLiteral("FAK20");
     TFakturaHlavicka VetaHlavicka;
