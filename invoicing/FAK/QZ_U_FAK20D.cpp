@@ -105,6 +105,7 @@ TQZ_F_FAK20D::TQZ_F_FAK20D(QWidget *parent) : DetailOkno(parent)
     EditPPozn = TWqEdit::Textove(polozka, 50);
     ButtonKalkulacka = new QPushButton(QStringLiteral("Kalkulačka"), polozka);
     ButtonKalkulacka->setAutoDefault(false);
+    ButtonKalkulacka->setFocusPolicy(Qt::NoFocus);
     auto radek = [gp](const QString &popisek, std::initializer_list<QWidget *> pole) {
         const int r = gp->rowCount();
         gp->addWidget(new QLabel(popisek), r, 0);

@@ -524,6 +524,8 @@ void TestFak20D::fieldStates()
     QCOMPARE(zapisovatelna.join(u' '), editovatelne);
     QCOMPARE(okno.ButtonUloz->isEnabled(), akce != AkceDetail);
     QCOMPARE(okno.ButtonKalkulacka->isEnabled(), akce != AkceDetail);
+    // No accounting unit: the calculator is out of the tab order.
+    QCOMPARE(okno.ButtonKalkulacka->focusPolicy(), Qt::NoFocus);
     const QHash<QString, QWidget *> fokusy = {{u"cvyr"_s, okno.EditCVYR},
                                               {u"mnoz"_s, okno.EditMNOZ},
                                               {u"castka"_s, okno.EditCENA_CELK},
@@ -704,6 +706,7 @@ void TestFak20D::calculatorVat()
     Polozka p;
     TQZ_F_FAK20D &okno = p.ukaz(AkceNew);
     kod(okno, u"DPHPOL"_s);
+    QCOMPARE(okno.ButtonKalkulacka->focusPolicy(), Qt::StrongFocus);
     double koeficient = 0;
     ModalniKroky kroky({[&](QWidget *w) {
         auto *kalkulacka = jako<TQZ_F_SYS12>(w);
