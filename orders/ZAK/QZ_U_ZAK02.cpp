@@ -19,6 +19,7 @@
 #include "frame/settings/NastaveniOken.h"
 #include "frame/settings/QZ_U_SYS02.h"
 #include "orders/VstupyOrders.h"
+#include "orders/ZAK/ChoiceActions.h"
 #include "orders/ZAK/DocumentationFolder.h"
 #include "orders/ZAK/OrderItemsModel.h"
 #include "services/Meny.h"
@@ -345,12 +346,7 @@ TQZ_F_ZAK02::~TQZ_F_ZAK02() = default;
 
 QAction *TQZ_F_ZAK02::volba(QActionGroup *skupina, const QString &text, const QString &klic)
 {
-    QAction *a = AkceOkna(this, text, text);
-    a->setCheckable(true);
-    a->setData(klic);
-    skupina->addAction(a);
-    connect(a, &QAction::triggered, this, [this, klic] { NastavKlic(klic); });
-    return a;
+    return VolbaSkupiny(this, skupina, text, klic, [this](const QString &zvoleny) { NastavKlic(zvoleny); });
 }
 
 QList<QAction *> TQZ_F_ZAK02::volbyTrideni() const
@@ -372,9 +368,7 @@ void TQZ_F_ZAK02::zaskrtniVolby()
 {
     const QStringList klice{itemSortKey(Polozky.Trideni), itemInvoicingKey(Polozky.Filtr),
                             itemTreeKey(Polozky.Strom)};
-    for (QActionGroup *skupina : {m_trideni, m_filtr, m_strom})
-        for (QAction *a : skupina->actions())
-            a->setChecked(klice.contains(a->data().toString()));
+    ZaskrtniVolby({m_trideni, m_filtr, m_strom}, klice);
     // Without the right to charged items only "Neúčtované" can be chosen.
     for (QAction *a : m_filtr->actions())
         a->setEnabled(!Polozky.jenNeuctovane ||

@@ -1,4 +1,5 @@
 #include "frame/controls/TWqDBGrid.h"
+#include "frame/controls/TWqEdit.h"
 #include "frame/controls/TWqStatusBar.h"
 #include "orders/VstupyOrders.h"
 #include "orders/ZAK/QZ_U_ZAK01.h"
@@ -11,6 +12,9 @@
 #include "tests/support/TestDatabase.h"
 
 #include <QAction>
+#include <QBrush>
+#include <QFont>
+#include <QHash>
 #include <QMenu>
 #include <QTest>
 
@@ -99,6 +103,9 @@ private slots:
     void swapComponentMovesParts();
     void swapRefusedWithDeliveryNotes();
     void closeAsksAfterChange();
+    void failedSaveStaysOpen();
+    void productRowsDrawn();
+    void searchRepeated();
     void lockedOrderRefusesChange();
 
 private:
@@ -355,6 +362,84 @@ void TestStromZakazky::closeAsksAfterChange()
     QVERIFY(!okno->isVisible());
     // Nothing was written.
     QCOMPARE(ItemTreeFixture::strom(20).size(), 14);
+}
+
+void TestStromZakazky::failedSaveStaysOpen()
+{
+    triVyrobky();
+    auto okno = otevriStrom(u"ZMENA"_s, 20);
+    QVERIFY(okno);
+    QVERIFY(naPolozku(*okno, u"B"_s));
+    ScriptedMessages zpravy;
+    zpravy.answer(QMessageBox::Yes);
+    okno->AZruseni->trigger();
+    okno->show();
+    {
+        ChybaZapisu chyba(u"zakazky"_s, u"update"_s);
+        okno->AUloz->trigger();
+    }
+    QCOMPARE(zpravy.shown().size(), 2);
+    QVERIFY(zpravy.shown().last().text.contains(u"ERR4664"_s));
+    QVERIFY(okno->isVisible());
+    QVERIFY(okno->Zmena);
+    QCOMPARE(okno->Navrat, 0);
+    // The items are written before the order's totals: all rolled back.
+    QCOMPARE(ItemTreeFixture::strom(20).size(), 14);
+    QCOMPARE(ItemTreeFixture::strom(20).at(5), u"3/0/0 B"_s);
+    zpravy.answer(QMessageBox::Yes);
+    okno->reject();
+}
+
+void TestStromZakazky::productRowsDrawn()
+{
+    triVyrobky();
+    // A: flagged, no breaker and no factor (no balance); B: flagged with a
+    // balance below zero; C: not flagged.
+    Sql::exec(db(), u"update polozky set pocitat_bilanci = 1 where cvyr in ('A', 'B')"_s);
+    Sql::exec(db(), u"update polozky set hlavnijistic = 63, fproud = 163, zvykon = 200, vvykon = 150 "
+                    u"where cvyr = 'B'"_s);
+    auto okno = otevriStrom(u"PROHLIZENI"_s, 20);
+    QVERIFY(okno);
+    const QAbstractItemModel &model = *okno->DBGridPolozky->model();
+    QHash<QString, int> radky;
+    for (int i = 0; i < model.rowCount(); ++i)
+        radky.insert(model.index(i, 1).data().toString().trimmed(), i);
+    const auto cervena = [&](const QString &kod) {
+        return model.index(radky.value(kod), 2).data(Qt::ForegroundRole).value<QBrush>().color() == QColor(Qt::red);
+    };
+    QVERIFY(cervena(u"A"_s));
+    QVERIFY(!cervena(u"B"_s));
+    QVERIFY(!cervena(u"C"_s));
+    QVERIFY(!cervena(u"- AK1"_s));
+    QVERIFY(model.index(radky.value(u"A"_s), 1).data(Qt::FontRole).value<QFont>().bold());
+    QVERIFY(!model.index(radky.value(u"- AK1"_s), 1).data(Qt::FontRole).value<QFont>().bold());
+    // The panel shows the balance of the current row's product.
+    QVERIFY(naPolozku(*okno, u"BK1"_s));
+    QCOMPARE(okno->EditInstProud->text(), u"100"_s);
+    QCOMPARE(okno->EditUpravenyZVykon->text(), u"126"_s);
+    QCOMPARE(okno->EditBilance->text(), u"-24,00"_s);
+    QVERIFY(naPolozku(*okno, u"C"_s));
+    QCOMPARE(okno->EditBilance->text(), u"0,00"_s);
+}
+
+void TestStromZakazky::searchRepeated()
+{
+    triVyrobky();
+    auto okno = otevriStrom(u"PROHLIZENI"_s, 20);
+    QVERIFY(okno);
+    QVERIFY(naPolozku(*okno, u"A"_s));
+    ScriptedMessages zpravy;
+    okno->hledaSe = u"ck2"_s;
+    okno->AHledatDalsi->trigger();
+    QCOMPARE(okno->Polozky.Klic.cvyr, u"CK2"_s);
+    okno->AHledatDalsi->trigger();
+    QCOMPARE(okno->Polozky.Klic.cvyr, u"CK2S1"_s);
+    QVERIFY(zpravy.shown().isEmpty());
+    okno->hledaSe = u"není"_s;
+    okno->AHledatDalsi->trigger();
+    QCOMPARE(zpravy.shown().size(), 1);
+    QCOMPARE(zpravy.shown().front().text, u"Nic se nenašlo"_s);
+    QCOMPARE(okno->Polozky.Klic.cvyr, u"CK2S1"_s);
 }
 
 void TestStromZakazky::lockedOrderRefusesChange()
