@@ -4,6 +4,18 @@
 #include "masterdata/VstupyMasterdata.h"
 #include "orders/ZAK/QZ_U_ZAK01.h"
 #include "orders/ZAK/QZ_U_ZAK01P.h"
+#include "orders/ZAK/QZ_U_ZAK02.h"
+
+namespace
+{
+// The items of the order being copied, between the load before the header
+// window and the write inside the transaction that saves the copy.
+PolozkyZakazky &polozkyKopie()
+{
+    static PolozkyZakazky polozky;
+    return polozky;
+}
+} // namespace
 
 void RegistrujOrders()
 {
@@ -18,4 +30,16 @@ void RegistrujOrders()
     });
     VstupyFrame::Vybery::Zakazka.registruj(
         [](const VstupyFrame::Vybery::PredvolbaZakazky &predvolba) { return VytvorZAK01P().Vyber(predvolba); });
+    VstupyOrders::Zakazky::Polozky.registruj([](const QString &funkce, int zakazka, const QString &nazev) {
+        return VytvorZAK02().PolozkySpust(funkce, zakazka, nazev);
+    });
+    // A copy takes only the items the user may see.
+    VstupyOrders::Zakazky::NaplnPolozky.registruj([](int zakazka) {
+        PolozkyZakazky &polozky = polozkyKopie();
+        polozky.vol_Zakazka = zakazka;
+        polozky.jenNeuctovane = !PolozkyZakazky::smiVidetUctovane();
+        polozky.NaplnTabulkuPolozek();
+    });
+    VstupyOrders::Zakazky::ZapisPolozky.registruj(
+        [](int zakazka) { polozkyKopie().ZapisPolozek(zakazka, true); });
 }

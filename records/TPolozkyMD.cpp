@@ -20,6 +20,24 @@ double fourDecimals(double value)
 }
 } // namespace
 
+void DopocitejPolozku(TPolozkaMD &r)
+{
+    r.CVYR_UPR = r.CVYR;
+    r.NVYR_UPR = r.NVYR;
+    if (r.TYP == QLatin1String("K")) {
+        r.CVYR_UPR.prepend(QStringLiteral("      - "));
+        r.NVYR_UPR.prepend(QStringLiteral("    - "));
+    } else if (r.TYP == QLatin1String("S")) {
+        r.CVYR_UPR.prepend(QStringLiteral("            - "));
+        r.NVYR_UPR.prepend(QStringLiteral("         - "));
+    }
+    r.vyrobek_X = r.X.isEmpty() ? QStringLiteral("X") : QString();
+    const auto effective = [&r](double own, double perUnit) { return own != 0 ? own : perUnit * r.MNOZ; };
+    r.VYS_ZVYKON = effective(r.ZVYKON, r.CEN_ZVYKON);
+    r.VYS_VVYKON = effective(r.VVYKON, r.CEN_VVYKON);
+    r.VYS_FPROUD = effective(r.FPROUD, r.CEN_FPROUD);
+}
+
 const TPolozkaMD &TPolozkyMDData::aktualniRadek() const
 {
     if (radky.empty())
@@ -206,4 +224,11 @@ void TPolozkyMD::Zapis(TPolozkyMDData &DatovyZdroj, TTypAkce akce)
     r->CEN_ZVYKON = static_cast<double>(PoleCenikuInt(kod, QStringLiteral("ZVYKON"), true));
     r->CEN_VVYKON = static_cast<double>(PoleCenikuInt(kod, QStringLiteral("VVYKON"), false));
     r->CEN_FPROUD = static_cast<double>(PoleCenikuInt(kod, QStringLiteral("FPROUD"), true));
+    // A product's own dates; its components and parts take the product's.
+    const qsizetype product = typ.isEmpty() ? DatovyZdroj.aktualni : DatovyZdroj.najdi(poradi_p, 0, 0);
+    const TPolozkaMD &p = product >= 0 ? DatovyZdroj.radky[static_cast<size_t>(product)] : *r;
+    r->vyrobek_obd = p.OBDOBI;
+    r->vyrobek_poz = p.DAT_POZ;
+    r->vyrobek_pln = p.DAT_PLN;
+    DopocitejPolozku(*r);
 }

@@ -22,6 +22,8 @@ struct TPolozkaMD {
     QString DRUH;
     QString CVYR; // the item's own code and name
     QString NVYR;
+    QString CVYR_UPR; // code and name indented by the item's level
+    QString NVYR_UPR;
     int STREDISKO = 0;
     QString PRIKAZ;
     QString PROVEDL;
@@ -36,6 +38,7 @@ struct TPolozkaMD {
     QString POLOZKA_N, KOMPONENTA_N, SOUCASTKA_N; // their names
     int UCET_ZASOB = 0;
     QString MJ;
+    QString UJ; // not filled
     double DPH = 0;
     double MNOZ = 0;
     Money CENA;
@@ -56,8 +59,23 @@ struct TPolozkaMD {
     double CEN_ZVYKON = 0; // the power values of the price-list item
     double CEN_VVYKON = 0;
     double CEN_FPROUD = 0;
+    double VYS_ZVYKON = 0; // the effective power values (DopocitejPolozku)
+    double VYS_VVYKON = 0;
+    double VYS_FPROUD = 0;
+    QString vyrobek_X; // sort key of marks: empty on a marked item, "X" otherwise
+    int vyrobek_obd = 0; // OBDOBI, DAT_POZ and DAT_PLN of the item's product
+    QDateTime vyrobek_poz;
+    QDateTime vyrobek_pln;
+    double mnoz_puv = 0; // the loaded quantity of a product
+    QString skladOdpis; // the stock after write-off of a marked item
+    double skladOdpisNum = 0;
     int PUVODNI_ZAKAZKA = 0;
 };
+
+// The calculated columns that every save of an item sets: the indented code
+// and name, the mark's sort key and the effective power values (the item's
+// own value when not 0, else the price-list value per unit times MNOZ).
+void DopocitejPolozku(TPolozkaMD &r);
 
 // The item table of the order-items window with its current item.
 struct TPolozkyMDData {

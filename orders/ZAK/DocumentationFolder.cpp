@@ -8,7 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-QString ZalozDokumentaci(const QString &umisteni, int zakazka)
+QString ZalozDokumentaci(const QString &umisteni, int zakazka, bool oznacit)
 {
     const QString koren = umisteni.trimmed();
     if (koren.isEmpty())
@@ -22,8 +22,10 @@ QString ZalozDokumentaci(const QString &umisteni, int zakazka)
         QDir(koren).filePath(QStringLiteral("%1").arg(zakazka, 6, 10, QLatin1Char('0')));
     if (!QFileInfo(slozka).isDir() && !QDir().mkpath(slozka))
         throw VelorError(ChybaDokumentace, QStringLiteral("Nepodařilo se založit adresář.\n\n") + QDir::toNativeSeparators(slozka));
-    Sql::exec(TQZ_F_DATA::instance().Connection(),
-              QStringLiteral("update ") + Tab_zakazky + QStringLiteral(" set dokumentace_zalozena = 1 where zakazka = ?"),
-              {zakazka});
+    if (oznacit)
+        Sql::exec(TQZ_F_DATA::instance().Connection(),
+                  QStringLiteral("update ") + Tab_zakazky +
+                      QStringLiteral(" set dokumentace_zalozena = 1 where zakazka = ?"),
+                  {zakazka});
     return slozka;
 }

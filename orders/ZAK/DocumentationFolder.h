@@ -9,8 +9,8 @@
 // "Upozornění" box (not the error box).
 inline const QString ChybaDokumentace = QStringLiteral("Dokumentace");
 
-// The order's folder, created when missing, and the order flagged
-// DOKUMENTACE_ZALOZENA. An empty parameter, a parameter folder that does not
+// The order's folder, created when missing, and (with oznacit) the order
+// flagged DOKUMENTACE_ZALOZENA. An empty parameter, a parameter folder that does not
 // exist and a folder that cannot be created throw VelorError with the text
 // the user is told.
-QString ZalozDokumentaci(const QString &umisteni, int zakazka);
+QString ZalozDokumentaci(const QString &umisteni, int zakazka, bool oznacit = true);

@@ -2,6 +2,7 @@
 
 #include "core/Cisla.h"
 #include "db/Tabulky.h"
+#include "orders/ZAK/ChoiceKeys.h"
 
 namespace
 {
@@ -12,36 +13,15 @@ QString invoicedInPeriod()
            QStringLiteral(" fak where fak.zakazka = ZAK.zakazka and fak.obdobi = ? and coalesce(fak.znak, '') <> '!')");
 }
 
-struct KeyOf {
-    int value;
-    const char *key;
-};
-constexpr KeyOf SortKeys[] = {{static_cast<int>(OrderSort::Number), "zakazka"},
-                              {static_cast<int>(OrderSort::Name), "nazev"},
-                              {static_cast<int>(OrderSort::PartnerName), "nazpartnera"}};
-constexpr KeyOf FrequencyKeys[] = {{static_cast<int>(OrderFrequency::Regular), "frekpravidelna"},
-                                   {static_cast<int>(OrderFrequency::Irregular), "freknepravidelna"},
-                                   {static_cast<int>(OrderFrequency::All), "frekall"}};
-constexpr KeyOf InvoicingKeys[] = {{static_cast<int>(OrderInvoicing::Invoiced), "fakturovane"},
-                                   {static_cast<int>(OrderInvoicing::ToInvoice), "kfakturaci"},
-                                   {static_cast<int>(OrderInvoicing::NoSales), "bezpohybu"},
-                                   {static_cast<int>(OrderInvoicing::All), "all"}};
-
-template <size_t N> QString keyOf(const KeyOf (&keys)[N], int value)
-{
-    for (const KeyOf &k : keys)
-        if (k.value == value)
-            return QString::fromLatin1(k.key);
-    return {};
-}
-
-template <size_t N> int valueOf(const KeyOf (&keys)[N], const QString &key, int fallback)
-{
-    for (const KeyOf &k : keys)
-        if (key == QLatin1String(k.key))
-            return k.value;
-    return fallback;
-}
+constexpr KlicVolby<OrderSort> SortKeys[] = {
+    {OrderSort::Number, "zakazka"}, {OrderSort::Name, "nazev"}, {OrderSort::PartnerName, "nazpartnera"}};
+constexpr KlicVolby<OrderFrequency> FrequencyKeys[] = {{OrderFrequency::Regular, "frekpravidelna"},
+                                                      {OrderFrequency::Irregular, "freknepravidelna"},
+                                                      {OrderFrequency::All, "frekall"}};
+constexpr KlicVolby<OrderInvoicing> InvoicingKeys[] = {{OrderInvoicing::Invoiced, "fakturovane"},
+                                                      {OrderInvoicing::ToInvoice, "kfakturaci"},
+                                                      {OrderInvoicing::NoSales, "bezpohybu"},
+                                                      {OrderInvoicing::All, "all"}};
 } // namespace
 
 QString orderListTable()
@@ -113,25 +93,25 @@ QStringList orderSortColumns(OrderSort sort, const Dialect &dialect)
     return {QStringLiteral("ZAK.zakazka")};
 }
 
-QString sortKey(OrderSort sort) { return keyOf(SortKeys, static_cast<int>(sort)); }
+QString sortKey(OrderSort sort) { return klicVolby(SortKeys, sort); }
 
 OrderSort sortOfKey(const QString &key)
 {
-    return static_cast<OrderSort>(valueOf(SortKeys, key, static_cast<int>(OrderSort::Number)));
+    return volbaKlice(SortKeys, key, OrderSort::Number);
 }
 
-QString frequencyKey(OrderFrequency frequency) { return keyOf(FrequencyKeys, static_cast<int>(frequency)); }
+QString frequencyKey(OrderFrequency frequency) { return klicVolby(FrequencyKeys, frequency); }
 
 OrderFrequency frequencyOfKey(const QString &key)
 {
-    return static_cast<OrderFrequency>(valueOf(FrequencyKeys, key, static_cast<int>(OrderFrequency::All)));
+    return volbaKlice(FrequencyKeys, key, OrderFrequency::All);
 }
 
-QString invoicingKey(OrderInvoicing invoicing) { return keyOf(InvoicingKeys, static_cast<int>(invoicing)); }
+QString invoicingKey(OrderInvoicing invoicing) { return klicVolby(InvoicingKeys, invoicing); }
 
 OrderInvoicing invoicingOfKey(const QString &key)
 {
-    return static_cast<OrderInvoicing>(valueOf(InvoicingKeys, key, static_cast<int>(OrderInvoicing::All)));
+    return volbaKlice(InvoicingKeys, key, OrderInvoicing::All);
 }
 
 QString orderListCaption(OrderFrequency frequency, OrderInvoicing invoicing, const QString &partner)

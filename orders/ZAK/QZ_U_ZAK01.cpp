@@ -23,6 +23,7 @@
 #include "frame/settings/QZ_U_SYS02.h"
 #include "masterdata/SYS/QZ_U_SYS10.h"
 #include "orders/VstupyOrders.h"
+#include "orders/ZAK/ChoiceActions.h"
 #include "orders/ZAK/DocumentationFolder.h"
 #include "orders/ZAK/OrderDeletion.h"
 #include "orders/ZAK/OrderPriceUpdate.h"
@@ -152,20 +153,13 @@ TQZ_F_ZAK01::~TQZ_F_ZAK01() = default;
 
 QAction *TQZ_F_ZAK01::volba(QActionGroup *skupina, const QString &text, const QString &klic)
 {
-    QAction *a = AkceOkna(this, text, text);
-    a->setCheckable(true);
-    a->setData(klic);
-    skupina->addAction(a);
-    connect(a, &QAction::triggered, this, [this, klic] { NastavKlic(klic); });
-    return a;
+    return VolbaSkupiny(this, skupina, text, klic, [this](const QString &zvoleny) { NastavKlic(zvoleny); });
 }
 
 void TQZ_F_ZAK01::zaskrtniVolby()
 {
     const QStringList klice{sortKey(Trideni), frequencyKey(Frekvence), invoicingKey(Filtr)};
-    for (QActionGroup *skupina : {m_trideni, m_frekvence, m_filtr})
-        for (QAction *a : skupina->actions())
-            a->setChecked(klice.contains(a->data().toString()));
+    ZaskrtniVolby({m_trideni, m_frekvence, m_filtr}, klice);
 }
 
 void TQZ_F_ZAK01::vytvorNabidky()

@@ -138,14 +138,49 @@ inline int pocet(const QString &tabulka, int zakazka)
     return Sql::value(db(), sql, {zakazka}).toInt();
 }
 
-// Logs in a user who holds only the rights of the letters given on "ZAK01".
-inline void uzivatelSPravy(const QString &uzivatel, const QString &prava)
+// A write to the table that fails on the server, for as long as it lives.
+class ChybaZapisu
+{
+public:
+    ChybaZapisu(const QString &tabulka, const QString &udalost) : m_tabulka(tabulka)
+    {
+        if (TQZ_F_DATA::instance().dialect().isPostgres()) {
+            Sql::exec(db(), QStringLiteral("create or replace function test_chyba() returns trigger language plpgsql "
+                                           "as $$ begin raise exception 'zápis odmítnut'; end $$"));
+            Sql::exec(db(), QStringLiteral("create trigger test_chyba before ") + udalost + QStringLiteral(" on ") +
+                                tabulka + QStringLiteral(" for each row execute function test_chyba()"));
+        } else {
+            Sql::exec(db(), QStringLiteral("create trigger test_chyba before ") + udalost + QStringLiteral(" on ") +
+                                tabulka + QStringLiteral(" begin select raise(abort, 'zápis odmítnut'); end"));
+        }
+    }
+    ~ChybaZapisu()
+    {
+        if (TQZ_F_DATA::instance().dialect().isPostgres())
+            Sql::exec(db(), QStringLiteral("drop trigger test_chyba on ") + m_tabulka);
+        else
+            Sql::exec(db(), QStringLiteral("drop trigger test_chyba"));
+    }
+
+private:
+    QString m_tabulka;
+};
+
+// Logs in a user who holds only the rights given, per program or sub-right
+// key, as letters.
+inline void uzivatelSPravy(const QString &uzivatel, const std::vector<std::pair<QString, QString>> &prava)
 {
     const QString skupina = uzivatel.left(8).toUpper();
     Sql::exec(db(), QStringLiteral("delete from cis14 where kod like ?"), {skupina + u'%'});
     Sql::exec(db(), QStringLiteral("delete from cis13 where kod = ?"), {skupina});
     Sql::exec(db(), QStringLiteral("delete from cis12d where kod = ?"), {uzivatel});
-    dejUzivateliPrava(uzivatel, {{QStringLiteral("ZAK01"), prava}});
+    dejUzivateliPrava(uzivatel, prava);
     prihlas(uzivatel, false);
+}
+
+// Logs in a user who holds only the rights of the letters given on "ZAK01".
+inline void uzivatelSPravy(const QString &uzivatel, const QString &prava)
+{
+    uzivatelSPravy(uzivatel, {{QStringLiteral("ZAK01"), prava}});
 }
 } // namespace OrderFixture

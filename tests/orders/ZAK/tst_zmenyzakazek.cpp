@@ -20,34 +20,6 @@ using namespace OrderFixture;
 
 namespace
 {
-// A write to the table that fails on the server, for as long as it lives.
-class ChybaZapisu
-{
-public:
-    ChybaZapisu(const QString &tabulka, const QString &udalost) : m_tabulka(tabulka)
-    {
-        if (TQZ_F_DATA::instance().dialect().isPostgres()) {
-            Sql::exec(db(), u"create or replace function test_chyba() returns trigger language plpgsql as "
-                            u"$$ begin raise exception 'zápis odmítnut'; end $$"_s);
-            Sql::exec(db(), u"create trigger test_chyba before "_s + udalost + u" on "_s + tabulka +
-                                u" for each row execute function test_chyba()"_s);
-        } else {
-            Sql::exec(db(), u"create trigger test_chyba before "_s + udalost + u" on "_s + tabulka +
-                                u" begin select raise(abort, 'zápis odmítnut'); end"_s);
-        }
-    }
-    ~ChybaZapisu()
-    {
-        if (TQZ_F_DATA::instance().dialect().isPostgres())
-            Sql::exec(db(), u"drop trigger test_chyba on "_s + m_tabulka);
-        else
-            Sql::exec(db(), u"drop trigger test_chyba"_s);
-    }
-
-private:
-    QString m_tabulka;
-};
-
 void poznamkaZakazky(int cislo, const QString &text)
 {
     Sql::exec(db(), u"insert into poznamky (typ, kod, obsah) values ('Z', ?, ?)"_s, {cislo, text});
