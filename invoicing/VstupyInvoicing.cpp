@@ -3,9 +3,15 @@
 #include "frame/entry/UschovaneOkno.h"
 #include "frame/entry/VstupyFrame.h"
 #include "invoicing/FAK/QZ_U_FAK20.h"
+#include "invoicing/FAK/QZ_U_FAK21.h"
 
 void RegistrujInvoicing()
 {
+    // The header window is made on first use and kept; it works on the caller's header.
+    VstupyInvoicing::Zahlavi.registruj([](const VstupyInvoicing::VolaniZahlavi &volani) {
+        VytvorFAK21();
+        return UschovaneOkno<TQZ_F_FAK21>::instance()->ZahlaviSpust(volani);
+    });
     // Invoice entry is made on first use and kept for the run.
     VstupyFrame::Nabidka::FakturaProdej.registruj([] {
         VytvorFAK20();

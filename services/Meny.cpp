@@ -13,8 +13,13 @@ QString ZnackaMeny(const QString &kodMeny)
     return znacka.isEmpty() ? QStringLiteral("Kč") : znacka;
 }
 
-QString ZnackaAktualniMeny()
+QString AktualniMena()
 {
     const QString mena = HodnotaParametru(QStringLiteral("MENA_AKT")).trimmed();
-    return ZnackaMeny(mena.isEmpty() ? QStringLiteral("CZK") : mena);
+    return mena.isEmpty() ? QStringLiteral("CZK") : mena;
+}
+
+QString ZnackaAktualniMeny()
+{
+    return ZnackaMeny(AktualniMena());
 }

@@ -6,5 +6,7 @@
 // list 70); "€" for EUR when the list has none; "Kč" when there is still
 // none, also for an empty code.
 QString ZnackaMeny(const QString &kodMeny);
-// The sign of the current currency (basic parameter MENA_AKT, "CZK" when empty).
+// The code of the current currency: the basic parameter MENA_AKT, "CZK" when empty.
+QString AktualniMena();
+// The sign of the current currency.
 QString ZnackaAktualniMeny();

@@ -108,10 +108,6 @@ void TQZ_F_CIS16::Export()
 
 TQZ_F_CIS16 &VytvorCIS16()
 {
-    TQZ_F_CIS16 &okno = UschovaneOkno<TQZ_F_CIS16>::vytvor();
-    VstupyFrame::ZapisNastaveni::CIS16.registruj([] {
-        if (TQZ_F_CIS16 *kept = UschovaneOkno<TQZ_F_CIS16>::instance())
-            kept->ZapisNastaveni();
-    });
+    TQZ_F_CIS16 &okno = UschovaneOkno<TQZ_F_CIS16>::vytvor(VstupyFrame::ZapisNastaveni::CIS16);
     return okno;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/entry/Vstup.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -29,6 +31,18 @@ public:
             UschovanaOkna::uschovej(s_okno.data());
         }
         return *s_okno;
+    }
+
+    // As vytvor() for a window whose settings the shutdown writes: the
+    // window's ZapisNastaveni is registered under its key.
+    static Okno &vytvor(const Vstup<void()> &zapisNastaveni)
+    {
+        Okno &okno = vytvor();
+        zapisNastaveni.registruj([] {
+            if (Okno *kept = instance())
+                kept->ZapisNastaveni();
+        });
+        return okno;
     }
 
 private:

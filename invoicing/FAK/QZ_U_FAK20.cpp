@@ -492,11 +492,5 @@ bool TQZ_F_FAK20::eventFilter(QObject *watched, QEvent *event)
 
 void VytvorFAK20()
 {
-    if (UschovaneOkno<TQZ_F_FAK20>::instance())
-        return;
-    UschovaneOkno<TQZ_F_FAK20>::vytvor();
-    VstupyFrame::ZapisNastaveni::FAK20.registruj([] {
-        if (TQZ_F_FAK20 *okno = UschovaneOkno<TQZ_F_FAK20>::instance())
-            okno->ZapisNastaveni();
-    });
+    UschovaneOkno<TQZ_F_FAK20>::vytvor(VstupyFrame::ZapisNastaveni::FAK20);
 }

@@ -455,10 +455,6 @@ void TQZ_F_ADR01::ZmenIco()
 
 TQZ_F_ADR01 &VytvorADR01()
 {
-    TQZ_F_ADR01 &okno = UschovaneOkno<TQZ_F_ADR01>::vytvor();
-    VstupyFrame::ZapisNastaveni::ADR01.registruj([] {
-        if (TQZ_F_ADR01 *kept = UschovaneOkno<TQZ_F_ADR01>::instance())
-            kept->ZapisNastaveni();
-    });
+    TQZ_F_ADR01 &okno = UschovaneOkno<TQZ_F_ADR01>::vytvor(VstupyFrame::ZapisNastaveni::ADR01);
     return okno;
 }

@@ -522,11 +522,5 @@ bool TQZ_F_CEN01::eventFilter(QObject *watched, QEvent *event)
 
 void VytvorCEN01()
 {
-    if (UschovaneOkno<TQZ_F_CEN01>::instance())
-        return;
-    UschovaneOkno<TQZ_F_CEN01>::vytvor();
-    VstupyFrame::ZapisNastaveni::CEN01.registruj([] {
-        if (TQZ_F_CEN01 *okno = UschovaneOkno<TQZ_F_CEN01>::instance())
-            okno->ZapisNastaveni();
-    });
+    UschovaneOkno<TQZ_F_CEN01>::vytvor(VstupyFrame::ZapisNastaveni::CEN01);
 }

@@ -251,10 +251,6 @@ void TQZ_F_CEN20::ExportKalkulaci(bool jenNazvy)
 
 TQZ_F_CEN20 &VytvorCEN20()
 {
-    TQZ_F_CEN20 &okno = UschovaneOkno<TQZ_F_CEN20>::vytvor();
-    VstupyFrame::ZapisNastaveni::CEN20.registruj([] {
-        if (TQZ_F_CEN20 *kept = UschovaneOkno<TQZ_F_CEN20>::instance())
-            kept->ZapisNastaveni();
-    });
+    TQZ_F_CEN20 &okno = UschovaneOkno<TQZ_F_CEN20>::vytvor(VstupyFrame::ZapisNastaveni::CEN20);
     return okno;
 }

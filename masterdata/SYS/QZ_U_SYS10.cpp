@@ -211,10 +211,6 @@ void TQZ_F_SYS10::reject()
 
 TQZ_F_SYS10 &VytvorSYS10()
 {
-    TQZ_F_SYS10 &okno = UschovaneOkno<TQZ_F_SYS10>::vytvor();
-    VstupyFrame::ZapisNastaveni::SYS10.registruj([] {
-        if (TQZ_F_SYS10 *kept = UschovaneOkno<TQZ_F_SYS10>::instance())
-            kept->ZapisNastaveni();
-    });
+    TQZ_F_SYS10 &okno = UschovaneOkno<TQZ_F_SYS10>::vytvor(VstupyFrame::ZapisNastaveni::SYS10);
     return okno;
 }

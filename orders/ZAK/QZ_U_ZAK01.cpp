@@ -601,10 +601,6 @@ void TQZ_F_ZAK01::HromadnaZmenaDph()
 
 TQZ_F_ZAK01 &VytvorZAK01()
 {
-    TQZ_F_ZAK01 &okno = UschovaneOkno<TQZ_F_ZAK01>::vytvor();
-    VstupyFrame::ZapisNastaveni::ZAK01.registruj([] {
-        if (TQZ_F_ZAK01 *kept = UschovaneOkno<TQZ_F_ZAK01>::instance())
-            kept->ZapisNastaveni();
-    });
+    TQZ_F_ZAK01 &okno = UschovaneOkno<TQZ_F_ZAK01>::vytvor(VstupyFrame::ZapisNastaveni::ZAK01);
     return okno;
 }

@@ -504,10 +504,6 @@ bool TQZ_F_STA01::eventFilter(QObject *watched, QEvent *event)
 
 TQZ_F_STA01 &VytvorSTA01()
 {
-    TQZ_F_STA01 &okno = UschovaneOkno<TQZ_F_STA01>::vytvor();
-    VstupyFrame::ZapisNastaveni::STA01.registruj([] {
-        if (TQZ_F_STA01 *kept = UschovaneOkno<TQZ_F_STA01>::instance())
-            kept->ZapisNastaveni();
-    });
+    TQZ_F_STA01 &okno = UschovaneOkno<TQZ_F_STA01>::vytvor(VstupyFrame::ZapisNastaveni::STA01);
     return okno;
 }

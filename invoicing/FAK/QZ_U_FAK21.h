@@ -1,0 +1,131 @@
+#pragma once
+
+#include "invoicing/VstupyInvoicing.h"
+#include "records/QZ_U_DATA_Typy.h"
+
+#include <QDialog>
+#include <QStringList>
+#include <vector>
+
+class QAction;
+class QPushButton;
+class QWidget;
+class TFakturaHlavicka;
+class TWqCurrencyEdit;
+class TWqDateEdit;
+class TWqEdit;
+class TWqMemo;
+class TWqStatusBar;
+struct TFakturaData;
+
+// "Záhlaví faktury": the header of a document being issued (movement,
+// numbers, order, bank, recipient and customer, dates and payment,
+// transport, skonto, advance and note), edited on the caller's header
+// record in memory. Nothing is written to the database here.
+class TQZ_F_FAK21 : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TQZ_F_FAK21(QWidget *parent);
+
+    // Shows the window modally on the caller's header and items; the
+    // caller's state once it closed.
+    TStavFaktury ZahlaviSpust(const VstupyInvoicing::VolaniZahlavi &volani);
+    // Takes the caller's header, items and state without showing the window.
+    void Nastav(const VstupyInvoicing::VolaniZahlavi &volani);
+    // Saves the geometry (at shutdown).
+    void ZapisNastaveni();
+
+    // The checks, then the header record written; false with the message
+    // on the status-bar line and the focus on the field when a check fails.
+    bool Uloz();
+    // Switches a shown header to AkceUpdate.
+    void Oprava();
+    // The field states by action, movement, recipient and accounting.
+    void NastavPole();
+
+    // Leaving the movement field in AkceNew: name, invoice number, dates, payment.
+    void OdchodPohyb();
+    // Leaving the order field: name, discount questions, recipient and contract.
+    void OdchodZakazka();
+    // Leaving the recipient IČO or ORGJ field.
+    void OdchodIco();
+    // The recipient's fields from the partner; false when the user keeps
+    // the discount lines and the recipient stays as it was.
+    bool PrijemceZPartnera();
+    // The due and tax dates and the payment form by movement and partner.
+    void NastavDatumy();
+
+    const QString JmenoFormu = QStringLiteral("FAK21");
+    TTypAkce Akce = AkceDetail;
+    QString vol_funkce;
+    TStavFaktury vol_stav = FakturaPrazdna;
+    bool zmena = false;
+    QString ucetnictvi;
+    // The movement list: codes and names of the movements a document may use.
+    std::vector<std::pair<QString, QString>> MD_Pohyb;
+
+    TWqCurrencyEdit *EditZAKAZKA = nullptr;
+    TWqEdit *EditZAKAZKA_N = nullptr;
+    TWqEdit *EditPRIKAZ = nullptr;
+    TWqCurrencyEdit *EditSTORNO_DOKLADU = nullptr;
+    TWqEdit *EditOBJEDNAVKA = nullptr;
+    TWqEdit *EditDodlist = nullptr;
+    TWqEdit *EditPohyb = nullptr;
+    TWqEdit *EditPohyb_N = nullptr;
+    TWqCurrencyEdit *EditCisfa = nullptr;
+    TWqEdit *EditKsymbol = nullptr;
+    TWqCurrencyEdit *EditStredisko = nullptr;
+    TWqEdit *EditD_ICO = nullptr, *EditD_NAZEV1 = nullptr, *EditD_NAZEV2 = nullptr, *EditD_ULICE = nullptr,
+            *EditD_PSC = nullptr, *EditD_MESTO = nullptr, *EditD_DRC = nullptr, *EditD_DRC_S = nullptr;
+    TWqEdit *EditD_B_KOD = nullptr, *EditD_PRED = nullptr, *EditD_UCET = nullptr;
+    TWqEdit *EditP_ICO = nullptr, *EditP_ORGJ = nullptr, *EditP_DRC = nullptr, *EditP_DRC_S = nullptr;
+    TWqEdit *EditP_NAZEV1 = nullptr, *EditP_NAZEV2 = nullptr, *EditP_ULICE = nullptr, *EditP_PSC = nullptr,
+            *EditP_MESTO = nullptr;
+    TWqEdit *EditO_NAZEV1 = nullptr, *EditO_NAZEV2 = nullptr, *EditO_ULICE = nullptr, *EditO_PSC = nullptr,
+            *EditO_MESTO = nullptr;
+    TWqDateEdit *DateEditDAT_VYS = nullptr, *DateEditDAT_DPH = nullptr, *DateEditDAT_SPLA = nullptr;
+    TWqEdit *EditFUHRADY = nullptr;
+    TWqEdit *EditDOPRAVA = nullptr, *EditURCENI = nullptr, *EditVYSKL = nullptr, *EditVAGON = nullptr,
+            *EditPRIVES = nullptr;
+    TWqCurrencyEdit *EditHMOTNOST = nullptr, *EditPAKET = nullptr, *EditSKONTRO = nullptr, *EditPuvKc = nullptr;
+    TWqMemo *ME_pozn = nullptr;
+    TWqStatusBar *StatusBar = nullptr;
+    QPushButton *ButtonUloz = nullptr, *ButtonOprava = nullptr, *ButtonTisk = nullptr, *ButtonZpet = nullptr,
+                *ButtonNovyPartner = nullptr;
+    QAction *AUloz = nullptr, *AOprava = nullptr, *ATisk = nullptr, *AZpet = nullptr, *ANovyPartner = nullptr;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void done(int vysledek) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *vytvorPole();
+    void nactiPole();
+    void odvodOdberatele();
+    // A column of the movement's row in code list 9.
+    QString polePohybu(const QString &pole) const;
+    bool jePohybVSeznamu(const QString &kod) const;
+    bool jeFakturace() const;
+    bool slevyVPolozkach() const;
+    // Whether the user lets the discount lines go (deleted then); true when there are none.
+    bool prepsatSlevy(const QString &otazka);
+    void zapisHlavicku();
+    void chyba(const QString &zprava, QWidget *pole);
+    void tisk();
+    void novyPartner();
+    void vyberPohybu();
+    void vyberPartnera(const QString &nazev);
+    void doplnStandardniText();
+    QList<QWidget *> editovatelnaPole() const;
+
+    TFakturaHlavicka *m_hlavicka = nullptr;
+    TFakturaData *m_polozky = nullptr;
+    bool m_nastaveniNactena = false;
+};
+
+// Makes the kept header window when it is missing and registers the saving
+// of its geometry at shutdown.
+void VytvorFAK21();
