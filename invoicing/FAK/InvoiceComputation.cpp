@@ -62,7 +62,7 @@ void clearComputed(TFakturaPolozka &p)
     p.SLEVA_S = p.POSLEVE_S = p.SLEVA = p.POSLEVE = Money();
 }
 
-// Steps 3 to 9: the discounts of the lines and the rate rows of the recap.
+// The discounts of the lines and the rate rows of the recap.
 void discountLines(InvoiceResult &v, std::vector<RecapRow> &sazby)
 {
     rekapitulace &rekap = v.rekap;
@@ -133,7 +133,7 @@ void discountLines(InvoiceResult &v, std::vector<RecapRow> &sazby)
     }
 }
 
-// Step 12: the total rounded by the parameter; the difference goes into the
+// The total rounded by the parameter; the difference goes into the
 // base and VAT of the highest rate, unless that rate is 0.
 void roundTotal(const QString &zaokrouhleni, rekapitulace &rekap, std::vector<RecapRow> &sazby)
 {
@@ -162,7 +162,7 @@ RecapRow summaryRow(const QString &popis, const QString &sl2 = {}, const QString
     return r;
 }
 
-// Step 19: transport texts, then the lines of the note.
+// The transport texts, then the lines of the note.
 std::vector<OtherLine> otherLines(const TFakturaHlavicka &h)
 {
     std::vector<OtherLine> radky;

@@ -26,7 +26,7 @@ QString radekKalkulace(const TKalkulace &k, bool namesOnly)
                  {NumberMask::format(k.kc_vysledek, MaskaCeny), 8},
                  {NumberMask::format(k.kc_plan, MaskaCeny), 8},
                  {NumberMask::format(static_cast<long double>(k.koeficient), MaskaKoeficientu), 8},
-                 // The specification as a number in its shortest form ("1,5").
+                 // SPECIFIKACE as a number in its shortest form ("1,5").
                  {NumberMask::format(static_cast<long double>(k.specifikace), QString()), 2},
                  {QString::number(k.vykon), 2},
                  {QString::number(k.ucet_md_su), 5},

@@ -11,7 +11,7 @@ class TKalkulace;
 // width and followed by one blank. All fields (155 characters): code (13),
 // name (50), centre (4), accounting calculation (13), production, sale,
 // resulting and planned price (8 each, "#0.00"), coefficient (8,
-// "#0.00000"), specification (2), output (2), debit synthetic and analytic
+// "#0.00000"), SPECIFIKACE (2), output (VYKON, 2), debit synthetic and analytic
 // account (5, 3), credit synthetic and analytic account (5, 3). With names
 // only, the code and the name (65 characters).
 

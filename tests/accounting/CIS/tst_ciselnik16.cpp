@@ -401,7 +401,7 @@ void TestCiselnik16::saveChecks_data()
                                                  << stredisko << u"dal_stredisko"_s;
     QTest::newRow("credit sign") << int(AkceNew) << QStringList{u"dal_znamenko=x"_s} << znamenko
                                  << u"dal_znamenko"_s;
-    // With several faults the first in the Part's order is told.
+    // With several faults the first in the order of the checks is told.
     QTest::newRow("order: movement before VAT")
         << int(AkceNew) << QStringList{u"dph=15"_s, u"pohyb=8"_s} << pohyb << u"pohyb"_s;
     QTest::newRow("order: kind before calculation")
