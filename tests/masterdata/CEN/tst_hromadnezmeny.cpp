@@ -11,13 +11,17 @@
 #include "frame/controls/TWqEdit.h"
 #include "frame/controls/TWqMemo.h"
 #include "frame/controls/TWqStatusBar.h"
+#include "frame/messages/QZ_U_SYS00.h"
 #include "frame/messages/Zpravy.h"
-#include "tests/support/ScriptedMessages.h"
 #include "records/TCenik.h"
 #include "tests/support/CiziZamek.h"
+#include "tests/support/ModalniKroky.h"
+#include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/UzivatelTestu.h"
 
+#include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTest>
@@ -111,6 +115,7 @@ class TestHromadneZmeny : public QObject
 private slots:
     void initTestCase();
     void init();
+    void cleanup();
     void maskToPattern_data();
     void maskToPattern();
     void validation_data();
@@ -127,6 +132,10 @@ private slots:
     void removalOfAnEmptyList();
     void removalWithAHeldItemDeletesNothing();
     void bulkWindowRefusesASurchargeWithAUnit();
+    void bulkWindowRun_data();
+    void bulkWindowRun();
+    void removalWindow_data();
+    void removalWindow();
 
 private:
     TestDatabase m_database;
@@ -137,6 +146,8 @@ void TestHromadneZmeny::initTestCase()
 {
     VELOR_REQUIRE_ENGINE();
     m_database.createSeededAndConnect();
+    // The VAT rate the window's run sets, in code list 2.
+    Sql::exec(db(), u"insert into cis02 (kod, obsah) values (21, 'Základní')"_s);
 }
 
 void TestHromadneZmeny::init()
@@ -146,6 +157,11 @@ void TestHromadneZmeny::init()
     m_zpravy = std::make_unique<ScriptedMessages>();
     for (const char *tabulka : {"cenik", "sklad", "pohyby", "rsklad", "rpohyby"})
         Sql::exec(db(), u"delete from "_s + QString::fromLatin1(tabulka));
+}
+
+void TestHromadneZmeny::cleanup()
+{
+    m_zpravy.reset();
 }
 
 void TestHromadneZmeny::maskToPattern_data()
@@ -442,6 +458,182 @@ void TestHromadneZmeny::bulkWindowRefusesASurchargeWithAUnit()
     QCOMPARE(okno.StatusBar->TextChyba(), u"Přirážku lze přepočítat pouze samostatně!"_s);
     QVERIFY(m_zpravy->shown().isEmpty());
     QCOMPARE(polozka(id), u"21/ks/10/20/spravce"_s);
+}
+
+void TestHromadneZmeny::bulkWindowRun_data()
+{
+    QTest::addColumn<QString>("maska");
+    QTest::addColumn<QMessageBox::StandardButton>("odpoved");
+    QTest::addColumn<bool>("drzena");
+    // The boxes after the question, the VAT of "AB1" and "AB2" after the run,
+    // and the progress's maximum (-1: not shown).
+    QTest::addColumn<QStringList>("zpravy");
+    QTest::addColumn<QStringList>("dph");
+    QTest::addColumn<int>("prubeh");
+
+    const QString otazka = u"Opravdu chcete provést změny?"_s;
+    QTest::newRow("run") << QString() << QMessageBox::Yes << false
+                         << QStringList{otazka, u"Byly provedeny pořadované změny ceníku!"_s}
+                         << QStringList{u"21"_s, u"21"_s} << 2;
+    QTest::newRow("answered no") << QString() << QMessageBox::No << false << QStringList{otazka}
+                                 << QStringList{u"15"_s, u"21"_s} << -1;
+    QTest::newRow("no item for the mask")
+        << u"ZZ"_s << QMessageBox::Yes << false
+        << QStringList{otazka, u"Nebyly nalezeny žádné položky ceníku pro zadanou masku!"_s}
+        << QStringList{u"15"_s, u"21"_s} << -1;
+    QTest::newRow("an item held elsewhere")
+        << u"AB"_s << QMessageBox::Yes << true
+        << QStringList{otazka, u"Požadovaný záznam je právě zpracováván jiným uživatelem!"_s}
+        << QStringList{u"15"_s, u"21"_s} << -1;
+}
+
+// The run from the window: the question, the progress over the items found,
+// the closing box; the window stays open with its buttons enabled.
+void TestHromadneZmeny::bulkWindowRun()
+{
+    QFETCH(QString, maska);
+    QFETCH(QMessageBox::StandardButton, odpoved);
+    QFETCH(bool, drzena);
+    QFETCH(QStringList, zpravy);
+    QFETCH(QStringList, dph);
+    QFETCH(int, prubeh);
+    const qint64 ab1 = vlozPolozku(u"AB1"_s, u"V"_s, u"S"_s, 15);
+    const qint64 ab2 = vlozPolozku(u"AB2"_s, u"V"_s, u"S"_s, 21);
+    std::unique_ptr<CiziZamek> zamek;
+    if (drzena)
+        zamek = std::make_unique<CiziZamek>(m_database.settings(), u"cenik"_s, ab2);
+    m_zpravy->answer(odpoved);
+    TQZ_F_SYS00 okenkoPrubehu;
+    okenkoPrubehu.ProgressBar->setMaximum(-1);
+    TQZ_F_CEN03 okno(nullptr);
+    bool otevreno = false;
+    bool povoleno = false;
+    ModalniKroky kroky({[&](QWidget *w) {
+        auto *o = jako<TQZ_F_CEN03>(w);
+        QVERIFY(o);
+        o->EditCVYR->setText(maska);
+        o->EditDPH->setText(u"21"_s);
+        o->EditPuvDph->setText(u"15"_s);
+        o->B_Provedeni->click();
+        otevreno = o->isVisible();
+        povoleno = o->B_Provedeni->isEnabled() && o->B_Zpet->isEnabled();
+        o->B_Zpet->click();
+    }});
+    okno.CenikHromadneZmenySpust();
+    QVERIFY(kroky.hotovo());
+    QVERIFY(otevreno);
+    QVERIFY(povoleno);
+    QStringList texty;
+    for (const ZpravaOkna &zprava : m_zpravy->shown())
+        texty << zprava.text;
+    QCOMPARE(texty, zpravy);
+    QCOMPARE(m_zpravy->shown().at(0).defaultButton, QMessageBox::No);
+    QCOMPARE((QStringList{polozka(ab1).section(u'/', 0, 0), polozka(ab2).section(u'/', 0, 0)}), dph);
+    QVERIFY(!okenkoPrubehu.isVisible());
+    QCOMPARE(okenkoPrubehu.ProgressBar->maximum(), prubeh);
+    if (prubeh > 0) {
+        QCOMPARE(okenkoPrubehu.LabelPopis->text(), u"Probíhají hromadné změny ..."_s);
+        QCOMPARE(okenkoPrubehu.ProgressBar->value(), prubeh);
+        QVERIFY(!okenkoPrubehu.ButtonStop->isVisibleTo(&okenkoPrubehu));
+    }
+}
+
+void TestHromadneZmeny::removalWindow_data()
+{
+    QTest::addColumn<QString>("obdobi");
+    QTest::addColumn<QMessageBox::StandardButton>("odpoved");
+    QTest::addColumn<bool>("drzena");
+    // Whether "A" and "C" moved after the period too.
+    QTest::addColumn<bool>("vsePohnute");
+    // The memo after "Kontrola" (empty: the check did nothing), the boxes
+    // after it, what NulPohybySpust returned and the items left.
+    QTest::addColumn<QString>("seznam");
+    QTest::addColumn<QStringList>("zpravy");
+    QTest::addColumn<bool>("vysledek");
+    QTest::addColumn<QStringList>("zbyva");
+
+    const QString nalezeno = u"Seznam položek ke zrušení\n\nA      Položka A\nC      Položka C"_s;
+    const QString otazka = u"Chcete opravdu zrušit nepoužívané položky ceníku ?"_s;
+    QTest::newRow("removed") << u"202312"_s << QMessageBox::Yes << false << false << nalezeno
+                             << QStringList{otazka, u"V ceníku bylo zrušeno položek :  2"_s} << true
+                             << QStringList{u"B"_s};
+    QTest::newRow("answered no") << u"202312"_s << QMessageBox::No << false << false << nalezeno << QStringList{otazka}
+                                 << false << QStringList{u"A"_s, u"B"_s, u"C"_s};
+    QTest::newRow("an item held elsewhere")
+        << u"202312"_s << QMessageBox::Yes << true << false << nalezeno
+        << QStringList{otazka, TextChyboveZpravyVyjimky(u"Neprovedeno - chyba dat"_s,
+                                                        u"Požadovaný záznam je právě zpracováván jiným uživatelem!"_s)}
+        << true << QStringList{u"A"_s, u"B"_s, u"C"_s};
+    QTest::newRow("nothing found") << u"202312"_s << QMessageBox::Yes << false << true << u"Seznam položek ke zrušení\n"_s
+                                   << QStringList{otazka, u"V ceníku bylo zrušeno položek :  0"_s} << true
+                                   << QStringList{u"A"_s, u"B"_s, u"C"_s};
+    QTest::newRow("period after the current one")
+        << u"202407"_s << QMessageBox::Yes << false << false << QString() << QStringList{} << false
+        << QStringList{u"A"_s, u"B"_s, u"C"_s};
+    QTest::newRow("no period") << u"2023"_s << QMessageBox::Yes << false << false << QString() << QStringList{} << false
+                               << QStringList{u"A"_s, u"B"_s, u"C"_s};
+}
+
+// "Kontrola" lists the items and fixes the period; "Provedení" asks, removes
+// and closes the window, also after a failure; "Esc - Zpět" closes it
+// without a result.
+void TestHromadneZmeny::removalWindow()
+{
+    QFETCH(QString, obdobi);
+    QFETCH(QMessageBox::StandardButton, odpoved);
+    QFETCH(bool, drzena);
+    QFETCH(bool, vsePohnute);
+    QFETCH(QString, seznam);
+    QFETCH(QStringList, zpravy);
+    QFETCH(bool, vysledek);
+    QFETCH(QStringList, zbyva);
+    const qint64 a = vlozPolozku(u"A"_s);
+    vlozPolozku(u"B"_s);
+    pohyb(u"pohyby"_s, u"B"_s, 202401);
+    vlozPolozku(u"C"_s);
+    if (vsePohnute) {
+        pohyb(u"pohyby"_s, u"A"_s, 202405);
+        pohyb(u"pohyby"_s, u"C"_s, 202405);
+    }
+    std::unique_ptr<CiziZamek> zamek;
+    if (drzena)
+        zamek = std::make_unique<CiziZamek>(m_database.settings(), u"cenik"_s, a);
+    m_zpravy->answer(odpoved);
+    TQZ_F_CEN05 okno(nullptr);
+    QString protokol;
+    bool provedeniNaZacatku = true;
+    bool obdobiZamceno = false;
+    ModalniKroky kroky({[&](QWidget *w) {
+        auto *o = jako<TQZ_F_CEN05>(w);
+        QVERIFY(o);
+        provedeniNaZacatku = o->B_Provedeni->isEnabled();
+        o->E_Obdobi->setText(obdobi);
+        o->B_Kontrola->click();
+        protokol = o->M_Protokol->toPlainText();
+        obdobiZamceno = !o->E_Obdobi->isEnabled();
+        if (o->B_Provedeni->isEnabled())
+            o->B_Provedeni->click();
+        if (o->isVisible())
+            o->B_Zpet->click();
+    }});
+    QCOMPARE(okno.NulPohybySpust(), vysledek);
+    QVERIFY(kroky.hotovo());
+    QVERIFY(!provedeniNaZacatku);
+    QCOMPARE(protokol, seznam);
+    QCOMPARE(obdobiZamceno, !seznam.isEmpty());
+    QStringList texty;
+    for (const ZpravaOkna &zprava : m_zpravy->shown())
+        texty << zprava.text;
+    QCOMPARE(texty, zpravy);
+    if (!zpravy.isEmpty()) {
+        QCOMPARE(m_zpravy->shown().at(0).caption, u"Vymazání položek"_s);
+        QCOMPARE(m_zpravy->shown().at(0).defaultButton, QMessageBox::No);
+    }
+    QStringList zbyle;
+    QSqlQuery dotaz = Sql::exec(db(), u"select cvyr from cenik order by cvyr"_s);
+    while (dotaz.next())
+        zbyle << dotaz.value(0).toString();
+    QCOMPARE(zbyle, zbyva);
 }
 
 QTEST_MAIN(TestHromadneZmeny)
