@@ -3,6 +3,7 @@
 #include "frame/controls/TWqDBGrid.h"
 #include "frame/pattern/SeznamOkno.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QString>
 #include <QTextStream>
@@ -75,4 +76,16 @@ inline void runOnBothEngines(QTextStream &out, const std::function<void(const ch
         run("pg", out);
     else
         out << "pg: skipped (VELOR_TEST_PG is not set)\n";
+}
+
+// The main of a benchmark: the offscreen platform unless another is set, the
+// application, and the measurement on both engines.
+inline int benchMain(int argc, char **argv, const std::function<void(const char *, QTextStream &)> &run)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTextStream out(stdout);
+    runOnBothEngines(out, run);
+    return 0;
 }

@@ -28,7 +28,7 @@ TWqCurrencyEdit *ciselnePole(QWidget *rodic, int desetin, const char *od, const 
     auto *edit = new TWqCurrencyEdit(rodic);
     edit->setDecimals(desetin);
     edit->setZeroEmpty(true);
-    edit->setRange(*Money::fromDecimalText(QString::fromLatin1(od)), *Money::fromDecimalText(QString::fromLatin1(po)));
+    edit->setRange(QString::fromLatin1(od), QString::fromLatin1(po));
     return edit;
 }
 
@@ -40,8 +40,8 @@ std::optional<Money> zmenaCastky(const TWqCurrencyEdit *edit)
 
 std::optional<double> zmenaCisla(const TWqCurrencyEdit *edit)
 {
-    const std::optional<Money> castka = zmenaCastky(edit);
-    return castka ? std::optional<double>(castka->toDouble()) : std::nullopt;
+    const double cislo = edit->number();
+    return cislo == 0 ? std::nullopt : std::optional<double>(cislo);
 }
 } // namespace
 
@@ -56,7 +56,7 @@ TQZ_F_CEN03::TQZ_F_CEN03(QWidget *parent) : QDialog(parent)
     EditUJ = TWqEdit::Textove(this, 4, false);
     EditKC_VYROB = ciselnePole(this, 2, "0", "999999.99");
     EditKC_PRODEJ = ciselnePole(this, 2, "0", "999999.99");
-    EditKOEFICIENT = ciselnePole(this, 4, "0", "9999.9999");
+    EditKOEFICIENT = ciselnePole(this, 5, "0", "9999.99999");
     EditRABAT = ciselnePole(this, 2, "0", "100");
     EditPRIRAZKA_VYROBNI = ciselnePole(this, 2, "-99.99", "99.99");
     EditPRIRAZKA_PRODEJNI = ciselnePole(this, 2, "-99.99", "99.99");

@@ -132,6 +132,7 @@ private slots:
     void removalOfAnEmptyList();
     void removalWithAHeldItemDeletesNothing();
     void bulkWindowRefusesASurchargeWithAUnit();
+    void bulkWindowTakesTheCoefficientWithFiveDecimals();
     void bulkWindowRun_data();
     void bulkWindowRun();
     void removalWindow_data();
@@ -458,6 +459,15 @@ void TestHromadneZmeny::bulkWindowRefusesASurchargeWithAUnit()
     QCOMPARE(okno.StatusBar->TextChyba(), u"Přirážku lze přepočítat pouze samostatně!"_s);
     QVERIFY(m_zpravy->shown().isEmpty());
     QCOMPARE(polozka(id), u"21/ks/10/20/spravce"_s);
+}
+
+void TestHromadneZmeny::bulkWindowTakesTheCoefficientWithFiveDecimals()
+{
+    const qint64 id = vlozPolozku(u"A"_s);
+    TQZ_F_CEN03 okno(nullptr);
+    okno.EditKOEFICIENT->setText(u"1,23456"_s);
+    QCOMPARE(provedHromadneZmeny(okno.zmeny()), 1);
+    QCOMPARE(Sql::value(db(), u"select koeficient from cenik where id = ?"_s, {id}).toDouble(), 1.23456);
 }
 
 void TestHromadneZmeny::bulkWindowRun_data()
