@@ -45,11 +45,8 @@ void run(const char *engine, QTextStream &out)
             Sql::execPrepared(update, {QStringLiteral("20.20"), id});
         transakce.commit();
     });
-    out << engine << ": " << RowCount << " items\n"
-        << "  bulk change:           " << bulk / 1000 << " us\n"
-        << "  bare bound updates:    " << bare / 1000 << " us\n"
-        << "  ratio bulk / bare:     " << ratio(bulk, bare) << "\n";
-    out.flush();
+    printAgainstBare(out, engine, QStringLiteral("%1 items").arg(RowCount), QStringLiteral("bulk change"), bulk,
+                     QStringLiteral("bare bound updates"), bare);
 }
 
 } // namespace

@@ -82,11 +82,8 @@ void run(const char *engine, QTextStream &out)
                                        price(i), price(i), price(i)});
         transakce.commit();
     });
-    out << engine << ": " << RowCount << " HAGARD rows\n"
-        << "  import:                " << import / 1000 << " us\n"
-        << "  bare bound inserts:    " << bare / 1000 << " us\n"
-        << "  ratio import / bare:   " << ratio(import, bare) << "\n";
-    out.flush();
+    printAgainstBare(out, engine, QStringLiteral("%1 HAGARD rows").arg(RowCount), QStringLiteral("import"), import,
+                     QStringLiteral("bare bound inserts"), bare);
 }
 
 } // namespace
