@@ -3,6 +3,7 @@
 #include "frame/controls/TWqDBGrid.h"
 #include "frame/pattern/SeznamOkno.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QString>
 #include <QTextStream>
@@ -66,6 +67,18 @@ inline void printFirstScreen(QTextStream &out, const char *engine, const QString
     out.flush();
 }
 
+// A run against the bare statements that do the same, with their ratio.
+inline void printAgainstBare(QTextStream &out, const char *engine, const QString &data, const QString &measuredName,
+                             qint64 measured, const QString &bareName, qint64 bare)
+{
+    const auto row = [](const QString &name) { return (QStringLiteral("  ") + name + u':').leftJustified(28); };
+    out << engine << ": " << data << "\n"
+        << row(measuredName) << measured / 1000 << " us\n"
+        << row(bareName) << bare / 1000 << " us\n"
+        << row(QStringLiteral("ratio ") + measuredName + QStringLiteral(" / bare")) << ratio(measured, bare) << "\n";
+    out.flush();
+}
+
 // Runs the measurement on SQLite, and on PostgreSQL when VELOR_TEST_PG names
 // a server.
 inline void runOnBothEngines(QTextStream &out, const std::function<void(const char *, QTextStream &)> &run)
@@ -75,4 +88,16 @@ inline void runOnBothEngines(QTextStream &out, const std::function<void(const ch
         run("pg", out);
     else
         out << "pg: skipped (VELOR_TEST_PG is not set)\n";
+}
+
+// The main of a benchmark: the offscreen platform unless another is set, the
+// application, and the measurement on both engines.
+inline int benchMain(int argc, char **argv, const std::function<void(const char *, QTextStream &)> &run)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTextStream out(stdout);
+    runOnBothEngines(out, run);
+    return 0;
 }

@@ -15,7 +15,6 @@
 #include "tests/support/TestDatabase.h"
 #include "tests/support/UzivatelTestu.h"
 
-#include <QApplication>
 #include <QSqlQuery>
 #include <QTextStream>
 
@@ -96,10 +95,5 @@ void run(const char *engine, QTextStream &out)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTextStream out(stdout);
-    runOnBothEngines(out, run);
-    return 0;
+    return benchMain(argc, argv, run);
 }

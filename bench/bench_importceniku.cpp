@@ -11,7 +11,6 @@
 #include "tests/support/TestDatabase.h"
 #include "tests/support/UzivatelTestu.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -83,21 +82,13 @@ void run(const char *engine, QTextStream &out)
                                        price(i), price(i), price(i)});
         transakce.commit();
     });
-    out << engine << ": " << RowCount << " HAGARD rows\n"
-        << "  import:                " << import / 1000 << " us\n"
-        << "  bare bound inserts:    " << bare / 1000 << " us\n"
-        << "  ratio import / bare:   " << ratio(import, bare) << "\n";
-    out.flush();
+    printAgainstBare(out, engine, QStringLiteral("%1 HAGARD rows").arg(RowCount), QStringLiteral("import"), import,
+                     QStringLiteral("bare bound inserts"), bare);
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTextStream out(stdout);
-    runOnBothEngines(out, run);
-    return 0;
+    return benchMain(argc, argv, run);
 }

@@ -1,5 +1,6 @@
 #include "core/Cisla.h"
 
+#include "core/DecimalText.h"
 #include "core/Rounding.h"
 #include "core/VelorError.h"
 
@@ -115,7 +116,7 @@ bool isGroupSeparator(QChar c)
 }
 } // namespace
 
-std::optional<Money> parse(QStringView text)
+std::optional<qint64> parseUnits(QStringView text, int decimals)
 {
     QString compact;
     compact.reserve(text.size());
@@ -123,7 +124,13 @@ std::optional<Money> parse(QStringView text)
         if (!isGroupSeparator(c))
             compact.append(c);
     }
-    return Money::fromDecimalText(compact);
+    return DesetinnyTextNaJednotky(compact, decimals);
+}
+
+std::optional<Money> parse(QStringView text)
+{
+    const std::optional<qint64> units = parseUnits(text, 4);
+    return units ? std::optional<Money>(Money::fromRaw(*units)) : std::nullopt;
 }
 
 QString format(Money value, int decimals, bool grouped)

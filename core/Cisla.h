@@ -43,6 +43,10 @@ namespace CzechNumberText
 // no-break spaces, anywhere in the digits); empty text or anything else that
 // is not such a number gives nullopt.
 std::optional<Money> parse(QStringView text);
+// The same reading in units of the last of the decimals given (0 to 9):
+// "1,23456" with 5 decimals gives 123456; further digits are rounded half to
+// even.
+std::optional<qint64> parseUnits(QStringView text, int decimals);
 
 // Formats with the given decimals (0 to 4; the value is rounded half to
 // even) and, when grouped, blanks between groups of thousands: "-12 345,50".

@@ -1,5 +1,6 @@
 #include "core/Money.h"
 
+#include "core/DecimalText.h"
 #include "core/Rounding.h"
 
 Money Money::fromLongDouble(long double value)
@@ -11,59 +12,8 @@ Money Money::fromDouble(double value) { return fromLongDouble(static_cast<long d
 
 std::optional<Money> Money::fromDecimalText(QStringView text)
 {
-    text = text.trimmed();
-    if (text.isEmpty())
-        return std::nullopt;
-    bool negative = false;
-    if (text.front() == u'-' || text.front() == u'+') {
-        negative = text.front() == u'-';
-        text = text.mid(1);
-    }
-    qint64 whole = 0;
-    qint64 fraction = 0;
-    int fractionDigits = 0;
-    bool seenSeparator = false;
-    bool seenDigit = false;
-    bool roundUp = false;
-    bool exactHalf = true;
-    int extraDigits = 0;
-    for (QChar c : text) {
-        if (c == u'.' || c == u',') {
-            if (seenSeparator)
-                return std::nullopt;
-            seenSeparator = true;
-            continue;
-        }
-        if (!c.isDigit())
-            return std::nullopt;
-        seenDigit = true;
-        const int digit = c.digitValue();
-        if (!seenSeparator) {
-            if (whole > (std::numeric_limits<qint64>::max() / Scale - 9) / 10)
-                return std::nullopt;
-            whole = whole * 10 + digit;
-        } else if (fractionDigits < 4) {
-            fraction = fraction * 10 + digit;
-            ++fractionDigits;
-        } else {
-            // Digits beyond the fourth decide the rounding: half to even.
-            if (extraDigits == 0) {
-                roundUp = digit >= 5;
-                exactHalf = digit == 5;
-            } else if (digit != 0) {
-                exactHalf = false;
-            }
-            ++extraDigits;
-        }
-    }
-    if (!seenDigit)
-        return std::nullopt;
-    for (int i = fractionDigits; i < 4; ++i)
-        fraction *= 10;
-    qint64 value = whole * Scale + fraction;
-    if (roundUp && !(exactHalf && value % 2 == 0))
-        ++value;
-    return Money(negative ? -value : value);
+    const std::optional<qint64> units = DesetinnyTextNaJednotky(text, 4);
+    return units ? std::optional<Money>(Money(*units)) : std::nullopt;
 }
 
 Money Money::fromSql(const QVariant &value)

@@ -8,7 +8,9 @@
 #include "masterdata/CEN/QZ_U_CEN01.h"
 #include "masterdata/CEN/QZ_U_CEN01P.h"
 #include "masterdata/CEN/QZ_U_CEN02.h"
+#include "masterdata/CEN/QZ_U_CEN03.h"
 #include "masterdata/CEN/QZ_U_CEN04.h"
+#include "masterdata/CEN/QZ_U_CEN05.h"
 #include "masterdata/CEN/QZ_U_CEN20.h"
 #include "masterdata/CEN/QZ_U_CEN20P.h"
 #include "masterdata/CIS/QZ_U_CIS00.h"
@@ -38,9 +40,11 @@ void RegistrujMasterdata()
     // The calculation price list and its picker are made on first use and kept.
     VstupyFrame::Nabidka::Kalkulace.registruj([] { VytvorCEN20().KalkulaceSpust(); });
     VstupyFrame::Vybery::Kalkulace.registruj([](const QString &text) { return VytvorCEN20P().Vyber(text); });
-    // The price list's text file is made for one call each.
+    // The price list's tools are made for one call each.
     VstupyMasterdata::Cenik::TextovySoubor.registruj(
         [](const QString &funkce) { return TQZ_F_CEN04(HlavniOkno()).TextCenikSpust(funkce); });
+    VstupyMasterdata::Cenik::HromadneZmeny.registruj([] { TQZ_F_CEN03(HlavniOkno()).CenikHromadneZmenySpust(); });
+    VstupyMasterdata::Cenik::RuseniBezPohybu.registruj([] { return TQZ_F_CEN05(HlavniOkno()).NulPohybySpust(); });
     // The catalogue is made for one opening each.
     VstupyFrame::Nabidka::Ciselniky.registruj([] {
         TQZ_F_CIS00 okno(HlavniOkno());

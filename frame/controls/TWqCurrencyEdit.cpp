@@ -1,6 +1,7 @@
-#include "core/Cisla.h"
 #include "frame/controls/TWqCurrencyEdit.h"
 
+#include "core/Cisla.h"
+#include "core/Rounding.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -16,6 +17,22 @@ bool isBlank(QChar c)
     return c == u' ' || c == QChar(0x00A0) || c == QChar(0x202F);
 }
 
+constexpr qint64 UnitsPerMoneyUnit = 10; // the fifth decimal against Money's fourth
+
+qint64 powerOfTen(int exponent)
+{
+    qint64 power = 1;
+    for (int i = 0; i < exponent; ++i)
+        power *= 10;
+    return power;
+}
+
+// Units of the fifth decimal, divided by the step and rounded half to even.
+qint64 dividedRounded(qint64 units, qint64 step)
+{
+    return static_cast<qint64>(roundHalfEven(static_cast<long double>(units) / step));
+}
+
 struct NumberRules {
     int decimals = 2;
     bool negativeAllowed = true;
@@ -29,7 +46,7 @@ struct NumberRules {
 class NumberValidator : public QValidator
 {
 public:
-    NumberValidator(NumberRules rules, std::function<bool(Money)> inRange, QObject *parent)
+    NumberValidator(NumberRules rules, std::function<bool(qint64)> inRange, QObject *parent)
         : QValidator(parent), m_rules(rules), m_inRange(std::move(inRange))
     {
     }
@@ -67,7 +84,7 @@ public:
             return Acceptable;
         if (!anyDigit)
             return Intermediate;
-        const std::optional<Money> value = CzechNumberText::parse(input);
+        const std::optional<qint64> value = CzechNumberText::parseUnits(input, TWqCurrencyEdit::MaxDecimals);
         if (!value)
             return Invalid;
         return m_inRange(*value) ? Acceptable : Intermediate;
@@ -75,7 +92,7 @@ public:
 
 private:
     NumberRules m_rules;
-    std::function<bool(Money)> m_inRange;
+    std::function<bool(qint64)> m_inRange;
 };
 
 } // namespace
@@ -94,7 +111,7 @@ void TWqCurrencyEdit::setCelaCisla(bool celaCisla)
 
 void TWqCurrencyEdit::setDecimals(int decimals)
 {
-    m_decimals = std::clamp(decimals, 0, 4);
+    m_decimals = std::clamp(decimals, 0, MaxDecimals);
     updateValidator();
 }
 
@@ -102,7 +119,7 @@ void TWqCurrencyEdit::setZeroEmpty(bool zeroEmpty)
 {
     m_zeroEmpty = zeroEmpty;
     if (!text().isEmpty())
-        setText(display(value()));
+        setText(display(units()));
 }
 
 TWqCurrencyEdit *TWqCurrencyEdit::CeleCislo(QWidget *parent, int cislic, bool nulaPrazdna)
@@ -122,19 +139,46 @@ void TWqCurrencyEdit::setMaxCharacters(int maxCharacters)
 
 void TWqCurrencyEdit::setRange(Money minimum, Money maximum)
 {
-    m_minimum = minimum;
-    m_maximum = std::max(minimum, maximum);
+    m_minimum = minimum.raw() * UnitsPerMoneyUnit;
+    m_maximum = std::max(*m_minimum, maximum.raw() * UnitsPerMoneyUnit);
     updateValidator();
+}
+
+void TWqCurrencyEdit::setRange(QStringView minimum, QStringView maximum)
+{
+    m_minimum = CzechNumberText::parseUnits(minimum, MaxDecimals).value_or(0);
+    m_maximum = std::max(*m_minimum, CzechNumberText::parseUnits(maximum, MaxDecimals).value_or(0));
+    updateValidator();
+}
+
+qint64 TWqCurrencyEdit::units() const
+{
+    return limited(rounded(CzechNumberText::parseUnits(text(), MaxDecimals).value_or(0)));
+}
+
+void TWqCurrencyEdit::setUnits(qint64 newUnits)
+{
+    setText(display(limited(rounded(newUnits))));
 }
 
 Money TWqCurrencyEdit::value() const
 {
-    return limited(CzechNumberText::parse(text()).value_or(Money()).rounded(decimals()));
+    return Money::fromRaw(dividedRounded(units(), UnitsPerMoneyUnit));
 }
 
 void TWqCurrencyEdit::setValue(Money newValue)
 {
-    setText(display(limited(newValue)));
+    setUnits(newValue.raw() * UnitsPerMoneyUnit);
+}
+
+double TWqCurrencyEdit::number() const
+{
+    return static_cast<double>(static_cast<long double>(units()) / powerOfTen(MaxDecimals));
+}
+
+void TWqCurrencyEdit::setNumber(double newValue)
+{
+    setUnits(static_cast<qint64>(roundHalfEven(static_cast<long double>(newValue) * powerOfTen(MaxDecimals))));
 }
 
 qint64 TWqCurrencyEdit::asInteger() const
@@ -156,19 +200,19 @@ void TWqCurrencyEdit::keyPressEvent(QKeyEvent *event)
 void TWqCurrencyEdit::focusOutEvent(QFocusEvent *event)
 {
     TWqEdit::focusOutEvent(event);
-    setValue(value());
+    setUnits(units());
 }
 
 void TWqCurrencyEdit::updateValidator()
 {
-    const NumberRules rules{decimals(), !m_minimum || *m_minimum < Money(), m_maxCharacters};
-    auto inRange = [this](Money candidate) { return limited(candidate) == candidate; };
+    const NumberRules rules{decimals(), !m_minimum || *m_minimum < 0, m_maxCharacters};
+    auto inRange = [this](qint64 candidate) { return limited(candidate) == candidate; };
     const QValidator *previous = validator();
     setValidator(new NumberValidator(rules, inRange, this));
     delete previous;
 }
 
-Money TWqCurrencyEdit::limited(Money candidate) const
+qint64 TWqCurrencyEdit::limited(qint64 candidate) const
 {
     if (m_minimum && candidate < *m_minimum)
         return *m_minimum;
@@ -177,9 +221,15 @@ Money TWqCurrencyEdit::limited(Money candidate) const
     return candidate;
 }
 
-QString TWqCurrencyEdit::display(Money shown) const
+qint64 TWqCurrencyEdit::rounded(qint64 candidate) const
 {
-    if (m_zeroEmpty && shown.isZero())
+    const qint64 step = powerOfTen(MaxDecimals - decimals());
+    return dividedRounded(candidate, step) * step;
+}
+
+QString TWqCurrencyEdit::display(qint64 shown) const
+{
+    if (m_zeroEmpty && shown == 0)
         return {};
-    return CzechNumberText::format(shown, decimals(), !m_celaCisla);
+    return CisloTextZJednotek(shown / powerOfTen(MaxDecimals - decimals()), decimals(), !m_celaCisla);
 }

@@ -7,7 +7,9 @@
 
 // Number edit: decimal comma, a fixed number of decimals, thousands grouped
 // by blanks when the focus leaves. CelaCisla limits it to whole numbers,
-// which show without groups (periods, codes, IČO).
+// which show without groups (periods, codes, IČO). Amounts are read and set
+// as Money; a number with five decimals, which Money does not carry (a
+// coefficient), through number() and setNumber().
 class TWqCurrencyEdit : public TWqEdit
 {
     Q_OBJECT
@@ -19,7 +21,9 @@ public:
     bool CelaCisla() const { return m_celaCisla; }
     void setCelaCisla(bool celaCisla);
 
-    // Decimals shown and accepted, 0 to 4 (2 by default; 0 with CelaCisla).
+    static constexpr int MaxDecimals = 5;
+
+    // Decimals shown and accepted, 0 to MaxDecimals (2 by default; 0 with CelaCisla).
     int decimals() const { return m_celaCisla ? 0 : m_decimals; }
     void setDecimals(int decimals);
 
@@ -34,10 +38,16 @@ public:
     // Values outside the range are brought to its nearest end when the
     // focus leaves.
     void setRange(Money minimum, Money maximum);
+    // The same with limits as decimal text, exact to five decimals ("9999.99999").
+    void setRange(QStringView minimum, QStringView maximum);
 
     // The value typed, within the range; an empty or unreadable text is zero.
+    // With five decimals Money holds it rounded to four: read number().
     Money value() const;
     void setValue(Money value);
+    // The value typed with all its decimals, and one set rounded to them.
+    double number() const;
+    void setNumber(double value);
     qint64 asInteger() const;
     void setAsInteger(qint64 value) { setValue(Money::fromWhole(value)); }
 
@@ -46,14 +56,18 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    // Values are held in units of the fifth decimal.
+    qint64 units() const;
+    void setUnits(qint64 units);
     void updateValidator();
-    Money limited(Money value) const;
-    QString display(Money value) const;
+    qint64 limited(qint64 units) const;
+    qint64 rounded(qint64 units) const;
+    QString display(qint64 units) const;
 
     bool m_celaCisla = false;
     int m_decimals = 2;
     bool m_zeroEmpty = false;
     int m_maxCharacters = 0;
-    std::optional<Money> m_minimum;
-    std::optional<Money> m_maximum;
+    std::optional<qint64> m_minimum;
+    std::optional<qint64> m_maximum;
 };

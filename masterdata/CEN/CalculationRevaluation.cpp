@@ -7,16 +7,13 @@
 #include "db/RowLock.h"
 #include "db/Sql.h"
 #include "db/Tabulky.h"
+#include "masterdata/CEN/PriceListRuns.h"
 
 #include <QSqlQuery>
 #include <vector>
 
 namespace
 {
-const QString VlastniCenik = QStringLiteral("V");
-const QString SkladovaPolozka = QStringLiteral("S");
-const QString TextDrzeneVety = QStringLiteral("Požadovaný záznam je právě zpracováván jiným uživatelem!");
-
 struct NovaCena {
     qint64 id = 0;
     Money vyrobni;

@@ -192,8 +192,7 @@ TWqCurrencyEdit *TQZ_F_CEN01D::castka(const QString &popis, int desetin, const c
 {
     auto *edit = new TWqCurrencyEdit(this);
     edit->setDecimals(desetin);
-    edit->setRange(*Money::fromDecimalText(QString::fromLatin1(minimum)),
-                   *Money::fromDecimalText(QString::fromLatin1(maximum)));
+    edit->setRange(QString::fromLatin1(minimum), QString::fromLatin1(maximum));
     pridejRadek(popis, edit);
     pridejEditor(edit);
     return edit;
@@ -270,7 +269,7 @@ void TQZ_F_CEN01D::naplnEditory()
     EditDPH->setText(sazbaText(Veta.dph));
     EditSPDAN->setValue(Money::fromDouble(Veta.spdan));
     EditKALK->setText(Veta.kalk);
-    EditKOEFICIENT->setValue(Money::fromDouble(Veta.koeficient));
+    EditKOEFICIENT->setNumber(Veta.koeficient);
     EditHMOTNOST->setValue(Money::fromDouble(Veta.hmotnost));
     EditODPAD->setValue(Money::fromDouble(Veta.odpad));
     EditKC_NAKUP->setValue(Veta.kc_nakup);
@@ -468,7 +467,7 @@ bool TQZ_F_CEN01D::zapisVetu()
     Veta.dph = cisloZTextu(EditDPH->text());
     Veta.spdan = cisloZTextu(EditSPDAN->text());
     Veta.kalk = EditKALK->text();
-    Veta.koeficient = cisloZTextu(EditKOEFICIENT->text());
+    Veta.koeficient = EditKOEFICIENT->number();
     Veta.hmotnost = cisloZTextu(EditHMOTNOST->text());
     Veta.odpad = cisloZTextu(EditODPAD->text());
     Veta.kc_nakup = EditKC_NAKUP->value();

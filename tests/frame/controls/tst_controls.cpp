@@ -121,6 +121,8 @@ private slots:
     void numberTextFormats();
     void numberEditTyping_data();
     void numberEditTyping();
+    void numberEditFiveDecimals_data();
+    void numberEditFiveDecimals();
     void dateTextParses_data();
     void dateTextParses();
     void kontrolaDatumu_data();
@@ -414,6 +416,41 @@ void TestControls::numberEditTyping()
     FocusFixture fixture(edit);
     QCOMPARE(typeAndLeave(fixture, edit, typed), shown);
     QCOMPARE(edit->value().toDecimalText(), value);
+}
+
+void TestControls::numberEditFiveDecimals_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("number");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("five decimals kept") << "0,12345" << "0,12345" << 0.12345 << "0.1234";
+    QTest::newRow("sixth decimal refused") << "0,123456" << "0,12345" << 0.12345 << "0.1234";
+    QTest::newRow("the maximum") << "9999,99999" << "9 999,99999" << 9999.99999 << "10000.0000";
+    QTest::newRow("above the maximum brought to it") << "10000" << "9 999,99999" << 9999.99999 << "10000.0000";
+    QTest::newRow("the smallest step") << "0,00001" << "0,00001" << 0.00001 << "0.0000";
+    QTest::newRow("zero shows empty") << "0,00000" << "" << 0.0 << "0.0000";
+}
+
+// A number with five decimals, which Money does not carry, keeps them when
+// the focus leaves and when it is set again.
+void TestControls::numberEditFiveDecimals()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(double, number);
+    QFETCH(QString, value);
+    auto *edit = new TWqCurrencyEdit;
+    edit->setDecimals(5);
+    edit->setZeroEmpty(true);
+    edit->setRange(u"0", u"9999.99999");
+    FocusFixture fixture(edit);
+    QCOMPARE(typeAndLeave(fixture, edit, typed), shown);
+    QCOMPARE(edit->number(), number);
+    QCOMPARE(edit->value().toDecimalText(), value);
+    edit->clear();
+    edit->setNumber(number);
+    QCOMPARE(edit->text(), shown);
 }
 
 void TestControls::dateTextParses_data()

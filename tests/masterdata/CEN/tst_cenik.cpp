@@ -349,6 +349,7 @@ void TestCenik::newItemWithMarginAndCalculation()
         detail.EditMJ->setText(u"ks"_s);
         detail.EditDPH->setText(u"21"_s);
         detail.EditKALK->setText(u"15"_s);
+        detail.EditKOEFICIENT->setText(u"1,23456"_s);
         detail.EditKC_VYROB->setText(u"100"_s);
         detail.EditRABAT->setFocus();
         detail.EditRABAT->setText(u"25"_s);
@@ -370,6 +371,7 @@ void TestCenik::newItemWithMarginAndCalculation()
         Money::fromSql(Sql::value(db(), u"select kc_prodej from cenik where cvyr = 'N1'"_s)).toDecimalText(),
         u"125.0000"_s);
     QCOMPARE(Sql::value(db(), u"select skupina || druh from cenik where cvyr = 'N1'"_s).toString(), u"VS"_s);
+    QCOMPARE(Sql::value(db(), u"select koeficient from cenik where cvyr = 'N1'"_s).toDouble(), 1.23456);
     // The list shows the new item through its search fields.
     QCOMPARE(okno->EditCVYR->text(), u"N1"_s);
     QCOMPARE(okno->model().rowCount(), 1);
