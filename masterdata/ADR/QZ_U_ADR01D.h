@@ -6,8 +6,8 @@
 
 class QCheckBox;
 class TQZ_F_ADR01;
-class QGroupBox;
 class QRadioButton;
+class DiscountGroup;
 class TWqCurrencyEdit;
 class TWqEdit;
 
@@ -53,7 +53,6 @@ public:
     void UlozVetu() override;
     // The editor of the ticked discount kind editable, the other not.
     void NastavSlevu();
-    DruhSlevy zvolenaSleva() const;
 
     TWqCurrencyEdit *EditICO = nullptr;
     TWqCurrencyEdit *EditORGJ = nullptr;
@@ -73,7 +72,7 @@ public:
     TWqEdit *EditB_SYMBOL = nullptr;
     TWqEdit *EditB_SIDLO = nullptr;
     TWqCurrencyEdit *EditSPLAT = nullptr;
-    QGroupBox *GroupSleva = nullptr;
+    DiscountGroup *GroupSleva = nullptr;
     QRadioButton *RBBezSlevy = nullptr;
     QRadioButton *RBSlevaP = nullptr;
     QRadioButton *RBSlevaS = nullptr;
