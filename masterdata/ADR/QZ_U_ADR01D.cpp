@@ -69,11 +69,6 @@ TQZ_F_ADR01D::TQZ_F_ADR01D(QWidget *parent) : DetailOkno(parent)
     formBanka->addRow(QStringLiteral("Splatnost"), EditSPLAT);
 
     GroupSleva = new DiscountGroup(obsah, 6, true);
-    RBBezSlevy = GroupSleva->RBBezSlevy;
-    RBSlevaP = GroupSleva->RBSlevaP;
-    RBSlevaS = GroupSleva->RBSlevaS;
-    EditSLEVAP = GroupSleva->EditSLEVAP;
-    EditSLEVAS = GroupSleva->EditSLEVAS;
 
     auto *ue = new QGroupBox(QStringLiteral("Spojení do ÚE"), obsah);
     auto *formUe = new QFormLayout(ue);
@@ -115,8 +110,8 @@ TQZ_F_ADR01D::TQZ_F_ADR01D(QWidget *parent) : DetailOkno(parent)
     for (TWqEdit *editor :
          {EditDRC, EditDRC_S, EditZKRATKA, EditNAZEV1, EditNAZEV2, EditULICE, EditPSC, EditMESTO, EditZEME,
           EditB_KOD, EditB_PRED, EditB_UCET, EditB_SYMBOL, EditB_SIDLO, static_cast<TWqEdit *>(EditSPLAT),
-          static_cast<TWqEdit *>(EditSLEVAP), static_cast<TWqEdit *>(EditSLEVAS), EditKategorie, EditVazba,
-          EditJMENO, EditPRIJMENI, EditTITUL, EditFUNKCE, EditEMAIL, EditTEL, EditTEL_MOB, EditJINE_S, EditWWW})
+          static_cast<TWqEdit *>(GroupSleva->EditSLEVAP), static_cast<TWqEdit *>(GroupSleva->EditSLEVAS),
+          EditKategorie, EditVazba, EditJMENO, EditPRIJMENI, EditTITUL, EditFUNKCE, EditEMAIL, EditTEL, EditTEL_MOB, EditJINE_S, EditWWW})
         pridejEditor(editor);
     connect(EditPlatceDPH, &QCheckBox::toggled, this, &DetailOkno::AZmena);
     connect(GroupSleva, &DiscountGroup::kindClicked, this, [this] {
@@ -282,9 +277,9 @@ QWidget *TQZ_F_ADR01D::polePartnera(PolePartnera pole) const
     case PolePartnera::Mesto:
         return EditMESTO;
     case PolePartnera::SlevaP:
-        return EditSLEVAP;
+        return GroupSleva->EditSLEVAP;
     case PolePartnera::SlevaS:
-        return EditSLEVAS;
+        return GroupSleva->EditSLEVAS;
     case PolePartnera::Ico:
         break;
     }

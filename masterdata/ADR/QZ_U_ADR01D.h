@@ -6,7 +6,6 @@
 
 class QCheckBox;
 class TQZ_F_ADR01;
-class QRadioButton;
 class DiscountGroup;
 class TWqCurrencyEdit;
 class TWqEdit;
@@ -73,11 +72,6 @@ public:
     TWqEdit *EditB_SIDLO = nullptr;
     TWqCurrencyEdit *EditSPLAT = nullptr;
     DiscountGroup *GroupSleva = nullptr;
-    QRadioButton *RBBezSlevy = nullptr;
-    QRadioButton *RBSlevaP = nullptr;
-    QRadioButton *RBSlevaS = nullptr;
-    TWqCurrencyEdit *EditSLEVAP = nullptr;
-    TWqCurrencyEdit *EditSLEVAS = nullptr;
     TWqEdit *EditKategorie = nullptr;
     TWqEdit *EditVazba = nullptr;
     TWqEdit *EditJMENO = nullptr;

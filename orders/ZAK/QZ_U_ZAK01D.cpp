@@ -90,11 +90,6 @@ TQZ_F_ZAK01D::TQZ_F_ZAK01D(QWidget *parent) : DetailOkno(parent)
     formPrijemce->addRow(QStringLiteral("Město"), EditP_MESTO);
 
     GroupSleva = new DiscountGroup(obsah, 7, false);
-    RBBezSlevy = GroupSleva->RBBezSlevy;
-    RBSlevaP = GroupSleva->RBSlevaP;
-    RBSlevaS = GroupSleva->RBSlevaS;
-    EditSLEVAP = GroupSleva->EditSLEVAP;
-    EditSLEVAS = GroupSleva->EditSLEVAS;
 
     GroupFrekvence = new QGroupBox(QStringLiteral("Frekvence"), obsah);
     auto *formFrekvence = new QVBoxLayout(GroupFrekvence);
@@ -133,8 +128,8 @@ QList<TWqEdit *> TQZ_F_ZAK01D::editory() const
 {
     return {EditZAKAZKA,   EditPUVODNI_ZAKAZKA, EditNAZEV,     EditICO,      EditORGJ,     EditNAZEV_PARTNERA,
             EditDAT_ZAL,   EditDAT_UKO,         EditOBJEDNAVKA, EditSTRED_NAKL, EditP_NAZEV1, EditP_NAZEV2,
-            EditP_ULICE,   EditP_PSC,           EditP_MESTO,   EditKC_SKLAD, EditKC_PRODEJ, EditSLEVAP,
-            EditSLEVAS};
+            EditP_ULICE,   EditP_PSC,           EditP_MESTO,   EditKC_SKLAD, EditKC_PRODEJ,
+            GroupSleva->EditSLEVAP, GroupSleva->EditSLEVAS};
 }
 
 TQZ_F_ZAK01 &TQZ_F_ZAK01D::seznam()
@@ -325,10 +320,10 @@ bool TQZ_F_ZAK01D::KontrolaVety()
     }
     if (EditDAT_UKO->date() < EditDAT_ZAL->date())
         return chyba(QStringLiteral("Datum založení je větší než datum ukončení!"), EditDAT_ZAL);
-    if (RBSlevaP->isChecked() && EditSLEVAP->text().trimmed().isEmpty())
-        return chyba(QStringLiteral("Zadejte slevu!"), EditSLEVAP);
-    if (RBSlevaS->isChecked() && EditSLEVAS->text().trimmed().isEmpty())
-        return chyba(QStringLiteral("Zadejte slevu!"), EditSLEVAS);
+    if (GroupSleva->RBSlevaP->isChecked() && GroupSleva->EditSLEVAP->text().trimmed().isEmpty())
+        return chyba(QStringLiteral("Zadejte slevu!"), GroupSleva->EditSLEVAP);
+    if (GroupSleva->RBSlevaS->isChecked() && GroupSleva->EditSLEVAS->text().trimmed().isEmpty())
+        return chyba(QStringLiteral("Zadejte slevu!"), GroupSleva->EditSLEVAS);
     return true;
 }
 

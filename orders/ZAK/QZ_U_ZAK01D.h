@@ -61,11 +61,6 @@ public:
     QLabel *LabelKC_SKLAD = nullptr;
     QLabel *LabelKC_PRODEJ = nullptr;
     DiscountGroup *GroupSleva = nullptr;
-    QRadioButton *RBBezSlevy = nullptr;
-    QRadioButton *RBSlevaP = nullptr;
-    QRadioButton *RBSlevaS = nullptr;
-    TWqCurrencyEdit *EditSLEVAP = nullptr;
-    TWqCurrencyEdit *EditSLEVAS = nullptr;
     QGroupBox *GroupFrekvence = nullptr;
     QRadioButton *RBPravidelna = nullptr;
     QRadioButton *RBNepravidelna = nullptr;

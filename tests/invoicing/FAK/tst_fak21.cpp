@@ -127,6 +127,16 @@ void opust(QWidget *pole, Qt::FocusReason duvod = Qt::TabFocusReason)
     QApplication::sendEvent(pole, &udalost);
 }
 
+// Closes a header window that a step's keys left open, so that the test
+// goes on and fails on what the keys should have done.
+void zavriPoKroku(TQZ_F_FAK21 &o)
+{
+    if (o.isVisible()) {
+        o.zmena = false;
+        o.reject();
+    }
+}
+
 // What the pickers were asked for, in the form "picker: preset".
 QString g_videno;
 
@@ -804,10 +814,7 @@ void TestFak21::modalThroughEntryKey()
             fokusNaPohybu = o->focusWidget() == o->EditPohyb;
             QTest::keyClicks(o->EditKsymbol, u"0308"_s);
             QTest::keyClick(o, Qt::Key_F2);
-            if (o->isVisible()) {
-                o->zmena = false;
-                o->reject();
-            }
+            zavriPoKroku(*o);
         }});
         QCOMPARE(zahlavi({AkceNew, u"FAKTURA"_s, FakturaPrazdna, v.hlavicka, v.polozky}), FakturaZadana);
         QVERIFY(kroky.hotovo());
@@ -833,10 +840,7 @@ void TestFak21::modalThroughEntryKey()
             poOprave = o->Akce == AkceUpdate && !o->EditZAKAZKA->Cteni() && o->AUloz->isEnabled() &&
                        o->focusWidget() == o->EditZAKAZKA;
             QTest::keyClick(o, Qt::Key_Escape);
-            if (o->isVisible()) {
-                o->zmena = false;
-                o->reject();
-            }
+            zavriPoKroku(*o);
         }});
         QCOMPARE(zahlavi({AkceDetail, u"FAKTURA"_s, FakturaZadana, v.hlavicka, v.polozky}), FakturaZadana);
         QVERIFY(kroky.hotovo());
