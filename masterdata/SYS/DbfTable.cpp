@@ -1,24 +1,123 @@
 #include "masterdata/SYS/DbfTable.h"
 
 #include "core/VelorError.h"
+#include "masterdata/SYS/DbfStructure.h"
 #include "masterdata/SYS/TableFileValues.h"
 
 #include <QDate>
 #include <QRegularExpression>
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <optional>
+#include <string>
 
 using namespace TableFileValues;
 
 namespace
 {
 
-[[noreturn]] void dbaseDamaged(const QString &why)
+// shapelib reads through file hooks; these give it the bytes already read
+// and checked, and nothing else (no code-page file beside the table, no
+// second look at a file that may have changed meanwhile).
+struct MemoryFile {
+    const QByteArray *bytes;
+    qsizetype position = 0;
+};
+
+// The bytes the next open hands out (once), and the library's last
+// complaint, which it reports only through a hook without context.
+thread_local const QByteArray *t_opening = nullptr;
+thread_local std::string t_shapelibError;
+
+MemoryFile &memoryFile(SAFile file)
 {
-    throw VelorError(QStringLiteral("Soubor není platnou tabulkou dBASE: %1").arg(why));
+    return *reinterpret_cast<MemoryFile *>(file);
+}
+
+SAFile openMemory(const char *, const char *access)
+{
+    if (!t_opening || std::strpbrk(access, "wa+"))
+        return nullptr;
+    auto *file = new MemoryFile{t_opening};
+    t_opening = nullptr;
+    return reinterpret_cast<SAFile>(file);
+}
+
+SAOffset readMemory(void *target, SAOffset size, SAOffset count, SAFile handle)
+{
+    MemoryFile &file = memoryFile(handle);
+    const qsizetype available = file.bytes->size() - file.position;
+    if (size == 0 || available <= 0)
+        return 0;
+    const SAOffset whole = std::min<SAOffset>(count, static_cast<SAOffset>(available) / size);
+    std::memcpy(target, file.bytes->constData() + file.position, whole * size);
+    file.position += static_cast<qsizetype>(whole * size);
+    return whole;
+}
+
+SAOffset writeNothing(void *, SAOffset, SAOffset, SAFile)
+{
+    return 0;
+}
+
+SAOffset seekMemory(SAFile handle, SAOffset offset, int whence)
+{
+    MemoryFile &file = memoryFile(handle);
+    const qsizetype size = file.bytes->size();
+    // Positions beyond the end are clamped to it: reading there gives nothing.
+    const qsizetype step = static_cast<qsizetype>(std::min<SAOffset>(offset, static_cast<SAOffset>(size)));
+    switch (whence) {
+    case SEEK_SET:
+        file.position = step;
+        break;
+    case SEEK_CUR:
+        file.position = std::min(size, file.position + step);
+        break;
+    case SEEK_END:
+        file.position = size;
+        break;
+    default:
+        return static_cast<SAOffset>(-1);
+    }
+    return 0;
+}
+
+SAOffset tellMemory(SAFile handle)
+{
+    return static_cast<SAOffset>(memoryFile(handle).position);
+}
+
+int flushNothing(SAFile)
+{
+    return 0;
+}
+
+int closeMemory(SAFile handle)
+{
+    delete &memoryFile(handle);
+    return 0;
+}
+
+int removeNothing(const char *)
+{
+    return -1;
+}
+
+void keepShapelibError(const char *message)
+{
+    t_shapelibError = message;
+}
+
+[[noreturn]] void shapelibFailed(const QString &what)
+{
+    if (t_shapelibError.empty())
+        throw VelorError(what);
+    throw VelorError(QStringLiteral("%1 (%2)").arg(what, QString::fromLocal8Bit(t_shapelibError.c_str())));
 }
 
 // The code page of a language driver byte; 0 when it names none.
-int codePageOfDriver(uchar driver)
+int codePageOfDriver(int driver)
 {
     switch (driver) {
     case 0x01: case 0x09: case 0x0B: case 0x0D: case 0x0F: case 0x11: case 0x15: case 0x18: case 0x19: case 0x1B:
@@ -67,141 +166,112 @@ int codePageOfDriver(uchar driver)
     }
 }
 
-// The largest length a field of that type may have; 0 for a type not known.
-int maximumLength(char type)
+// The language driver as the library names it ("LDID/200"); 0 for none.
+int languageDriver(DBFHandle table)
 {
-    switch (type) {
-    case 'C':
-        return 255;
-    case 'N': case 'F':
-        return 32;
-    case 'D': case 'Y': case 'T': case 'O': case '@':
-        return 8;
-    case 'L':
-        return 1;
-    case 'I': case '+':
-        return 4;
-    case 'M': case 'B': case 'G': case 'P':
-        return 10;
-    case '0':
-        return 255;
-    default:
-        return 0;
-    }
+    const char *name = DBFGetCodePage(table);
+    int driver = 0;
+    if (name && std::sscanf(name, "LDID/%d", &driver) == 1)
+        return driver;
+    return 0;
 }
 
 } // namespace
 
-bool DbfTable::hasSignature(const QByteArray &bytes)
+DbfTable::DbfTable(QByteArray bytes) : m_bytes(std::move(bytes))
 {
-    if (bytes.size() < 32)
-        return false;
-    switch (static_cast<uchar>(bytes[0])) {
-    case 0x02: case 0x03: case 0x04: case 0x05: case 0x30: case 0x31: case 0x32: case 0x43: case 0x63: case 0x83:
-    case 0x8B: case 0x8C: case 0x8E: case 0xCB: case 0xF5: case 0xFB:
-        return true;
-    default:
-        return false;
-    }
-}
+    DbfStructure::check(m_bytes);
+    m_visualFoxPro = static_cast<uchar>(m_bytes[0]) >= 0x30 && static_cast<uchar>(m_bytes[0]) <= 0x32;
 
-DbfTable::DbfTable(QByteArray bytes) : TableFile(std::move(bytes))
-{
-    if (!hasSignature(m_bytes))
-        dbaseDamaged(QStringLiteral("neznámá verze."));
-    const char *data = m_bytes.constData();
-    const qsizetype size = m_bytes.size();
-    const uchar version = static_cast<uchar>(data[0]);
-    m_visualFoxPro = version >= 0x30 && version <= 0x32;
-    m_level7 = (version & 0x07) == 0x04;
-    const uchar month = static_cast<uchar>(data[2]);
-    const uchar day = static_cast<uchar>(data[3]);
-    if (month > 12 || day > 31)
-        dbaseDamaged(QStringLiteral("neplatné datum změny."));
-    const quint32 records = littleEndian32(data + 4);
-    const int headerLength = littleEndian16(data + 8);
-    const int recordLength = littleEndian16(data + 10);
-    const int descriptorsAt = m_level7 ? 68 : 32;
-    const int descriptorSize = m_level7 ? 48 : 32;
-    const int typeAt = m_level7 ? 32 : 11;
-    const int lengthAt = m_level7 ? 33 : 16;
-    if (headerLength < descriptorsAt + descriptorSize + 1 || headerLength > size)
-        dbaseDamaged(QStringLiteral("neplatná délka hlavičky."));
-    if (recordLength < 2)
-        dbaseDamaged(QStringLiteral("neplatná délka záznamu."));
+    SAHooks hooks;
+    SASetupDefaultHooks(&hooks);
+    hooks.FOpen = openMemory;
+    hooks.FRead = readMemory;
+    hooks.FWrite = writeNothing;
+    hooks.FSeek = seekMemory;
+    hooks.FTell = tellMemory;
+    hooks.FFlush = flushNothing;
+    hooks.FClose = closeMemory;
+    hooks.Remove = removeNothing;
+    hooks.Error = keepShapelibError;
+    t_shapelibError.clear();
+    t_opening = &m_bytes;
+    m_table.reset(DBFOpenLL("tabulka.dbf", "rb", &hooks));
+    t_opening = nullptr;
+    if (!m_table)
+        shapelibFailed(QStringLiteral("Tabulku dBASE nelze otevřít."));
 
-    int position = descriptorsAt;
     int offset = 1;
-    while (position < headerLength && data[position] != 0x0D) {
-        if (position + descriptorSize > headerLength)
-            dbaseDamaged(QStringLiteral("popis sloupců přesahuje hlavičku."));
+    for (int i = 0, count = DBFGetFieldCount(m_table.get()); i < count; ++i) {
         Field field;
-        field.type = data[position + typeAt];
-        field.length = static_cast<uchar>(data[position + lengthAt]);
+        field.type = DBFGetNativeFieldType(m_table.get(), i);
+        DBFGetFieldInfo(m_table.get(), i, nullptr, &field.length, nullptr);
         field.offset = offset;
-        if (field.length < 1 || field.length > maximumLength(field.type))
-            dbaseDamaged(QStringLiteral("neplatný popis sloupce %1.").arg(m_fields.size() + 1));
         offset += field.length;
         m_fields.push_back(field);
-        position += descriptorSize;
     }
-    if (position >= headerLength)
-        dbaseDamaged(QStringLiteral("chybí konec popisu sloupců."));
-    if (m_fields.empty() || offset != recordLength)
-        dbaseDamaged(QStringLiteral("sloupce neodpovídají délce záznamu."));
-    if (static_cast<qint64>(headerLength) + static_cast<qint64>(records) * recordLength > size)
-        dbaseDamaged(QStringLiteral("soubor je kratší, než uvádí hlavička."));
-
-    // After the records comes the end mark or nothing; a whole further
-    // record means that the header tells fewer records than the file holds.
-    const qint64 end = static_cast<qint64>(headerLength) + static_cast<qint64>(records) * recordLength;
-    if (size - end >= recordLength && (data[end] == ' ' || data[end] == '*'))
-        dbaseDamaged(QStringLiteral("soubor obsahuje více záznamů, než uvádí hlavička."));
-
-    m_rows.reserve(records);
-    for (quint32 i = 0; i < records; ++i) {
-        const qsizetype at = headerLength + static_cast<qsizetype>(i) * recordLength;
-        const char flag = data[at];
-        if (flag == '*')
-            continue;
-        if (flag != ' ')
-            dbaseDamaged(QStringLiteral("neplatný příznak záznamu %1.").arg(i + 1));
-        m_rows.push_back(at);
-    }
-    m_decoder = decoderForCodePage(codePageOfDriver(static_cast<uchar>(data[29])));
+    for (int record = 0, count = DBFGetRecordCount(m_table.get()); record < count; ++record)
+        if (!DBFIsRecordDeleted(m_table.get(), record))
+            m_rows.push_back(record);
+    if (!t_shapelibError.empty())
+        shapelibFailed(QStringLiteral("Tabulku dBASE nelze přečíst."));
+    m_decoder = decoderForCodePage(codePageOfDriver(languageDriver(m_table.get())));
 }
 
-QString DbfTable::value(int column, const char *record)
+void DbfTable::readRecord(int record)
+{
+    t_shapelibError.clear();
+    m_raw = DBFReadTuple(m_table.get(), record);
+    if (!m_raw)
+        shapelibFailed(QStringLiteral("záznam nelze přečíst."));
+    m_record = record;
+}
+
+std::optional<QByteArray> DbfTable::text(int column)
+{
+    const char *value = DBFReadStringAttribute(m_table.get(), m_record, column);
+    if (!value)
+        shapelibFailed(QStringLiteral("hodnotu nelze přečíst."));
+    QByteArray copy(value);
+    if (DBFIsAttributeNULL(m_table.get(), m_record, column))
+        return std::nullopt;
+    return copy;
+}
+
+QString DbfTable::value(int column)
 {
     const Field &field = m_fields[static_cast<size_t>(column)];
-    const char *data = record + field.offset;
+    const char *raw = m_raw + field.offset;
     switch (field.type) {
     case 'C':
-        return decodeText(m_decoder, data, field.length);
+        return m_decoder.decode(text(column).value_or(QByteArray()));
     case 'N':
     case 'F': {
         static const QRegularExpression number(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
-        const QString text = QString::fromLatin1(data, field.length).remove(QChar(0)).trimmed();
-        if (text.isEmpty())
+        const std::optional<QByteArray> bytes = text(column);
+        if (!bytes)
             return {};
-        if (!number.match(text).hasMatch())
-            throw VelorError(QStringLiteral("„%1“ není číslo.").arg(text));
-        if (text.contains(u'e') || text.contains(u'E'))
-            return numberText(text.toDouble());
-        QString comma = text;
+        const QString value = QString::fromLatin1(*bytes);
+        if (!number.match(value).hasMatch())
+            throw VelorError(QStringLiteral("„%1“ není číslo.").arg(value));
+        if (value.contains(u'e') || value.contains(u'E'))
+            return numberText(value.toDouble());
+        QString comma = value;
         return comma.replace(u'.', u',');
     }
     case 'D': {
-        const QString text = QString::fromLatin1(data, field.length).trimmed();
-        if (text.isEmpty() || text == QLatin1String("00000000"))
+        const std::optional<QByteArray> bytes = text(column);
+        if (!bytes)
             return {};
-        const QDate date = QDate::fromString(text, QStringLiteral("yyyyMMdd"));
+        const QString value = QString::fromLatin1(*bytes);
+        const QDate date = QDate::fromString(value, QStringLiteral("yyyyMMdd"));
         if (!date.isValid())
-            throw VelorError(QStringLiteral("„%1“ není datum.").arg(text));
+            throw VelorError(QStringLiteral("„%1“ není datum.").arg(value));
         return date.toString(QStringLiteral("d.M.yyyy"));
     }
-    case 'L':
-        switch (data[0]) {
+    case 'L': {
+        const char *flag = DBFReadLogicalAttribute(m_table.get(), m_record, column);
+        switch (flag ? flag[0] : '?') {
         case 'T': case 't': case 'Y': case 'y':
             return QStringLiteral("True");
         case 'F': case 'f': case 'N': case 'n':
@@ -209,22 +279,19 @@ QString DbfTable::value(int column, const char *record)
         default:
             return {};
         }
+    }
+    // The binary columns of FoxPro, which the library gives only as bytes.
     case 'I':
     case '+':
-        if (m_level7)
-            return flippedInteger(data, 4);
-        return QString::number(static_cast<qint32>(littleEndian32(data)));
-    case 'O':
-        return flippedDouble(data);
+        return QString::number(static_cast<qint32>(littleEndian32(raw)));
     case 'Y': {
-        const qint64 raw = static_cast<qint64>(littleEndian32(data)) |
-                           (static_cast<qint64>(littleEndian32(data + 4)) << 32);
-        return numberText(static_cast<double>(raw) / 10000.0);
+        const qint64 units = static_cast<qint64>(littleEndian32(raw)) | (static_cast<qint64>(littleEndian32(raw + 4)) << 32);
+        return numberText(static_cast<double>(units) / 10000.0);
     }
     case 'B':
         if (m_visualFoxPro && field.length == 8) {
             double number = 0;
-            std::memcpy(&number, data, sizeof number);
+            std::memcpy(&number, raw, sizeof number);
             return numberText(number);
         }
         return {};

@@ -3,18 +3,19 @@
 #include "masterdata/SYS/TableFile.h"
 
 #include <QStringDecoder>
+#include <memory>
+#include <optional>
+#include <shapefil.h>
 #include <vector>
 
-// A dBASE table (dBASE III to 7, FoxPro): the header, the field
-// descriptors up to their terminator and the fixed-length records, each
-// with its deletion flag. The code page comes from the header's language
-// driver byte.
+// A dBASE table (dBASE III and IV, FoxPro) read by shapelib from the bytes
+// in memory, after DbfStructure has checked them. The code page comes from
+// the header's language driver byte.
 class DbfTable : public TableFile
 {
 public:
-    // Whether the bytes begin with a version byte that a dBASE table has.
-    static bool hasSignature(const QByteArray &bytes);
-    // Checks the whole structure; throws VelorError when it is not sound.
+    // Checks the structure and opens the table; throws VelorError when it is
+    // not sound.
     explicit DbfTable(QByteArray bytes);
 
     int columnCount() const override { return static_cast<int>(m_fields.size()); }
@@ -25,10 +26,21 @@ private:
         int offset = 0; // within the record, after the deletion flag
         int length = 0;
     };
-    QString value(int column, const char *record) override;
+    void readRecord(int record) override;
+    QString value(int column) override;
+    // The library's text of a column of the current record; nothing for an
+    // empty value.
+    std::optional<QByteArray> text(int column);
 
+    struct CloseTable {
+        void operator()(DBFHandle table) const { DBFClose(table); }
+    };
+
+    QByteArray m_bytes; // the file, which the library reads
+    std::unique_ptr<DBFInfo, CloseTable> m_table;
     std::vector<Field> m_fields;
     bool m_visualFoxPro = false;
-    bool m_level7 = false;
     QStringDecoder m_decoder;
+    int m_record = -1;
+    const char *m_raw = nullptr; // the current record as the file holds it
 };

@@ -1,216 +1,183 @@
 #include "masterdata/SYS/ParadoxTable.h"
 
 #include "core/VelorError.h"
+#include "masterdata/SYS/ParadoxStructure.h"
 #include "masterdata/SYS/TableFileValues.h"
 
 #include <QDate>
 #include <QTime>
-#include <set>
+#include <algorithm>
+#include <cstring>
 
 using namespace TableFileValues;
 
 namespace
 {
 
-// Offsets within the header.
-constexpr int RecordSizeAt = 0x00;
-constexpr int HeaderSizeAt = 0x02;
-constexpr int FileTypeAt = 0x04;
-constexpr int BlockKilobytesAt = 0x05;
-constexpr int RecordCountAt = 0x06;
-constexpr int FileBlocksAt = 0x0C;
-constexpr int FirstBlockAt = 0x0E;
-constexpr int FieldCountAt = 0x21;
-constexpr int EncryptionAt = 0x25;
-constexpr int VersionAt = 0x39;
-constexpr int CodePageAt = 0x6A;
-// The field types and sizes follow the fixed header, which version 4 and
-// later extend.
-constexpr int FieldsAtOldVersion = 0x58;
-constexpr int FieldsAt = 0x78;
-constexpr int FirstExtendedVersion = 5;
-constexpr int BlockHeaderSize = 6;
+// The day number of the first of January of the year 1, where Paradox dates
+// count from.
+constexpr long FirstDayOfYearOne = 1721425;
 
-enum Type : uchar {
-    Alpha = 0x01,
-    Date = 0x02,
-    Short = 0x03,
-    Long = 0x04,
-    Currency = 0x05,
-    Number = 0x06,
-    Logical = 0x09,
-    Memo = 0x0C,
-    Binary = 0x0D,
-    FormattedMemo = 0x0E,
-    Ole = 0x0F,
-    Graphic = 0x10,
-    Time = 0x14,
-    Timestamp = 0x15,
-    AutoIncrement = 0x16,
-    Bcd = 0x17,
-    Bytes = 0x18,
-};
-
-[[noreturn]] void paradoxDamaged(const QString &why)
+// Whether a fixed-size number holds no value (all its bytes zero). Checked
+// before the library reads one: its own test looks at more bytes than a
+// 4-byte number has.
+bool noValue(const char *data, int bytes)
 {
-    throw VelorError(QStringLiteral("Soubor není platnou tabulkou Paradox: %1").arg(why));
+    return std::all_of(data, data + bytes, [](char b) { return b == 0; });
 }
 
-// Whether a field of that type may have that size in the record.
-bool soundField(uchar type, int size)
+// A decimal number as the library writes it (with the decimal point of the
+// C locale in effect), with the decimal comma and without trailing zeros.
+QString decimalText(QByteArray text)
 {
-    switch (type) {
-    case Alpha:
-    case Bytes:
-        return size >= 1 && size <= 255;
-    case Date:
-    case Long:
-    case Time:
-    case AutoIncrement:
-        return size == 4;
-    case Short:
-        return size == 2;
-    case Currency:
-    case Number:
-    case Timestamp:
-        return size == 8;
-    case Logical:
-        return size == 1;
-    case Memo:
-    case Binary:
-    case FormattedMemo:
-    case Ole:
-    case Graphic:
-        return size >= 10 && size <= 250;
-    case Bcd:
-        return size == 17;
-    default:
-        return false;
+    text.replace('.', ',');
+    if (text.contains(',')) {
+        while (text.endsWith('0'))
+            text.chop(1);
+        if (text.endsWith(','))
+            text.chop(1);
     }
+    if (text == "-0")
+        text = "0";
+    return QString::fromLatin1(text);
 }
 
 } // namespace
 
-bool ParadoxTable::hasSignature(const QByteArray &bytes)
+ParadoxTable::ParadoxTable(QByteArray bytes) : m_bytes(std::move(bytes))
 {
-    if (bytes.size() < FieldsAtOldVersion)
-        return false;
-    const uchar fileType = static_cast<uchar>(bytes[FileTypeAt]);
-    const uchar kilobytes = static_cast<uchar>(bytes[BlockKilobytesAt]);
-    const uchar version = static_cast<uchar>(bytes[VersionAt]);
-    return (fileType == 0 || fileType == 2) && kilobytes >= 1 && kilobytes <= 32 && version >= 3 && version <= 12;
-}
+    ParadoxStructure::check(m_bytes);
+    // The library reads a stream; this one reads the checked bytes in memory.
+    m_file.reset(fmemopen(m_bytes.data(), static_cast<size_t>(m_bytes.size()), "rb"));
+    m_document.reset(PX_new3(keepLibraryError, nullptr, nullptr, nullptr, this));
+    if (!m_file || !m_document)
+        throw VelorError(QStringLiteral("Tabulku Paradox nelze otevřít."));
+    if (PX_open_fp(m_document.get(), m_file.get()) < 0) {
+        // When building its index of blocks fails, the library frees the
+        // index but keeps pointing to it, and deleting the document would
+        // free it again.
+        m_document->px_indexdata = nullptr;
+        libraryFailed(QStringLiteral("Tabulku Paradox nelze otevřít."));
+    }
 
-ParadoxTable::ParadoxTable(QByteArray bytes) : TableFile(std::move(bytes))
-{
-    if (!hasSignature(m_bytes))
-        paradoxDamaged(QStringLiteral("neznámý typ nebo verze."));
-    const char *data = m_bytes.constData();
-    const qsizetype size = m_bytes.size();
-    const int recordSize = littleEndian16(data + RecordSizeAt);
-    const int headerSize = littleEndian16(data + HeaderSizeAt);
-    const int blockSize = static_cast<uchar>(data[BlockKilobytesAt]) * 0x400;
-    const int fieldCount = static_cast<qint16>(littleEndian16(data + FieldCountAt));
-    const int version = static_cast<uchar>(data[VersionAt]);
-    const int fieldsAt = version >= FirstExtendedVersion ? FieldsAt : FieldsAtOldVersion;
-    if (littleEndian32(data + EncryptionAt) != 0)
-        paradoxDamaged(QStringLiteral("tabulka je zašifrována."));
-    if (fieldCount < 1 || fieldCount > 255)
-        paradoxDamaged(QStringLiteral("neplatný počet sloupců."));
-    if (headerSize < fieldsAt + 2 * fieldCount || headerSize > size)
-        paradoxDamaged(QStringLiteral("neplatná délka hlavičky."));
-    if (recordSize < 1 || recordSize > blockSize - BlockHeaderSize)
-        paradoxDamaged(QStringLiteral("neplatná délka záznamu."));
-
-    // The file is the header and whole blocks, as many as the header says.
-    const int fileBlocks = littleEndian16(data + FileBlocksAt);
-    if (size != headerSize + static_cast<qint64>(fileBlocks) * blockSize)
-        paradoxDamaged(QStringLiteral("délka souboru neodpovídá počtu bloků."));
-
+    const pxfield_t *fields = PX_get_fields(m_document.get());
     int offset = 0;
-    for (int i = 0; i < fieldCount; ++i) {
+    for (int i = 0, count = PX_get_num_fields(m_document.get()); i < count; ++i) {
         Field field;
-        field.type = static_cast<uchar>(data[fieldsAt + 2 * i]);
-        field.size = static_cast<uchar>(data[fieldsAt + 2 * i + 1]);
+        field.type = static_cast<uchar>(fields[i].px_ftype);
+        field.length = fields[i].px_flen;
+        field.decimals = fields[i].px_fdc;
         field.offset = offset;
-        if (!soundField(field.type, field.size))
-            paradoxDamaged(QStringLiteral("neplatný popis sloupce %1.").arg(i + 1));
-        offset += field.size;
+        offset += field.length;
         m_fields.push_back(field);
     }
-    if (offset != recordSize)
-        paradoxDamaged(QStringLiteral("sloupce neodpovídají délce záznamu."));
-
-    // The chain of data blocks from the first; each block says how many
-    // records it holds. A block outside the file, a count beyond the block
-    // or a chain that comes back to a block already read is damage.
-    std::set<int> visited;
-    int block = littleEndian16(data + FirstBlockAt);
-    while (block != 0) {
-        if (!visited.insert(block).second)
-            paradoxDamaged(QStringLiteral("řetěz bloků se uzavírá do kruhu."));
-        if (block > fileBlocks)
-            paradoxDamaged(QStringLiteral("blok %1 leží za koncem souboru.").arg(block));
-        const qint64 at = headerSize + static_cast<qint64>(block - 1) * blockSize;
-        const int lastRecordAt = static_cast<qint16>(littleEndian16(data + at + 4));
-        int records = 0;
-        if (lastRecordAt < 0 && lastRecordAt != -recordSize)
-            paradoxDamaged(QStringLiteral("neplatná obsazenost bloku %1.").arg(block));
-        if (lastRecordAt >= 0) {
-            if (lastRecordAt % recordSize != 0)
-                paradoxDamaged(QStringLiteral("neplatná obsazenost bloku %1.").arg(block));
-            records = lastRecordAt / recordSize + 1;
-        }
-        const qint64 used = BlockHeaderSize + static_cast<qint64>(records) * recordSize;
-        if (used > blockSize || at + used > size)
-            paradoxDamaged(QStringLiteral("záznamy bloku %1 přesahují blok nebo soubor.").arg(block));
-        for (int r = 0; r < records; ++r)
-            m_rows.push_back(at + BlockHeaderSize + static_cast<qsizetype>(r) * recordSize);
-        block = littleEndian16(data + at);
-    }
-    if (m_rows.size() != littleEndian32(data + RecordCountAt))
-        paradoxDamaged(QStringLiteral("bloky obsahují jiný počet záznamů, než uvádí hlavička."));
-    const int codePage = version >= FirstExtendedVersion ? littleEndian16(data + CodePageAt) : 0;
-    m_decoder = decoderForCodePage(codePage);
+    m_record.resize(PX_get_recordsize(m_document.get()));
+    const int records = PX_get_num_records(m_document.get());
+    m_rows.reserve(static_cast<size_t>(records));
+    for (int record = 0; record < records; ++record)
+        m_rows.push_back(record);
+    m_decoder = decoderForCodePage(m_document->px_head->px_doscodepage);
 }
 
-QString ParadoxTable::value(int column, const char *record)
+void ParadoxTable::keepLibraryError(pxdoc_t *, int level, const char *message, void *table)
+{
+    if (level != PX_Warning)
+        static_cast<ParadoxTable *>(table)->m_libraryError = QString::fromLocal8Bit(message);
+}
+
+void ParadoxTable::libraryFailed(const QString &what) const
+{
+    if (m_libraryError.isEmpty())
+        throw VelorError(what);
+    throw VelorError(QStringLiteral("%1 (%2)").arg(what, m_libraryError));
+}
+
+QByteArray ParadoxTable::take(char *text)
+{
+    QByteArray copy(text);
+    m_document->free(m_document.get(), text);
+    return copy;
+}
+
+void ParadoxTable::readRecord(int record)
+{
+    m_libraryError.clear();
+    if (!PX_get_record(m_document.get(), record, m_record.data()))
+        libraryFailed(QStringLiteral("záznam nelze přečíst."));
+}
+
+QString ParadoxTable::value(int column)
 {
     const Field &field = m_fields[static_cast<size_t>(column)];
-    const char *data = record + field.offset;
+    char *data = m_record.data() + field.offset;
     switch (field.type) {
-    case Alpha:
-        return decodeText(m_decoder, data, field.size);
-    case Bcd:
-        throw VelorError(QStringLiteral("sloupec typu BCD nelze číst."));
-    case Memo:
-    case FormattedMemo:
-        // The leading part of the text is kept in the record.
-        return decodeText(m_decoder, data, field.size - 10);
-    case Short:
-        return flippedInteger(data, 2);
-    case Long:
-    case AutoIncrement:
-        return flippedInteger(data, 4);
-    case Currency:
-    case Number:
-        return flippedDouble(data);
-    case Logical:
-        if (data[0] == 0)
+    case pxfAlpha: {
+        char *text = nullptr;
+        if (PX_get_data_alpha(m_document.get(), data, field.length, &text) <= 0 || !text)
             return {};
-        return (static_cast<uchar>(data[0]) & 0x01) ? QStringLiteral("True") : QStringLiteral("False");
-    case Date: {
-        if (flippedInteger(data, 4).isEmpty())
-            return {};
-        // Days since the first of January of the year 1.
-        const QDate date = QDate::fromJulianDay(1721425 + flippedIntegerValue(data, 4));
-        return date.isValid() ? date.toString(QStringLiteral("d.M.yyyy")) : QString();
+        return decodeText(m_decoder, take(text));
     }
-    case Time: {
-        if (flippedInteger(data, 4).isEmpty())
+    case pxfMemoBLOb:
+    case pxfFmtMemoBLOb: {
+        // The leading part of the text is kept in the record; the rest is
+        // in another file, which is not read.
+        char *text = nullptr;
+        int modification = 0;
+        int length = 0;
+        if (PX_get_data_blob(m_document.get(), data, field.length, &modification, &length, &text) <= 0 || !text)
             return {};
-        const QTime time = QTime::fromMSecsSinceStartOfDay(static_cast<int>(flippedIntegerValue(data, 4)));
-        return time.isValid() ? time.toString(QStringLiteral("H:mm:ss")) : QString();
+        const QByteArray leading(text, length);
+        m_document->free(m_document.get(), text);
+        return decodeText(m_decoder, leading);
+    }
+    case pxfShort: {
+        short number = 0;
+        if (PX_get_data_short(m_document.get(), data, field.length, &number) <= 0)
+            return {};
+        return QString::number(number);
+    }
+    case pxfLong:
+    case pxfAutoInc:
+    case pxfDate:
+    case pxfTime: {
+        long number = 0;
+        if (noValue(data, field.length) || PX_get_data_long(m_document.get(), data, field.length, &number) <= 0)
+            return {};
+        if (field.type == pxfDate) {
+            int year = 0;
+            int month = 0;
+            int day = 0;
+            PX_SdnToGregorian(number + FirstDayOfYearOne, &year, &month, &day);
+            const QDate date(year, month, day);
+            return date.isValid() ? date.toString(QStringLiteral("d.M.yyyy")) : QString();
+        }
+        if (field.type == pxfTime) {
+            const QTime time = QTime::fromMSecsSinceStartOfDay(static_cast<int>(number));
+            return time.isValid() ? time.toString(QStringLiteral("H:mm:ss")) : QString();
+        }
+        return QString::number(number);
+    }
+    case pxfCurrency:
+    case pxfNumber: {
+        double number = 0;
+        if (PX_get_data_double(m_document.get(), data, field.length, &number) <= 0)
+            return {};
+        return numberText(number);
+    }
+    case pxfBCD: {
+        char *text = nullptr;
+        const int read = PX_get_data_bcd(m_document.get(), reinterpret_cast<unsigned char *>(data), field.decimals, &text);
+        if (read < 0)
+            throw VelorError(QStringLiteral("číslo BCD neodpovídá popisu sloupce."));
+        if (read == 0 || !text)
+            return {};
+        return decimalText(take(text));
+    }
+    case pxfLogical: {
+        char flag = 0;
+        if (PX_get_data_byte(m_document.get(), data, field.length, &flag) <= 0)
+            return {};
+        return flag ? QStringLiteral("True") : QStringLiteral("False");
     }
     default:
         // Binary, picture and OLE data and timestamps are not texts.

@@ -3,19 +3,22 @@
 #include "masterdata/SYS/TableFile.h"
 
 #include <QStringDecoder>
+#include <cstdio>
+#include <memory>
 #include <vector>
 
-// A Paradox data table (versions 3 to 7): the header with its field types
-// and sizes, then blocks of records chained from the first block. The code
-// page comes from the header of version 4 and later.
+extern "C" {
+#include <paradox.h>
+}
+
+// A Paradox data table (versions 3 to 7) read by pxlib from the bytes in
+// memory, after ParadoxStructure has checked them. The code page comes from
+// the header of version 4 and later.
 class ParadoxTable : public TableFile
 {
 public:
-    // Whether the header's file type, block size and version are those of a
-    // Paradox data table.
-    static bool hasSignature(const QByteArray &bytes);
-    // Checks the whole structure and walks the block chain; throws
-    // VelorError when it is not sound.
+    // Checks the structure and opens the table; throws VelorError when it is
+    // not sound.
     explicit ParadoxTable(QByteArray bytes);
 
     int columnCount() const override { return static_cast<int>(m_fields.size()); }
@@ -24,10 +27,30 @@ private:
     struct Field {
         uchar type = 0;
         int offset = 0;
-        int size = 0;
+        int length = 0;   // bytes in the record
+        int decimals = 0; // of a BCD field
     };
-    QString value(int column, const char *record) override;
+    void readRecord(int record) override;
+    QString value(int column) override;
+    // The library's error handler: keeps the complaint for the error the
+    // failed call throws, and never ends the program.
+    static void keepLibraryError(pxdoc_t *document, int level, const char *message, void *table);
+    [[noreturn]] void libraryFailed(const QString &what) const;
+    // A text that the library allocated, copied and released.
+    QByteArray take(char *text);
 
+    struct CloseFile {
+        void operator()(FILE *file) const { std::fclose(file); }
+    };
+    struct DeleteDocument {
+        void operator()(pxdoc_t *document) const { PX_delete(document); }
+    };
+
+    QByteArray m_bytes; // the file, which the library reads
+    std::unique_ptr<FILE, CloseFile> m_file;
+    std::unique_ptr<pxdoc_t, DeleteDocument> m_document;
     std::vector<Field> m_fields;
+    QByteArray m_record;
     QStringDecoder m_decoder;
+    QString m_libraryError;
 };

@@ -1,7 +1,9 @@
 #include "masterdata/SYS/TableFile.h"
 
 #include "core/VelorError.h"
+#include "masterdata/SYS/DbfStructure.h"
 #include "masterdata/SYS/DbfTable.h"
+#include "masterdata/SYS/ParadoxStructure.h"
 #include "masterdata/SYS/ParadoxTable.h"
 
 #include <optional>
@@ -11,14 +13,14 @@ std::unique_ptr<TableFile> TableFile::fromBytes(QByteArray bytes)
     // A Paradox header can begin with a byte that is also a dBASE version:
     // the table is the format whose whole structure holds.
     std::optional<VelorError> dbaseError;
-    if (DbfTable::hasSignature(bytes)) {
+    if (DbfStructure::hasSignature(bytes)) {
         try {
             return std::make_unique<DbfTable>(bytes);
         } catch (const VelorError &chyba) {
             dbaseError = chyba;
         }
     }
-    if (ParadoxTable::hasSignature(bytes))
+    if (ParadoxStructure::hasSignature(bytes))
         return std::make_unique<ParadoxTable>(std::move(bytes));
     if (dbaseError)
         throw *dbaseError;
@@ -29,13 +31,17 @@ bool TableFile::next(QStringList &values, int columns)
 {
     if (m_next >= m_rows.size())
         return false;
-    const char *record = m_bytes.constData() + m_rows[m_next];
-    const size_t number = ++m_next;
+    const size_t number = m_next + 1;
     values.clear();
     const int count = std::min(columns, columnCount());
+    try {
+        readRecord(m_rows[m_next++]);
+    } catch (const VelorError &chyba) {
+        throw VelorError(QStringLiteral("Záznam %1: %2").arg(number).arg(chyba.zprava()));
+    }
     for (int i = 0; i < count; ++i) {
         try {
-            values << value(i, record);
+            values << value(i);
         } catch (const VelorError &chyba) {
             throw VelorError(QStringLiteral("Záznam %1, sloupec %2: %3").arg(number).arg(i + 1).arg(chyba.zprava()));
         }

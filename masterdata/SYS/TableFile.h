@@ -8,9 +8,9 @@
 
 // A dBASE or Paradox table file read as rows of texts, the columns taken by
 // position. The format is told by the file's header, never by its name. The
-// whole structure is checked when the file is opened: counts, offsets and
-// lengths that the file cannot hold make it refused, and no value is ever
-// read from beyond the file.
+// whole structure is checked before the file is handed to the library that
+// reads it: counts, offsets and lengths that the file cannot hold make it
+// refused, so that the library never reads from beyond the file.
 class TableFile
 {
 public:
@@ -30,13 +30,15 @@ public:
     bool next(QStringList &values, int columns);
 
 protected:
-    explicit TableFile(QByteArray bytes) : m_bytes(std::move(bytes)) {}
-    // The value of a column of the record that starts at the pointer;
-    // throws VelorError when the column cannot hold it.
-    virtual QString value(int column, const char *record) = 0;
+    TableFile() = default;
+    // Makes the record with that number the current one; throws VelorError
+    // when it cannot be read.
+    virtual void readRecord(int record) = 0;
+    // The value of a column of the current record; throws VelorError when
+    // the column cannot hold it.
+    virtual QString value(int column) = 0;
 
-    QByteArray m_bytes;
-    std::vector<qsizetype> m_rows; // offsets of the live records, in order
+    std::vector<int> m_rows; // numbers of the live records, in order
 
 private:
     size_t m_next = 0;

@@ -1,7 +1,6 @@
 #include "masterdata/SYS/TableFileValues.h"
 
 #include <cmath>
-#include <cstring>
 
 namespace TableFileValues
 {
@@ -25,14 +24,14 @@ QStringDecoder decoderForCodePage(int codePage)
     return QStringDecoder("windows-1250");
 }
 
-QString decodeText(QStringDecoder &decoder, const char *data, qsizetype length)
+QString decodeText(QStringDecoder &decoder, QByteArrayView bytes)
 {
-    const void *nul = std::memchr(data, 0, static_cast<size_t>(length));
-    if (nul)
-        length = static_cast<const char *>(nul) - data;
-    while (length > 0 && data[length - 1] == ' ')
-        --length;
-    return decoder.decode(QByteArrayView(data, length));
+    const qsizetype nul = bytes.indexOf('\0');
+    if (nul >= 0)
+        bytes.truncate(nul);
+    while (bytes.endsWith(' '))
+        bytes.chop(1);
+    return decoder.decode(bytes);
 }
 
 quint16 littleEndian16(const char *data)
@@ -46,57 +45,6 @@ quint32 littleEndian32(const char *data)
     const auto *u = reinterpret_cast<const uchar *>(data);
     return static_cast<quint32>(u[0]) | (static_cast<quint32>(u[1]) << 8) | (static_cast<quint32>(u[2]) << 16) |
            (static_cast<quint32>(u[3]) << 24);
-}
-
-namespace
-{
-bool allZero(const char *data, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        if (data[i] != 0)
-            return false;
-    return true;
-}
-} // namespace
-
-qint64 flippedIntegerValue(const char *data, int bytes)
-{
-    const auto *u = reinterpret_cast<const uchar *>(data);
-    quint64 raw = 0;
-    for (int i = 0; i < bytes; ++i)
-        raw = (raw << 8) | u[i];
-    const quint64 sign = quint64(1) << (bytes * 8 - 1);
-    raw ^= sign;
-    // Sign-extend the value of that width.
-    const qint64 value = static_cast<qint64>(raw & (sign - 1)) - static_cast<qint64>(raw & sign);
-    return value;
-}
-
-QString flippedInteger(const char *data, int bytes)
-{
-    if (allZero(data, bytes))
-        return {};
-    return QString::number(flippedIntegerValue(data, bytes));
-}
-
-QString flippedDouble(const char *data)
-{
-    if (allZero(data, 8))
-        return {};
-    uchar bytes[8];
-    std::memcpy(bytes, data, 8);
-    if (bytes[0] & 0x80) {
-        bytes[0] &= 0x7F;
-    } else {
-        for (uchar &b : bytes)
-            b = static_cast<uchar>(~b);
-    }
-    quint64 bits = 0;
-    for (uchar b : bytes)
-        bits = (bits << 8) | b;
-    double value = 0;
-    std::memcpy(&value, &bits, sizeof value);
-    return numberText(value);
 }
 
 QString numberText(double value)

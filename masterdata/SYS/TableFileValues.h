@@ -5,8 +5,8 @@
 #include <QStringDecoder>
 #include <QtGlobal>
 
-// What the dBASE and Paradox readers share: code pages, little- and
-// big-endian numbers and the text of a number.
+// What the dBASE and Paradox readers share: code pages, the little-endian
+// numbers of their headers and the text of a number.
 namespace TableFileValues
 {
 
@@ -15,16 +15,10 @@ namespace TableFileValues
 QStringDecoder decoderForCodePage(int codePage);
 
 // Text bytes up to the first NUL, trailing blanks dropped, decoded.
-QString decodeText(QStringDecoder &decoder, const char *data, qsizetype length);
+QString decodeText(QStringDecoder &decoder, QByteArrayView bytes);
 
 quint16 littleEndian16(const char *data);
 quint32 littleEndian32(const char *data);
-
-// Numbers stored big-endian with the sign bit flipped, so that bytes sort as
-// the values do; all-zero bytes are an empty value. Empty text then.
-QString flippedInteger(const char *data, int bytes);
-QString flippedDouble(const char *data);
-qint64 flippedIntegerValue(const char *data, int bytes);
 
 // A number as it goes into the price list's texts: decimal comma, no
 // exponent, no trailing zeros of the decimals.

@@ -23,8 +23,8 @@ private slots:
     void hagardRow();
     void tableRows_data();
     void tableRows();
-    void dbaseCodePage_data();
-    void dbaseCodePage();
+    void codePage_data();
+    void codePage();
     void damagedTable_data();
     void damagedTable();
 };
@@ -78,6 +78,12 @@ void TestTabulkyCeniku::tableRows_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("dBASE") << dbase(sampleRows());
     QTest::newRow("Paradox") << paradox(sampleRows());
+    // Paradox 7 writes the marker 0xFF00FF00 into the first encryption word
+    // and keeps the key, zero for none, in the header's extension.
+    QByteArray notEncrypted = paradox(sampleRows());
+    put32(notEncrypted, 0x25, 0xFF00FF00);
+    put32(notEncrypted, 0x5C, 0);
+    QTest::newRow("Paradox, encryption word in the extension") << notEncrypted;
 }
 
 void TestTabulkyCeniku::tableRows()
@@ -97,27 +103,37 @@ void TestTabulkyCeniku::tableRows()
     QCOMPARE(rows, expected);
 }
 
-void TestTabulkyCeniku::dbaseCodePage_data()
+void TestTabulkyCeniku::codePage_data()
 {
-    QTest::addColumn<int>("driver");
+    QTest::addColumn<bool>("isParadox");
+    QTest::addColumn<int>("codePage"); // dBASE: the language driver byte
     QTest::addColumn<QByteArray>("encoding");
-    QTest::newRow("none named: Windows-1250") << 0 << QByteArray("windows-1250");
-    QTest::newRow("Windows-1250") << 0xC8 << QByteArray("windows-1250");
-    QTest::newRow("DOS Latin 2") << 0x64 << QByteArray("IBM852");
+    QTest::newRow("dBASE, none named: Windows-1250") << false << 0 << QByteArray("windows-1250");
+    QTest::newRow("dBASE, Windows-1250") << false << 0xC8 << QByteArray("windows-1250");
+    QTest::newRow("dBASE, DOS Latin 2") << false << 0x64 << QByteArray("IBM852");
+    QTest::newRow("Paradox, none named: Windows-1250") << true << 0 << QByteArray("windows-1250");
+    QTest::newRow("Paradox, DOS Latin 2") << true << 852 << QByteArray("IBM852");
+    QTest::newRow("Paradox, unknown page: Windows-1250") << true << 4711 << QByteArray("windows-1250");
 }
 
-void TestTabulkyCeniku::dbaseCodePage()
+void TestTabulkyCeniku::codePage()
 {
-    QFETCH(int, driver);
+    QFETCH(bool, isParadox);
+    QFETCH(int, codePage);
     QFETCH(QByteArray, encoding);
     const QString name = u"Žluťoučký kůň"_s;
-    QByteArray bytes = dbase({{u"A"_s, u"K1"_s, u"X"_s, u"ks"_s, u"1"_s, {}, false}}, static_cast<uchar>(driver));
+    const std::vector<Row> rows{{u"A"_s, u"K1"_s, u"X"_s, u"ks"_s, u"1"_s, {}, false},
+                                {u"B"_s, u"K2"_s, u"Y"_s, u"ks"_s, u"2"_s, {}, false}};
+    QByteArray bytes = isParadox ? paradox(rows) : dbase(rows, static_cast<uchar>(codePage));
+    if (isParadox)
+        put16(bytes, 0x6A, codePage);
     QStringEncoder encoder(encoding.constData());
     QVERIFY(encoder.isValid());
     const QByteArray encoded = encoder.encode(name);
-    // The name column follows the flag, the manufacturer and the code.
-    const int nameAt = bytes.indexOf("X           ");
-    QVERIFY(nameAt > 0);
+    // The name column follows the code column of 20 characters.
+    const int nameAt = bytes.indexOf("K1") + 20;
+    QVERIFY(nameAt > 20);
+    QCOMPARE(bytes.at(nameAt), 'X');
     bytes.replace(nameAt, encoded.size(), encoded);
     const std::unique_ptr<TableFile> table = TableFile::fromBytes(bytes);
     QStringList values;
@@ -150,6 +166,19 @@ void TestTabulkyCeniku::damagedTable_data()
     encrypted[0x25] = 1;
     QByteArray blockCount = px;
     blockCount[0x800 + 4] = 1;
+    QByteArray dbase7 = db;
+    dbase7[0] = 0x04;
+    // The table name follows the six field types and seven pointers; the
+    // field names follow its 261 bytes and end before the data blocks.
+    const int tableNameAt = 0x78 + 2 * 6 + 4 * 7;
+    QByteArray tableName = px;
+    tableName.replace(tableNameAt, 261, QByteArray(261, 'T'));
+    QByteArray fieldNames = px;
+    fieldNames.replace(tableNameAt + 261, 0x800 - tableNameAt - 261, QByteArray(0x800 - tableNameAt - 261, 'N'));
+    const QByteArray oneRow = paradox({sampleRows().front()});
+    QByteArray encryptedInExtension = px;
+    put32(encryptedInExtension, 0x25, 0xFF00FF00);
+    put32(encryptedInExtension, 0x5C, 0x12345678);
     QTest::newRow("no table at all") << QByteArray("kod,nazev,ks,1\n");
     QTest::newRow("dBASE cut in the header") << db.left(40);
     QTest::newRow("dBASE cut in the records") << db.left(db.size() - 30);
@@ -164,6 +193,12 @@ void TestTabulkyCeniku::damagedTable_data()
     QTest::newRow("Paradox counts other records than its blocks") << records;
     QTest::newRow("Paradox encrypted") << encrypted;
     QTest::newRow("Paradox block fill not a whole record") << blockCount;
+    QTest::newRow("dBASE 7") << dbase7;
+    QTest::newRow("Paradox table name without its end") << tableName;
+    QTest::newRow("Paradox field names beyond the header") << fieldNames;
+    QTest::newRow("Paradox encrypted, key in the extension") << encryptedInExtension;
+    // The fixture puts one row into the second of its two blocks.
+    QTest::newRow("Paradox empty block in the chain") << oneRow;
 }
 
 void TestTabulkyCeniku::damagedTable()
