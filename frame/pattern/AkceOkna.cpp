@@ -1,6 +1,7 @@
 #include "frame/pattern/AkceOkna.h"
 
 #include <QAction>
+#include <QPushButton>
 #include <QWidget>
 
 QAction *AkceOkna(QWidget *okno, const QString &text, const QString &napoveda, const QKeySequence &klavesa)
@@ -14,4 +15,12 @@ QAction *AkceOkna(QWidget *okno, const QString &text, const QString &napoveda, c
     }
     okno->addAction(a);
     return a;
+}
+
+QPushButton *ActionButton(const QString &text, QAction *akce, QWidget *okno)
+{
+    auto *button = new QPushButton(text, okno);
+    button->setAutoDefault(false);
+    QObject::connect(button, &QPushButton::clicked, akce, &QAction::trigger);
+    return button;
 }

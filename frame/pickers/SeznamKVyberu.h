@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 // One field of a pick list's table: its name, the column title, the width in
@@ -48,6 +49,13 @@ private:
     std::vector<QStringList> m_radky;
     int m_aktualni = 0;
 };
+
+// The calling window of the pick lists that the data module's choices show.
+inline const QString VolajiciDataModul = QStringLiteral("QZ_F_DATA");
+
+// The pick list as a choice shows it (VyberZeSeznamu, or a test's stand-in).
+using UkazSeznam = std::function<int(const QString &volajici, SeznamKVyberu &seznam, int startRadek,
+                                     const QString &titulek, bool lzeZrusit, bool nastav)>;
 
 // The caption of the pick list: a title beginning with "#1" opens the list
 // for viewing only and is shown without these two characters.

@@ -2,9 +2,13 @@
 
 #include "db/Vyhledavani.h"
 #include "frame/pickers/QZ_U_SYS20.h"
-#include "frame/pickers/SeznamKVyberu.h"
 
 int VyberStandardnihoTextu()
+{
+    return VyberStandardnihoTextu(VyberZeSeznamu);
+}
+
+int VyberStandardnihoTextu(const UkazSeznam &ukaz)
 {
     const QList<StandardniText> texty = StandardniTextyKVyberu();
     if (texty.isEmpty())
@@ -14,7 +18,8 @@ int VyberStandardnihoTextu()
                        {QStringLiteral("obsah"), QStringLiteral("Označení"), 300, 100, Qt::AlignLeft}});
     for (const StandardniText &text : texty)
         seznam.pridejRadek({QString::number(text.kod), text.oznaceni});
-    const int radek =
-        VyberZeSeznamu(QStringLiteral("DATA"), seznam, 1, QStringLiteral("Vyberte text"), true, false);
-    return radek == 0 ? 0 : seznam.hodnota(radek, QStringLiteral("kod")).toInt();
+    const int zvoleny = ukaz(VolajiciDataModul, seznam, 1, QStringLiteral("Vyberte text"), true, false);
+    if (zvoleny < 1 || zvoleny > texty.size())
+        return 0;
+    return texty.at(zvoleny - 1).kod;
 }

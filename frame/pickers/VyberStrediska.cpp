@@ -12,8 +12,6 @@
 namespace
 {
 const QString TabCis01 = QStringLiteral("cis01");
-// The data module is the calling window of these choices.
-const QString VolajiciDataModul = QStringLiteral("QZ_F_DATA");
 
 QSqlDatabase db()
 {

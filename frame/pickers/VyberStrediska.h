@@ -3,7 +3,6 @@
 #include "frame/pickers/SeznamKVyberu.h"
 
 #include <QString>
-#include <functional>
 #include <vector>
 
 // Code list 1 holds centres and warehouses in one list: a centre has a code
@@ -29,10 +28,6 @@ struct NabidkaVyberu {
 NabidkaVyberu NabidkaSkladu(bool zCiselniku, int aktualniStredisko);
 // The centres of code list 1; the start row is that of the user's centre.
 NabidkaVyberu NabidkaStredisek(int aktualniStredisko);
-
-// The pick list as the choice shows it (VyberZeSeznamu, or a test's stand-in).
-using UkazSeznam = std::function<int(const QString &volajici, SeznamKVyberu &seznam, int startRadek,
-                                     const QString &titulek, bool lzeZrusit, bool nastav)>;
 
 // The chosen warehouse; the default when the source is empty, the only one
 // without asking, 0 when the user left the pick list without choosing.

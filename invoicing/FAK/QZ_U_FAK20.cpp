@@ -46,14 +46,6 @@ const QString ChybaDodacichListu = QStringLiteral("ERR4612");
 const QString ChybaZakazek = QStringLiteral("ERR4635");
 const QString ChybaPolozekZakazky = QStringLiteral("ERR4638");
 
-QPushButton *entryButton(const QString &text, QAction *akce, QWidget *okno)
-{
-    auto *tlacitko = new QPushButton(text, okno);
-    tlacitko->setAutoDefault(false);
-    QObject::connect(tlacitko, &QPushButton::clicked, akce, &QAction::trigger);
-    return tlacitko;
-}
-
 // Whether the rights string holds the letter at its place (P, A, N, Z).
 bool hasRight(const QString &security, int pozice, QChar pismeno)
 {
@@ -150,10 +142,10 @@ TQZ_F_FAK20::TQZ_F_FAK20(QWidget *parent) : QDialog(parent)
     delic->setStretchFactor(0, 3);
     delic->setStretchFactor(1, 2);
 
-    ButtonUloz = entryButton(QStringLiteral("F2 - Ulož"), AUloz, this);
-    ButtonTisk = entryButton(QStringLiteral("F9 - Tisk"), ATisk, this);
-    ButtonZahlavi = entryButton(QStringLiteral("Záhlaví faktury"), AZahlavi, this);
-    ButtonZpet = entryButton(QStringLiteral("Esc - Zpět"), AZpet, this);
+    ButtonUloz = ActionButton(QStringLiteral("F2 - Ulož"), AUloz, this);
+    ButtonTisk = ActionButton(QStringLiteral("F9 - Tisk"), ATisk, this);
+    ButtonZahlavi = ActionButton(QStringLiteral("Záhlaví faktury"), AZahlavi, this);
+    ButtonZpet = ActionButton(QStringLiteral("Esc - Zpět"), AZpet, this);
     auto *tlacitka = new QHBoxLayout;
     tlacitka->addWidget(ButtonZahlavi);
     tlacitka->addStretch(1);

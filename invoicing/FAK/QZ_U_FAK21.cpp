@@ -21,6 +21,7 @@
 #include "frame/pattern/AkceOkna.h"
 #include "frame/pickers/QZ_U_SYS20.h"
 #include "frame/pickers/SeznamKVyberu.h"
+#include "frame/pickers/VyberStandardnihoTextu.h"
 #include "frame/pickers/VyberyZPrehledu.h"
 #include "frame/settings/NastaveniOken.h"
 #include "invoicing/FAK/InvoiceHeaderDates.h"
@@ -61,14 +62,6 @@ int celeCislo(const QString &text)
     }
 }
 
-QPushButton *tlacitko(const QString &text, QAction *akce, QWidget *okno)
-{
-    auto *b = new QPushButton(text, okno);
-    b->setAutoDefault(false);
-    QObject::connect(b, &QPushButton::clicked, akce, &QAction::trigger);
-    return b;
-}
-
 // Editable fields take the tab order; read-only ones leave it.
 void povol(QWidget *pole, bool editovatelne)
 {
@@ -91,6 +84,13 @@ QString standardniText(int cislo, const QString &hledany)
 bool jeEditovatelne(const TWqEdit *edit)
 {
     return !edit->Cteni();
+}
+
+// Whether the focus left the field within the window: a pick list, box or
+// menu coming up over the window leaves the user still in the field.
+bool opustiPole(const QFocusEvent &udalost)
+{
+    return udalost.reason() != Qt::ActiveWindowFocusReason && udalost.reason() != Qt::PopupFocusReason;
 }
 
 bool maCisloFaktury(const QString &vydej)
@@ -117,11 +117,11 @@ TQZ_F_FAK21::TQZ_F_FAK21(QWidget *parent) : QDialog(parent)
     connect(AZpet, &QAction::triggered, this, &QDialog::reject);
     connect(ANovyPartner, &QAction::triggered, this, &TQZ_F_FAK21::novyPartner);
 
-    ButtonUloz = tlacitko(AUloz->text(), AUloz, this);
-    ButtonOprava = tlacitko(AOprava->text(), AOprava, this);
-    ButtonTisk = tlacitko(ATisk->text(), ATisk, this);
-    ButtonZpet = tlacitko(AZpet->text(), AZpet, this);
-    ButtonNovyPartner = tlacitko(ANovyPartner->text(), ANovyPartner, this);
+    ButtonUloz = ActionButton(AUloz->text(), AUloz, this);
+    ButtonOprava = ActionButton(AOprava->text(), AOprava, this);
+    ButtonTisk = ActionButton(ATisk->text(), ATisk, this);
+    ButtonZpet = ActionButton(AZpet->text(), AZpet, this);
+    ButtonNovyPartner = ActionButton(ANovyPartner->text(), ANovyPartner, this);
     auto *tlacitka = new QHBoxLayout;
     tlacitka->addWidget(ButtonNovyPartner);
     tlacitka->addStretch(1);
@@ -277,6 +277,10 @@ QWidget *TQZ_F_FAK21::vytvorPole()
     mrizka->addWidget(odberatel, 1, 1);
     mrizka->addWidget(ostatni, 0, 2, 2, 1);
 
+    // Names shown beside codes, the delivery note and the supplier are never typed.
+    for (QWidget *pole : {EditZAKAZKA_N, EditDodlist, EditPohyb_N, EditD_ICO, EditD_NAZEV1, EditD_NAZEV2,
+                          EditD_ULICE, EditD_PSC, EditD_MESTO, EditD_DRC, EditD_DRC_S, EditD_PRED, EditD_UCET})
+        povol(pole, false);
     for (QWidget *pole : editovatelnaPole()) {
         pole->installEventFilter(this);
         if (auto *edit = qobject_cast<TWqEdit *>(pole))
@@ -837,7 +841,22 @@ void TQZ_F_FAK21::doplnStandardniText()
     if (!shoda.hasMatch())
         return;
     radky.removeFirst();
-    radky << standardniText(shoda.captured(1).toInt(), {});
+    pripojStandardniText(radky, shoda.captured(1).toInt());
+}
+
+void TQZ_F_FAK21::vlozStandardniText()
+{
+    const int cislo = VyberStandardnihoTextu();
+    if (cislo == 0)
+        return;
+    const QString poznamka = ME_pozn->toPlainText();
+    pripojStandardniText(poznamka.isEmpty() ? QStringList() : poznamka.split(u'\n'), cislo);
+}
+
+void TQZ_F_FAK21::pripojStandardniText(QStringList radky, int cislo)
+{
+    if (const QString text = standardniText(cislo, {}); !text.isEmpty())
+        radky << text;
     ME_pozn->setPlainText(radky.join(u'\n'));
     ME_pozn->moveCursor(QTextCursor::End);
 }
@@ -845,7 +864,7 @@ void TQZ_F_FAK21::doplnStandardniText()
 bool TQZ_F_FAK21::eventFilter(QObject *watched, QEvent *event)
 {
     try {
-        if (event->type() == QEvent::FocusOut) {
+        if (event->type() == QEvent::FocusOut && opustiPole(*static_cast<QFocusEvent *>(event))) {
             if (watched == EditPohyb && Akce == AkceNew)
                 OdchodPohyb();
             else if (watched == EditZAKAZKA && jeEditovatelne(EditZAKAZKA))
@@ -868,6 +887,10 @@ bool TQZ_F_FAK21::eventFilter(QObject *watched, QEvent *event)
             const auto *klavesa = static_cast<QKeyEvent *>(event);
             const bool enter = klavesa->key() == Qt::Key_Return || klavesa->key() == Qt::Key_Enter;
             const auto *edit = qobject_cast<TWqEdit *>(watched);
+            if (klavesa->key() == Qt::Key_F1 && watched == ME_pozn && !ME_pozn->Cteni()) {
+                vlozStandardniText();
+                return true;
+            }
             if (klavesa->key() == Qt::Key_F1 && edit && !edit->Cteni()) {
                 if (watched == EditPohyb)
                     vyberPohybu();

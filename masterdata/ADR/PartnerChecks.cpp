@@ -11,24 +11,6 @@ DruhSlevy druhSlevy(const QString &typs)
     return DruhSlevy::BezSlevy;
 }
 
-void ZapisSlevu(TPartner &veta, DruhSlevy druh, Money procenta, int skupina)
-{
-    switch (druh) {
-    case DruhSlevy::Procenta:
-        veta.typs = QStringLiteral("P");
-        veta.sleva = procenta.toDouble();
-        break;
-    case DruhSlevy::SkupinaCeny:
-        veta.typs = QStringLiteral("S");
-        veta.sleva = skupina;
-        break;
-    case DruhSlevy::BezSlevy:
-        veta.typs.clear();
-        veta.sleva = 0;
-        break;
-    }
-}
-
 std::optional<ChybaPartnera> KontrolaPartnera(TTypAkce akce, const TPartner &veta)
 {
     if (akce == AkceNew) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/Money.h"
 #include "records/QZ_U_DATA_Typy.h"
 #include "records/TPartner.h"
 
@@ -17,9 +16,6 @@ enum class DruhSlevy { BezSlevy, Procenta, SkupinaCeny };
 
 // The kind a stored TYPS names; any other text is no discount.
 DruhSlevy druhSlevy(const QString &typs);
-// TYPS and SLEVA of the kind: the percentage or the group as given, and for
-// no discount an empty TYPS and 0 whatever the editors hold.
-void ZapisSlevu(TPartner &veta, DruhSlevy druh, Money procenta, int skupina);
 
 // The field a failed check points at.
 enum class PolePartnera { Ico, Nazev1, Psc, Mesto, SlevaP, SlevaS };

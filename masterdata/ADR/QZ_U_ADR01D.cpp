@@ -7,6 +7,7 @@
 #include "frame/entry/UschovaneOkno.h"
 #include "frame/messages/Zpravy.h"
 #include "masterdata/ADR/QZ_U_ADR01.h"
+#include "masterdata/ADR/DiscountGroup.h"
 #include "services/Opravneni.h"
 
 #include <QAction>
@@ -16,7 +17,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 TQZ_F_ADR01D::TQZ_F_ADR01D(QWidget *parent) : DetailOkno(parent)
@@ -68,23 +68,7 @@ TQZ_F_ADR01D::TQZ_F_ADR01D(QWidget *parent) : DetailOkno(parent)
     formBanka->addRow(QStringLiteral("Sídlo banky"), EditB_SIDLO);
     formBanka->addRow(QStringLiteral("Splatnost"), EditSPLAT);
 
-    GroupSleva = new QGroupBox(QStringLiteral("Sleva"), obsah);
-    auto *formSleva = new QGridLayout(GroupSleva);
-    RBBezSlevy = new QRadioButton(QStringLiteral("bez slevy"), GroupSleva);
-    RBSlevaP = new QRadioButton(QStringLiteral("sleva/přirážka % celkem"), GroupSleva);
-    RBSlevaS = new QRadioButton(QStringLiteral("skupina ceny"), GroupSleva);
-    EditSLEVAP = new TWqCurrencyEdit(GroupSleva);
-    EditSLEVAP->setDecimals(2);
-    EditSLEVAP->setRange(Money::fromWhole(-100), Money::fromWhole(100));
-    EditSLEVAP->setMaxCharacters(6);
-    EditSLEVAP->setZeroEmpty(true);
-    EditSLEVAS = TWqCurrencyEdit::CeleCislo(GroupSleva, 1, true);
-    EditSLEVAS->setRange(Money(), Money::fromWhole(5));
-    formSleva->addWidget(RBBezSlevy, 0, 0);
-    formSleva->addWidget(RBSlevaP, 1, 0);
-    formSleva->addWidget(EditSLEVAP, 1, 1);
-    formSleva->addWidget(RBSlevaS, 2, 0);
-    formSleva->addWidget(EditSLEVAS, 2, 1);
+    GroupSleva = new DiscountGroup(obsah, 6, true);
 
     auto *ue = new QGroupBox(QStringLiteral("Spojení do ÚE"), obsah);
     auto *formUe = new QFormLayout(ue);
@@ -126,15 +110,14 @@ TQZ_F_ADR01D::TQZ_F_ADR01D(QWidget *parent) : DetailOkno(parent)
     for (TWqEdit *editor :
          {EditDRC, EditDRC_S, EditZKRATKA, EditNAZEV1, EditNAZEV2, EditULICE, EditPSC, EditMESTO, EditZEME,
           EditB_KOD, EditB_PRED, EditB_UCET, EditB_SYMBOL, EditB_SIDLO, static_cast<TWqEdit *>(EditSPLAT),
-          static_cast<TWqEdit *>(EditSLEVAP), static_cast<TWqEdit *>(EditSLEVAS), EditKategorie, EditVazba,
-          EditJMENO, EditPRIJMENI, EditTITUL, EditFUNKCE, EditEMAIL, EditTEL, EditTEL_MOB, EditJINE_S, EditWWW})
+          static_cast<TWqEdit *>(GroupSleva->EditSLEVAP), static_cast<TWqEdit *>(GroupSleva->EditSLEVAS),
+          EditKategorie, EditVazba, EditJMENO, EditPRIJMENI, EditTITUL, EditFUNKCE, EditEMAIL, EditTEL, EditTEL_MOB, EditJINE_S, EditWWW})
         pridejEditor(editor);
     connect(EditPlatceDPH, &QCheckBox::toggled, this, &DetailOkno::AZmena);
-    for (QRadioButton *volba : {RBBezSlevy, RBSlevaP, RBSlevaS})
-        connect(volba, &QRadioButton::clicked, this, [this] {
-            AZmena();
-            NastavSlevu();
-        });
+    connect(GroupSleva, &DiscountGroup::kindClicked, this, [this] {
+        AZmena();
+        NastavSlevu();
+    });
 }
 
 void TQZ_F_ADR01D::PartnerVlozit(int &ico, int &orgj, QString &nazev)
@@ -214,21 +197,7 @@ void TQZ_F_ADR01D::NactiVetu()
     EditJINE_S->setText(Veta.jine_s);
     EditWWW->setText(Veta.www);
 
-    EditSLEVAP->setValue(Money());
-    EditSLEVAS->setValue(Money());
-    switch (druhSlevy(Veta.typs)) {
-    case DruhSlevy::Procenta:
-        RBSlevaP->setChecked(true);
-        EditSLEVAP->setValue(Money::fromDouble(Veta.sleva));
-        break;
-    case DruhSlevy::SkupinaCeny:
-        RBSlevaS->setChecked(true);
-        EditSLEVAS->setValue(Money::fromDouble(Veta.sleva));
-        break;
-    case DruhSlevy::BezSlevy:
-        RBBezSlevy->setChecked(true);
-        break;
-    }
+    GroupSleva->load(Veta.typs, Veta.sleva);
 }
 
 QString TQZ_F_ADR01D::titulekDetailu() const
@@ -256,25 +225,10 @@ void TQZ_F_ADR01D::NastavRezim()
     zmena = 0;
 }
 
-DruhSlevy TQZ_F_ADR01D::zvolenaSleva() const
-{
-    if (RBSlevaP->isChecked())
-        return DruhSlevy::Procenta;
-    if (RBSlevaS->isChecked())
-        return DruhSlevy::SkupinaCeny;
-    return DruhSlevy::BezSlevy;
-}
-
 void TQZ_F_ADR01D::NastavSlevu()
 {
-    if (prohlizeni())
-        return;
-    const DruhSlevy druh = zvolenaSleva();
-    for (const auto &[editor, svuj] : {std::pair{EditSLEVAP, DruhSlevy::Procenta},
-                                       std::pair{EditSLEVAS, DruhSlevy::SkupinaCeny}}) {
-        editor->setCteni(druh != svuj);
-        editor->setFocusPolicy(druh == svuj ? Qt::StrongFocus : Qt::NoFocus);
-    }
+    if (!prohlizeni())
+        GroupSleva->enableChosenEditor();
 }
 
 TPartner TQZ_F_ADR01D::vetaZEditoru() const
@@ -309,7 +263,7 @@ TPartner TQZ_F_ADR01D::vetaZEditoru() const
     veta.tel_mob = EditTEL_MOB->text();
     veta.jine_s = EditJINE_S->text();
     veta.www = EditWWW->text();
-    ZapisSlevu(veta, zvolenaSleva(), EditSLEVAP->value(), static_cast<int>(EditSLEVAS->asInteger()));
+    GroupSleva->store(veta.typs, veta.sleva);
     return veta;
 }
 
@@ -323,9 +277,9 @@ QWidget *TQZ_F_ADR01D::polePartnera(PolePartnera pole) const
     case PolePartnera::Mesto:
         return EditMESTO;
     case PolePartnera::SlevaP:
-        return EditSLEVAP;
+        return GroupSleva->EditSLEVAP;
     case PolePartnera::SlevaS:
-        return EditSLEVAS;
+        return GroupSleva->EditSLEVAS;
     case PolePartnera::Ico:
         break;
     }

@@ -6,8 +6,7 @@
 
 class QCheckBox;
 class TQZ_F_ADR01;
-class QGroupBox;
-class QRadioButton;
+class DiscountGroup;
 class TWqCurrencyEdit;
 class TWqEdit;
 
@@ -53,7 +52,6 @@ public:
     void UlozVetu() override;
     // The editor of the ticked discount kind editable, the other not.
     void NastavSlevu();
-    DruhSlevy zvolenaSleva() const;
 
     TWqCurrencyEdit *EditICO = nullptr;
     TWqCurrencyEdit *EditORGJ = nullptr;
@@ -73,12 +71,7 @@ public:
     TWqEdit *EditB_SYMBOL = nullptr;
     TWqEdit *EditB_SIDLO = nullptr;
     TWqCurrencyEdit *EditSPLAT = nullptr;
-    QGroupBox *GroupSleva = nullptr;
-    QRadioButton *RBBezSlevy = nullptr;
-    QRadioButton *RBSlevaP = nullptr;
-    QRadioButton *RBSlevaS = nullptr;
-    TWqCurrencyEdit *EditSLEVAP = nullptr;
-    TWqCurrencyEdit *EditSLEVAS = nullptr;
+    DiscountGroup *GroupSleva = nullptr;
     TWqEdit *EditKategorie = nullptr;
     TWqEdit *EditVazba = nullptr;
     TWqEdit *EditJMENO = nullptr;

@@ -13,6 +13,7 @@
 #include "frame/entry/UschovaneOkno.h"
 #include "frame/messages/Zpravy.h"
 #include "frame/pickers/VyberyZPrehledu.h"
+#include "masterdata/ADR/DiscountGroup.h"
 #include "orders/VstupyOrders.h"
 #include "orders/ZAK/OrderHeaderSave.h"
 #include "orders/ZAK/QZ_U_ZAK01.h"
@@ -88,21 +89,7 @@ TQZ_F_ZAK01D::TQZ_F_ZAK01D(QWidget *parent) : DetailOkno(parent)
     formPrijemce->addRow(QStringLiteral("PSČ"), EditP_PSC);
     formPrijemce->addRow(QStringLiteral("Město"), EditP_MESTO);
 
-    GroupSleva = new QGroupBox(QStringLiteral("Sleva"), obsah);
-    auto *formSleva = new QGridLayout(GroupSleva);
-    RBBezSlevy = new QRadioButton(QStringLiteral("bez slevy"), GroupSleva);
-    RBSlevaP = new QRadioButton(QStringLiteral("sleva/přirážka % celkem"), GroupSleva);
-    RBSlevaS = new QRadioButton(QStringLiteral("skupina ceny"), GroupSleva);
-    EditSLEVAP = castkovyEditor(GroupSleva);
-    EditSLEVAP->setRange(Money::fromWhole(-100), Money::fromWhole(100));
-    EditSLEVAP->setMaxCharacters(7);
-    EditSLEVAS = TWqCurrencyEdit::CeleCislo(GroupSleva, 1);
-    EditSLEVAS->setRange(Money(), Money::fromWhole(5));
-    formSleva->addWidget(RBBezSlevy, 0, 0);
-    formSleva->addWidget(RBSlevaP, 1, 0);
-    formSleva->addWidget(EditSLEVAP, 1, 1);
-    formSleva->addWidget(RBSlevaS, 2, 0);
-    formSleva->addWidget(EditSLEVAS, 2, 1);
+    GroupSleva = new DiscountGroup(obsah, 7, false);
 
     GroupFrekvence = new QGroupBox(QStringLiteral("Frekvence"), obsah);
     auto *formFrekvence = new QVBoxLayout(GroupFrekvence);
@@ -127,11 +114,10 @@ TQZ_F_ZAK01D::TQZ_F_ZAK01D(QWidget *parent) : DetailOkno(parent)
 
     for (TWqEdit *editor : editory())
         connect(editor, &QLineEdit::textChanged, this, &DetailOkno::AZmena);
-    for (QRadioButton *volba : {RBBezSlevy, RBSlevaP, RBSlevaS})
-        connect(volba, &QRadioButton::clicked, this, [this] {
-            AZmena();
-            NastavSlevu();
-        });
+    connect(GroupSleva, &DiscountGroup::kindClicked, this, [this] {
+        AZmena();
+        NastavSlevu();
+    });
     for (QRadioButton *volba : {RBPravidelna, RBNepravidelna, RBCenyPolozky, RBCenyCenik})
         connect(volba, &QRadioButton::clicked, this, &DetailOkno::AZmena);
     for (TWqEdit *editor : {static_cast<TWqEdit *>(EditICO), static_cast<TWqEdit *>(EditORGJ), EditNAZEV_PARTNERA})
@@ -142,8 +128,8 @@ QList<TWqEdit *> TQZ_F_ZAK01D::editory() const
 {
     return {EditZAKAZKA,   EditPUVODNI_ZAKAZKA, EditNAZEV,     EditICO,      EditORGJ,     EditNAZEV_PARTNERA,
             EditDAT_ZAL,   EditDAT_UKO,         EditOBJEDNAVKA, EditSTRED_NAKL, EditP_NAZEV1, EditP_NAZEV2,
-            EditP_ULICE,   EditP_PSC,           EditP_MESTO,   EditKC_SKLAD, EditKC_PRODEJ, EditSLEVAP,
-            EditSLEVAS};
+            EditP_ULICE,   EditP_PSC,           EditP_MESTO,   EditKC_SKLAD, EditKC_PRODEJ,
+            GroupSleva->EditSLEVAP, GroupSleva->EditSLEVAS};
 }
 
 TQZ_F_ZAK01 &TQZ_F_ZAK01D::seznam()
@@ -204,18 +190,7 @@ void TQZ_F_ZAK01D::NactiVetu()
     EditKC_PRODEJ->setValue(Veta.kc_prodej);
     ObnovNazevPartnera();
 
-    EditSLEVAP->setValue(Money());
-    EditSLEVAS->setValue(Money());
-    const QString typs = Veta.typs.trimmed();
-    if (typs == QLatin1String("P")) {
-        RBSlevaP->setChecked(true);
-        EditSLEVAP->setValue(Money::fromDouble(Veta.sleva));
-    } else if (typs == QLatin1String("S")) {
-        RBSlevaS->setChecked(true);
-        EditSLEVAS->setValue(Money::fromDouble(Veta.sleva));
-    } else {
-        RBBezSlevy->setChecked(true);
-    }
+    GroupSleva->load(Veta.typs, Veta.sleva);
     (Veta.frekvence.trimmed() == QLatin1String("N") ? RBNepravidelna : RBPravidelna)->setChecked(true);
     (Veta.ceny.trimmed() == QLatin1String("V") ? RBCenyPolozky : RBCenyCenik)->setChecked(true);
 }
@@ -261,7 +236,7 @@ void TQZ_F_ZAK01D::NastavRezim()
         editor->setCteni(false);
         editor->setFocusPolicy(Qt::StrongFocus);
     }
-    for (QGroupBox *skupina : {GroupSleva, GroupFrekvence, GroupCeny})
+    for (QGroupBox *skupina : std::initializer_list<QGroupBox *>{GroupSleva, GroupFrekvence, GroupCeny})
         skupina->setEnabled(zapis);
     NastavSlevu();
     AUloz->setEnabled(zapis);
@@ -274,12 +249,8 @@ void TQZ_F_ZAK01D::NastavRezim()
 
 void TQZ_F_ZAK01D::NastavSlevu()
 {
-    if (Akce == AkceDetail)
-        return;
-    for (const auto &[editor, volba] : {std::pair{EditSLEVAP, RBSlevaP}, std::pair{EditSLEVAS, RBSlevaS}}) {
-        editor->setCteni(!volba->isChecked());
-        editor->setFocusPolicy(volba->isChecked() ? Qt::StrongFocus : Qt::NoFocus);
-    }
+    if (Akce != AkceDetail)
+        GroupSleva->enableChosenEditor();
 }
 
 void TQZ_F_ZAK01D::ObnovNazevPartnera()
@@ -349,10 +320,10 @@ bool TQZ_F_ZAK01D::KontrolaVety()
     }
     if (EditDAT_UKO->date() < EditDAT_ZAL->date())
         return chyba(QStringLiteral("Datum založení je větší než datum ukončení!"), EditDAT_ZAL);
-    if (RBSlevaP->isChecked() && EditSLEVAP->text().trimmed().isEmpty())
-        return chyba(QStringLiteral("Zadejte slevu!"), EditSLEVAP);
-    if (RBSlevaS->isChecked() && EditSLEVAS->text().trimmed().isEmpty())
-        return chyba(QStringLiteral("Zadejte slevu!"), EditSLEVAS);
+    if (GroupSleva->RBSlevaP->isChecked() && GroupSleva->EditSLEVAP->text().trimmed().isEmpty())
+        return chyba(QStringLiteral("Zadejte slevu!"), GroupSleva->EditSLEVAP);
+    if (GroupSleva->RBSlevaS->isChecked() && GroupSleva->EditSLEVAS->text().trimmed().isEmpty())
+        return chyba(QStringLiteral("Zadejte slevu!"), GroupSleva->EditSLEVAS);
     return true;
 }
 
@@ -375,16 +346,7 @@ TZakazky TQZ_F_ZAK01D::vetaZEditoru() const
     veta.p_ulice = EditP_ULICE->text();
     veta.p_psc = EditP_PSC->text();
     veta.p_mesto = EditP_MESTO->text();
-    if (RBSlevaP->isChecked()) {
-        veta.typs = QStringLiteral("P");
-        veta.sleva = EditSLEVAP->value().toDouble();
-    } else if (RBSlevaS->isChecked()) {
-        veta.typs = QStringLiteral("S");
-        veta.sleva = static_cast<double>(EditSLEVAS->asInteger());
-    } else {
-        veta.typs.clear();
-        veta.sleva = 0;
-    }
+    GroupSleva->store(veta.typs, veta.sleva);
     veta.frekvence = RBNepravidelna->isChecked() ? QStringLiteral("N") : QStringLiteral("P");
     veta.ceny = RBCenyPolozky->isChecked() ? QStringLiteral("V") : QStringLiteral("C");
     return veta;

@@ -6,6 +6,7 @@
 class QGroupBox;
 class QLabel;
 class QRadioButton;
+class DiscountGroup;
 class TQZ_F_ZAK01;
 class TWqCurrencyEdit;
 class TWqDateEdit;
@@ -59,12 +60,7 @@ public:
     TWqCurrencyEdit *EditKC_PRODEJ = nullptr;
     QLabel *LabelKC_SKLAD = nullptr;
     QLabel *LabelKC_PRODEJ = nullptr;
-    QGroupBox *GroupSleva = nullptr;
-    QRadioButton *RBBezSlevy = nullptr;
-    QRadioButton *RBSlevaP = nullptr;
-    QRadioButton *RBSlevaS = nullptr;
-    TWqCurrencyEdit *EditSLEVAP = nullptr;
-    TWqCurrencyEdit *EditSLEVAS = nullptr;
+    DiscountGroup *GroupSleva = nullptr;
     QGroupBox *GroupFrekvence = nullptr;
     QRadioButton *RBPravidelna = nullptr;
     QRadioButton *RBNepravidelna = nullptr;

@@ -3,17 +3,26 @@
 #include "db/Session.h"
 #include "db/Sql.h"
 #include "frame/controls/TWqCurrencyEdit.h"
+#include "frame/controls/TWqDBGrid.h"
 #include "frame/controls/TWqDateEdit.h"
 #include "frame/controls/TWqEdit.h"
 #include "frame/controls/TWqMemo.h"
 #include "frame/controls/TWqStatusBar.h"
+#include "frame/entry/UschovaneOkno.h"
+#include "frame/entry/VstupyFrame.h"
+#include "frame/pickers/QZ_U_SYS20.h"
 #include "invoicing/FAK/QZ_U_FAK21.h"
+#include "invoicing/VstupyInvoicing.h"
+#include "masterdata/ADR/QZ_U_ADR01D.h"
 #include "records/TFakturaDetail.h"
 #include "records/TFakturaHlavicka.h"
+#include "tests/support/ModalniKroky.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/UzivatelTestu.h"
 
+#include <QAction>
+#include <QPushButton>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -23,7 +32,10 @@ using namespace Qt::StringLiterals;
 // The header window offscreen on a caller's header: the checks of a save
 // with their messages and fields, the effects of the movement, the discount
 // of the order or partner, the discount questions, the recipient as a
-// registered partner or typed, and closing with changes.
+// registered partner or typed, closing with changes, the F1 pickers and pick
+// lists, the standard texts in the note, the bank, the certification note,
+// the field states and focus per action, a new partner, and the window
+// shown modally through its entry key.
 class TestFak21 : public QObject
 {
     Q_OBJECT
@@ -42,6 +54,21 @@ private slots:
     void recipientPartnerOrTyped();
     void closingWithChanges_data();
     void closingWithChanges();
+    void f1Pickers_data();
+    void f1Pickers();
+    void movementPickList();
+    void memoStandardText_data();
+    void memoStandardText();
+    void memoNumberedText_data();
+    void memoNumberedText();
+    void leavingBankField();
+    void certificationNote_data();
+    void certificationNote();
+    void statesAndFocus_data();
+    void statesAndFocus();
+    void newPartner();
+    void modalThroughEntryKey();
+    void cleanup();
 
 private:
     TestDatabase m_database;
@@ -74,18 +101,77 @@ struct Volajici {
     TFakturaData polozky;
     std::unique_ptr<TQZ_F_FAK21> okno = std::make_unique<TQZ_F_FAK21>(nullptr);
 
-    // A new header with every check passing, shown in AkceNew.
-    void ukaz(const QString &funkce = u"FAKTURA"_s)
+    // A header with every check passing.
+    void vyplnPlatnou()
     {
         hlavicka.pohyb = 51;
         hlavicka.d_b_kod = u"KB"_s;
         hlavicka.dat_vys = hlavicka.dat_dph = QDateTime(prvniDen(), QTime(0, 0));
         hlavicka.dat_spla = QDateTime(prvniDen().addDays(15), QTime(0, 0));
         hlavicka.fuhrady = u"převodním příkazem"_s;
-        okno->Nastav({AkceNew, funkce, FakturaPrazdna, hlavicka, polozky});
+    }
+    // That header shown with the action, the caller kind and state.
+    void ukaz(const QString &funkce = u"FAKTURA"_s, TTypAkce akce = AkceNew, TStavFaktury stav = FakturaPrazdna)
+    {
+        vyplnPlatnou();
+        okno->Nastav({akce, funkce, stav, hlavicka, polozky});
         okno->show();
     }
 };
+
+// Leaving a field as the user does by moving the focus elsewhere (or the
+// focus going with the window when another comes up over it).
+void opust(QWidget *pole, Qt::FocusReason duvod = Qt::TabFocusReason)
+{
+    QFocusEvent udalost(QEvent::FocusOut, duvod);
+    QApplication::sendEvent(pole, &udalost);
+}
+
+// Closes a header window that a step's keys left open, so that the test
+// goes on and fails on what the keys should have done.
+void zavriPoKroku(TQZ_F_FAK21 &o)
+{
+    if (o.isVisible()) {
+        o.zmena = false;
+        o.reject();
+    }
+}
+
+// What the pickers were asked for, in the form "picker: preset".
+QString g_videno;
+
+void registrujVybery()
+{
+    namespace Vybery = VstupyFrame::Vybery;
+    Vybery::Partner.registruj([](const Vybery::PredvolbaPartnera &p) {
+        g_videno = u"partner: %1/%2 '%3'"_s.arg(p.EditICO).arg(p.Orgj).arg(p.EditNAZEV1);
+        return u"%1%2"_s.arg(Partner, 8).arg(0, 3);
+    });
+    Vybery::Zakazka.registruj([](const Vybery::PredvolbaZakazky &p) {
+        g_videno = u"order: '%1'"_s.arg(p.EditZAKAZKA);
+        return QString::number(ZakazkaSeSlevou);
+    });
+    Vybery::Ciselnik.registruj([](int ciselnik, const QString &kod) {
+        g_videno = u"list %1: '%2'"_s.arg(ciselnik).arg(kod);
+        return ciselnik == 7 ? u"CS"_s : u"2001"_s;
+    });
+}
+
+// A step on the pick list: its title and row when it opened, then the rows
+// down and Enter, or Esc when down is negative.
+std::function<void(QWidget *)> naSeznamu(QString &titulek, int &radek, int dolu)
+{
+    return [&titulek, &radek, dolu](QWidget *w) {
+        auto *seznam = jako<TQZ_F_SYS20>(w);
+        if (!seznam)
+            return;
+        titulek = seznam->windowTitle();
+        radek = seznam->aktualniRadek();
+        for (int i = 0; i < dolu; ++i)
+            QTest::keyClick(seznam->DBGridSeznam, Qt::Key_Down);
+        QTest::keyClick(seznam->DBGridSeznam, dolu < 0 ? Qt::Key_Escape : Qt::Key_Return);
+    };
+}
 
 TFakturaPolozka discountLine()
 {
@@ -120,6 +206,7 @@ void TestFak21::initTestCase()
                   u"insert into cis09 (kod, obsah, vydej, typ, okruh, pohyb_prevod) values (?, ?, ?, ?, ?, ?)"_s,
                   {p.kod, u"Pohyb %1"_s.arg(p.kod), p.vydej, p.typ, p.okruh, p.prevod});
     Sql::exec(db, u"insert into cis07 (kod, obsah, pred, ucet) values ('KB', 'Banka', '19', '123456')"_s);
+    Sql::exec(db, u"insert into cis07 (kod, obsah, pred, ucet) values ('CS', 'Spořitelna', '', '987654')"_s);
     Sql::exec(db, u"insert into cis01 (kod, obsah) values (2001, 'Sklad')"_s);
     Sql::exec(db, u"insert into partneri (ico, orgj, drc, nazev1, ulice, mesto, splat, typs, sleva) "
                   "values (?, 0, 'CZ12345678', 'Dřevo s.r.o.', 'Lesní 1', 'Brno', 30, 'S', 2)"_s,
@@ -134,6 +221,8 @@ void TestFak21::initTestCase()
               {ZakazkaBezSlevy, Partner});
     Sql::exec(db, u"insert into faktury (cisfa, znak) values (900, '!')"_s);
     Sql::exec(db, u"insert into faktury (cisfa, znak) values (901, '')"_s);
+    Sql::exec(db, u"insert into poznamky (typ, kod, obsah) values ('T', 3, ?)"_s,
+              {u"#Dodání#\nPrvní řádek\nDruhý řádek"_s});
     Sql::exec(db, u"insert into poznamky (typ, kod, obsah) values ('T', 7, ?)"_s,
               {u"#prenDPH#\nDaň odvede zákazník."_s});
 }
@@ -141,6 +230,17 @@ void TestFak21::initTestCase()
 void TestFak21::init()
 {
     setParameter(u"UEPREVOD"_s, {});
+    setParameter(u"CERTIFIKACE"_s, {});
+}
+
+void TestFak21::cleanup()
+{
+    namespace Vybery = VstupyFrame::Vybery;
+    Vybery::Partner.zrus();
+    Vybery::Zakazka.zrus();
+    Vybery::Ciselnik.zrus();
+    VstupyInvoicing::Zahlavi.zrus();
+    g_videno.clear();
 }
 
 void TestFak21::checks_data()
@@ -404,6 +504,351 @@ void TestFak21::closingWithChanges()
     QCOMPARE(zpravy.shown().size(), 1);
     QCOMPARE(v.okno->isVisible(), !ano);
     QCOMPARE(v.okno->vol_stav, FakturaPrazdna);
+}
+
+namespace
+{
+// The window's text fields by a short name.
+TWqEdit *textovePole(const TQZ_F_FAK21 &o, const QString &nazev)
+{
+    const QHash<QString, TWqEdit *> pole_ = {
+        {u"zakazka"_s, o.EditZAKAZKA}, {u"zakazka_n"_s, o.EditZAKAZKA_N}, {u"banka"_s, o.EditD_B_KOD},
+        {u"stredisko"_s, o.EditStredisko}, {u"p_ico"_s, o.EditP_ICO}, {u"p_nazev1"_s, o.EditP_NAZEV1}};
+    return pole_.value(nazev);
+}
+} // namespace
+
+void TestFak21::f1Pickers_data()
+{
+    QTest::addColumn<QString>("funkce");
+    QTest::addColumn<QString>("pole");
+    QTest::addColumn<bool>("ctrl");
+    QTest::addColumn<QString>("napsano");
+    QTest::addColumn<QString>("videno");
+    QTest::addColumn<QString>("vysledekPole");
+    QTest::addColumn<QString>("vysledek");
+    const QString faktura = u"FAKTURA"_s;
+    QTest::newRow("order") << faktura << u"zakazka"_s << false << u"5"_s << u"order: '5'"_s << u"zakazka_n"_s
+                           << u"Se slevou"_s;
+    QTest::newRow("order fixed by an order's invoice")
+        << u"ZAKAZKA"_s << u"zakazka"_s << false << u"5"_s << QString() << u"zakazka_n"_s << QString();
+    QTest::newRow("bank, code list 7") << faktura << u"banka"_s << false << u"X"_s << u"list 7: 'X'"_s
+                                       << u"banka"_s << u"CS"_s;
+    QTest::newRow("centre, code list 1") << faktura << u"stredisko"_s << false << u"9"_s << u"list 1: '9'"_s
+                                         << u"stredisko"_s << u"2001"_s;
+    QTest::newRow("partner by IČO") << faktura << u"p_ico"_s << false << u"87654321"_s
+                                    << u"partner: 87654321/0 ''"_s << u"p_nazev1"_s << u"Dřevo s.r.o."_s;
+    QTest::newRow("partner by name") << faktura << u"p_nazev1"_s << false << u"Dřevo"_s
+                                     << u"partner: 0/0 'Dřevo '"_s << u"p_ico"_s << QString::number(Partner);
+    QTest::newRow("partner anywhere in the name")
+        << faktura << u"p_nazev1"_s << true << u"Dřevo"_s << u"partner: 0/0 '%Dřevo '"_s << u"p_ico"_s
+        << QString::number(Partner);
+}
+
+void TestFak21::f1Pickers()
+{
+    QFETCH(QString, funkce);
+    QFETCH(QString, pole);
+    QFETCH(bool, ctrl);
+    QFETCH(QString, napsano);
+    QFETCH(QString, videno);
+    QFETCH(QString, vysledekPole);
+    QFETCH(QString, vysledek);
+    ScriptedMessages zpravy;
+    registrujVybery();
+    Volajici v;
+    v.ukaz(funkce);
+    v.okno->ucetnictvi = u"UEKOR"_s;
+    v.okno->NastavPole();
+    TWqEdit *edit = textovePole(*v.okno, pole);
+    edit->setText(napsano);
+    QTest::keyClick(edit, Qt::Key_F1, ctrl ? Qt::ControlModifier : Qt::NoModifier);
+    QCOMPARE(g_videno, videno);
+    QCOMPARE(textovePole(*v.okno, vysledekPole)->text(), vysledek);
+    QVERIFY(zpravy.shown().isEmpty());
+}
+
+void TestFak21::movementPickList()
+{
+    ScriptedMessages zpravy;
+    Volajici v;
+    v.ukaz();
+    QString titulek;
+    int radek = 0;
+    ModalniKroky kroky({naSeznamu(titulek, radek, 1)});
+    QTest::keyClick(v.okno->EditPohyb, Qt::Key_F1);
+    QVERIFY(kroky.hotovo());
+    QCOMPARE(titulek, u"Vyberte pohyb"_s);
+    // 50, 51, 52, 53, 60, 70: the list opens on the movement shown.
+    QCOMPARE(radek, 2);
+    QCOMPARE(v.okno->EditPohyb->text(), u"52"_s);
+    QCOMPARE(v.okno->EditPohyb_N->text(), u"Pohyb 52"_s);
+    QVERIFY(v.okno->zmena);
+}
+
+void TestFak21::memoStandardText_data()
+{
+    QTest::addColumn<QString>("poznamka");
+    QTest::addColumn<int>("dolu");
+    QTest::addColumn<QString>("ocekavano");
+    QTest::newRow("appended to the note") << u"Vlastní"_s << 1 << u"Vlastní\nDaň odvede zákazník."_s;
+    QTest::newRow("lines into an empty note") << QString() << 0 << u"První řádek\nDruhý řádek"_s;
+    QTest::newRow("left without choosing") << u"Vlastní"_s << -1 << u"Vlastní"_s;
+}
+
+void TestFak21::memoStandardText()
+{
+    QFETCH(QString, poznamka);
+    QFETCH(int, dolu);
+    QFETCH(QString, ocekavano);
+    ScriptedMessages zpravy;
+    Volajici v;
+    v.ukaz();
+    v.okno->ME_pozn->setPlainText(poznamka);
+    QString titulek;
+    int radek = 0;
+    ModalniKroky kroky({naSeznamu(titulek, radek, dolu)});
+    QTest::keyClick(v.okno->ME_pozn, Qt::Key_F1);
+    QVERIFY(kroky.hotovo());
+    QCOMPARE(titulek, u"Vyberte text"_s);
+    QCOMPARE(v.okno->ME_pozn->toPlainText(), ocekavano);
+    if (dolu >= 0)
+        QCOMPARE(v.okno->ME_pozn->textCursor().position(), ocekavano.size());
+}
+
+void TestFak21::memoNumberedText_data()
+{
+    QTest::addColumn<QString>("poznamka");
+    QTest::addColumn<bool>("enter");
+    QTest::addColumn<QString>("ocekavano");
+    // Enter puts its new line after the text, where the caret is.
+    QTest::newRow("on Enter") << u"#7#\nVlastní"_s << true << u"Vlastní\nDaň odvede zákazník.\n"_s;
+    QTest::newRow("on leaving, several lines") << u"#3#"_s << false << u"První řádek\nDruhý řádek"_s;
+    QTest::newRow("unknown number") << u"#99#\nVlastní"_s << false << u"Vlastní"_s;
+    QTest::newRow("no number between") << u"#x#\nVlastní"_s << false << u"#x#\nVlastní"_s;
+    QTest::newRow("only the first line counts") << u"Vlastní\n#7#"_s << false << u"Vlastní\n#7#"_s;
+}
+
+void TestFak21::memoNumberedText()
+{
+    QFETCH(QString, poznamka);
+    QFETCH(bool, enter);
+    QFETCH(QString, ocekavano);
+    ScriptedMessages zpravy;
+    Volajici v;
+    v.ukaz();
+    v.okno->ME_pozn->setPlainText(poznamka);
+    v.okno->ME_pozn->moveCursor(QTextCursor::End);
+    if (enter)
+        QTest::keyClick(v.okno->ME_pozn, Qt::Key_Return);
+    else
+        opust(v.okno->ME_pozn);
+    QCOMPARE(v.okno->ME_pozn->toPlainText(), ocekavano);
+}
+
+void TestFak21::leavingBankField()
+{
+    ScriptedMessages zpravy;
+    Volajici v;
+    v.ukaz();
+    v.okno->EditD_B_KOD->setText(u"CS"_s);
+    // A pick list or box over the window does not leave the field.
+    opust(v.okno->EditD_B_KOD, Qt::ActiveWindowFocusReason);
+    QCOMPARE(v.okno->EditD_UCET->text(), QString());
+    opust(v.okno->EditD_B_KOD);
+    QCOMPARE(v.okno->EditD_PRED->text(), QString());
+    QCOMPARE(v.okno->EditD_UCET->text(), u"987654"_s);
+    v.okno->EditD_B_KOD->setText(u"KB"_s);
+    opust(v.okno->EditD_B_KOD);
+    QCOMPARE(v.okno->EditD_PRED->text(), u"19"_s);
+    QCOMPARE(v.okno->EditD_UCET->text(), u"123456"_s);
+    QVERIFY(v.okno->Uloz());
+    QCOMPARE(v.hlavicka.d_b_kod, u"KB"_s);
+    QCOMPARE(v.hlavicka.d_ucet, u"123456"_s);
+}
+
+void TestFak21::certificationNote_data()
+{
+    QTest::addColumn<QString>("certifikace");
+    QTest::addColumn<QStringList>("poznamka");
+    QTest::addColumn<QString>("ocekavano");
+    QTest::newRow("empty note takes it") << u"Certifikát ISO 9001"_s << QStringList()
+                                         << u"\nCertifikát ISO 9001"_s;
+    QTest::newRow("blank lines count as empty") << u"Certifikát ISO 9001"_s << QStringList{QString(), QString()}
+                                                << u"\nCertifikát ISO 9001"_s;
+    QTest::newRow("a note is kept") << u"Certifikát ISO 9001"_s << QStringList{u"Vlastní"_s} << u"Vlastní"_s;
+    QTest::newRow("no certification") << QString() << QStringList() << QString();
+}
+
+void TestFak21::certificationNote()
+{
+    QFETCH(QString, certifikace);
+    QFETCH(QStringList, poznamka);
+    QFETCH(QString, ocekavano);
+    ScriptedMessages zpravy;
+    setParameter(u"CERTIFIKACE"_s, certifikace.isEmpty() ? QString() : certifikace);
+    Volajici v;
+    v.hlavicka.pozn = poznamka;
+    v.ukaz();
+    QCOMPARE(v.okno->ME_pozn->toPlainText(), ocekavano);
+    QVERIFY(!v.okno->zmena);
+}
+
+void TestFak21::statesAndFocus_data()
+{
+    QTest::addColumn<int>("akce");
+    QTest::addColumn<QString>("funkce");
+    QTest::addColumn<int>("stav");
+    QTest::addColumn<bool>("pohyb");
+    QTest::addColumn<bool>("zakazka");
+    QTest::addColumn<bool>("zapis");
+    QTest::addColumn<bool>("oprava");
+    QTest::addColumn<QString>("fokus");
+    const QString faktura = u"FAKTURA"_s;
+    QTest::newRow("new") << int(AkceNew) << faktura << int(FakturaPrazdna) << true << true << true << false
+                         << u"pohyb"_s;
+    QTest::newRow("change") << int(AkceUpdate) << faktura << int(FakturaZadana) << false << true << true << false
+                            << u"zakazka"_s;
+    QTest::newRow("change of an order's invoice") << int(AkceUpdate) << u"ZAKAZKA"_s << int(FakturaZadana)
+                                                  << false << false << true << false << u"odberatel"_s;
+    QTest::newRow("detail of an empty invoice") << int(AkceDetail) << faktura << int(FakturaPrazdna) << false
+                                                << false << false << true << u"zpet"_s;
+    QTest::newRow("detail of a saved header") << int(AkceDetail) << faktura << int(FakturaZadana) << false
+                                              << false << false << true << u"zpet"_s;
+    QTest::newRow("detail of a booked invoice") << int(AkceDetail) << faktura << int(FakturaZauctovana) << false
+                                                << false << false << false << u"zpet"_s;
+}
+
+void TestFak21::statesAndFocus()
+{
+    QFETCH(int, akce);
+    QFETCH(QString, funkce);
+    QFETCH(int, stav);
+    QFETCH(bool, pohyb);
+    QFETCH(bool, zakazka);
+    QFETCH(bool, zapis);
+    QFETCH(bool, oprava);
+    QFETCH(QString, fokus);
+    ScriptedMessages zpravy;
+    Volajici v;
+    v.ukaz(funkce, static_cast<TTypAkce>(akce), static_cast<TStavFaktury>(stav));
+    TQZ_F_FAK21 &o = *v.okno;
+    QCOMPARE(!o.EditPohyb->Cteni(), pohyb);
+    QCOMPARE(!o.EditZAKAZKA->Cteni(), zakazka);
+    for (TWqEdit *edit : {o.EditD_B_KOD, o.EditP_ICO, o.EditO_NAZEV1, static_cast<TWqEdit *>(o.DateEditDAT_VYS),
+                          o.EditFUHRADY})
+        QCOMPARE(!edit->Cteni(), zapis);
+    QCOMPARE(!o.ME_pozn->Cteni(), zapis);
+    QCOMPARE(o.AUloz->isEnabled(), zapis);
+    QCOMPARE(o.ANovyPartner->isEnabled(), zapis);
+    QCOMPARE(o.AOprava->isEnabled(), oprava);
+    // No print of invoice entry is registered here.
+    QVERIFY(!o.ATisk->isEnabled());
+    // The supplier and the names shown beside codes are never typed.
+    QVERIFY(o.EditD_NAZEV1->Cteni());
+    QVERIFY(o.EditPohyb_N->Cteni());
+    QVERIFY(o.EditD_UCET->Cteni());
+    const QHash<QString, QWidget *> fokusy = {{u"pohyb"_s, o.EditPohyb},
+                                              {u"zakazka"_s, o.EditZAKAZKA},
+                                              {u"odberatel"_s, o.EditO_NAZEV1},
+                                              {u"zpet"_s, o.ButtonZpet}};
+    QCOMPARE(o.focusWidget(), fokusy.value(fokus));
+}
+
+void TestFak21::newPartner()
+{
+    ScriptedMessages zpravy;
+    Volajici v;
+    v.ukaz();
+    {
+        // Left without saving: the recipient stays as it was.
+        ModalniKroky kroky({[](QWidget *w) {
+            if (auto *detail = jako<TQZ_F_ADR01D>(w))
+                QTest::keyClick(detail, Qt::Key_Escape);
+        }});
+        v.okno->ANovyPartner->trigger();
+        QVERIFY(kroky.hotovo());
+    }
+    QCOMPARE(v.okno->EditP_ICO->text(), u"0"_s);
+    QVERIFY(!v.okno->zmena);
+    ModalniKroky kroky({[](QWidget *w) {
+        auto *detail = jako<TQZ_F_ADR01D>(w);
+        if (!detail)
+            return;
+        detail->EditICO->setAsInteger(44444444);
+        detail->EditNAZEV1->setText(u"Nový odběratel"_s);
+        detail->EditPSC->setText(u"60200"_s);
+        detail->EditMESTO->setText(u"Brno"_s);
+        QTest::keyClick(detail, Qt::Key_F2);
+        if (detail->isVisible()) {
+            detail->zmena = 0;
+            detail->reject();
+        }
+    }});
+    v.okno->ANovyPartner->trigger();
+    QVERIFY(kroky.hotovo());
+    QCOMPARE(v.okno->EditP_ICO->text(), u"44444444"_s);
+    QCOMPARE(v.okno->EditP_NAZEV1->text(), u"Nový odběratel"_s);
+    QCOMPARE(v.okno->EditP_MESTO->text(), u"Brno"_s);
+    // A registered partner: the recipient's fields are locked.
+    QVERIFY(v.okno->EditP_NAZEV1->Cteni());
+    QVERIFY(v.okno->zmena);
+    QCOMPARE(v.okno->focusWidget(), v.okno->EditP_ICO);
+    QVERIFY(zpravy.shown().isEmpty());
+}
+
+void TestFak21::modalThroughEntryKey()
+{
+    ScriptedMessages zpravy;
+    RegistrujInvoicing();
+    const auto &zahlavi = VstupyInvoicing::Zahlavi.funkce();
+    QVERIFY(zahlavi);
+    Volajici v;
+    v.vyplnPlatnou();
+    bool fokusNaPohybu = false;
+    {
+        ModalniKroky kroky({[&](QWidget *w) {
+            auto *o = jako<TQZ_F_FAK21>(w);
+            if (!o)
+                return;
+            fokusNaPohybu = o->focusWidget() == o->EditPohyb;
+            QTest::keyClicks(o->EditKsymbol, u"0308"_s);
+            QTest::keyClick(o, Qt::Key_F2);
+            zavriPoKroku(*o);
+        }});
+        QCOMPARE(zahlavi({AkceNew, u"FAKTURA"_s, FakturaPrazdna, v.hlavicka, v.polozky}), FakturaZadana);
+        QVERIFY(kroky.hotovo());
+    }
+    QVERIFY(fokusNaPohybu);
+    QCOMPARE(v.hlavicka.ksymbol, u"0308"_s);
+    QCOMPARE(v.hlavicka.pohyb_n, u"Pohyb 51"_s);
+    // The kept window registered the saving of its geometry.
+    QVERIFY(VstupyFrame::ZapisNastaveni::FAK21.registrovan());
+
+    // Shown again on the saved header: the detail, then "Oprava" and back.
+    bool fokusNaZpet = false;
+    bool opravaPovolena = false;
+    bool poOprave = false;
+    {
+        ModalniKroky kroky({[&](QWidget *w) {
+            auto *o = jako<TQZ_F_FAK21>(w);
+            if (!o)
+                return;
+            fokusNaZpet = o->focusWidget() == o->ButtonZpet;
+            opravaPovolena = o->AOprava->isEnabled() && !o->AUloz->isEnabled();
+            QTest::keyClick(o, Qt::Key_F6);
+            poOprave = o->Akce == AkceUpdate && !o->EditZAKAZKA->Cteni() && o->AUloz->isEnabled() &&
+                       o->focusWidget() == o->EditZAKAZKA;
+            QTest::keyClick(o, Qt::Key_Escape);
+            zavriPoKroku(*o);
+        }});
+        QCOMPARE(zahlavi({AkceDetail, u"FAKTURA"_s, FakturaZadana, v.hlavicka, v.polozky}), FakturaZadana);
+        QVERIFY(kroky.hotovo());
+    }
+    QVERIFY(fokusNaZpet);
+    QVERIFY(opravaPovolena);
+    QVERIFY(poOprave);
+    QVERIFY(zpravy.shown().isEmpty());
 }
 
 QTEST_MAIN(TestFak21)

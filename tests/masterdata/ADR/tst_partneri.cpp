@@ -3,6 +3,7 @@
 #include "frame/controls/TWqDBGrid.h"
 #include "frame/controls/TWqEdit.h"
 #include "frame/settings/NastaveniOken.h"
+#include "masterdata/ADR/DiscountGroup.h"
 #include "masterdata/ADR/QZ_U_ADR01.h"
 #include "masterdata/ADR/QZ_U_ADR01D.h"
 #include "tests/masterdata/ADR/PartnerFixture.h"
@@ -329,18 +330,18 @@ void TestPartneri::detailChecksAndDiscounts()
         if (spoil.contains(u"mesto"_s))
             detail.EditMESTO->clear();
         if (druh == u"P"_s || druh == u"-"_s) {
-            detail.RBSlevaP->click();
-            QVERIFY(!detail.EditSLEVAP->Cteni());
-            QVERIFY(detail.EditSLEVAS->Cteni());
-            detail.EditSLEVAP->setText(sleva);
+            detail.GroupSleva->RBSlevaP->click();
+            QVERIFY(!detail.GroupSleva->EditSLEVAP->Cteni());
+            QVERIFY(detail.GroupSleva->EditSLEVAS->Cteni());
+            detail.GroupSleva->EditSLEVAP->setText(sleva);
         }
         if (druh == u"S"_s) {
-            detail.RBSlevaS->click();
-            QVERIFY(detail.EditSLEVAP->Cteni());
-            detail.EditSLEVAS->setText(sleva);
+            detail.GroupSleva->RBSlevaS->click();
+            QVERIFY(detail.GroupSleva->EditSLEVAP->Cteni());
+            detail.GroupSleva->EditSLEVAS->setText(sleva);
         }
         if (druh == u"-"_s)
-            detail.RBBezSlevy->click();
+            detail.GroupSleva->RBBezSlevy->click();
     });
     QVERIFY(ulozeni.zobrazeno);
     QCOMPARE(ulozeni.chyba, error);
@@ -379,7 +380,7 @@ void TestPartneri::changeKeepsKey()
         titulek = detail.windowTitle();
         QVERIFY(detail.EditNAZEV1->Cteni());
         QVERIFY(!detail.AUloz->isEnabled());
-        QVERIFY(!detail.RBSlevaP->isEnabled());
+        QVERIFY(!detail.GroupSleva->RBSlevaP->isEnabled());
         QCOMPARE(detail.EditNAZEV1->text(), u"Cihelna a.s."_s);
         detail.reject();
     }});

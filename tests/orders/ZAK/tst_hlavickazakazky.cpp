@@ -3,6 +3,7 @@
 #include "frame/controls/TWqCurrencyEdit.h"
 #include "frame/controls/TWqDateEdit.h"
 #include "frame/controls/TWqEdit.h"
+#include "masterdata/ADR/DiscountGroup.h"
 #include "orders/VstupyOrders.h"
 #include "orders/ZAK/OrderHeaderSave.h"
 #include "orders/ZAK/QZ_U_ZAK01.h"
@@ -52,11 +53,11 @@ void vyplnHlavicku(TQZ_F_ZAK01D &detail, const QString &pripad)
     else if (pripad == u"completion before foundation"_s)
         detail.EditDAT_UKO->setText(u"28.2.2026"_s);
     else if (pripad == u"percent without value"_s) {
-        detail.RBSlevaP->click();
-        detail.EditSLEVAP->clear();
+        detail.GroupSleva->RBSlevaP->click();
+        detail.GroupSleva->EditSLEVAP->clear();
     } else if (pripad == u"group without value"_s) {
-        detail.RBSlevaS->click();
-        detail.EditSLEVAS->clear();
+        detail.GroupSleva->RBSlevaS->click();
+        detail.GroupSleva->EditSLEVAS->clear();
     }
 }
 } // namespace
@@ -139,10 +140,13 @@ void TestHlavickaZakazky::validation()
     QCOMPARE(ulozeni.otevreno, !chyba.isEmpty());
     QCOMPARE(Sql::value(db(), u"select count(*) from zakazky"_s).toInt(), chyba.isEmpty() ? 3 : 2);
     if (!chyba.isEmpty()) {
-        const QMap<QString, QWidget *> polozky{{u"EditZAKAZKA"_s, okno->EditZAKAZKA}, {u"EditNAZEV"_s, okno->EditNAZEV},
-                                            {u"EditICO"_s, okno->EditICO},         {u"EditDAT_ZAL"_s, okno->EditDAT_ZAL},
-                                            {u"EditDAT_UKO"_s, okno->EditDAT_UKO}, {u"EditSLEVAP"_s, okno->EditSLEVAP},
-                                            {u"EditSLEVAS"_s, okno->EditSLEVAS}};
+        const QMap<QString, QWidget *> polozky{{u"EditZAKAZKA"_s, okno->EditZAKAZKA},
+                                            {u"EditNAZEV"_s, okno->EditNAZEV},
+                                            {u"EditICO"_s, okno->EditICO},
+                                            {u"EditDAT_ZAL"_s, okno->EditDAT_ZAL},
+                                            {u"EditDAT_UKO"_s, okno->EditDAT_UKO},
+                                            {u"EditSLEVAP"_s, okno->GroupSleva->EditSLEVAP},
+                                            {u"EditSLEVAS"_s, okno->GroupSleva->EditSLEVAS}};
         QVERIFY(jeFokusV(ulozeni.fokus, polozky.value(pole)));
     }
 }
@@ -159,8 +163,8 @@ void TestHlavickaZakazky::newOrderSaved()
         vyplnHlavicku(detail, u"valid"_s);
         detail.EditORGJ->setAsInteger(2);
         detail.EditSTRED_NAKL->clear();
-        detail.RBSlevaP->click();
-        detail.EditSLEVAP->setText(u"5"_s);
+        detail.GroupSleva->RBSlevaP->click();
+        detail.GroupSleva->EditSLEVAP->setText(u"5"_s);
         detail.RBNepravidelna->click();
         detail.RBCenyCenik->click();
     });
