@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QHash>
+#include <QPersistentModelIndex>
 #include <QSqlQuery>
 #include <QTextStream>
 
@@ -91,14 +92,24 @@ void measure(const char *engine, QTextStream &out, const QSqlDatabase &db, int r
     // again in the same list.
     const QVariant middle = Sql::value(
         db, QStringLiteral("select id from cis21 order by kod, id limit 1 offset ?"), {rowCount / 2});
-    int position = -1;
-    const qint64 opened = bestOf(Repeats, [&] {
+    // Opened on it, the list shows the rows around it before it is counted;
+    // counted, the row stands at its place.
+    const auto openOnMiddle = [&](bool counted) {
         LazyTableModel model;
         model.nastavDotaz(db, listQuery());
-        position = model.radekId(middle.toLongLong());
-    });
-    if (position != rowCount / 2)
-        qFatal("positioned on row %d instead of %d", position, rowCount / 2);
+        const int shown = model.radekId(middle.toLongLong());
+        if (model.idRadku(shown) != middle.toLongLong())
+            qFatal("positioned on another row");
+        if (counted) {
+            const QPersistentModelIndex place = model.index(shown, 0);
+            model.dopocitej();
+            if (place.row() != rowCount / 2)
+                qFatal("the row moved to %d instead of %d", place.row(), rowCount / 2);
+        }
+    };
+    const qint64 opened = bestOf(Repeats, [&] { openOnMiddle(false); });
+    const qint64 openedCounted = bestOf(Repeats, [&] { openOnMiddle(true); });
+    int position = -1;
     LazyTableModel model;
     model.nastavDotaz(db, listQuery());
     model.dopocitej();
@@ -106,7 +117,8 @@ void measure(const char *engine, QTextStream &out, const QSqlDatabase &db, int r
     if (position != rowCount / 2)
         qFatal("positioned on row %d instead of %d", position, rowCount / 2);
     out << "  list opened on the middle row:         " << opened / 1000 << " us\n"
-        << "  positioning on the middle row:         " << positioning / 1000 << " us\n";
+        << "  ... and counted around it:             " << openedCounted / 1000 << " us\n"
+        << "  positioning in the counted list:       " << positioning / 1000 << " us\n";
     // Against the smallest size measured in this run.
     static QHash<QString, qint64> firstWindow;
     if (!firstWindow.contains(QString::fromLatin1(engine)))
