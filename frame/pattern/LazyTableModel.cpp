@@ -32,6 +32,19 @@ Qt::Alignment zarovnaniSloupce(const QString &tabulka, const SloupecSeznamu &slo
                         pole->type == Schema::Type::Float);
     return zarovnaniHodnot(cislo);
 }
+
+// Up to kolik rows read run by run (cti reads a run given how many are
+// still wanted), stopping once there are enough.
+template <typename Usek, typename Cti>
+void nactiPoUsecich(const std::vector<Usek> &useky, int kolik, std::vector<QVariantList> &radky, Cti cti)
+{
+    for (const Usek &usek : useky) {
+        if (static_cast<int>(radky.size()) >= kolik)
+            break;
+        std::vector<QVariantList> dalsi = cti(usek, kolik - static_cast<int>(radky.size()));
+        std::move(dalsi.begin(), dalsi.end(), std::back_inserter(radky));
+    }
+}
 } // namespace
 
 LazyTableModel::LazyTableModel(QObject *parent) : QAbstractTableModel(parent) {}
@@ -320,13 +333,9 @@ std::vector<QVariantList> LazyTableModel::nactiStranku(int cislo) const
         return nactiRadky(QString(), {}, true, radku, std::max(zacatekStranky(cislo), 0));
     const QVariantList klic = klicRadku(zaPredchozi ? predchozi->radky.back() : dalsi->radky.front());
     std::vector<QVariantList> radky;
-    for (const Usek &usek : useky(klic, zaPredchozi)) {
-        std::vector<QVariantList> dalsiRadky =
-            nactiRadky(usek.podminka, usek.hodnoty, zaPredchozi, radku - static_cast<int>(radky.size()));
-        std::move(dalsiRadky.begin(), dalsiRadky.end(), std::back_inserter(radky));
-        if (static_cast<int>(radky.size()) == radku)
-            break;
-    }
+    nactiPoUsecich(useky(klic, zaPredchozi), radku, radky, [&](const Usek &usek, int zbyva) {
+        return nactiRadky(usek.podminka, usek.hodnoty, zaPredchozi, zbyva);
+    });
     if (!zaPredchozi)
         std::reverse(radky.begin(), radky.end());
     return radky;
@@ -439,23 +448,15 @@ int LazyTableModel::ukotvi(const QVariantList &radek)
 {
     const QVariantList klic = klicRadku(radek);
     Stranka pred;
-    for (const Usek &usek : useky(klic, false)) {
-        std::vector<QVariantList> dalsi =
-            nactiRadky(usek.podminka, usek.hodnoty, false, VelikostStranky - static_cast<int>(pred.radky.size()));
-        std::move(dalsi.begin(), dalsi.end(), std::back_inserter(pred.radky));
-        if (pred.radky.size() == static_cast<size_t>(VelikostStranky))
-            break;
-    }
+    nactiPoUsecich(useky(klic, false), VelikostStranky, pred.radky, [this](const Usek &usek, int zbyva) {
+        return nactiRadky(usek.podminka, usek.hodnoty, false, zbyva);
+    });
     std::reverse(pred.radky.begin(), pred.radky.end());
     Stranka od;
     od.radky.push_back(radek);
-    for (const Usek &usek : useky(klic, true)) {
-        std::vector<QVariantList> dalsi =
-            nactiRadky(usek.podminka, usek.hodnoty, true, VelikostStranky - static_cast<int>(od.radky.size()));
-        std::move(dalsi.begin(), dalsi.end(), std::back_inserter(od.radky));
-        if (od.radky.size() == static_cast<size_t>(VelikostStranky))
-            break;
-    }
+    nactiPoUsecich(useky(klic, true), VelikostStranky, od.radky, [this](const Usek &usek, int zbyva) {
+        return nactiRadky(usek.podminka, usek.hodnoty, true, zbyva);
+    });
     beginResetModel();
     ++m_generace;
     m_stranky.clear();
