@@ -3,6 +3,7 @@
 #include "frame/entry/VstupyFrame.h"
 #include "warehouse/STA/QZ_U_STA01.h"
 #include "warehouse/STA/QZ_U_STA01P.h"
+#include "warehouse/STA/QZ_U_STA05.h"
 
 void RegistrujWarehouse()
 {
@@ -11,4 +12,6 @@ void RegistrujWarehouse()
     VstupyFrame::Vybery::Sklad.registruj([](const VstupyFrame::Vybery::PredvolbaSkladu &predvolba) {
         return VytvorSTA01P().VyberZeSkladu(predvolba);
     });
+    // The stock receipt is made on first use with its line window and kept.
+    VstupyFrame::Nabidka::PrijemNaSklad.registruj([] { VytvorSTA05().SkladPrijemSpust(); });
 }

@@ -13,6 +13,8 @@ namespace VstupyWarehouse
 // (warehouse, item code, stock account).
 inline const Vstup<void(int stredisko, const QString &cvyr, int ucetZasob)> PohybyKarty{
     u"TQZ_F_POH01.PohybySpust(SKLAD)"};
+// The slip of a saved stock document: its number as text and its movement code.
+inline const Vstup<void(const QString &doklad, int pohyb)> OpisDokladu{u"TQZ_F_STA07.OpisDBSpust"};
 } // namespace VstupyWarehouse
 
 // Registers the windows of this subsystem under the entry points of the

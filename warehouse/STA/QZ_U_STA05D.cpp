@@ -1,0 +1,748 @@
+#include "warehouse/STA/QZ_U_STA05D.h"
+
+#include "core/VelorError.h"
+#include "db/Session.h"
+#include "db/Vyhledavani.h"
+#include "frame/controls/EditRoutines.h"
+#include "frame/controls/TWqCurrencyEdit.h"
+#include "frame/controls/TWqDateEdit.h"
+#include "frame/controls/TWqEdit.h"
+#include "frame/controls/TWqStatusBar.h"
+#include "frame/pickers/QZ_U_SYS12.h"
+#include "frame/pickers/QZ_U_SYS20.h"
+#include "frame/pickers/VyberStrediska.h"
+#include "frame/pickers/VyberyZPrehledu.h"
+#include "masterdata/ADR/QZ_U_ADR01D.h"
+#include "masterdata/CEN/QZ_U_CEN01D.h"
+#include "services/Opravneni.h"
+#include "services/stock/SkladZbozi.h"
+#include "services/stock/StockDocumentPosting.h"
+#include "warehouse/STA/QZ_U_STA05.h"
+
+#include <QAction>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace
+{
+TWqEdit *nazevPole(QWidget *rodic)
+{
+    auto *edit = new TWqEdit(rodic);
+    edit->setCteni(true);
+    edit->setFocusPolicy(Qt::NoFocus);
+    return edit;
+}
+
+TWqCurrencyEdit *castka(QWidget *rodic, int desetin, int znaku = 0)
+{
+    auto *edit = new TWqCurrencyEdit(rodic);
+    edit->setDecimals(desetin);
+    edit->setZeroEmpty(true);
+    if (znaku > 0)
+        edit->setMaxCharacters(znaku);
+    return edit;
+}
+
+void nastavCteni(QWidget *pole, bool cteni)
+{
+    if (auto *edit = qobject_cast<TWqEdit *>(pole))
+        edit->setCteni(cteni);
+    else
+        pole->setEnabled(!cteni);
+    pole->setFocusPolicy(cteni ? Qt::NoFocus : Qt::StrongFocus);
+}
+
+bool jeEditovatelne(const QObject *pole)
+{
+    const auto *edit = qobject_cast<const TWqEdit *>(pole);
+    return edit && !edit->Cteni();
+}
+
+double mnozstvi(const TWqCurrencyEdit *edit)
+{
+    return edit->value().toDouble();
+}
+} // namespace
+
+TQZ_F_STA05D::TQZ_F_STA05D(TQZ_F_STA05 &doklad, QWidget *parent) : DetailOkno(parent), m_doklad(doklad)
+{
+    setWindowTitle(QStringLiteral("Příjem na sklad"));
+
+    auto *zahlavi = new QGroupBox(QStringLiteral("Záhlaví dokladu"), this);
+    auto *h = new QGridLayout(zahlavi);
+    EDITSTREDISKO = TWqCurrencyEdit::CeleCislo(zahlavi, 8, true);
+    ButtonSTREDISKO = new QToolButton(zahlavi);
+    ButtonSTREDISKO->setText(QStringLiteral("..."));
+    ButtonSTREDISKO->setFocusPolicy(Qt::NoFocus);
+    EditSTREDISKO_N = nazevPole(zahlavi);
+    EditPOHYB = TWqCurrencyEdit::CeleCislo(zahlavi, 2, true);
+    EditPOHYB_N = nazevPole(zahlavi);
+    EditD_ICO = TWqCurrencyEdit::CeleCislo(zahlavi, 8, true);
+    EditD_ORGJ = TWqCurrencyEdit::CeleCislo(zahlavi, 3, true);
+    EditDODAVATEL = nazevPole(zahlavi);
+    EditD_DOKLAD = TWqEdit::Textove(zahlavi, 20);
+    EditOBDOBI = nazevPole(zahlavi);
+    EditDAT_POH = new TWqDateEdit(zahlavi);
+    EditZAKAZKA = TWqCurrencyEdit::CeleCislo(zahlavi, 8, true);
+    EditZAKAZKA_N = nazevPole(zahlavi);
+    auto *stredisko = new QHBoxLayout;
+    stredisko->addWidget(EDITSTREDISKO);
+    stredisko->addWidget(ButtonSTREDISKO);
+    h->addWidget(new QLabel(QStringLiteral("Středisko(sklad):"), zahlavi), 0, 0);
+    h->addLayout(stredisko, 0, 1);
+    h->addWidget(EditSTREDISKO_N, 0, 2, 1, 3);
+    h->addWidget(new QLabel(QStringLiteral("Pohyb"), zahlavi), 1, 0);
+    h->addWidget(EditPOHYB, 1, 1);
+    h->addWidget(EditPOHYB_N, 1, 2, 1, 3);
+    h->addWidget(new QLabel(QStringLiteral("IČO dodavatele"), zahlavi), 2, 0);
+    h->addWidget(EditD_ICO, 2, 1);
+    h->addWidget(new QLabel(QStringLiteral("Org. jednotka"), zahlavi), 2, 2);
+    h->addWidget(EditD_ORGJ, 2, 3);
+    h->addWidget(EditDODAVATEL, 3, 1, 1, 4);
+    h->addWidget(new QLabel(QStringLiteral("Doklad dodavatele"), zahlavi), 4, 0);
+    h->addWidget(EditD_DOKLAD, 4, 1);
+    h->addWidget(new QLabel(QStringLiteral("Období:"), zahlavi), 4, 2);
+    h->addWidget(EditOBDOBI, 4, 3);
+    h->addWidget(new QLabel(QStringLiteral("Datum:"), zahlavi), 5, 0);
+    h->addWidget(EditDAT_POH, 5, 1);
+    h->addWidget(new QLabel(QStringLiteral("Zakázka"), zahlavi), 6, 0);
+    h->addWidget(EditZAKAZKA, 6, 1);
+    h->addWidget(EditZAKAZKA_N, 6, 2, 1, 3);
+
+    auto *polozka = new QGroupBox(QStringLiteral("Položka"), this);
+    auto *p = new QGridLayout(polozka);
+    EditCVYR = TWqEdit::Textove(polozka, 13, true);
+    EditNVYR = TWqEdit::Textove(polozka, 50);
+    EditUCET_ZASOB = TWqCurrencyEdit::CeleCislo(polozka, 2, true);
+    EditUCET_ZASOB_N = nazevPole(polozka);
+    EditMJ = nazevPole(polozka);
+    ButtonKalkulacka = new QPushButton(QStringLiteral("Kalkulačka"), polozka);
+    ButtonKalkulacka->setAutoDefault(false);
+    EditMNOZ = castka(polozka, 3);
+    EditCENA = castka(polozka, 2);
+    EditCENA_CELK = castka(polozka, 2);
+    EditMNOZ_S = castka(polozka, 3);
+    EditCENA_S = castka(polozka, 2);
+    EditCENA_CELK_S = castka(polozka, 2);
+    EditCENA_C = castka(polozka, 2);
+    EditCena_Cu = castka(polozka, 2);
+    EditRABAT = castka(polozka, 2, 6);
+    EditCENA_C_NOVA = castka(polozka, 2);
+    for (TWqEdit *jenCteni : {static_cast<TWqEdit *>(EditMNOZ_S), static_cast<TWqEdit *>(EditCENA_S),
+                              static_cast<TWqEdit *>(EditCENA_CELK_S), static_cast<TWqEdit *>(EditCENA_C)})
+        nastavCteni(jenCteni, true);
+    LabelCena_Cu = new QLabel(QStringLiteral("Upravená výrobní cena:"), polozka);
+    p->addWidget(new QLabel(QStringLiteral("Položka"), polozka), 0, 0);
+    p->addWidget(EditCVYR, 0, 1);
+    p->addWidget(EditNVYR, 0, 2, 1, 3);
+    p->addWidget(new QLabel(QStringLiteral("Účet zásob"), polozka), 1, 0);
+    p->addWidget(EditUCET_ZASOB, 1, 1);
+    p->addWidget(EditUCET_ZASOB_N, 1, 2, 1, 3);
+    p->addWidget(new QLabel(QStringLiteral("MJ"), polozka), 2, 0);
+    p->addWidget(EditMJ, 2, 1);
+    p->addWidget(ButtonKalkulacka, 2, 2);
+    p->addWidget(new QLabel(QStringLiteral("Množsrtví TJ"), polozka), 3, 1);
+    p->addWidget(new QLabel(QStringLiteral("Cena / TJ"), polozka), 3, 2);
+    p->addWidget(new QLabel(QStringLiteral("Částka celkem"), polozka), 3, 3);
+    p->addWidget(new QLabel(QStringLiteral("Přijato:"), polozka), 4, 0);
+    p->addWidget(EditMNOZ, 4, 1);
+    p->addWidget(EditCENA, 4, 2);
+    p->addWidget(EditCENA_CELK, 4, 3);
+    p->addWidget(new QLabel(QStringLiteral("Na skladě:"), polozka), 5, 0);
+    p->addWidget(EditMNOZ_S, 5, 1);
+    p->addWidget(EditCENA_S, 5, 2);
+    p->addWidget(EditCENA_CELK_S, 5, 3);
+    p->addWidget(new QLabel(QStringLiteral("Výrobní cena:"), polozka), 6, 0);
+    p->addWidget(EditCENA_C, 6, 1);
+    p->addWidget(LabelCena_Cu, 6, 2);
+    p->addWidget(EditCena_Cu, 6, 3);
+    p->addWidget(new QLabel(QStringLiteral("Marže %:"), polozka), 7, 0);
+    p->addWidget(EditRABAT, 7, 1);
+    p->addWidget(new QLabel(QStringLiteral("Prodejní cena:"), polozka), 7, 2);
+    p->addWidget(EditCENA_C_NOVA, 7, 3);
+
+    auto *obsah = static_cast<QVBoxLayout *>(layout());
+    obsah->insertWidget(0, zahlavi);
+    obsah->insertWidget(1, polozka);
+
+    ANovyVyr = new QAction(QStringLiteral("Nová položka ceníku"), this);
+    ANovyVyr->setToolTip(QStringLiteral("Zavedení nového čísla do ceníku"));
+    ANovyPart = new QAction(QStringLiteral("Nový partner"), this);
+    ANovyPart->setToolTip(QStringLiteral("Zavedení nového partnera"));
+    connect(ANovyVyr, &QAction::triggered, this, &TQZ_F_STA05D::NovaPolozkaCeniku);
+    connect(ANovyPart, &QAction::triggered, this, &TQZ_F_STA05D::NovyPartner);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    addActions({ANovyVyr, ANovyPart});
+    for (TWqEdit *pole : {EditCVYR, EditNVYR}) {
+        pole->setContextMenuPolicy(Qt::ActionsContextMenu);
+        pole->addActions({ANovyVyr, ANovyPart});
+    }
+    connect(ButtonKalkulacka, &QPushButton::clicked, this, &TQZ_F_STA05D::Kalkulacka);
+    connect(ButtonSTREDISKO, &QToolButton::clicked, this, [this] { f1(EDITSTREDISKO, false); });
+
+    for (QWidget *pole : poleHlavicky() + cenovaPole() + QList<QWidget *>{EditCVYR, EditNVYR}) {
+        pole->installEventFilter(this);
+        if (auto *edit = qobject_cast<TWqEdit *>(pole))
+            connect(edit, &QLineEdit::textChanged, this, [this, edit] {
+                if (edit->Cteni())
+                    return;
+                AZmena();
+                StatusBar->SkryjChybu();
+            });
+    }
+}
+
+QList<QWidget *> TQZ_F_STA05D::poleHlavicky() const
+{
+    return {EDITSTREDISKO, EditPOHYB, EditD_ICO, EditD_ORGJ, EditD_DOKLAD, EditDAT_POH, EditZAKAZKA};
+}
+
+QList<QWidget *> TQZ_F_STA05D::cenovaPole() const
+{
+    return {EditUCET_ZASOB, EditMNOZ, EditCENA, EditCENA_CELK, EditRABAT, EditCENA_C_NOVA, EditCena_Cu};
+}
+
+bool TQZ_F_STA05D::prvniRadek() const
+{
+    return Akce == AkceNew && m_doklad.MemoryData.empty();
+}
+
+QString TQZ_F_STA05D::titulekDetailu() const
+{
+    switch (Akce) {
+    case AkceNew:
+        return QStringLiteral("Příjem na sklad - nová položka");
+    case AkceUpdate:
+        return QStringLiteral("Příjem na sklad - oprava položky");
+    default:
+        return QStringLiteral("Příjem na sklad - detail položky");
+    }
+}
+
+bool TQZ_F_STA05D::Zobrazeni()
+{
+    cvyrf1.clear();
+    nvyrf1.clear();
+    try {
+        DetailOkno::Zobrazeni();
+        NactiStrediska();
+    } catch (const VelorError &chyba) {
+        ukazChybu(kodChybyZapisu(), chyba);
+        return false;
+    }
+    return true;
+}
+
+ReceiptLinePrices TQZ_F_STA05D::ceny() const
+{
+    ReceiptLinePrices c = m_ceny;
+    c.mnoz = mnozstvi(EditMNOZ);
+    c.cena = EditCENA->value();
+    c.cenaCelk = EditCENA_CELK->value();
+    c.rabat = EditRABAT->value().toDouble();
+    c.cenaCNova = EditCENA_C_NOVA->value();
+    c.vyrobniCena = EditCENA_C->value();
+    c.cu = EditCena_Cu->value();
+    c.mnozS = mnozstvi(EditMNOZ_S);
+    c.cenaS = EditCENA_S->value();
+    c.kcSkladS = EditCENA_CELK_S->value();
+    c.druhPrijmu = druhPrijmu;
+    c.naskladVc = ParametryNaskladneniAktualni().vc;
+    return c;
+}
+
+void TQZ_F_STA05D::zobrazCeny(const ReceiptLinePrices &c)
+{
+    m_ceny = c;
+    EditMNOZ->setValue(Money::fromDouble(c.mnoz));
+    EditCENA->setValue(c.cena);
+    EditCENA_CELK->setValue(c.cenaCelk);
+    EditRABAT->setValue(Money::fromDouble(c.rabat));
+    EditCENA_C_NOVA->setValue(c.cenaCNova);
+    EditCENA_C->setValue(c.vyrobniCena);
+    EditCena_Cu->setValue(c.cu);
+    EditMNOZ_S->setValue(Money::fromDouble(c.mnozS));
+    EditCENA_S->setValue(c.cenaS);
+    EditCENA_CELK_S->setValue(c.kcSkladS);
+}
+
+void TQZ_F_STA05D::poOpusteniCeny(ReceiptPriceField pole)
+{
+    ReceiptLinePrices c = ceny();
+    PoOpusteniPole(c, pole);
+    zobrazCeny(c);
+}
+
+void TQZ_F_STA05D::NactiVetu()
+{
+    const TSkladPrijemData &radky = m_doklad.MemoryData;
+    if (Akce == AkceNew) {
+        Veta.Init(radky);
+        Veta.ucet_zasob = 0;
+    } else {
+        Veta.Nacti(m_doklad.Klic.poradi, radky);
+    }
+    EDITSTREDISKO->setAsInteger(Veta.stredisko);
+    EditPOHYB->setAsInteger(Veta.pohyb);
+    EditD_ICO->setAsInteger(Veta.d_ico);
+    EditD_ORGJ->setAsInteger(Veta.d_orgj);
+    EditD_DOKLAD->setText(Veta.d_doklad);
+    EditOBDOBI->setText(Veta.obdobi == 0 ? QString() : QString::number(Veta.obdobi));
+    EditDAT_POH->setDate(Veta.dat_poh.date());
+    EditZAKAZKA->setAsInteger(Veta.zakazka);
+    EditCVYR->setText(Veta.cvyr);
+    EditNVYR->setText(Veta.nvyr);
+    EditUCET_ZASOB->setAsInteger(Veta.ucet_zasob);
+    EditMJ->setText(Veta.mj);
+    m_ceny = ReceiptLinePrices();
+    NactiPolozkuZCeniku();
+    nazevUctu();
+    // The line's own values over the item's proposals.
+    ReceiptLinePrices c = ceny();
+    c.mnoz = Veta.mnoz;
+    c.cena = Veta.cena;
+    c.cenaCelk = Veta.cena_celk;
+    c.rabat = Veta.rabat;
+    c.cenaCNova = Veta.cena_c_nova;
+    c.vyrobniCena = Veta.cena_cu;
+    c.cu = Veta.cena_cu;
+    zobrazCeny(c);
+    nazevStrediska();
+    nazevPartnera();
+    nazevPohybu();
+    nazevZakazky();
+    if (Akce == AkceNew)
+        ucetPohybu();
+}
+
+void TQZ_F_STA05D::NastavRezim()
+{
+    setWindowTitle(titulekDetailu());
+    const bool zapis = Akce != AkceDetail;
+    const bool novy = Akce == AkceNew;
+    const bool hlavicka = prvniRadek();
+    for (QWidget *pole : poleHlavicky())
+        nastavCteni(pole, !hlavicka);
+    ButtonSTREDISKO->setEnabled(hlavicka);
+    for (QWidget *pole : cenovaPole())
+        nastavCteni(pole, !zapis);
+    ButtonKalkulacka->setEnabled(zapis);
+    nastavCteni(EditCVYR, !novy);
+    nastavCteni(EditNVYR, !novy);
+    const bool upravena = ParametryNaskladneniAktualni().vc == 2;
+    LabelCena_Cu->setVisible(upravena);
+    EditCena_Cu->setVisible(upravena);
+    AUloz->setEnabled(zapis);
+    ANovyVyr->setEnabled(novy);
+    if (novy) {
+        if (hlavicka) {
+            EditD_ICO->setFocus();
+        } else if (!nvyrf1.isEmpty()) {
+            EditNVYR->setText(nvyrf1);
+            EditNVYR->setFocus();
+        } else {
+            EditCVYR->setText(cvyrf1);
+            EditCVYR->setFocus();
+        }
+    } else if (zapis) {
+        EditMNOZ->setFocus();
+    } else {
+        ButtonZpet->setFocus();
+    }
+    zmena = 0;
+}
+
+void TQZ_F_STA05D::NactiStrediska()
+{
+    MD_Cis.nastavPole({{QStringLiteral("kod"), QStringLiteral("Kód"), 80, 8},
+                       {QStringLiteral("obsah"), QStringLiteral("Jméno střediska"), 300, 40}});
+    const StrediskaSPravem prava = SeznamStredisekSPravem(QStringLiteral("SKL"), QStringLiteral("A"));
+    if (prava.vsechna || Relace().JeSpravce) {
+        for (const NabidkaVyberu::Radek &radek : NabidkaSkladu(true, Relace().AktualniStredisko).radky)
+            MD_Cis.pridejRadek({QString::number(radek.kod), radek.obsah});
+        return;
+    }
+    for (const QString &klic : prava.klice)
+        MD_Cis.pridejRadek({klic, HodnotaCiselniku(1, klic, QString(), true)});
+}
+
+void TQZ_F_STA05D::NactiPolozkuZCeniku()
+{
+    const QString cvyr = EditCVYR->text().trimmed();
+    const bool polozka = !cvyr.isEmpty() && NactiCenik(cvyr);
+    if (polozka) {
+        const QString nazev = PoleCenikuText(cvyr, QStringLiteral("NVYR"), false);
+        if (!nazev.trimmed().isEmpty())
+            EditNVYR->setText(nazev);
+        EditMJ->setText(PoleCenikuText(cvyr, QStringLiteral("MJ"), false));
+    }
+    druhPrijmu = HodnotaCiselniku(9, EditPOHYB->text(), QStringLiteral("PRIJEM"), true).trimmed();
+    ReceiptItemSource zdroj;
+    if (polozka) {
+        zdroj.kcVyrob = PoleCenikuReal(cvyr, QStringLiteral("KC_VYROB"), false);
+        zdroj.kcProdej = PoleCenikuReal(cvyr, QStringLiteral("KC_PRODEJ"), false);
+        zdroj.rabat = PoleCenikuReal(cvyr, QStringLiteral("RABAT"), false).toDouble();
+    }
+    const int stredisko = static_cast<int>(EDITSTREDISKO->asInteger());
+    const int ucet = static_cast<int>(EditUCET_ZASOB->asInteger());
+    if (NactiSkladovouKartu(stredisko, cvyr, ucet)) {
+        zdroj.mnozS = PoleSkladuReal(stredisko, cvyr, ucet, QStringLiteral("MNOZ"), false);
+        zdroj.cenaS = PoleSkladuCastka(stredisko, cvyr, ucet, QStringLiteral("CENA"), false);
+        zdroj.kcSkladS = PoleSkladuCastka(stredisko, cvyr, ucet, QStringLiteral("KC_SKLAD"), false);
+    }
+    ReceiptLinePrices c = ceny();
+    DoplnZCeniku(c, zdroj);
+    zobrazCeny(c);
+}
+
+void TQZ_F_STA05D::nazevStrediska()
+{
+    EditSTREDISKO_N->setText(HodnotaCiselniku(1, EDITSTREDISKO->text(), QString(), true));
+}
+
+void TQZ_F_STA05D::nazevPartnera()
+{
+    const int ico = static_cast<int>(EditD_ICO->asInteger());
+    const int orgj = static_cast<int>(EditD_ORGJ->asInteger());
+    if (!NactiPartnera(ico, orgj)) {
+        EditDODAVATEL->clear();
+        return;
+    }
+    EditDODAVATEL->setText(PolePartneraText(ico, orgj, QStringLiteral("NAZEV1"), false) + u' ' +
+                           PolePartneraText(ico, orgj, QStringLiteral("NAZEV2"), false));
+}
+
+void TQZ_F_STA05D::nazevPohybu()
+{
+    EditPOHYB_N->setText(HodnotaCiselniku(9, EditPOHYB->text(), QString(), true));
+}
+
+void TQZ_F_STA05D::nazevZakazky()
+{
+    const int zakazka = static_cast<int>(EditZAKAZKA->asInteger());
+    EditZAKAZKA_N->setText(zakazka == 0 ? QString() : PoleZakazkyText(zakazka, QStringLiteral("NAZEV"), true));
+}
+
+void TQZ_F_STA05D::nazevUctu()
+{
+    EditUCET_ZASOB_N->setText(HodnotaCiselniku(4, EditUCET_ZASOB->text(), QString(), true));
+}
+
+void TQZ_F_STA05D::ucetPohybu()
+{
+    if (EditPOHYB->text().trimmed().isEmpty())
+        return;
+    EditUCET_ZASOB->setText(HodnotaCiselniku(9, EditPOHYB->text(), QStringLiteral("DRUH"), true).trimmed());
+    nazevUctu();
+}
+
+void TQZ_F_STA05D::vyberCenik(const QString &sloupec, const QString &text)
+{
+    int ucet = 0;
+    const bool skladove = true;
+    const bool vykonove = sloupec == QLatin1String("NVYR");
+    const QString kod = VyberZCenikuUcet(sloupec, text, skladove, vykonove, false,
+                                         static_cast<int>(EDITSTREDISKO->asInteger()), ucet);
+    if (kod.isEmpty())
+        return;
+    EditCVYR->setText(kod);
+    if (ucet != 0) {
+        EditUCET_ZASOB->setAsInteger(ucet);
+        nazevUctu();
+    }
+    NactiPolozkuZCeniku();
+}
+
+void TQZ_F_STA05D::f1(QObject *pole, bool ctrl)
+{
+    if (!jeEditovatelne(pole))
+        return;
+    if (pole == EDITSTREDISKO) {
+        const int start = RadekSKodem(MD_Cis, EDITSTREDISKO->text());
+        if (VyberZeSeznamu(QStringLiteral("STA05D"), MD_Cis, start, QStringLiteral("Seznam středisek"), true,
+                           false) > 0) {
+            EDITSTREDISKO->setText(MD_Cis.aktualni(QStringLiteral("kod")));
+            nazevStrediska();
+        }
+    } else if (pole == EditD_ICO || pole == EditD_ORGJ) {
+        const QString vysledek = VyberPartnera(static_cast<int>(EditD_ICO->asInteger()),
+                                               static_cast<int>(EditD_ORGJ->asInteger()), nadrf1);
+        if (vysledek.trimmed().isEmpty())
+            return;
+        EditD_ICO->setText(vysledek.left(8).trimmed());
+        EditD_ORGJ->setText(vysledek.mid(8, 3).trimmed());
+        nazevPartnera();
+        nadrf1 = EditDODAVATEL->text().trimmed();
+    } else if (pole == EditPOHYB) {
+        EditPOHYB->setText(VyberKodZCiselniku(9, EditPOHYB->text()));
+        nazevPohybu();
+    } else if (pole == EditZAKAZKA) {
+        const QString zakazka = VyberZakazky(EditZAKAZKA->text());
+        if (!zakazka.isEmpty())
+            EditZAKAZKA->setText(zakazka);
+        nazevZakazky();
+    } else if (pole == EditCVYR) {
+        cvyrf1 = EditCVYR->text();
+        nvyrf1.clear();
+        vyberCenik(QStringLiteral("CVYR"), cvyrf1);
+    } else if (pole == EditNVYR) {
+        nvyrf1 = EditNVYR->text();
+        cvyrf1.clear();
+        vyberCenik(QStringLiteral("NVYR"), ctrl ? u'%' + nvyrf1 : nvyrf1);
+    } else if (pole == EditUCET_ZASOB) {
+        EditUCET_ZASOB->setText(VyberKodZCiselniku(4, EditUCET_ZASOB->text()));
+        nazevUctu();
+        if (!EditCVYR->Cteni())
+            NactiPolozkuZCeniku();
+    } else if (pole == EditCENA) {
+        const QString cena = VyberCeny(EditCVYR->text().trimmed());
+        if (!cena.trimmed().isEmpty())
+            EditCENA->setText(cena);
+    }
+}
+
+void TQZ_F_STA05D::poOpusteni(QObject *pole)
+{
+    if (pole == EDITSTREDISKO) {
+        nazevStrediska();
+    } else if (pole == EditD_ICO || pole == EditD_ORGJ) {
+        nazevPartnera();
+    } else if (pole == EditPOHYB) {
+        nazevPohybu();
+        if (!EditUCET_ZASOB->Cteni())
+            ucetPohybu();
+    } else if (pole == EditZAKAZKA) {
+        nazevZakazky();
+    } else if (pole == EditCVYR) {
+        NactiPolozkuZCeniku();
+    } else if (pole == EditNVYR) {
+        const QString cvyr = EditCVYR->text().trimmed();
+        if (cvyr.isEmpty() || !ExistujeCenik(cvyr))
+            chyba(QStringLiteral("Zadejte existující kód položky!"), EditCVYR);
+    } else if (pole == EditUCET_ZASOB) {
+        nazevUctu();
+        if (!EditCVYR->Cteni())
+            NactiPolozkuZCeniku();
+    } else if (pole == EditMNOZ) {
+        poOpusteniCeny(ReceiptPriceField::Mnozstvi);
+    } else if (pole == EditCENA) {
+        poOpusteniCeny(ReceiptPriceField::Cena);
+    } else if (pole == EditCENA_CELK) {
+        poOpusteniCeny(ReceiptPriceField::Celkem);
+    } else if (pole == EditCena_Cu) {
+        poOpusteniCeny(ReceiptPriceField::UpravenaVyrobniCena);
+    } else if (pole == EditRABAT) {
+        poOpusteniCeny(ReceiptPriceField::Marze);
+    } else if (pole == EditCENA_C_NOVA) {
+        poOpusteniCeny(ReceiptPriceField::ProdejniCena);
+    }
+}
+
+bool TQZ_F_STA05D::eventFilter(QObject *watched, QEvent *event)
+{
+    try {
+        if (event->type() == QEvent::KeyRelease) {
+            const auto *klavesa = static_cast<QKeyEvent *>(event);
+            if (klavesa->key() == Qt::Key_F1) {
+                f1(watched, klavesa->modifiers().testFlag(Qt::ControlModifier));
+                return true;
+            }
+        } else if (event->type() == QEvent::FocusOut && jeEditovatelne(watched) && isVisible()) {
+            // A picker or box that takes the focus is no leaving of the field.
+            const Qt::FocusReason duvod = static_cast<QFocusEvent *>(event)->reason();
+            if (duvod != Qt::ActiveWindowFocusReason && duvod != Qt::PopupFocusReason)
+                poOpusteni(watched);
+        }
+    } catch (const VelorError &chyba) {
+        ukazChybu(kodChybyZapisu(), chyba);
+    }
+    return DetailOkno::eventFilter(watched, event);
+}
+
+void TQZ_F_STA05D::Kalkulacka()
+{
+    const QString cvyr = EditCVYR->text().trimmed();
+    try {
+        NactiCenik(cvyr);
+        const double vysledek = ::Kalkulacka(
+            PoleCenikuText(cvyr, QStringLiteral("UJ"), false), PoleCenikuText(cvyr, QStringLiteral("MJ"), false),
+            PoleCenikuReal(cvyr, QStringLiteral("KOEFICIENT"), false).toDouble(),
+            PoleCenikuReal(cvyr, QStringLiteral("ODPAD"), false).toDouble());
+        if (vysledek != 0 && !EditMNOZ->Cteni()) {
+            EditMNOZ->setValue(Money::fromDouble(vysledek));
+            EditMNOZ->setFocus();
+        }
+    } catch (const VelorError &chyba) {
+        ukazChybu(kodChybyZapisu(), chyba);
+    }
+}
+
+void TQZ_F_STA05D::NovaPolozkaCeniku()
+{
+    const QString cvyr = EditCVYR->text().trimmed();
+    if (cvyr.isEmpty()) {
+        chyba(QStringLiteral("Musí být uveden kód položky!"), EditCVYR);
+        return;
+    }
+    try {
+        if (ExistujeCenik(cvyr)) {
+            chyba(QStringLiteral("Položka už je v ceníku zavedena!"), EditCVYR);
+            return;
+        }
+        CenikVlozit(cvyr, EditNVYR->text().trimmed());
+        NactiPolozkuZCeniku();
+    } catch (const VelorError &chyba) {
+        ukazChybu(kodChybyZapisu(), chyba);
+    }
+}
+
+void TQZ_F_STA05D::NovyPartner()
+{
+    int ico = static_cast<int>(EditD_ICO->asInteger());
+    int orgj = static_cast<int>(EditD_ORGJ->asInteger());
+    if (ico == 0) {
+        EditD_ICO->setFocus();
+        return;
+    }
+    try {
+        if (ExistujePartner(ico, orgj)) {
+            chyba(QStringLiteral("Partner je už zaevidován"), EditD_ICO);
+            return;
+        }
+        QString nazev = EditDODAVATEL->text().trimmed();
+        VytvorADR01D().PartnerVlozit(ico, orgj, nazev);
+        EditD_ICO->setAsInteger(ico);
+        EditD_ORGJ->setAsInteger(orgj);
+        EditDODAVATEL->setText(nazev);
+    } catch (const VelorError &chyba) {
+        ukazChybu(kodChybyZapisu(), chyba);
+    }
+}
+
+ReceiptLineInput TQZ_F_STA05D::vstupKontroly() const
+{
+    ReceiptLineInput vstup;
+    vstup.hlavicka = prvniRadek();
+    vstup.novyRadek = Akce == AkceNew;
+    vstup.stredisko = EDITSTREDISKO->text();
+    vstup.ico = static_cast<int>(EditD_ICO->asInteger());
+    vstup.orgj = static_cast<int>(EditD_ORGJ->asInteger());
+    vstup.pohyb = EditPOHYB->text();
+    vstup.zakazka = EditZAKAZKA->text();
+    vstup.cvyr = EditCVYR->text();
+    vstup.ucetZasob = EditUCET_ZASOB->text();
+    vstup.mnoz = mnozstvi(EditMNOZ);
+    vstup.cenaCelk = EditCENA_CELK->value();
+    return vstup;
+}
+
+QWidget *TQZ_F_STA05D::poleKontroly(ReceiptCheckField pole) const
+{
+    switch (pole) {
+    case ReceiptCheckField::Stredisko:
+        return EDITSTREDISKO;
+    case ReceiptCheckField::Ico:
+        return EditD_ICO;
+    case ReceiptCheckField::Pohyb:
+        return EditPOHYB;
+    case ReceiptCheckField::Datum:
+        return EditDAT_POH;
+    case ReceiptCheckField::Zakazka:
+        return EditZAKAZKA;
+    case ReceiptCheckField::Cvyr:
+        return EditCVYR;
+    case ReceiptCheckField::UcetZasob:
+        return EditUCET_ZASOB;
+    case ReceiptCheckField::Mnozstvi:
+        return EditMNOZ;
+    case ReceiptCheckField::Celkem:
+        return EditCENA_CELK;
+    }
+    return nullptr;
+}
+
+bool TQZ_F_STA05D::KontrolaVety()
+{
+    try {
+        const auto selhani = KontrolaRadkuPrijmu(vstupKontroly(), m_doklad.MemoryData,
+                                                 [this] { return KontrolaDatumu(*EditDAT_POH); });
+        if (!selhani)
+            return true;
+        QWidget *pole = poleKontroly(selhani->pole);
+        if (selhani->text.isEmpty()) {
+            pole->setFocus();
+            return false;
+        }
+        return chyba(selhani->text, pole);
+    } catch (const VelorError &chyba) {
+        ukazChybu(kodChybyZapisu(), chyba);
+        return false;
+    }
+}
+
+bool TQZ_F_STA05D::zapisVetu()
+{
+    // The unit price follows the total and the margin the sale price.
+    ReceiptLinePrices c = ceny();
+    PrepocetCeny(c, PrepocetCenyPodle::Kus);
+    PrepocetMarze(c, PrepocetMarzePodle::Rabat);
+    zobrazCeny(c);
+    if (prvniRadek()) {
+        Veta.stredisko = static_cast<int>(EDITSTREDISKO->asInteger());
+        Veta.pohyb = static_cast<int>(EditPOHYB->asInteger());
+        Veta.d_ico = static_cast<int>(EditD_ICO->asInteger());
+        Veta.d_orgj = static_cast<int>(EditD_ORGJ->asInteger());
+        Veta.d_doklad = EditD_DOKLAD->text().trimmed();
+        Veta.dat_poh = QDateTime(EditDAT_POH->date(), QTime(0, 0));
+        Veta.zakazka = static_cast<int>(EditZAKAZKA->asInteger());
+    }
+    Veta.cvyr = EditCVYR->text().trimmed();
+    Veta.ucet_zasob = static_cast<int>(EditUCET_ZASOB->asInteger());
+    Veta.mnoz = c.mnoz;
+    Veta.cena = c.cena;
+    Veta.cena_celk = c.cenaCelk;
+    Veta.rabat = c.rabat;
+    Veta.cena_c_nova = c.cenaCNova;
+    Veta.cena_cu = c.cu;
+    Veta.nvyr = PoleCenikuText(Veta.cvyr, QStringLiteral("NVYR"), true);
+    Veta.mj = EditMJ->text();
+    Veta.sklad = c.cenaS;
+    Veta.Zapis(Akce, m_doklad.MemoryData, m_doklad.Pocitadlo);
+    m_doklad.Klic.poradi = Veta.poradi;
+    m_doklad.setWindowTitle(QStringLiteral("Příjem na sklad ") + QString::number(Veta.stredisko) + u' ' +
+                            EditSTREDISKO_N->text());
+    return true;
+}
+
+void TQZ_F_STA05D::UlozVetu()
+{
+    if (Akce == AkceDetail || !KontrolaVety())
+        return;
+    try {
+        zapisVetu();
+    } catch (const VelorError &chyba) {
+        ukazChybu(kodChybyZapisu(), chyba);
+        return;
+    }
+    zmena = 0;
+    Navrat = 1;
+    if (Akce != AkceNew) {
+        accept();
+        return;
+    }
+    // The next line: the header stays, the search texts too.
+    try {
+        StatusBar->SkryjChybu();
+        NactiVetu();
+        NastavRezim();
+    } catch (const VelorError &chyba) {
+        ukazChybu(kodChybyZapisu(), chyba);
+    }
+}

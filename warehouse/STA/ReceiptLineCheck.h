@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/Money.h"
+#include "records/TSkladPrijem.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+// The fields of the receipt line window that a check can point at.
+enum class ReceiptCheckField { Stredisko, Ico, Pohyb, Datum, Zakazka, Cvyr, UcetZasob, Mnozstvi, Celkem };
+
+// What the line window holds when a line is to be saved, as typed.
+struct ReceiptLineInput {
+    // The header is checked only for a new line of a document without lines.
+    bool hlavicka = false;
+    bool novyRadek = false;
+    QString stredisko;
+    int ico = 0;
+    int orgj = 0;
+    QString pohyb;
+    QString zakazka;
+    QString cvyr;
+    QString ucetZasob;
+    double mnoz = 0;
+    Money cenaCelk;
+};
+
+// The first failed check: the text for the status-bar line (empty when the
+// user declined a question and nothing is to be shown) and its field.
+struct ReceiptCheckFailure {
+    QString text;
+    ReceiptCheckField pole;
+};
+
+// The checks before a line is saved, in order; the questions (an unknown
+// partner, the same item and account again) go through the messages
+// service. kontrolaDatumu checks the typed date and gives its message, empty
+// when the date is good. Nothing when the line may be saved.
+std::optional<ReceiptCheckFailure> KontrolaRadkuPrijmu(const ReceiptLineInput &vstup, const TSkladPrijemData &radky,
+                                                      const std::function<QString()> &kontrolaDatumu);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "records/TSkladPrijem.h"
+#include "services/stock/ZaznamyPohybu.h"
+
+// The header of a receipt document as the posting takes it, from the
+// header that the line window keeps for the document; the number is not set.
+TRec_DodFak HlavickaPrijmu(const TSkladPrijem &veta);
+
+// Posts a receipt document inside the caller's open transaction: the
+// document number drawn with its series locked, then every line through
+// ZapisPrijmuNaSklad in the mode "doklad". Returns the number, or 0 when
+// the posting failed and said why; the caller then rolls back.
+int ZapisPrijmu(const TSkladPrijemData &radky, const TSkladPrijem &veta);
