@@ -67,7 +67,8 @@ void run(const char *engine, QTextStream &out)
     int screenRows = 0;
     const qint64 window = firstScreenOfWindow(
         Repeats, [] { return std::make_unique<TQZ_F_CEN01>(nullptr); }, QSize(900, 560), screenRows);
-    // The list's own queries without the window: count and first page.
+    // The list's own queries without the window: its first page (the count
+    // follows after the first paint).
     const qint64 queries = bestOf(Repeats, [&] {
         LazyTableModel model;
         model.nastavDotaz(db, dotazCeniku(FiltrCeniku(), Dialect::of(db)));

@@ -1,9 +1,9 @@
 // Opening the generic code-list window on a list of 10,000, 100,000 and
 // 1,000,000 rows (or the sizes of "--sizes") and showing its first screen,
 // measured against the bare select of that screen on the same connection,
-// in the same run, and positioning on a row in the middle of the list; on
-// SQLite, and on PostgreSQL when VELOR_TEST_PG names a server. Prints the
-// times and their ratios for each size.
+// in the same run, then the count that follows it and positioning on a row
+// in the middle of the list; on SQLite, and on PostgreSQL when VELOR_TEST_PG
+// names a server. Prints the times and their ratios for each size.
 
 #include "bench/BenchData.h"
 #include "bench/BenchMeasure.h"
@@ -16,6 +16,8 @@
 #include "tests/support/UzivatelTestu.h"
 
 #include <QApplication>
+#include <QHash>
+#include <QPersistentModelIndex>
 #include <QSqlQuery>
 #include <QTextStream>
 
@@ -76,16 +78,53 @@ void measure(const char *engine, QTextStream &out, const QSqlDatabase &db, int r
     });
     printFirstScreen(out, engine, QString::number(rowCount) + QStringLiteral(" rows"), screenRows, window, queries,
                      bare);
-    // Positioning on the row whose code is the middle one of the list's order.
-    LazyTableModel model;
-    model.nastavDotaz(db, listQuery());
+    // The count that follows the first screen, until the whole list is known.
+    const qint64 count = bestOf(Repeats, [&] {
+        LazyTableModel model;
+        model.nastavDotaz(db, listQuery());
+        model.dopocitej();
+        if (model.rowCount() != rowCount)
+            qFatal("counted %d rows instead of %d", model.rowCount(), rowCount);
+    });
+    out << "  list opened and counted:               " << count / 1000 << " us\n";
+    // Positioning on the row whose code is the middle one of the list's
+    // order: in a list just opened (what a window does after a search), and
+    // again in the same list.
     const QVariant middle = Sql::value(
         db, QStringLiteral("select id from cis21 order by kod, id limit 1 offset ?"), {rowCount / 2});
+    // Opened on it, the list shows the rows around it before it is counted;
+    // counted, the row stands at its place.
+    const auto openOnMiddle = [&](bool counted) {
+        LazyTableModel model;
+        model.nastavDotaz(db, listQuery());
+        const int shown = model.radekId(middle.toLongLong());
+        if (model.idRadku(shown) != middle.toLongLong())
+            qFatal("positioned on another row");
+        if (counted) {
+            const QPersistentModelIndex place = model.index(shown, 0);
+            model.dopocitej();
+            if (place.row() != rowCount / 2)
+                qFatal("the row moved to %d instead of %d", place.row(), rowCount / 2);
+        }
+    };
+    const qint64 opened = bestOf(Repeats, [&] { openOnMiddle(false); });
+    const qint64 openedCounted = bestOf(Repeats, [&] { openOnMiddle(true); });
     int position = -1;
+    LazyTableModel model;
+    model.nastavDotaz(db, listQuery());
+    model.dopocitej();
     const qint64 positioning = bestOf(Repeats, [&] { position = model.radekId(middle.toLongLong()); });
     if (position != rowCount / 2)
         qFatal("positioned on row %d instead of %d", position, rowCount / 2);
-    out << "  positioning on the middle row:         " << positioning / 1000 << " us\n";
+    out << "  list opened on the middle row:         " << opened / 1000 << " us\n"
+        << "  ... and counted around it:             " << openedCounted / 1000 << " us\n"
+        << "  positioning in the counted list:       " << positioning / 1000 << " us\n";
+    // Against the smallest size measured in this run.
+    static QHash<QString, qint64> firstWindow;
+    if (!firstWindow.contains(QString::fromLatin1(engine)))
+        firstWindow.insert(QString::fromLatin1(engine), window);
+    const qint64 first = firstWindow.value(QString::fromLatin1(engine));
+    out << "  ratio first screen / at the first size: " << ratio(window, first) << "\n";
     out.flush();
 }
 

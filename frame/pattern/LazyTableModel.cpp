@@ -7,8 +7,12 @@
 #include "frame/controls/GridRoutines.h"
 #include "frame/messages/Zpravy.h"
 
+#include <QAbstractItemView>
 #include <QSqlQuery>
 #include <QTimer>
+
+#include <algorithm>
+#include <iterator>
 
 namespace
 {
@@ -28,6 +32,19 @@ Qt::Alignment zarovnaniSloupce(const QString &tabulka, const SloupecSeznamu &slo
                         pole->type == Schema::Type::Float);
     return zarovnaniHodnot(cislo);
 }
+
+// Up to kolik rows read run by run (cti reads a run given how many are
+// still wanted), stopping once there are enough.
+template <typename Usek, typename Cti>
+void nactiPoUsecich(const std::vector<Usek> &useky, int kolik, std::vector<QVariantList> &radky, Cti cti)
+{
+    for (const Usek &usek : useky) {
+        if (static_cast<int>(radky.size()) >= kolik)
+            break;
+        std::vector<QVariantList> dalsi = cti(usek, kolik - static_cast<int>(radky.size()));
+        std::move(dalsi.begin(), dalsi.end(), std::back_inserter(radky));
+    }
+}
 } // namespace
 
 LazyTableModel::LazyTableModel(QObject *parent) : QAbstractTableModel(parent) {}
@@ -35,6 +52,7 @@ LazyTableModel::LazyTableModel(QObject *parent) : QAbstractTableModel(parent) {}
 void LazyTableModel::nastavDotaz(const QSqlDatabase &db, const DotazSeznamu &dotaz)
 {
     beginResetModel();
+    ++m_generace;
     m_db = db;
     m_dotaz = dotaz;
     m_poleRadku = QStringList{Id};
@@ -52,15 +70,42 @@ void LazyTableModel::nastavDotaz(const QSqlDatabase &db, const DotazSeznamu &dot
     m_poradiStranek.clear();
     m_nactenoStranek = 0;
     m_pocet = 0;
+    m_posun = 0;
+    m_nahoreCeka = false;
+    m_doleCeka = false;
     try {
-        m_pocet = Sql::value(m_db, QStringLiteral("select count(*) from ") + m_dotaz.tabulka + kdeS(),
-                             m_dotaz.podminka.hodnoty)
-                      .toInt();
+        Stranka prvni{nactiRadky(QString(), {}, true, VelikostStranky)};
+        m_pocet = static_cast<int>(prvni.radky.size());
+        m_doleCeka = m_pocet == VelikostStranky;
+        ++m_nactenoStranek;
+        m_poradiStranek.append(0);
+        m_stranky.insert(0, std::move(prvni));
     } catch (...) {
+        m_pocet = 0;
+        m_stranky.clear();
+        m_poradiStranek.clear();
         endResetModel();
         throw;
     }
     endResetModel();
+    naplanujPocet();
+}
+
+void LazyTableModel::naplanujPocet()
+{
+    if (pocetZnam())
+        return;
+    // Counted once the event loop runs again, after the first paint; an
+    // error is shown then, as a page's is.
+    QTimer::singleShot(0, this, [this, generace = m_generace] {
+        if (generace != m_generace || pocetZnam())
+            return;
+        try {
+            spocitej();
+        } catch (const VelorError &chyba) {
+            ukazChybu(QString(), chyba);
+        }
+    });
 }
 
 void LazyTableModel::obnov()
@@ -71,10 +116,57 @@ void LazyTableModel::obnov()
 void LazyTableModel::vyprazdni()
 {
     beginResetModel();
+    ++m_generace;
     m_pocet = 0;
+    m_posun = 0;
+    m_nahoreCeka = false;
+    m_doleCeka = false;
     m_stranky.clear();
     m_poradiStranek.clear();
     endResetModel();
+}
+
+void LazyTableModel::dopocitej()
+{
+    if (!pocetZnam())
+        spocitej();
+}
+
+void LazyTableModel::spocitej()
+{
+    if (m_nahoreCeka) {
+        // The loaded rows start at a full page, so the rows above them come
+        // before the first row of that page.
+        const int nahore = pocetPred(klicRadku(stranka(strankaRadku(0)).radky.front()));
+        m_nahoreCeka = false;
+        if (nahore > 0) {
+            beginInsertRows(QModelIndex(), 0, nahore - 1);
+            m_posun += nahore;
+            m_pocet += nahore;
+            endInsertRows();
+        }
+    }
+    if (m_doleCeka) {
+        const int pocet = Sql::value(m_db, QStringLiteral("select count(*) from ") + m_dotaz.tabulka + kdeS(),
+                                     m_dotaz.podminka.hodnoty)
+                              .toInt();
+        m_doleCeka = false;
+        if (pocet > m_pocet) {
+            beginInsertRows(QModelIndex(), m_pocet, pocet - 1);
+            m_pocet = pocet;
+            endInsertRows();
+        }
+    }
+}
+
+int LazyTableModel::pocetPred(const QVariantList &klic) const
+{
+    int pred = 0;
+    for (const Usek &usek : useky(klic, false))
+        pred += Sql::value(m_db, QStringLiteral("select count(*) from ") + m_dotaz.tabulka + kdeS(usek.podminka),
+                           m_dotaz.podminka.hodnoty + usek.hodnoty)
+                    .toInt();
+    return pred;
 }
 
 int LazyTableModel::rowCount(const QModelIndex &parent) const
@@ -87,9 +179,14 @@ int LazyTableModel::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : static_cast<int>(m_dotaz.sloupce.size());
 }
 
+QStringList LazyTableModel::sloupceKlice() const
+{
+    return QStringList(m_dotaz.razeni) << Id;
+}
+
 QString LazyTableModel::seznamSloupcu() const
 {
-    return m_poleRadku.join(QStringLiteral(", "));
+    return (m_poleRadku + m_dotaz.razeni).join(QStringLiteral(", "));
 }
 
 QString LazyTableModel::kdeS(const QString &dalsi) const
@@ -102,9 +199,146 @@ QString LazyTableModel::kdeS(const QString &dalsi) const
     return casti.isEmpty() ? QString() : QStringLiteral(" where ") + casti.join(QStringLiteral(" and "));
 }
 
-QString LazyTableModel::razeni() const
+QString LazyTableModel::razeni(bool vzestupne) const
 {
-    return QStringLiteral(" order by ") + (QStringList(m_dotaz.razeni) << Id).join(QStringLiteral(", "));
+    // Descending reverses the order whole, nulls included, on both engines.
+    QStringList sloupce = sloupceKlice();
+    if (!vzestupne)
+        for (QString &sloupec : sloupce)
+            sloupec += QStringLiteral(" desc");
+    return QStringLiteral(" order by ") + sloupce.join(QStringLiteral(", "));
+}
+
+QVariantList LazyTableModel::klicRadku(const QVariantList &radek) const
+{
+    return radek.mid(m_poleRadku.size()) << radek.value(0);
+}
+
+std::vector<QVariantList> LazyTableModel::nactiRadky(const QString &podminka, const QVariantList &hodnoty,
+                                                     bool vzestupne, int kolik, int posun) const
+{
+    QString sql = QStringLiteral("select ") + seznamSloupcu() + QStringLiteral(" from ") + m_dotaz.tabulka +
+                  kdeS(podminka) + razeni(vzestupne) + QStringLiteral(" limit ?");
+    QVariantList parametry = m_dotaz.podminka.hodnoty + hodnoty << kolik;
+    if (posun > 0) {
+        sql += QStringLiteral(" offset ?");
+        parametry << posun;
+    }
+    CachedStatement dotaz = Sql::execCached(m_db, sql, parametry);
+    const int sloupcu = static_cast<int>(m_poleRadku.size() + m_dotaz.razeni.size());
+    std::vector<QVariantList> radky;
+    while (dotaz->next()) {
+        QVariantList radek;
+        radek.reserve(sloupcu);
+        for (int i = 0; i < sloupcu; ++i)
+            radek << dotaz->value(i);
+        radky.push_back(std::move(radek));
+    }
+    return radky;
+}
+
+QString LazyTableModel::lexikograficky(int od, const QVariantList &klic, bool za, QVariantList &hodnoty) const
+{
+    // Nulls lie on the side looked at: after the values where the engine
+    // sorts them last, before them where it sorts them first.
+    const bool nullyNaStrane = za == m_nullyNaKonci;
+    const QString vetsi = za ? QStringLiteral(" > ?") : QStringLiteral(" < ?");
+    const QStringList sloupce = sloupceKlice();
+    QStringList moznosti;
+    for (int k = od; k < sloupce.size(); ++k) {
+        QStringList casti;
+        QVariantList vazane;
+        for (int j = od; j < k; ++j) {
+            if (klic.at(j).isNull()) {
+                casti << sloupce.at(j) + QStringLiteral(" is null");
+            } else {
+                casti << sloupce.at(j) + QStringLiteral(" = ?");
+                vazane << klic.at(j);
+            }
+        }
+        const QString &c = sloupce.at(k);
+        const QVariant &v = klic.at(k);
+        if (v.isNull()) {
+            if (nullyNaStrane)
+                continue; // nothing lies beyond a null on that side
+            casti << c + QStringLiteral(" is not null");
+        } else if (nullyNaStrane) {
+            casti << QStringLiteral("(") + c + QStringLiteral(" is null or ") + c + vetsi + QStringLiteral(")");
+            vazane << v;
+        } else {
+            casti << c + vetsi;
+            vazane << v;
+        }
+        moznosti << QStringLiteral("(") + casti.join(QStringLiteral(" and ")) + QStringLiteral(")");
+        hodnoty << vazane;
+    }
+    return moznosti.isEmpty() ? QStringLiteral("1 = 0") : moznosti.join(QStringLiteral(" or "));
+}
+
+std::vector<LazyTableModel::Usek> LazyTableModel::useky(const QVariantList &klic, bool za) const
+{
+    if (m_dotaz.razeni.isEmpty()) {
+        Usek usek;
+        usek.podminka = lexikograficky(0, klic, za, usek.hodnoty);
+        return {usek};
+    }
+    const bool nullyNaStrane = za == m_nullyNaKonci;
+    const QString c = m_dotaz.razeni.first();
+    const QVariant &v = klic.first();
+    std::vector<Usek> vysledek;
+    Usek prvni;
+    if (v.isNull()) {
+        // The other rows with no value, then (on the side where values lie) every row with one.
+        prvni.podminka = c + QStringLiteral(" is null and (") + lexikograficky(1, klic, za, prvni.hodnoty) +
+                         QStringLiteral(")");
+        vysledek.push_back(prvni);
+        if (!nullyNaStrane)
+            vysledek.push_back({c + QStringLiteral(" is not null"), {}});
+        return vysledek;
+    }
+    // The rows with a value bounded by the key's, then those with no value
+    // where they lie on that side.
+    const QString mez = za ? QStringLiteral(" >= ?") : QStringLiteral(" <= ?");
+    const QString vetsi = za ? QStringLiteral(" > ?") : QStringLiteral(" < ?");
+    prvni.hodnoty = {v, v, v};
+    prvni.podminka = c + mez + QStringLiteral(" and (") + c + vetsi + QStringLiteral(" or (") + c +
+                     QStringLiteral(" = ? and (") + lexikograficky(1, klic, za, prvni.hodnoty) + QStringLiteral(")))");
+    vysledek.push_back(prvni);
+    if (nullyNaStrane)
+        vysledek.push_back({c + QStringLiteral(" is null"), {}});
+    return vysledek;
+}
+
+int LazyTableModel::radkuStranky(int cislo) const
+{
+    return std::max(0, std::min(zacatekStranky(cislo + 1), m_pocet) - std::max(zacatekStranky(cislo), 0));
+}
+
+int LazyTableModel::strankaRadku(int row) const
+{
+    const int uvnitr = row - m_posun;
+    return uvnitr >= 0 ? uvnitr / VelikostStranky : -((-uvnitr + VelikostStranky - 1) / VelikostStranky);
+}
+
+std::vector<QVariantList> LazyTableModel::nactiStranku(int cislo) const
+{
+    const int radku = radkuStranky(cislo);
+    const auto predchozi = m_stranky.constFind(cislo - 1);
+    const auto dalsi = m_stranky.constFind(cislo + 1);
+    // A neighbour read whole ends (or starts) right next to this page.
+    const bool zaPredchozi = predchozi != m_stranky.cend() && !predchozi->radky.empty() &&
+                             static_cast<int>(predchozi->radky.size()) == radkuStranky(cislo - 1);
+    const bool predDalsi = dalsi != m_stranky.cend() && !dalsi->radky.empty();
+    if (!zaPredchozi && !predDalsi)
+        return nactiRadky(QString(), {}, true, radku, std::max(zacatekStranky(cislo), 0));
+    const QVariantList klic = klicRadku(zaPredchozi ? predchozi->radky.back() : dalsi->radky.front());
+    std::vector<QVariantList> radky;
+    nactiPoUsecich(useky(klic, zaPredchozi), radku, radky, [&](const Usek &usek, int zbyva) {
+        return nactiRadky(usek.podminka, usek.hodnoty, zaPredchozi, zbyva);
+    });
+    if (!zaPredchozi)
+        std::reverse(radky.begin(), radky.end());
+    return radky;
 }
 
 const LazyTableModel::Stranka &LazyTableModel::stranka(int cislo) const
@@ -117,18 +351,7 @@ const LazyTableModel::Stranka &LazyTableModel::stranka(int cislo) const
     }
     Stranka nova;
     try {
-        QSqlQuery dotaz = Sql::exec(m_db,
-                                    QStringLiteral("select ") + seznamSloupcu() + QStringLiteral(" from ") +
-                                        m_dotaz.tabulka + kdeS() + razeni() +
-                                        QStringLiteral(" limit ? offset ?"),
-                                    m_dotaz.podminka.hodnoty + QVariantList{VelikostStranky, cislo * VelikostStranky});
-        while (dotaz.next()) {
-            QVariantList radek;
-            radek.reserve(m_poleRadku.size());
-            for (int i = 0; i < m_poleRadku.size(); ++i)
-                radek << dotaz.value(i);
-            nova.radky.push_back(std::move(radek));
-        }
+        nova.radky = nactiStranku(cislo);
     } catch (const VelorError &chyba) {
         // The page shows empty; the error box waits until the grid has
         // finished painting, since no box may open while it paints.
@@ -148,8 +371,9 @@ QVariant LazyTableModel::hodnota(int row, const QString &pole) const
     const int index = m_poleRadku.indexOf(pole.toLower());
     if (index < 0)
         return {};
-    const Stranka &s = stranka(row / VelikostStranky);
-    const size_t uvnitr = static_cast<size_t>(row % VelikostStranky);
+    const int cislo = strankaRadku(row);
+    const Stranka &s = stranka(cislo);
+    const size_t uvnitr = static_cast<size_t>(row - std::max(zacatekStranky(cislo), 0));
     if (uvnitr >= s.radky.size())
         return {};
     return s.radky[uvnitr].value(index);
@@ -200,7 +424,7 @@ bool LazyTableModel::setHeaderData(int section, Qt::Orientation orientation, con
     return true;
 }
 
-int LazyTableModel::radekId(qint64 id) const
+int LazyTableModel::radekId(qint64 id)
 {
     if (m_pocet == 0)
         return -1;
@@ -208,48 +432,59 @@ int LazyTableModel::radekId(qint64 id) const
     for (auto stranka = m_stranky.cbegin(); stranka != m_stranky.cend(); ++stranka)
         for (size_t i = 0; i < stranka->radky.size(); ++i)
             if (stranka->radky[i].value(0).toLongLong() == id)
-                return stranka.key() * VelikostStranky + static_cast<int>(i);
-    // The row's own values of the order columns.
-    QString hledej = QStringLiteral("select ") + (QStringList(m_dotaz.razeni) << Id).join(QStringLiteral(", ")) +
-                     QStringLiteral(" from ") + m_dotaz.tabulka + kdeS(QStringLiteral("id = ?"));
-    QSqlQuery radek = Sql::exec(m_db, hledej, m_dotaz.podminka.hodnoty + QVariantList{id});
-    if (!radek.next())
+                return std::max(zacatekStranky(stranka.key()), 0) + static_cast<int>(i);
+    std::vector<QVariantList> radek = nactiRadky(QStringLiteral("id = ?"), {id}, true, 1);
+    if (radek.empty())
         return -1;
-    // Rows before it: lexicographic "less" over the order columns and the id,
-    // with nulls where the engine sorts them.
-    const QStringList sloupce = QStringList(m_dotaz.razeni) << Id;
-    QStringList moznosti;
-    QVariantList hodnoty;
-    for (int k = 0; k < sloupce.size(); ++k) {
-        QStringList casti;
-        for (int j = 0; j < k; ++j) {
-            if (radek.value(j).isNull()) {
-                casti << sloupce.at(j) + QStringLiteral(" is null");
-            } else {
-                casti << sloupce.at(j) + QStringLiteral(" = ?");
-                hodnoty << radek.value(j);
-            }
-        }
-        const QString &c = sloupce.at(k);
-        const QVariant v = radek.value(k);
-        if (v.isNull()) {
-            if (!m_nullyNaKonci)
-                continue; // nothing sorts before a null
-            casti << c + QStringLiteral(" is not null");
-        } else if (m_nullyNaKonci) {
-            casti << c + QStringLiteral(" < ?");
-            hodnoty << v;
-        } else {
-            casti << QStringLiteral("(") + c + QStringLiteral(" is null or ") + c + QStringLiteral(" < ?)");
-            hodnoty << v;
-        }
-        moznosti << QStringLiteral("(") + casti.join(QStringLiteral(" and ")) + QStringLiteral(")");
+    // In a list not counted yet every known row is loaded, so this one lies
+    // beyond them: the list is shown around it and counted later.
+    if (!pocetZnam())
+        return ukotvi(radek.front());
+    const int pred = pocetPred(klicRadku(radek.front()));
+    return pred < m_pocet ? pred : -1;
+}
+
+int LazyTableModel::ukotvi(const QVariantList &radek)
+{
+    const QVariantList klic = klicRadku(radek);
+    Stranka pred;
+    nactiPoUsecich(useky(klic, false), VelikostStranky, pred.radky, [this](const Usek &usek, int zbyva) {
+        return nactiRadky(usek.podminka, usek.hodnoty, false, zbyva);
+    });
+    std::reverse(pred.radky.begin(), pred.radky.end());
+    Stranka od;
+    od.radky.push_back(radek);
+    nactiPoUsecich(useky(klic, true), VelikostStranky, od.radky, [this](const Usek &usek, int zbyva) {
+        return nactiRadky(usek.podminka, usek.hodnoty, true, zbyva);
+    });
+    beginResetModel();
+    ++m_generace;
+    m_stranky.clear();
+    m_poradiStranek.clear();
+    m_nactenoStranek += 2;
+    m_posun = static_cast<int>(pred.radky.size());
+    m_pocet = m_posun + static_cast<int>(od.radky.size());
+    m_nahoreCeka = pred.radky.size() == static_cast<size_t>(VelikostStranky);
+    m_doleCeka = od.radky.size() == static_cast<size_t>(VelikostStranky);
+    if (!pred.radky.empty()) {
+        m_stranky.insert(-1, std::move(pred));
+        m_poradiStranek.append(-1);
     }
-    if (moznosti.isEmpty())
-        return 0;
-    return Sql::value(m_db,
-                      QStringLiteral("select count(*) from ") + m_dotaz.tabulka +
-                          kdeS(moznosti.join(QStringLiteral(" or "))),
-                      m_dotaz.podminka.hodnoty + hodnoty)
-        .toInt();
+    m_stranky.insert(0, std::move(od));
+    m_poradiStranek.append(0);
+    endResetModel();
+    naplanujPocet();
+    return m_posun;
+}
+
+void drzAktualniRadekVidet(QAbstractItemView &grid, const LazyTableModel &model)
+{
+    QObject::connect(&model, &QAbstractItemModel::rowsInserted, &grid,
+                     [&grid](const QModelIndex &, int prvni) {
+                         if (prvni != 0 || !grid.currentIndex().isValid())
+                             return;
+                         // The scroll range must take in the new rows first.
+                         grid.doItemsLayout();
+                         grid.scrollTo(grid.currentIndex(), QAbstractItemView::PositionAtCenter);
+                     });
 }

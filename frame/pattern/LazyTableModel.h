@@ -11,6 +11,8 @@
 #include <optional>
 #include <vector>
 
+class QAbstractItemView;
+
 // One column of a list grid: the field it shows, its title and, where the
 // raw value does not read well, how it is written. Without an alignment of
 // its own a column of numbers is right-aligned and any other left-aligned.
@@ -42,10 +44,18 @@ struct DotazSeznamu {
     QStringList dalsiPole;          // fields fetched with each row but not shown
 };
 
-// A read-only table model over a list that fetches its rows lazily: the
-// count comes from SQL, rows come in pages of "limit ? offset ?" as the grid
-// asks for them, and a row's position is its rank in the order, counted in
-// SQL. A list of any length opens at the cost of its first page.
+// A read-only table model over a list that fetches its rows lazily. The
+// first page is read before anything is counted: a list shorter than a page
+// is then complete, a longer one shows its first page and is counted once
+// the event loop runs again (after the first paint), its further rows
+// appearing when the count arrives. Positioning on a row of a list not yet
+// counted reads the pages before and after that row by key and shows them;
+// the rows above and below them are counted and inserted afterwards the same
+// way, so the row keeps its place among its neighbours. A page next to a
+// loaded one is read by key, after the last row (or before the first row) of
+// that neighbour in the order columns and the id, so that it costs the same
+// anywhere in the list; only a page with no loaded neighbour is read by its
+// offset.
 class LazyTableModel : public QAbstractTableModel
 {
 public:
@@ -53,13 +63,19 @@ public:
 
     explicit LazyTableModel(QObject *parent = nullptr);
 
-    // Replaces the list and counts its rows; a failure throws VelorError and
-    // leaves the model empty.
+    // Replaces the list and reads its first page; a failure throws
+    // VelorError and leaves the model empty.
     void nastavDotaz(const QSqlDatabase &db, const DotazSeznamu &dotaz);
-    // Counts again and forgets the fetched pages (after a change of rows).
+    // Reads the list again (after a change of rows).
     void obnov();
     // Empties the model (a list that could not be read).
     void vyprazdni();
+    // Counts the list now when its count is still to come, so that
+    // rowCount() is the whole list and a row's number is its place in it (a
+    // caller that walks every row); throws VelorError when the count fails.
+    void dopocitej();
+    // Whether rowCount() is the whole list.
+    bool pocetZnam() const { return !m_nahoreCeka && !m_doleCeka; }
 
     const DotazSeznamu &dotaz() const { return m_dotaz; }
 
@@ -73,9 +89,11 @@ public:
     // The raw values of a row: id first, then the fields of the columns.
     QVariant hodnota(int row, const QString &pole) const;
     qint64 idRadku(int row) const;
-    // The row of that id in the list's order, counted in SQL; -1 when the
-    // id is not in the list.
-    int radekId(qint64 id) const;
+    // The row of that id in the list: from the loaded pages; in a list not
+    // yet counted, the list is shown around the row (read by key) and
+    // counted later; else its place counted in SQL. -1 when the id is not
+    // in the list.
+    int radekId(qint64 id);
     // How many pages have been read (a list opens with one).
     int nactenychStranek() const { return m_nactenoStranek; }
 
@@ -83,20 +101,57 @@ private:
     struct Stranka {
         std::vector<QVariantList> radky;
     };
+    // A run of rows that lie together in the list's order, as a condition.
+    struct Usek {
+        QString podminka;
+        QVariantList hodnoty;
+    };
     const Stranka &stranka(int cislo) const;
+    // The model row where a page starts (before row 0 for the top page when
+    // the rows above it are fewer than a page) and the rows it holds.
+    int zacatekStranky(int cislo) const { return m_posun + cislo * VelikostStranky; }
+    int radkuStranky(int cislo) const;
+    int strankaRadku(int row) const;
+    // Reads the rows of a page: by key from a loaded neighbour, else by offset.
+    std::vector<QVariantList> nactiStranku(int cislo) const;
+    std::vector<QVariantList> nactiRadky(const QString &podminka, const QVariantList &hodnoty, bool vzestupne,
+                                         int kolik, int posun = 0) const;
+    // The rows after the key (the order columns' values and the id) or
+    // before it, as runs in the order that walks away from the key; the
+    // first run bounds the first order column so that its index serves.
+    std::vector<Usek> useky(const QVariantList &klic, bool za) const;
+    // "after" or "before" over the order columns from the od-th on.
+    QString lexikograficky(int od, const QVariantList &klic, bool za, QVariantList &hodnoty) const;
+    // The key of a fetched row: its order columns' values and its id.
+    QVariantList klicRadku(const QVariantList &radek) const;
+    void naplanujPocet();
+    void spocitej();
+    // How many rows of the list lie before the key.
+    int pocetPred(const QVariantList &klic) const;
+    // Shows the list around the row of the key (its fetched values).
+    int ukotvi(const QVariantList &radek);
+    QStringList sloupceKlice() const;
     QString seznamSloupcu() const;
-    QString razeni() const;
+    QString razeni(bool vzestupne) const;
     // " where (condition)", or empty; with more conditions joined by "and".
     QString kdeS(const QString &dalsi = {}) const;
 
     QSqlDatabase m_db;
     DotazSeznamu m_dotaz;
-    QStringList m_poleRadku; // id and the column fields, as fetched
+    QStringList m_poleRadku; // id and the column fields, as fetched; the order columns follow them
     QStringList m_titulky;
     QList<Qt::Alignment> m_zarovnani;
     int m_pocet = 0;
+    int m_posun = 0;            // the model row where page 0 starts
+    bool m_nahoreCeka = false;  // rows above the loaded ones, not counted yet
+    bool m_doleCeka = false;    // rows below the loaded ones, not counted yet
+    int m_generace = 0;         // a count queued for an older list is dropped
     bool m_nullyNaKonci = false; // PostgreSQL sorts nulls last, SQLite first
     mutable QHash<int, Stranka> m_stranky;
     mutable QList<int> m_poradiStranek; // least recently used first
     mutable int m_nactenoStranek = 0;
 };
+
+// Keeps the current row of a grid over the model in view when rows are
+// inserted above it (the count of a list positioned before it was counted).
+void drzAktualniRadekVidet(QAbstractItemView &grid, const LazyTableModel &model);

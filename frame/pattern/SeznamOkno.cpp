@@ -62,6 +62,7 @@ SeznamOkno::SeznamOkno(QWidget *parent, const QString &jmenoFormu) : QDialog(par
     m_model = new LazyTableModel(this);
     DBGridSeznam = new TWqDBGrid(this);
     DBGridSeznam->NastavSeznam(m_model);
+    drzAktualniRadekVidet(*DBGridSeznam, *m_model);
     DBGridSeznam->horizontalHeader()->setSectionsMovable(true);
     DBGridSeznam->setContextMenuPolicy(Qt::ActionsContextMenu);
     DBGridSeznam->addAction(ADetail);

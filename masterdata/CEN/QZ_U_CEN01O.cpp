@@ -5,13 +5,15 @@
 #include "frame/messages/Zpravy.h"
 #include "frame/pattern/LazyTableModel.h"
 
-VystupSestavy TQZ_F_CEN01O::Opis(const LazyTableModel &seznam)
+VystupSestavy TQZ_F_CEN01O::Opis(LazyTableModel &seznam)
 {
     const QStringList pole = {QStringLiteral("cvyr"),      QStringLiteral("nvyr"),
                               QStringLiteral("mj"),        QStringLiteral("dph"),
                               QStringLiteral("kc_prodej"), QStringLiteral("kc_nakup"),
                               QStringLiteral("kc_vyrob")};
     ReportTable radky(pole);
+    // The listing takes every row of the list, counted or not yet.
+    seznam.dopocitej();
     for (int radek = 0; radek < seznam.rowCount(); ++radek) {
         QVariantList hodnoty;
         for (const QString &nazev : pole) {
@@ -30,7 +32,7 @@ VystupSestavy TQZ_F_CEN01O::Opis(const LazyTableModel &seznam)
     return vystup;
 }
 
-void TQZ_F_CEN01O::SpustitOpis(const LazyTableModel &seznam)
+void TQZ_F_CEN01O::SpustitOpis(LazyTableModel &seznam)
 {
     VystupSestavy vystup;
     try {

@@ -12,7 +12,7 @@ class TQZ_F_CEN01O
 public:
     // The report: title "Opis ceníku", the firm line, and the table
     // DS_Cen01o (cvyr, nvyr, mj, dph, kc_prodej, kc_nakup, kc_vyrob).
-    static VystupSestavy Opis(const LazyTableModel &seznam);
+    static VystupSestavy Opis(LazyTableModel &seznam);
     // Shows it in the preview; a failure shows ERR4633.
-    void SpustitOpis(const LazyTableModel &seznam);
+    void SpustitOpis(LazyTableModel &seznam);
 };

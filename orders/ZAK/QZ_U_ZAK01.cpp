@@ -40,6 +40,7 @@
 #include <QPushButton>
 #include <QToolBar>
 #include <QUrl>
+#include <algorithm>
 
 namespace
 {
@@ -362,8 +363,12 @@ void TQZ_F_ZAK01::NastavPozici()
     if (model().rowCount() > 0) {
         try {
             int radek = model().radekId(Klic.id);
-            if (radek < 0)
-                radek = proPartnera() ? model().rowCount() - 1 : 0;
+            if (radek < 0 && proPartnera()) {
+                // The partner's newest order: the last row of the whole list.
+                model().dopocitej();
+                radek = model().rowCount() - 1;
+            }
+            radek = std::max(radek, 0);
             prejdiNaRadek(radek);
         } catch (const VelorError &chyba) {
             ukazChybu(kodChyby(), chyba);

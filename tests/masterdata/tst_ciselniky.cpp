@@ -136,6 +136,7 @@ private slots:
     void init();
     void lazyModelFetchesPagesAndRanks_data();
     void lazyModelFetchesPagesAndRanks();
+    void lazyModelReportsAPageItCannotRead_data();
     void lazyModelReportsAPageItCannotRead();
     void tableNameFromCatalogue_data();
     void tableNameFromCatalogue();
@@ -143,6 +144,7 @@ private slots:
     void emptyListOffersOnlyNew();
     void searchPositions_data();
     void searchPositions();
+    void searchInALongListKeepsItsPlace();
     void newRowIsSavedAndCurrent();
     void newRowChecks_data();
     void newRowChecks();
@@ -196,80 +198,185 @@ void TestCiselniky::init()
 
 void TestCiselniky::lazyModelFetchesPagesAndRanks_data()
 {
-    QTest::addColumn<bool>("filtr");
-    QTest::newRow("whole table") << false;
-    QTest::newRow("filtered in SQL") << true;
+    QTest::addColumn<int>("odKodu"); // -1: no condition
+    QTest::addColumn<QStringList>("razeni");
+    QTest::newRow("whole table") << -1 << QStringList{u"kod"_s};
+    QTest::newRow("filtered in SQL") << 500 << QStringList{u"kod"_s};
+    QTest::newRow("shorter than a page") << 900 << QStringList{u"kod"_s};
+    // Rows without a code inside the groups of the first order column.
+    QTest::newRow("two order columns") << -1 << QStringList{u"obsah"_s, u"kod"_s};
 }
 
 void TestCiselniky::lazyModelFetchesPagesAndRanks()
 {
-    QFETCH(bool, filtr);
-    // 1,000 codes inserted in a scrambled order, and one row without a code.
+    QFETCH(int, odKodu);
+    QFETCH(QStringList, razeni);
+    // 1,000 codes inserted in a scrambled order in three groups of content,
+    // and rows without a code, two of them inside those groups.
     {
         Transakce transakce;
         Sql::exec(db(), u"delete from cis22"_s);
         QSqlQuery vloz = Sql::prepare(db(), u"insert into cis22 (kod, obsah) values (?, ?)"_s);
         for (int i = 0; i < 1000; ++i) {
             const int kod = (i * 7919) % 1000;
-            Sql::execPrepared(vloz, {kod, u"Druh %1"_s.arg(kod)});
+            Sql::execPrepared(vloz, {kod, u"Druh %1"_s.arg(kod % 3)});
         }
-        Sql::execPrepared(vloz, {QVariant(QMetaType(QMetaType::Int)), u"Bez kódu"_s});
+        for (const QString &obsah : {u"Druh 0"_s, u"Bez kódu"_s, u"Druh 2"_s})
+            Sql::execPrepared(vloz, {QVariant(QMetaType(QMetaType::Int)), obsah});
         transakce.commit();
     }
     DotazSeznamu dotaz;
     dotaz.tabulka = u"cis22"_s;
     dotaz.sloupce = {{u"kod"_s, u"Kód"_s, Qt::AlignLeft, {}}, {u"obsah"_s, u"Obsah"_s, Qt::AlignLeft, {}}};
-    dotaz.razeni = {u"kod"_s};
-    if (filtr)
-        dotaz.podminka = {u"kod >= ? or kod is null"_s, {500}};
+    dotaz.razeni = razeni;
+    if (odKodu >= 0)
+        dotaz.podminka = {u"kod >= ? or kod is null"_s, {odKodu}};
+    // The order the engine gives the plain select is the list's.
+    QList<qint64> poradi;
+    QStringList obsahy;
+    {
+        QSqlQuery vse = Sql::exec(db(),
+                                  u"select id, obsah from cis22"_s +
+                                      (odKodu >= 0 ? u" where kod >= ? or kod is null"_s : QString()) +
+                                      u" order by "_s + razeni.join(u", "_s) + u", id"_s,
+                                  odKodu >= 0 ? QVariantList{odKodu} : QVariantList{});
+        while (vse.next()) {
+            poradi << vse.value(0).toLongLong();
+            obsahy << vse.value(1).toString();
+        }
+    }
+    const int celkem = static_cast<int>(poradi.size());
+    const int stranek = (celkem + LazyTableModel::VelikostStranky - 1) / LazyTableModel::VelikostStranky;
+
+    // The first page comes before any count; a longer list is counted once
+    // the event loop runs, a shorter one needs no count.
     LazyTableModel model;
     model.nastavDotaz(db(), dotaz);
-    QCOMPARE(model.rowCount(), filtr ? 501 : 1001);
-    QCOMPARE(model.nactenychStranek(), 0);
-    model.data(model.index(0, 0));
     QCOMPARE(model.nactenychStranek(), 1);
+    QCOMPARE(model.rowCount(), std::min(celkem, LazyTableModel::VelikostStranky));
+    QCOMPARE(model.pocetZnam(), celkem < LazyTableModel::VelikostStranky);
+    QTRY_COMPARE(model.rowCount(), celkem);
+    QVERIFY(model.pocetZnam());
 
-    // Every row's rank counted in SQL (by a model that has fetched nothing)
-    // is its place in the fetched order, the row without a code included
-    // wherever the engine sorts it; the fetched rows answer the same.
-    LazyTableModel jenPocet;
-    jenPocet.nastavDotaz(db(), dotaz);
-    QList<int> kody;
-    for (int radek = 0; radek < model.rowCount(); ++radek) {
-        QCOMPARE(jenPocet.radekId(model.idRadku(radek)), radek);
-        QCOMPARE(model.radekId(model.idRadku(radek)), radek);
-        const QVariant kod = model.hodnota(radek, u"kod"_s);
-        if (!kod.isNull())
-            kody << kod.toInt();
+    // Read forward (each page after the last row of the one before it) and
+    // backward (the last page by its offset, then each page before the first
+    // row of the one after it), every row is in its place, read once.
+    for (int radek = 0; radek < celkem; ++radek) {
+        QCOMPARE(model.idRadku(radek), poradi.at(radek));
+        QCOMPARE(model.data(model.index(radek, 1)).toString(), obsahy.at(radek));
     }
-    QCOMPARE(kody.size(), model.rowCount() - 1);
-    QVERIFY(std::is_sorted(kody.cbegin(), kody.cend()));
-    QCOMPARE(kody.first(), filtr ? 500 : 0);
-    QCOMPARE(model.data(model.index(filtr ? 300 : 800, 1)).toString().startsWith(u"Druh"_s), true);
+    QCOMPARE(model.nactenychStranek(), stranek);
+    LazyTableModel pozpatku;
+    pozpatku.nastavDotaz(db(), dotaz);
+    pozpatku.dopocitej();
+    QCOMPARE(pozpatku.rowCount(), celkem);
+    for (int radek = celkem - 1; radek >= 0; --radek)
+        QCOMPARE(pozpatku.idRadku(radek), poradi.at(radek));
+    QCOMPARE(pozpatku.nactenychStranek(), stranek);
+
+    // Positioning in a list just opened shows the list around the row, read
+    // by key; once the list is counted the row stands at its place, among
+    // the same neighbours, and the whole list reads in order from there.
+    QList<int> mista = {0, 1, 199, 200, 201, 399, 400, celkem / 2, celkem - 201, celkem - 200, celkem - 1};
+    for (int radek = 0; radek < celkem; radek += 97)
+        mista << radek;
+    for (const int radek : std::as_const(mista)) {
+        if (radek < 0 || radek >= celkem)
+            continue;
+        LazyTableModel otevreny;
+        otevreny.nastavDotaz(db(), dotaz);
+        const int hned = otevreny.radekId(poradi.at(radek));
+        QVERIFY(hned >= 0);
+        QCOMPARE(otevreny.idRadku(hned), poradi.at(radek));
+        if (radek > 0)
+            QCOMPARE(otevreny.idRadku(hned - 1), poradi.at(radek - 1));
+        if (radek + 1 < celkem && hned + 1 < otevreny.rowCount())
+            QCOMPARE(otevreny.idRadku(hned + 1), poradi.at(radek + 1));
+        QVERIFY(otevreny.nactenychStranek() <= 3);
+        const QPersistentModelIndex misto = otevreny.index(hned, 0);
+        QTRY_VERIFY(otevreny.pocetZnam());
+        QCOMPARE(otevreny.rowCount(), celkem);
+        QCOMPARE(misto.row(), radek);
+        QCOMPARE(otevreny.radekId(poradi.at(radek)), radek);
+        for (int i = 0; i < celkem; ++i)
+            QCOMPARE(otevreny.idRadku(i), poradi.at(i));
+    }
+    // A counted list finds a row it has not read by counting the rows
+    // before it; the model that read every row answers from them.
+    LazyTableModel spocitany;
+    spocitany.nastavDotaz(db(), dotaz);
+    spocitany.dopocitej();
+    for (const int radek : std::as_const(mista)) {
+        if (radek >= 0 && radek < celkem)
+            QCOMPARE(spocitany.radekId(poradi.at(radek)), radek);
+    }
+    QCOMPARE(spocitany.nactenychStranek(), 1);
+    for (int radek = 0; radek < celkem; ++radek)
+        QCOMPARE(model.radekId(poradi.at(radek)), radek);
     // An id outside the list has no row.
     const qint64 venku = Sql::value(db(), u"select id from cis22 where kod = 3"_s).toLongLong();
-    QCOMPARE(jenPocet.radekId(venku), filtr ? -1 : model.radekId(venku));
-    QCOMPARE(jenPocet.radekId(-5), -1);
-    QCOMPARE(jenPocet.nactenychStranek(), 0);
+    QCOMPARE(spocitany.radekId(venku), static_cast<int>(poradi.indexOf(venku)));
+    QCOMPARE(spocitany.radekId(-5), -1);
 }
 
-// A page whose select fails shows empty, and the error reaches the user once
-// the grid has finished painting instead of vanishing.
+void TestCiselniky::lazyModelReportsAPageItCannotRead_data()
+{
+    QTest::addColumn<QString>("chybi");
+    QTest::newRow("first page") << u"first page"_s;
+    QTest::newRow("count") << u"count"_s;
+    QTest::newRow("later page") << u"later page"_s;
+}
+
+// A first page that cannot be read fails the opening of the list (its caller
+// reports it); a count or a later page that cannot be read leaves the list
+// as far as it was read, and the error reaches the user once the grid has
+// finished painting instead of vanishing.
 void TestCiselniky::lazyModelReportsAPageItCannotRead()
 {
+    QFETCH(QString, chybi);
+    const QString tabulka = u"zkouska_stranek"_s;
+    Sql::exec(db(), u"drop table if exists "_s + tabulka);
+    Sql::exec(db(), u"create table "_s + tabulka + u" (id integer primary key, kod integer)"_s);
+    {
+        Transakce transakce;
+        QSqlQuery vloz = Sql::prepare(db(), u"insert into "_s + tabulka + u" (id, kod) values (?, ?)"_s);
+        for (int i = 1; i <= 250; ++i)
+            Sql::execPrepared(vloz, {i, i});
+        transakce.commit();
+    }
     DotazSeznamu dotaz;
-    dotaz.tabulka = u"cis22"_s;
-    dotaz.sloupce = {{u"zadny_sloupec"_s, u"Nic"_s, Qt::AlignLeft, {}}};
-    Sql::exec(db(), u"delete from cis22"_s);
-    Sql::exec(db(), u"insert into cis22 (kod, obsah) values (?, ?)"_s, {1, u"Jeden"_s});
-    LazyTableModel model;
-    model.nastavDotaz(db(), dotaz);
-    QVERIFY(model.rowCount() > 0);
+    dotaz.tabulka = tabulka;
+    dotaz.sloupce = {{chybi == u"first page"_s ? u"zadny_sloupec"_s : u"kod"_s, u"Kód"_s, Qt::AlignLeft, {}}};
+    dotaz.razeni = {u"kod"_s};
     ScriptedMessages zpravy;
-    QVERIFY(model.data(model.index(0, 0)).toString().isEmpty());
-    QCOMPARE(zpravy.shown().size(), 0);
+    LazyTableModel model;
+    if (chybi == u"first page"_s) {
+        try {
+            model.nastavDotaz(db(), dotaz);
+            QFAIL("the list opened without its first page");
+        } catch (const VelorError &chyba) {
+            QVERIFY(chyba.zprava().contains(u"zadny_sloupec"_s, Qt::CaseInsensitive));
+        }
+        QCOMPARE(model.rowCount(), 0);
+        QTest::qWait(10);
+        QCOMPARE(zpravy.shown().size(), 0);
+        Sql::exec(db(), u"drop table "_s + tabulka);
+        return;
+    }
+    model.nastavDotaz(db(), dotaz);
+    QCOMPARE(model.rowCount(), LazyTableModel::VelikostStranky);
+    if (chybi == u"later page"_s)
+        QTRY_COMPARE(model.rowCount(), 250);
+    Sql::exec(db(), u"drop table "_s + tabulka);
+    if (chybi == u"later page"_s) {
+        QVERIFY(model.data(model.index(230, 0)).toString().isEmpty());
+        QCOMPARE(zpravy.shown().size(), 0);
+    }
     QTRY_COMPARE(zpravy.shown().size(), 1);
-    QVERIFY(zpravy.shown().first().text.contains(u"zadny_sloupec"_s, Qt::CaseInsensitive));
+    QVERIFY(zpravy.shown().first().text.contains(tabulka, Qt::CaseInsensitive));
+    // The rows read before stay.
+    QCOMPARE(model.data(model.index(10, 0)).toString(), u"11"_s);
+    QCOMPARE(model.rowCount(), chybi == u"count"_s ? LazyTableModel::VelikostStranky : 250);
 }
 
 void TestCiselniky::tableNameFromCatalogue_data()
@@ -392,6 +499,38 @@ void TestCiselniky::searchPositions()
     okno->DBGridSeznam->setFocus();
     QTest::keyClick(okno->DBGridSeznam, '3');
     QCOMPARE(okno->EditKODN->text(), u"3"_s);
+}
+
+// A search in a list of many pages stands on the row found at once, before
+// the list is counted, and stays on it, in view, when the rows around it
+// arrive.
+void TestCiselniky::searchInALongListKeepsItsPlace()
+{
+    {
+        Transakce transakce;
+        Sql::exec(db(), u"delete from cis21"_s);
+        QSqlQuery vloz = Sql::prepare(db(), u"insert into cis21 (kod, obsah) values (?, ?)"_s);
+        for (int i = 0; i < 999; ++i) {
+            const int kod = (i * 7919) % 999 + 1;
+            Sql::execPrepared(vloz, {kod, u"Dřevina %1"_s.arg(kod)});
+        }
+        transakce.commit();
+    }
+    auto okno = otevri21();
+    QVERIFY(okno);
+    QTRY_COMPARE(okno->model().rowCount(), 999);
+    okno->EditKODN->setText(u"600"_s);
+    QTest::keyClick(okno->EditKODN, Qt::Key_Return);
+    QCOMPARE(kodRadku(*okno), u"600"_s);
+    QCOMPARE(okno->Klic.kod, u"600"_s);
+    QTRY_VERIFY(okno->model().pocetZnam());
+    QCOMPARE(okno->model().rowCount(), 999);
+    QCOMPARE(okno->aktualniRadek(), 599);
+    QCOMPARE(kodRadku(*okno), u"600"_s);
+    const QRect bunka = okno->DBGridSeznam->visualRect(okno->DBGridSeznam->currentIndex());
+    QVERIFY(okno->DBGridSeznam->viewport()->rect().contains(bunka.center()));
+    QCOMPARE(okno->model().data(okno->model().index(598, 0)).toString(), u"599"_s);
+    QCOMPARE(okno->model().data(okno->model().index(0, 0)).toString(), u"1"_s);
 }
 
 void TestCiselniky::newRowIsSavedAndCurrent()
