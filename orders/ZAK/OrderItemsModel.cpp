@@ -9,40 +9,50 @@
 
 namespace
 {
-enum Sloupec {
-    Oznaceni,
-    Kod,
-    Nazev,
-    Mj,
-    Mnozstvi,
-    Cena,
-    Celkem,
-    Vyrobni,
-    NaSklade,
-    SkladPoOdpisu,
-    DatPoz,
-    DatPln,
-    Obdobi,
-    Dodlist,
-    Puvod,
-    Uctovani,
-    Prikaz,
-    Provedl,
-    Dph,
-    PocetSloupcu
-};
-
-const char *const Titulky[PocetSloupcu] = {"Ozn.",         "Položka",     "Název",   "MJ",       "Množství",
-                                           "Cena",         "Celkem",      "Výrobní", "Na skladě", "Sklad po odpisu",
-                                           "Pož. termín",  "Termín plnění", "Období", "Dod.list", "Původ",
-                                           "Účtovat",      "Dod.list položky", "Poznámka", "DPH"};
+// The columns shown in bold on product rows.
+constexpr int SloupecKod = 1;
+constexpr int SloupecNazev = 2;
 
 const QString MaskaCastkyPolozky = QStringLiteral("### ### ##0.00");
 const QString MaskaMnozstviPolozky = QStringLiteral("### ### ##0.000");
 
-QString datumPolozky(const QDateTime &kdy)
+QVariant datumPolozky(const QDateTime &kdy)
 {
     return kdy.isValid() ? DatumText(kdy.date()) : QString();
+}
+
+QVariant castkaPolozky(Money hodnota)
+{
+    return NumberMask::format(hodnota, MaskaCastkyPolozky);
+}
+
+QVariant mnozstviPolozky(double hodnota)
+{
+    return NumberMask::format(static_cast<long double>(hodnota), MaskaMnozstviPolozky);
+}
+
+std::vector<OrderItemsModel::Sloupec> sloupceZakazky()
+{
+    return {{u"Ozn.", u"", false, [](const TPolozkaMD &r) -> QVariant { return r.X; }},
+            {u"Položka", u"", false, [](const TPolozkaMD &r) -> QVariant { return r.CVYR_UPR; }},
+            {u"Název", u"", false, [](const TPolozkaMD &r) -> QVariant { return r.NVYR_UPR; }},
+            {u"MJ", u"", false, [](const TPolozkaMD &r) -> QVariant { return r.MJ; }},
+            {u"Množství", u"", true, [](const TPolozkaMD &r) { return mnozstviPolozky(r.MNOZ); }},
+            {u"Cena", u"", true, [](const TPolozkaMD &r) { return castkaPolozky(r.CENA); }},
+            {u"Celkem", u"", true, [](const TPolozkaMD &r) { return castkaPolozky(r.CENA_CELK); }},
+            {u"Výrobní", u"", true, [](const TPolozkaMD &r) { return castkaPolozky(r.SKLAD); }},
+            {u"Na skladě", u"", true, [](const TPolozkaMD &r) { return mnozstviPolozky(r.NA_SKLADE); }},
+            {u"Sklad po odpisu", u"", false, [](const TPolozkaMD &r) -> QVariant { return r.skladOdpis; }},
+            {u"Pož. termín", u"", false, [](const TPolozkaMD &r) { return datumPolozky(r.DAT_POZ); }},
+            {u"Termín plnění", u"", false, [](const TPolozkaMD &r) { return datumPolozky(r.DAT_PLN); }},
+            {u"Období", u"", true, [](const TPolozkaMD &r) -> QVariant { return r.OBDOBI; }},
+            {u"Dod.list", u"", true,
+             [](const TPolozkaMD &r) { return r.DODLIST != 0 ? QVariant(r.DODLIST) : QVariant(); }},
+            {u"Původ", u"", false, [](const TPolozkaMD &r) -> QVariant { return r.PUVOD; }},
+            {u"Účtovat", u"", false, [](const TPolozkaMD &r) -> QVariant { return r.ZPUSOB_UH; }},
+            {u"Dod.list položky", u"", false, [](const TPolozkaMD &r) -> QVariant { return r.PRIKAZ; }},
+            {u"Poznámka", u"", false, [](const TPolozkaMD &r) -> QVariant { return r.PROVEDL; }},
+            {u"DPH", u"", true, [](const TPolozkaMD &r) -> QVariant { return r.DPH; }}};
 }
 
 bool cervena(const PolozkyZakazky &polozky, const TPolozkaMD &r)
@@ -58,88 +68,35 @@ bool cervena(const PolozkyZakazky &polozky, const TPolozkaMD &r)
 } // namespace
 
 OrderItemsModel::OrderItemsModel(const PolozkyZakazky &polozky, QObject *parent)
-    : QAbstractTableModel(parent), m_polozky(polozky)
+    : ColumnTableModel(
+          sloupceZakazky(), [&polozky] { return static_cast<int>(polozky.zobrazene().size()); },
+          [&polozky](int i) -> const TPolozkaMD & {
+              return polozky.MD_Polozky
+                  .radky[static_cast<size_t>(polozky.zobrazene()[static_cast<size_t>(i)])];
+          },
+          parent),
+      m_polozky(polozky)
 {
-}
-
-void OrderItemsModel::obnov()
-{
-    beginResetModel();
-    endResetModel();
-}
-
-int OrderItemsModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : static_cast<int>(m_polozky.zobrazene().size());
-}
-
-int OrderItemsModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : PocetSloupcu;
 }
 
 QVariant OrderItemsModel::data(const QModelIndex &index, int role) const
 {
+    if (role != Qt::FontRole && role != Qt::ForegroundRole)
+        return ColumnTableModel::data(index, role);
     if (!index.isValid() || index.row() >= rowCount())
         return {};
-    const TPolozkaMD &r =
-        m_polozky.MD_Polozky.radky[static_cast<size_t>(m_polozky.zobrazene()[static_cast<size_t>(index.row())])];
-    const int sloupec = index.column();
-    switch (role) {
-    case Qt::DisplayRole:
-        switch (sloupec) {
-        case Oznaceni: return r.X;
-        case Kod: return r.CVYR_UPR;
-        case Nazev: return r.NVYR_UPR;
-        case Mj: return r.MJ;
-        case Mnozstvi: return NumberMask::format(static_cast<long double>(r.MNOZ), MaskaMnozstviPolozky);
-        case Cena: return NumberMask::format(r.CENA, MaskaCastkyPolozky);
-        case Celkem: return NumberMask::format(r.CENA_CELK, MaskaCastkyPolozky);
-        case Vyrobni: return NumberMask::format(r.SKLAD, MaskaCastkyPolozky);
-        case NaSklade: return NumberMask::format(static_cast<long double>(r.NA_SKLADE), MaskaMnozstviPolozky);
-        case SkladPoOdpisu: return r.skladOdpis;
-        case DatPoz: return datumPolozky(r.DAT_POZ);
-        case DatPln: return datumPolozky(r.DAT_PLN);
-        case Obdobi: return r.OBDOBI;
-        case Dodlist: return r.DODLIST != 0 ? QVariant(r.DODLIST) : QVariant();
-        case Puvod: return r.PUVOD;
-        case Uctovani: return r.ZPUSOB_UH;
-        case Prikaz: return r.PRIKAZ;
-        case Provedl: return r.PROVEDL;
-        case Dph: return r.DPH;
-        default: return {};
-        }
-    case Qt::TextAlignmentRole:
-        switch (sloupec) {
-        case Mnozstvi:
-        case Cena:
-        case Celkem:
-        case Vyrobni:
-        case NaSklade:
-        case Obdobi:
-        case Dodlist:
-        case Dph:
-            return int(Qt::AlignRight | Qt::AlignVCenter);
-        default:
-            return int(Qt::AlignLeft | Qt::AlignVCenter);
-        }
-    case Qt::FontRole:
-        if (r.TYP.isEmpty() && (sloupec == Kod || sloupec == Nazev)) {
-            QFont tucne;
-            tucne.setBold(true);
-            return tucne;
-        }
-        return {};
-    case Qt::ForegroundRole:
+    const TPolozkaMD &r = radek(index.row());
+    if (role == Qt::ForegroundRole)
         return cervena(m_polozky, r) ? QVariant(QBrush(Qt::red)) : QVariant();
-    default:
-        return {};
+    if (r.TYP.isEmpty() && (index.column() == SloupecKod || index.column() == SloupecNazev)) {
+        QFont tucne;
+        tucne.setBold(true);
+        return tucne;
     }
+    return {};
 }
 
 QVariant OrderItemsModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= PocetSloupcu)
-        return {};
-    return QString::fromUtf8(Titulky[section]);
+    return role == Qt::DisplayRole ? ColumnTableModel::headerData(section, orientation, role) : QVariant();
 }
