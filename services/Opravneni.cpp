@@ -280,6 +280,11 @@ QString PravaProgramu(const QString &program)
     return OpravneniRelace().PravaProgramu(program);
 }
 
+bool MaPravo(const QString &prava, int pozice, QChar pismeno)
+{
+    return prava.mid(pozice, 1) == pismeno;
+}
+
 QString PravaDat(const QString &druh, const QString &kod)
 {
     return OpravneniRelace().PravaDat(druh, kod);

@@ -83,6 +83,9 @@ TabulkyOpravneni &OpravneniRelace();
 // and the administrator flag of Relace().
 void NactiOpravneni();
 QString PravaProgramu(const QString &program);
+// Whether a rights string of PravaProgramu holds the letter at its place
+// (P, A, N, Z from 0).
+bool MaPravo(const QString &prava, int pozice, QChar pismeno);
 QString PravaDat(const QString &druh, const QString &kod);
 StrediskaSPravem SeznamStredisekSPravem(const QString &druh, const QString &pravo);
 // For a list filter: vsechna, or the keys to bind in "stredisko in (...)".

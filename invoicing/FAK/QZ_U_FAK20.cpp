@@ -45,12 +45,6 @@ const QString ChybaVypoctu = QStringLiteral("ERR4609");
 const QString ChybaDodacichListu = QStringLiteral("ERR4612");
 const QString ChybaZakazek = QStringLiteral("ERR4635");
 const QString ChybaPolozekZakazky = QStringLiteral("ERR4638");
-
-// Whether the rights string holds the letter at its place (P, A, N, Z).
-bool hasRight(const QString &security, int pozice, QChar pismeno)
-{
-    return security.mid(pozice, 1) == pismeno;
-}
 } // namespace
 
 TQZ_F_FAK20::TQZ_F_FAK20(QWidget *parent) : QDialog(parent)
@@ -371,15 +365,15 @@ void TQZ_F_FAK20::NastavAkce()
     ZabezpeceniPrehledu(*DBGridPolozky, ANastaveniPrehledu);
     const bool radky = !MemoryData.prazdna();
     const bool zadana = vol_Stav == FakturaZadana;
-    AZahlavi->setEnabled(hasRight(Security, 1, u'A') && VstupyInvoicing::Zahlavi.registrovan());
+    AZahlavi->setEnabled(MaPravo(Security, 1, u'A') && VstupyInvoicing::Zahlavi.registrovan());
     ATisk->setEnabled(radky && VstupyInvoicing::Tisk.registrovan());
     if (zadana) {
         const bool polozka = VstupyInvoicing::Polozka.registrovan();
-        ANovy->setEnabled(hasRight(Security, 2, u'N') && polozka);
+        ANovy->setEnabled(MaPravo(Security, 2, u'N') && polozka);
         // Booking takes the last results: none after a failed computation.
         AUloz->setEnabled(radky && m_vypocetPlatny && VstupyInvoicing::Zauctovani.registrovan());
-        AOprava->setEnabled(radky && hasRight(Security, 1, u'A') && polozka);
-        AZruseni->setEnabled(radky && hasRight(Security, 3, u'Z'));
+        AOprava->setEnabled(radky && MaPravo(Security, 1, u'A') && polozka);
+        AZruseni->setEnabled(radky && MaPravo(Security, 3, u'Z'));
     }
     ButtonUloz->setEnabled(AUloz->isEnabled());
     ButtonTisk->setEnabled(ATisk->isEnabled());

@@ -16,6 +16,8 @@ private slots:
     void initTestCase();
     void kodVRozsahu_data();
     void kodVRozsahu();
+    void maPravo_data();
+    void maPravo();
     void prava_data();
     void prava();
     void seznamStredisek_data();
@@ -138,6 +140,28 @@ void TestOpravneni::kodVRozsahu()
     QFETCH(QString, rozsah);
     QFETCH(bool, ocekavano);
     QCOMPARE(KodVRozsahu(kod, rozsah), ocekavano);
+}
+
+void TestOpravneni::maPravo_data()
+{
+    QTest::addColumn<QString>("prava");
+    QTest::addColumn<int>("pozice");
+    QTest::addColumn<QChar>("pismeno");
+    QTest::addColumn<bool>("ocekavano");
+    QTest::newRow("letter at its place") << "PANZ" << 2 << QChar(u'N') << true;
+    QTest::newRow("blank for a right not granted") << "P NZ" << 1 << QChar(u'A') << false;
+    QTest::newRow("letter of another place") << "PANZ" << 1 << QChar(u'N') << false;
+    QTest::newRow("string shorter than the place") << "PA" << 3 << QChar(u'Z') << false;
+    QTest::newRow("no rights at all") << "" << 0 << QChar(u'P') << false;
+}
+
+void TestOpravneni::maPravo()
+{
+    QFETCH(QString, prava);
+    QFETCH(int, pozice);
+    QFETCH(QChar, pismeno);
+    QFETCH(bool, ocekavano);
+    QCOMPARE(MaPravo(prava, pozice, pismeno), ocekavano);
 }
 
 void TestOpravneni::prava_data()

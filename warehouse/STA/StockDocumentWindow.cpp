@@ -32,20 +32,6 @@
 
 namespace
 {
-QPushButton *tlacitkoAkce(const QString &text, QAction *akce, QWidget *okno)
-{
-    auto *tlacitko = new QPushButton(text, okno);
-    tlacitko->setAutoDefault(false);
-    QObject::connect(tlacitko, &QPushButton::clicked, akce, &QAction::trigger);
-    return tlacitko;
-}
-
-// Whether the rights string holds the letter at its place (P, A, N, Z from 0).
-bool maPravo(const QString &security, int pozice, QChar pismeno)
-{
-    return security.mid(pozice, 1) == pismeno;
-}
-
 QLabel *hodnotaSouctu(QWidget *okno)
 {
     auto *label = new QLabel(okno);
@@ -127,9 +113,9 @@ StockDocumentWindow::StockDocumentWindow(QWidget *parent, const QString &jmenoFo
     soucty->addWidget(new QLabel(QStringLiteral("Celkem cena:"), this));
     soucty->addWidget(LabelCena);
 
-    ButtonUloz = tlacitkoAkce(QStringLiteral("F2 - Ulož"), AUloz, this);
-    ButtonTisk = tlacitkoAkce(QStringLiteral("F9 - Tisk"), ATisk, this);
-    ButtonZpet = tlacitkoAkce(QStringLiteral("Esc - Zpět"), AZpet, this);
+    ButtonUloz = ActionButton(QStringLiteral("F2 - Ulož"), AUloz, this);
+    ButtonTisk = ActionButton(QStringLiteral("F9 - Tisk"), ATisk, this);
+    ButtonZpet = ActionButton(QStringLiteral("Esc - Zpět"), AZpet, this);
     auto *tlacitka = new QHBoxLayout;
     tlacitka->addStretch(1);
     tlacitka->addWidget(ButtonUloz);
@@ -225,12 +211,12 @@ void StockDocumentWindow::NastavAkce()
         a->setEnabled(false);
     ZabezpeceniPrehledu(*DBGridSeznam, ANastaveniPrehledu);
     const bool nova = Stav == StavNova;
-    ANovy->setEnabled(nova && maPravo(Security, 2, u'N'));
+    ANovy->setEnabled(nova && MaPravo(Security, 2, u'N'));
     if (!MemoryData.empty()) {
         if (nova) {
             AUloz->setEnabled(true);
-            AOprava->setEnabled(maPravo(Security, 1, u'A'));
-            AZruseni->setEnabled(maPravo(Security, 3, u'Z'));
+            AOprava->setEnabled(MaPravo(Security, 1, u'A'));
+            AZruseni->setEnabled(MaPravo(Security, 3, u'Z'));
         } else {
             // A printed document may be printed again and left for a new one.
             ANovyDoklad->setEnabled(true);
