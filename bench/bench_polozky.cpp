@@ -12,7 +12,6 @@
 #include "tests/support/TestDatabase.h"
 #include "tests/support/UzivatelTestu.h"
 
-#include <QApplication>
 #include <QSqlQuery>
 #include <QTextStream>
 
@@ -99,22 +98,14 @@ void run(const char *engine, QTextStream &out)
         transakce.commit();
     });
 
-    out << engine << ": " << rows << " items of one order\n"
-        << "  load " << load / 1000000 << " ms, bare select " << bareSelect / 1000000 << " ms, ratio "
-        << ratio(load, bareSelect) << "\n"
-        << "  save " << save / 1000000 << " ms, prepared inserts " << bareInsert / 1000000 << " ms, ratio "
-        << ratio(save, bareInsert) << "\n";
-    out.flush();
+    const QString data = QStringLiteral("%1 items of one order").arg(rows);
+    printAgainstBare(out, engine, data, QStringLiteral("load"), load, QStringLiteral("bare select"), bareSelect);
+    printAgainstBare(out, engine, data, QStringLiteral("save"), save, QStringLiteral("prepared inserts"), bareInsert);
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTextStream out(stdout);
-    runOnBothEngines(out, run);
-    return 0;
+    return benchMain(argc, argv, run);
 }
