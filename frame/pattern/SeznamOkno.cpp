@@ -9,6 +9,7 @@
 #include "frame/messages/Zpravy.h"
 #include "frame/output/Napoveda.h"
 #include "frame/pattern/AkceOkna.h"
+#include "frame/pattern/MrizkaOkna.h"
 #include "frame/pattern/ZamekVety.h"
 #include "frame/settings/NastaveniOken.h"
 #include "records/RecordStore.h"
@@ -60,22 +61,15 @@ SeznamOkno::SeznamOkno(QWidget *parent, const QString &jmenoFormu) : QDialog(par
     m_toolBar->addActions({AZpet, ANovy, AOprava, AZruseni, AHelp});
 
     m_model = new LazyTableModel(this);
-    DBGridSeznam = new TWqDBGrid(this);
-    DBGridSeznam->NastavSeznam(m_model);
-    drzAktualniRadekVidet(*DBGridSeznam, *m_model);
-    DBGridSeznam->horizontalHeader()->setSectionsMovable(true);
-    DBGridSeznam->setContextMenuPolicy(Qt::ActionsContextMenu);
-    DBGridSeznam->addAction(ADetail);
-    auto *oddel1 = new QAction(DBGridSeznam);
+    auto *oddel1 = new QAction(this);
     oddel1->setSeparator(true);
-    auto *oddel2 = new QAction(DBGridSeznam);
+    auto *oddel2 = new QAction(this);
     oddel2->setSeparator(true);
-    DBGridSeznam->addActions({oddel1, ANovy, AOprava, AZruseni, oddel2, AZpet});
-    DBGridSeznam->installEventFilter(this);
-    connect(DBGridSeznam, &QAbstractItemView::doubleClicked, this, [this] {
+    DBGridSeznam = MrizkaOkna(this, m_model, {ADetail, oddel1, ANovy, AOprava, AZruseni, oddel2, AZpet}, [this] {
         if (ADetail->isEnabled())
             spustAkci(AkceDetail);
     });
+    drzAktualniRadekVidet(*DBGridSeznam, *m_model);
     connect(DBGridSeznam->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
         if (!m_ovladaniVypnuto)
             NactiKlic();

@@ -16,6 +16,7 @@
 #include "frame/messages/Zpravy.h"
 #include "frame/output/Napoveda.h"
 #include "frame/pattern/AkceOkna.h"
+#include "frame/pattern/MrizkaOkna.h"
 #include "frame/pattern/ZamekVety.h"
 #include "frame/settings/NastaveniOken.h"
 #include "frame/settings/QZ_U_SYS02.h"
@@ -108,13 +109,8 @@ TQZ_F_FAK20::TQZ_F_FAK20(QWidget *parent) : QDialog(parent)
     lista->addActions({AZpet, ANovy, AOprava, AZruseni, AUloz, ATisk, AHelp});
 
     m_polozkyModel = new InvoiceItemModel(MemoryData, this);
-    DBGridPolozky = new TWqDBGrid(this);
-    DBGridPolozky->NastavSeznam(m_polozkyModel);
-    DBGridPolozky->horizontalHeader()->setSectionsMovable(true);
-    DBGridPolozky->setContextMenuPolicy(Qt::ActionsContextMenu);
-    DBGridPolozky->addActions({ANovy, AOprava, AZruseni, ANahoru, ADolu});
-    DBGridPolozky->installEventFilter(this);
-    connect(DBGridPolozky, &QAbstractItemView::doubleClicked, this, [this] { ProvedAkci(AkceUpdate); });
+    DBGridPolozky = MrizkaOkna(this, m_polozkyModel, {ANovy, AOprava, AZruseni, ANahoru, ADolu},
+                               [this] { ProvedAkci(AkceUpdate); });
     connect(DBGridPolozky->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
         if (!m_ovladaniVypnuto)
             NactiKlic();

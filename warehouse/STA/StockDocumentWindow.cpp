@@ -11,6 +11,7 @@
 #include "frame/output/Napoveda.h"
 #include "frame/output/NumberMask.h"
 #include "frame/pattern/AkceOkna.h"
+#include "frame/pattern/MrizkaOkna.h"
 #include "frame/settings/NastaveniOken.h"
 #include "frame/settings/QZ_U_SYS02.h"
 #include "services/Opravneni.h"
@@ -89,13 +90,7 @@ StockDocumentWindow::StockDocumentWindow(QWidget *parent, const QString &jmenoFo
     lista->addActions({AZpet, ANovyDoklad, ANovy, AOprava, AZruseni, AUloz, ATisk, AHelp});
 
     m_model = new StockLineModel(MemoryData, this);
-    DBGridSeznam = new TWqDBGrid(this);
-    DBGridSeznam->NastavSeznam(m_model);
-    DBGridSeznam->horizontalHeader()->setSectionsMovable(true);
-    DBGridSeznam->setContextMenuPolicy(Qt::ActionsContextMenu);
-    DBGridSeznam->addActions({ANovy, AOprava, AZruseni, AUloz, ATisk});
-    DBGridSeznam->installEventFilter(this);
-    connect(DBGridSeznam, &QAbstractItemView::doubleClicked, this, [this] { ProvedAkci(AkceUpdate); });
+    DBGridSeznam = MrizkaOkna(this, m_model, {ANovy, AOprava, AZruseni, AUloz, ATisk}, [this] { ProvedAkci(AkceUpdate); });
     connect(DBGridSeznam->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
         if (!m_ovladaniVypnuto)
             nactiKlic();
