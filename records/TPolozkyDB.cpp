@@ -62,13 +62,30 @@ void TPolozkyDB::NactiPole(const QSqlRecord &radek)
     RowIO::read(radek, Tab_polozky, pole(), RowIO::Matching::Strict);
 }
 
+// Stamps the row and keeps the dimensions to the column's four decimals.
+static void pripravKZapisu(TPolozkyDB &radek, TTypAkce akce)
+{
+    RecordStore::orazitkuj(akce, radek.datum, radek.uziv);
+    radek.roz_x = static_cast<double>(RoundTo(radek.roz_x, 4));
+    radek.roz_y = static_cast<double>(RoundTo(radek.roz_y, 4));
+    radek.roz_z = static_cast<double>(RoundTo(radek.roz_z, 4));
+}
+
 void TPolozkyDB::Zapis(TTypAkce akce)
 {
-    RecordStore::orazitkuj(akce, datum, uziv);
-    roz_x = static_cast<double>(RoundTo(roz_x, 4));
-    roz_y = static_cast<double>(RoundTo(roz_y, 4));
-    roz_z = static_cast<double>(RoundTo(roz_z, 4));
+    pripravKZapisu(*this, akce);
     id = RecordStore::zapis(true, Tab_polozky, 0, pole());
+}
+
+void TPolozkyDB::VlozNove(std::vector<TPolozkyDB> &radky, TTypAkce akce)
+{
+    std::vector<RowIO::Fields> pole;
+    pole.reserve(radky.size());
+    for (TPolozkyDB &radek : radky) {
+        pripravKZapisu(radek, akce);
+        pole.push_back(radek.pole());
+    }
+    RowIO::insertMany(RecordStore::spojeni(), RowIO::table(Tab_polozky), pole, RowIO::Matching::Strict);
 }
 
 int TPolozkyDB::DalsiVolnePoradi(int zak)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/Datumy.h"
 #include "core/Money.h"
 #include "db/Session.h"
@@ -54,6 +56,9 @@ public:
     // Always inserts a new row, whatever the action (the order-items window
     // replaces an order's rows as a whole); stamped unless AkceImportDat.
     void Zapis(TTypAkce akce);
+    // Inserts the rows as Zapis does, with as few statements as the engine
+    // allows (an order's rows in one); the identities given are not read.
+    static void VlozNove(std::vector<TPolozkyDB> &radky, TTypAkce akce);
     // The fields with their columns, in the table's order.
     RowIO::Fields pole();
 

@@ -327,6 +327,8 @@ void PolozkyZakazky::ZapisPolozek(int zakazka, bool jenPovolene) const
     int k = 0;
     int s = 0;
     QString kod, nazev;
+    std::vector<TPolozkyDB> radky;
+    radky.reserve(poradi.size());
     for (const TPolozkaMD *r : poradi) {
         if (r->TYP.isEmpty()) {
             kod = r->POLOZKA;
@@ -379,10 +381,11 @@ void PolozkyZakazky::ZapisPolozek(int zakazka, bool jenPovolene) const
         radek.zvykon = r->ZVYKON;
         radek.vvykon = r->VVYKON;
         radek.fproud = r->FPROUD;
-        // DATUM and UZIV are kept as the rows had them.
-        radek.Zapis(AkceImportDat);
+        radky.push_back(std::move(radek));
         PrubehPosun();
     }
+    // DATUM and UZIV are kept as the rows had them.
+    TPolozkyDB::VlozNove(radky, AkceImportDat);
 }
 
 void PolozkyZakazky::UlozPolozky() const
