@@ -1,9 +1,12 @@
 #include "warehouse/VstupyWarehouse.h"
 
 #include "frame/entry/VstupyFrame.h"
+#include "warehouse/POH/QZ_U_POH01.h"
+#include "warehouse/POP/QZ_U_POP09.h"
 #include "warehouse/STA/QZ_U_STA01.h"
 #include "warehouse/STA/QZ_U_STA01P.h"
 #include "warehouse/STA/QZ_U_STA05.h"
+#include "warehouse/STA/QZ_U_STA07.h"
 
 void RegistrujWarehouse()
 {
@@ -14,4 +17,24 @@ void RegistrujWarehouse()
     });
     // The stock receipt is made on first use with its line window and kept.
     VstupyFrame::Nabidka::PrijemNaSklad.registruj([] { VytvorSTA05().SkladPrijemSpust(); });
+    // The movement browser, kept: from the menu, for one stock card, for one delivery note.
+    VstupyFrame::Nabidka::PrehledPohybu.registruj([] { VytvorPOH01().PohybySpust(); });
+    VstupyWarehouse::PohybyKarty.registruj([](int stredisko, const QString &cvyr, int ucetZasob) {
+        TQZ_F_POH01 &okno = VytvorPOH01();
+        okno.vol_Funkce = QStringLiteral("SKLAD");
+        okno.vol_Sklad = stredisko;
+        okno.vol_Cvyr = cvyr;
+        okno.vol_Ucet_zasob = ucetZasob;
+        okno.PohybySpust();
+    });
+    VstupyWarehouse::PohybyDodacihoListu.registruj([](int dodlist) {
+        TQZ_F_POH01 &okno = VytvorPOH01();
+        okno.vol_Funkce = QStringLiteral("DODLIST");
+        okno.vol_Dodlist = dodlist;
+        okno.PohybySpust();
+    });
+    // The slip and the cancellation question are made for the one call.
+    VstupyWarehouse::OpisDokladu.registruj(
+        [](const QString &doklad, int pohyb) { TQZ_F_STA07().OpisDBSpust(doklad, pohyb); });
+    VstupyWarehouse::ZruseniVydejky.registruj(&PotvrzeniZruseniVydejky);
 }

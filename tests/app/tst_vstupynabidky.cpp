@@ -27,7 +27,6 @@ const Cekajici CekajiciPrikazy[] = {
     {"Dodací listy", OknoNeniHotovo},
     {"Sklad/Příjem na sklad z dod.listu", OknoNeniHotovo},
     {"Sklad/Výdej ze skladu", OknoNeniHotovo},
-    {"Sklad/Přehled pohybů", OknoNeniHotovo},
     {"Sklad/Přecenění příjemek", OknoNeniHotovo},
     {"Pil. výroba/Příjem řeziva", OknoNeniHotovo},
     {"Pil. výroba/Sklad řeziva", OknoNeniHotovo},

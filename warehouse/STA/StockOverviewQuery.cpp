@@ -2,39 +2,13 @@
 
 #include "db/Dialect.h"
 #include "db/Tabulky.h"
-#include "frame/output/NumberMask.h"
+#include "warehouse/StockColumnTexts.h"
 
 #include <QStringList>
 #include <QTime>
 
 namespace
 {
-const Qt::Alignment Left = Qt::AlignLeft | Qt::AlignVCenter;
-const Qt::Alignment Right = Qt::AlignRight | Qt::AlignVCenter;
-
-SloupecSeznamu column(const char *field, const QString &title, Qt::Alignment alignment,
-                      std::function<QString(const QVariant &)> text = {})
-{
-    return {QString::fromLatin1(field), title, alignment, std::move(text)};
-}
-
-QString moneyText(const QVariant &value)
-{
-    return NumberMask::format(Money::fromSql(value), QStringLiteral("### ### ##0.00"));
-}
-
-QString quantityText(const QVariant &value)
-{
-    return value.isNull() ? QString()
-                          : NumberMask::format(static_cast<long double>(value.toDouble()),
-                                               QStringLiteral("### ### ##0.000"));
-}
-
-QString dateText(const QVariant &value)
-{
-    return value.isNull() ? QString() : NumberMask::formatDate(Dialect::readDateTime(value).date());
-}
-
 bool isNameOrder(StockSortOrder order)
 {
     return order == StockSortOrder::Name || order == StockSortOrder::AccountName;
@@ -118,15 +92,15 @@ DotazSeznamu stockOverviewQuery(const StockOverviewFilter &filter, const Dialect
     query.tabulka = QStringLiteral("(select sta.*, cen.nvyr, cen.mj, cen.cvyr as cen_cvyr from ") +
                     Tab_sklad + QStringLiteral(" sta left join ") + Tab_cenik +
                     QStringLiteral(" cen on (cen.skupina = 'V' and cen.cvyr = sta.cvyr)) zasoby");
-    query.sloupce = {column("stredisko", QStringLiteral("Středisko"), Right),
-                     column("cvyr", QStringLiteral("Označení"), Left),
-                     column("nvyr", QStringLiteral("Název"), Left),
-                     column("ucet_zasob", QStringLiteral("Účet zásob"), Right),
-                     column("mnoz", QStringLiteral("Množství"), Right, quantityText),
-                     column("mj", QStringLiteral("MJ"), Left),
-                     column("cena", QStringLiteral("Sklad. cena/TJ"), Right, moneyText),
-                     column("kc_sklad", QStringLiteral("Skladové ") + currencySign, Right, moneyText),
-                     column("dat_poh", QStringLiteral("Poslední pohyb"), Left, dateText)};
+    query.sloupce = {stockColumn("stredisko", QStringLiteral("Středisko"), StockRight),
+                     stockColumn("cvyr", QStringLiteral("Označení"), StockLeft),
+                     stockColumn("nvyr", QStringLiteral("Název"), StockLeft),
+                     stockColumn("ucet_zasob", QStringLiteral("Účet zásob"), StockRight),
+                     stockColumn("mnoz", QStringLiteral("Množství"), StockRight, stockQuantityText),
+                     stockColumn("mj", QStringLiteral("MJ"), StockLeft),
+                     stockColumn("cena", QStringLiteral("Sklad. cena/TJ"), StockRight, stockMoneyText),
+                     stockColumn("kc_sklad", QStringLiteral("Skladové ") + currencySign, StockRight, stockMoneyText),
+                     stockColumn("dat_poh", QStringLiteral("Poslední pohyb"), StockLeft, stockDateText)};
 
     QStringList parts{QStringLiteral("stredisko <> 0")};
     QVariantList values;

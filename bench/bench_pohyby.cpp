@@ -1,0 +1,101 @@
+// Opening the movement browser on 100,000 movements of one warehouse and
+// showing its first screen, measured against the bare select of that screen
+// (the same joins and order) on the same connection, in the same run; on
+// SQLite, and on PostgreSQL when VELOR_TEST_PG names a server. Prints the
+// times and their ratios.
+
+#include "bench/BenchMeasure.h"
+#include "db/QZ_U_DATA.h"
+#include "db/Sql.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/UzivatelTestu.h"
+#include "warehouse/POH/MovementListQuery.h"
+#include "warehouse/POH/QZ_U_POH01.h"
+
+#include <QSqlQuery>
+#include <QTextStream>
+
+namespace
+{
+
+constexpr int MovementCount = 100000;
+constexpr int ItemCount = 10000;
+constexpr int NoteCount = 2000;
+constexpr int Repeats = 5;
+
+QString code(int i)
+{
+    return QStringLiteral("C%1").arg(i, 6, 10, QLatin1Char('0'));
+}
+
+void fill(const QSqlDatabase &db)
+{
+    Transakce transakce;
+    QSqlQuery item = Sql::prepare(
+        db, QStringLiteral("insert into cenik (cvyr, nvyr, skupina, druh, mj) values (?, ?, 'V', 'S', 'ks')"));
+    for (int i = 0; i < ItemCount; ++i)
+        Sql::execPrepared(item, {code(i), QStringLiteral("Položka číslo %1").arg(i)});
+    QSqlQuery note = Sql::prepare(db, QStringLiteral("insert into faktury (dodlist, cisfa) values (?, ?)"));
+    for (int i = 1; i <= NoteCount; ++i)
+        Sql::execPrepared(note, {i, 2026000 + i});
+    Sql::exec(db, QStringLiteral("insert into sklad (stredisko, cvyr, ucet_zasob) values (1001, ?, 131)"),
+              {code(0)});
+    QSqlQuery movement = Sql::prepare(
+        db, QStringLiteral("insert into pohyby (doklad, poradi, druh, polozka, stredisko, dodlist, obdobi, pohyb, "
+                           "cvyr, ucet_zasob, mnoz, kc_prodej) values (?, ?, ?, 'S', 1001, ?, 202612, ?, ?, 131, 1, 10)"));
+    for (int i = 0; i < MovementCount; ++i) {
+        // Documents of five lines; every fourth one a delivery note's issue.
+        const int doklad = i / 5 + 1;
+        const bool issue = doklad % 2 == 0;
+        Sql::execPrepared(movement, {doklad, i % 5 + 1, issue ? QStringLiteral("V") : QStringLiteral("P"),
+                                     doklad % 4 == 0 ? doklad / 4 % NoteCount + 1 : 0, issue ? 70 : 10,
+                                     code(static_cast<int>((static_cast<qint64>(i) * 48271) % ItemCount))});
+    }
+    transakce.commit();
+    Sql::exec(db, QStringLiteral("analyze"));
+}
+
+void run(const char *engine, QTextStream &out)
+{
+    qputenv("VELOR_TEST_ENGINE", engine);
+    TestDatabase database;
+    database.createAndConnect();
+    const QSqlDatabase db = TQZ_F_DATA::instance().Connection();
+    fill(db);
+    prihlas(QStringLiteral("spravce"), true);
+
+    int screenRows = 0;
+    const qint64 window = firstScreenOfWindow(
+        Repeats, [] { return std::make_unique<TQZ_F_POH01>(nullptr); }, QSize(1000, 600), screenRows);
+    MovementListFilter filter;
+    filter.sklad = 1001;
+    const qint64 queries = bestOf(Repeats, [&] {
+        LazyTableModel model;
+        model.nastavDotaz(db, movementListQuery(filter, QStringLiteral("Kč")));
+        for (int row = 0; row < screenRows; ++row)
+            model.data(model.index(row, 1));
+    });
+    const qint64 bare = bestOf(Repeats, [&] {
+        QSqlQuery query = Sql::exec(
+            db,
+            QStringLiteral("select poh.*, cen.nvyr, cen.mj, fak.cisfa from pohyby poh left join cenik cen on "
+                           "(cen.cvyr = poh.cvyr and cen.skupina = 'V') left join faktury fak on "
+                           "(fak.dodlist = poh.dodlist) where poh.stredisko = ? order by poh.dodlist, poh.doklad, "
+                           "poh.poradi, poh.id limit ?"),
+            {1001, screenRows});
+        int rows = 0;
+        while (query.next())
+            ++rows;
+        if (rows != screenRows)
+            qFatal("bare select returned %d rows", rows);
+    });
+    printFirstScreen(out, engine, QStringLiteral("%1 movements").arg(MovementCount), screenRows, window, queries,
+                     bare);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return benchMain(argc, argv, run);
+}

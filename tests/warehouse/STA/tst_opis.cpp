@@ -1,0 +1,225 @@
+#include "frame/output/QZ_U_Rep02.h"
+#include "frame/output/ReportDocument.h"
+#include "frame/output/ReportPageFile.h"
+#include "tests/support/PravaUzivatele.h"
+#include "tests/support/ScriptedMessages.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/UzivatelTestu.h"
+#include "tests/warehouse/MovementFixture.h"
+#include "tests/warehouse/STA/StockCardFixture.h"
+#include "warehouse/STA/QZ_U_STA07.h"
+#include "warehouse/STA/StockSlip.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+using namespace MovementFixture;
+
+// The receipt and issue slip of a stored stock document: its rows and
+// parameters for each kind of document, and the report in the preview.
+
+namespace
+{
+Money kc(double castka)
+{
+    return Money::fromDouble(castka);
+}
+
+QString hodnota(const QVariant &v)
+{
+    if (v.isNull())
+        return u"-"_s;
+    if (v.metaType() == QMetaType::fromType<Money>())
+        return QString::number(v.value<Money>().toDouble(), 'f', 2);
+    return v.toString();
+}
+
+// The slip's rows as "code|account|name|quantity|unit|price|value".
+QStringList radky(const VystupSestavy &vystup)
+{
+    const ReportTable &tabulka = vystup.tabulky.value(StockSlipTable);
+    QStringList vysledek;
+    for (qsizetype r = 0; r < tabulka.rowCount(); ++r) {
+        QStringList bunky;
+        for (const QVariant &v : tabulka.row(r))
+            bunky << hodnota(v);
+        vysledek << bunky.join(u'|');
+    }
+    return vysledek;
+}
+
+// The texts placed by the last preview of the slip.
+QStringList vytisteneTexty()
+{
+    QStringList texty;
+    for (const QString &radka : ReportDocument::load(pageFilePath(StockSlipReport)).dumpAll())
+        if (!radka.startsWith(u"-- page"_s))
+            texty << radka.section(u' ', 3);
+    return texty;
+}
+} // namespace
+
+class TestOpis : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void radkyAParametry_data();
+    void radkyAParametry();
+    void nahled();
+    void bezPrava();
+
+private:
+    TestDatabase m_database;
+};
+
+void TestOpis::initTestCase()
+{
+    VELOR_REQUIRE_ENGINE();
+    m_database.createSeededAndConnect();
+    prihlas(u"spravce"_s, true);
+    vyprazdniTabulky({u"pohyby"_s, u"sklad"_s, u"cenik"_s, u"cis01"_s, u"cis09"_s, u"partneri"_s, u"faktury"_s});
+    StockCardFixture::polozka(u"A1"_s, u"Šroub"_s);
+    // A supplier's item under the own item's code: not the slip's name.
+    StockCardFixture::polozka(u"A1"_s, u"Šroub od dodavatele"_s, u"D"_s);
+    StockCardFixture::polozka(u"P1"_s, u"Rozvaděč"_s);
+    StockCardFixture::polozka(u"C1"_s, u"Jistič"_s);
+    StockCardFixture::polozka(u"SL"_s, u"Montáž"_s, u"V"_s, u"V"_s);
+    Sql::exec(StockCardFixture::db(), u"update cenik set mj = 'ks'"_s);
+    radek(u"cis01"_s, u"kod, obsah"_s, {1001, u"Sklad hlavní"_s});
+    radek(u"cis01"_s, u"kod, obsah"_s, {1002, u"Sklad druhý"_s});
+    radek(u"cis09"_s, u"kod, obsah"_s, {10, u"Příjem zboží"_s});
+    radek(u"cis09"_s, u"kod, obsah"_s, {60, u"Převod"_s});
+    radek(u"cis09"_s, u"kod, obsah"_s, {70, u"Prodej"_s});
+    radek(u"partneri"_s, u"ico, orgj, nazev1"_s, {12345678, 1, u"Dodavatel s.r.o."_s});
+    radek(u"faktury"_s, u"dodlist, cisfa"_s, {77, 2026001});
+    Sql::exec(StockCardFixture::db(), u"delete from zaklparam where kod in ('ICO', 'NAZEV1')"_s);
+    radek(u"zaklparam"_s, u"kod, hodnota"_s, {u"ICO"_s, u"12345678"_s});
+    radek(u"zaklparam"_s, u"kod, hodnota"_s, {u"NAZEV1"_s, u"Pila Dubová s.r.o."_s});
+
+    // 100: a transfer from 1001 to 1002 with a service line.
+    vlozPohyb({.doklad = 100, .poradi = 1, .stredPrij = 1002, .cvyr = u"A1"_s, .mnoz = 5, .kcJedn = kc(20),
+               .kcNakup = kc(99.38), .kcProdej = kc(100), .kcRozdil = kc(0.62), .zakazka = 5});
+    vlozPohyb({.doklad = 100, .poradi = 2, .druh = u"P"_s, .pohyb = 10, .stredisko = 1002, .stredPrij = 1001,
+               .cvyr = u"A1"_s, .ucet = 132, .mnoz = 5, .kcJedn = kc(20), .kcNakup = kc(100)});
+    vlozPohyb({.doklad = 100, .poradi = 3, .stredPrij = 1002, .cvyr = u"SL"_s, .mnoz = 1, .kcJedn = kc(50),
+               .kcProdej = kc(50), .polozka = u"V"_s});
+    // 200: the issue of a delivery note whose invoice is booked: a product and its component.
+    vlozPohyb({.doklad = 200, .poradi = 1, .pohyb = 70, .cvyr = u"P1"_s, .mnoz = 2, .kcJedn = kc(500),
+               .kcNakup = kc(800), .kcProdej = kc(1000), .kcRozdil = kc(200), .dodlist = 77, .zakazka = 42});
+    vlozPohyb({.doklad = 200, .poradi = 2, .pohyb = 70, .cvyr = u"C1"_s, .mnoz = 4, .kcJedn = kc(30),
+               .kcNakup = kc(100), .kcProdej = kc(120), .komponenta = u"K"_s, .dodlist = 77, .zakazka = 42});
+    // 300: a receipt from a supplier.
+    vlozPohyb({.doklad = 300, .poradi = 1, .druh = u"P"_s, .pohyb = 10, .cvyr = u"A1"_s, .mnoz = 10,
+               .kcJedn = kc(25), .kcNakup = kc(250), .dIco = 12345678, .dOrgj = 1, .dDoklad = u"FV-17"_s});
+}
+
+void TestOpis::radkyAParametry_data()
+{
+    QTest::addColumn<int>("doklad");
+    QTest::addColumn<int>("pohyb");
+    QTest::addColumn<QStringList>("ocekavaneRadky");
+    // "name=value"; "name=" for a parameter that must not be set.
+    QTest::addColumn<QStringList>("parametry");
+
+    QTest::newRow("transfer issue: issue side only, receiving account, no service line")
+        << 100 << 60 << QStringList{u"A1|131|Šroub|5|ks|20.00|100.00"_s}
+        << QStringList{u"NazSest=Výdej ze skladu 1001  Sklad hlavní"_s, u"Zahlsest=Doklad:  100"_s,
+                       u"ZahlSest=Doklad:  100"_s, u"pohyb=60  Převod"_s, u"Hlavt0=Přijímající: "_s,
+                       u"Hlavt1=Středisko :"_s, u"Hlavt2=Účet zásob :"_s, u"Hlavt3=Zakázka :"_s,
+                       u"ICO_Prijstred=1002"_s, u"Dokl_Uzas=132"_s, u"Zakazka=5"_s, u"SumKs=5,000"_s,
+                       u"SumKc=100,00"_s, u"TextCelkem=Celkem"_s, u"datum=10.12.2026"_s, u"obdobi=202612"_s,
+                       u"vydStred=1001"_s, u"nazDodavatele="_s};
+    QTest::newRow("delivery-note issue with a booked invoice, component indented")
+        << 200 << 70
+        << QStringList{u"P1|131|Rozvaděč|2|ks|500.00|1000.00"_s, u"     C1|131|Jistič|4|ks|-|-"_s}
+        << QStringList{u"Hlavt3=Zakázka/Faktura :"_s, u"Zakazka=42 / 2026001"_s, u"TextCelkem=Celkem výrobky"_s,
+                       u"SumKs=2,000"_s, u"SumKc=1 000,00"_s, u"Hlavt0="_s, u"Dokl_Uzas="_s, u"ICO_Prijstred="_s};
+    QTest::newRow("receipt from a supplier")
+        << 300 << 10 << QStringList{u"A1|131|Šroub|10|ks|25.00|250.00"_s}
+        << QStringList{u"NazSest=Příjem na sklad 1001  Sklad hlavní"_s, u"Hlavt0=Dodavatel : "_s,
+                       u"Hlavt1=IČ :"_s, u"Hlavt2=Doklad dod. :"_s, u"nazDodavatele=Dodavatel s.r.o."_s,
+                       u"ICO_Prijstred=12345678"_s, u"Dokl_Uzas=FV-17"_s, u"SumKc=250,00"_s, u"Hlavt3="_s,
+                       u"Zakazka="_s};
+    QTest::newRow("receiving side of the transfer as a receipt slip")
+        << 100 << 10 << QStringList{u"A1|132|Šroub|5|ks|20.00|100.00"_s}
+        << QStringList{u"NazSest=Příjem na sklad 1002  Sklad druhý"_s};
+}
+
+void TestOpis::radkyAParametry()
+{
+    QFETCH(int, doklad);
+    QFETCH(int, pohyb);
+    QFETCH(QStringList, ocekavaneRadky);
+    QFETCH(QStringList, parametry);
+    const std::optional<VystupSestavy> vystup = stockSlip(doklad, pohyb);
+    QVERIFY(vystup);
+    QCOMPARE(vystup->JmSest, u"R_STA07"_s);
+    QCOMPARE(radky(*vystup), ocekavaneRadky);
+    QHash<QString, QString> vsechny = vystup->parametry;
+    vsechny.insert(u"NazSest"_s, vystup->NazSest);
+    vsechny.insert(u"Zahlsest"_s, vystup->Zahlsest);
+    for (const QString &parametr : parametry) {
+        const QString jmeno = parametr.section(u'=', 0, 0);
+        const QString ocekavana = parametr.section(u'=', 1);
+        if (ocekavana.isEmpty())
+            QVERIFY2(!vsechny.contains(jmeno), qPrintable(jmeno));
+        else
+            QCOMPARE(vsechny.value(jmeno), ocekavana);
+    }
+    QCOMPARE(vsechny.value(u"Firma"_s), u"VELOR     IČO 12345678    Pila Dubová s.r.o."_s);
+}
+
+void TestOpis::nahled()
+{
+    // A document without stock lines of the side asked for prints nothing.
+    QVERIFY(!stockSlip(999, 60));
+    QVERIFY(!stockSlip(300, 60));
+
+    QFile::remove(pageFilePath(StockSlipReport));
+    bool videno = false;
+    QTimer zavri;
+    connect(&zavri, &QTimer::timeout, this, [&videno] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *preview = qobject_cast<TQZ_F_Rep02 *>(w); preview && preview->isVisible()) {
+                videno = true;
+                preview->Act_Konec->trigger();
+            }
+    });
+    zavri.start(20);
+    TQZ_F_STA07().OpisDBSpust(u"100"_s, 60);
+    zavri.stop();
+    QVERIFY(videno);
+    const QStringList texty = vytisteneTexty();
+    for (const QString &text : {u"Výdej ze skladu 1001  Sklad hlavní"_s, u"Doklad:  100"_s, u"Šroub"_s,
+                                u"5,000"_s, u"100,00"_s, u"Celkem"_s, u"Účet zásob :"_s, u"132"_s})
+        QVERIFY2(texty.contains(text), qPrintable(text));
+    QVERIFY(!texty.contains(u"Montáž"_s));
+}
+
+void TestOpis::bezPrava()
+{
+    dejUzivateliPrava(u"skladnik"_s, {{u"POH01"_s, u"P"_s}});
+    prihlas(u"skladnik"_s, false);
+    QFile::remove(pageFilePath(StockSlipReport));
+    ScriptedMessages zpravy;
+    TQZ_F_STA07().OpisDBSpust(u"100"_s, 60);
+    QCOMPARE(zpravy.shown().size(), 1);
+    QCOMPARE(zpravy.shown().at(0).text, ZakazVstupu);
+    QVERIFY(!QFile::exists(pageFilePath(StockSlipReport)));
+    prihlas(u"spravce"_s, true);
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    TestOpis test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_opis.moc"
