@@ -102,6 +102,21 @@ Typed fullRow()
     return row;
 }
 
+void compareRows(const Typed &read, const Typed &expected)
+{
+    QCOMPARE(read.id, expected.id);
+    QCOMPARE(read.kod, expected.kod);
+    QCOMPARE(read.pocet, expected.pocet);
+    QCOMPARE(read.velky, expected.velky);
+    QCOMPARE(read.castka.toDecimalText(), expected.castka.toDecimalText());
+    QCOMPARE(read.mnoz, expected.mnoz);
+    QCOMPARE(read.kdy, expected.kdy);
+    QCOMPARE(read.zapnuto, expected.zapnuto);
+    QCOMPARE(read.soubor, expected.soubor);
+    QCOMPARE(read.text, expected.text);
+    QCOMPARE(read.novy, expected.novy);
+}
+
 QSqlRecord rowOf(qint64 id)
 {
     QSqlQuery query = Sql::exec(TQZ_F_DATA::instance().Connection(),
@@ -147,17 +162,10 @@ void TestRowIO::typedRowRoundTrips()
 
     Typed read;
     RowIO::read(rowOf(written.id), Vzor, read.pole(), RowIO::Matching::Strict);
-    QCOMPARE(read.id, written.id);
-    QCOMPARE(read.kod, written.kod);
-    QCOMPARE(read.pocet, written.pocet);
-    QCOMPARE(read.velky, written.velky);
-    QCOMPARE(read.castka.toDecimalText(), written.castka.toDecimalText());
-    QCOMPARE(read.mnoz, written.mnoz);
-    QCOMPARE(read.kdy, written.kdy);
+    compareRows(read, written);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(read.zapnuto, true);
-    QCOMPARE(read.soubor, written.soubor);
-    QCOMPARE(read.text, written.text);
-    QCOMPARE(read.novy, written.novy);
 
     read.castka = Money::fromRaw(5);
     read.zapnuto = false;
@@ -314,17 +322,9 @@ void TestRowIO::resultReaderReadsEveryRow()
         reader.read(query);
         Typed expected;
         RowIO::read(query.record(), Vzor, expected.pole(), RowIO::Matching::Strict);
-        QCOMPARE(read.id, expected.id);
-        QCOMPARE(read.kod, expected.kod);
-        QCOMPARE(read.pocet, expected.pocet);
-        QCOMPARE(read.velky, expected.velky);
-        QCOMPARE(read.castka.toDecimalText(), expected.castka.toDecimalText());
-        QCOMPARE(read.mnoz, expected.mnoz);
-        QCOMPARE(read.kdy, expected.kdy);
-        QCOMPARE(read.zapnuto, expected.zapnuto);
-        QCOMPARE(read.soubor, expected.soubor);
-        QCOMPARE(read.text, expected.text);
-        QCOMPARE(read.novy, expected.novy);
+        compareRows(read, expected);
+        if (QTest::currentTestFailed())
+            return;
         ++rows;
         if (rows == 2) {
             QCOMPARE(read.kod, QString());
