@@ -69,6 +69,15 @@ Ceny cenyPolozky(const QString &cvyr)
             Money::fromSql(q.value(2)).toDecimalText(), q.value(3).toDouble()};
 }
 
+void overCeny(const QString &cvyr, const char *nakup, const char *vyroba, const char *prodej, double rabat)
+{
+    const Ceny ceny = cenyPolozky(cvyr);
+    QCOMPARE(ceny.nakup, QLatin1String(nakup));
+    QCOMPARE(ceny.vyroba, QLatin1String(vyroba));
+    QCOMPARE(ceny.prodej, QLatin1String(prodej));
+    QCOMPARE(ceny.rabat, rabat);
+}
+
 int pocet(const QString &sql, const QVariantList &params = {})
 {
     return Sql::value(db(), sql, params).toInt();
@@ -321,15 +330,8 @@ void TestSkladZbozi::cenyDokladu()
     Transakce transakce;
     postStockDocument(radky, hlavicka(10), QStringLiteral("doklad"));
     transakce.commit();
-    const Ceny a1 = cenyPolozky(QStringLiteral("A1"));
-    QCOMPARE(a1.nakup, QStringLiteral("5.0000"));
-    QCOMPARE(a1.vyroba, QStringLiteral("2.0000"));
-    QCOMPARE(a1.prodej, QStringLiteral("6.5000"));
-    QCOMPARE(a1.rabat, 12.5);
-    const Ceny a2 = cenyPolozky(QStringLiteral("A2"));
-    QCOMPARE(a2.nakup, QStringLiteral("4.0000"));
-    QCOMPARE(a2.prodej, QStringLiteral("3.0000"));
-    QCOMPARE(a2.rabat, 4.0);
+    overCeny(QStringLiteral("A1"), "5.0000", "2.0000", "6.5000", 12.5);
+    overCeny(QStringLiteral("A2"), "4.0000", "2.0000", "3.0000", 4.0);
     QCOMPARE(pocet(QStringLiteral("select count(*) from cenik where cvyr like 'B%' and kc_nakup = 7 and kc_prodej = 9 "
                                   "and kc_vyrob = 2 and rabat = 4")),
              Dalsich);
@@ -534,11 +536,7 @@ void TestSkladZbozi::polozkaDrzenaOknem()
     Transakce transakce;
     updatePriceListItem(QStringLiteral("L1"), castka("9"), Money(), castka("8"), 0);
     transakce.commit();
-    const Ceny po = cenyPolozky(QStringLiteral("L1"));
-    QCOMPARE(po.nakup, QStringLiteral("9.0000"));
-    QCOMPARE(po.vyroba, QStringLiteral("2.0000"));
-    QCOMPARE(po.prodej, QStringLiteral("8.0000"));
-    QCOMPARE(po.rabat, 4.0);
+    overCeny(QStringLiteral("L1"), "9.0000", "2.0000", "8.0000", 4.0);
 }
 
 void TestSkladZbozi::mimoTransakciNezapise()
