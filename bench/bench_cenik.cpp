@@ -4,7 +4,7 @@
 // SQLite, and on PostgreSQL when VELOR_TEST_PG names a server. Prints the
 // times and their ratios.
 
-#include "bench/BenchMeasure.h"
+#include "bench/BenchList.h"
 #include "db/Dialect.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
@@ -12,8 +12,6 @@
 #include "frame/pattern/PriceListJoin.h"
 #include "masterdata/CEN/QZ_U_CEN01.h"
 #include "masterdata/CEN/SeznamCeniku.h"
-#include "tests/support/TestDatabase.h"
-#include "tests/support/UzivatelTestu.h"
 
 #include <QSqlQuery>
 #include <QTextStream>
@@ -57,39 +55,20 @@ void fill(const QSqlDatabase &db)
 
 void run(const char *engine, QTextStream &out)
 {
-    qputenv("VELOR_TEST_ENGINE", engine);
-    TestDatabase database;
-    database.createAndConnect();
-    const QSqlDatabase db = TQZ_F_DATA::instance().Connection();
-    fill(db);
-    prihlas(QStringLiteral("spravce"), true);
-
-    int screenRows = 0;
-    const qint64 window = firstScreenOfWindow(
-        Repeats, [] { return std::make_unique<TQZ_F_CEN01>(nullptr); }, QSize(900, 560), screenRows);
-    // The list's own queries without the window: its first page (the count
-    // follows after the first paint).
-    const qint64 queries = bestOf(Repeats, [&] {
-        LazyTableModel model;
-        model.nastavDotaz(db, dotazCeniku(FiltrCeniku(), Dialect::of(db)));
-        for (int row = 0; row < screenRows; ++row)
-            model.data(model.index(row, 1));
-    });
-    const qint64 bare = bestOf(Repeats, [&] {
-        QSqlQuery query =
-            Sql::exec(db,
+    ListBench bench;
+    bench.data = QStringLiteral("%1 items, %2 stock rows").arg(ItemCount).arg(StockCount);
+    bench.fill = fill;
+    bench.makeWindow = [] { return std::make_unique<TQZ_F_CEN01>(nullptr); };
+    bench.size = QSize(900, 560);
+    bench.listQuery = [](const QSqlDatabase &db) { return dotazCeniku(FiltrCeniku(), Dialect::of(db)); };
+    bench.bareSelect = [](const QSqlDatabase &db, int screenRows) {
+        return Sql::exec(db,
                       QStringLiteral("select cen.*, skl.mnoz from cenik cen left join sklad skl on ") +
                           priceListJoin(QStringLiteral("cen"), QStringLiteral("skl")) +
                           QStringLiteral(" order by cen.cvyr, cen.vyrobce, skl.id, cen.id limit ?"),
                       {screenRows});
-        int rows = 0;
-        while (query.next())
-            ++rows;
-        if (rows != screenRows)
-            qFatal("bare select returned %d rows", rows);
-    });
-    printFirstScreen(out, engine, QStringLiteral("%1 items, %2 stock rows").arg(ItemCount).arg(StockCount),
-                     screenRows, window, queries, bare);
+    };
+    runListBench(engine, out, bench, Repeats);
 }
 
 } // namespace

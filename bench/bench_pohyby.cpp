@@ -4,11 +4,9 @@
 // SQLite, and on PostgreSQL when VELOR_TEST_PG names a server. Prints the
 // times and their ratios.
 
-#include "bench/BenchMeasure.h"
+#include "bench/BenchList.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
-#include "tests/support/TestDatabase.h"
-#include "tests/support/UzivatelTestu.h"
 #include "warehouse/POH/MovementListQuery.h"
 #include "warehouse/POH/QZ_U_POH01.h"
 
@@ -57,40 +55,26 @@ void fill(const QSqlDatabase &db)
 
 void run(const char *engine, QTextStream &out)
 {
-    qputenv("VELOR_TEST_ENGINE", engine);
-    TestDatabase database;
-    database.createAndConnect();
-    const QSqlDatabase db = TQZ_F_DATA::instance().Connection();
-    fill(db);
-    prihlas(QStringLiteral("spravce"), true);
-
-    int screenRows = 0;
-    const qint64 window = firstScreenOfWindow(
-        Repeats, [] { return std::make_unique<TQZ_F_POH01>(nullptr); }, QSize(1000, 600), screenRows);
-    MovementListFilter filter;
-    filter.sklad = 1001;
-    const qint64 queries = bestOf(Repeats, [&] {
-        LazyTableModel model;
-        model.nastavDotaz(db, movementListQuery(filter, QStringLiteral("Kč")));
-        for (int row = 0; row < screenRows; ++row)
-            model.data(model.index(row, 1));
-    });
-    const qint64 bare = bestOf(Repeats, [&] {
-        QSqlQuery query = Sql::exec(
+    ListBench bench;
+    bench.data = QStringLiteral("%1 movements").arg(MovementCount);
+    bench.fill = fill;
+    bench.makeWindow = [] { return std::make_unique<TQZ_F_POH01>(nullptr); };
+    bench.size = QSize(1000, 600);
+    bench.listQuery = [](const QSqlDatabase &) {
+        MovementListFilter filter;
+        filter.sklad = 1001;
+        return movementListQuery(filter, QStringLiteral("Kč"));
+    };
+    bench.bareSelect = [](const QSqlDatabase &db, int screenRows) {
+        return Sql::exec(
             db,
             QStringLiteral("select poh.*, cen.nvyr, cen.mj, fak.cisfa from pohyby poh left join cenik cen on "
                            "(cen.cvyr = poh.cvyr and cen.skupina = 'V') left join faktury fak on "
                            "(fak.dodlist = poh.dodlist) where poh.stredisko = ? order by poh.dodlist, poh.doklad, "
                            "poh.poradi, poh.id limit ?"),
             {1001, screenRows});
-        int rows = 0;
-        while (query.next())
-            ++rows;
-        if (rows != screenRows)
-            qFatal("bare select returned %d rows", rows);
-    });
-    printFirstScreen(out, engine, QStringLiteral("%1 movements").arg(MovementCount), screenRows, window, queries,
-                     bare);
+    };
+    runListBench(engine, out, bench, Repeats);
 }
 
 } // namespace
