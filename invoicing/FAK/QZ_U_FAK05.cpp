@@ -11,6 +11,7 @@
 #include "frame/output/Word.h"
 #include "frame/pattern/AkceOkna.h"
 #include "frame/pattern/ColumnTableModel.h"
+#include "invoicing/FAK/DocumentChoiceGrid.h"
 #include "invoicing/FAK/InvoiceDocument.h"
 #include "invoicing/FAK/QZ_U_FAK06.h"
 
@@ -18,7 +19,6 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -41,13 +41,7 @@ TQZ_F_FAK05::TQZ_F_FAK05(QWidget *parent) : QDialog(parent)
         [this] { return static_cast<int>(MemoryData.size()); },
         [this](int radek) -> const ReprintDocument & { return MemoryData[static_cast<size_t>(radek)]; },
         this);
-    DBGrid = new QTableView(this);
-    DBGrid->setModel(m_model);
-    DBGrid->verticalHeader()->hide();
-    DBGrid->horizontalHeader()->setStretchLastSection(true);
-    DBGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid = DocumentChoiceGrid(this, m_model);
 
     ButtonTisk = ActionButton(QStringLiteral("F9 - Tisk"), ATisk, this);
     ButtonTisk->setDefault(true);

@@ -11,10 +11,10 @@
 #include "frame/output/Word.h"
 #include "frame/pattern/AkceOkna.h"
 #include "frame/pattern/ColumnTableModel.h"
+#include "invoicing/FAK/DocumentChoiceGrid.h"
 
 #include <QAction>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -34,13 +34,7 @@ TQZ_F_FAK25::TQZ_F_FAK25(QWidget *parent) : QDialog(parent)
         {{u"Dokument", u"obsah", false, [](const DokumentFaktury &r) { return QVariant(r.obsah); }}},
         [this] { return static_cast<int>(MD_Seznam.size()); },
         [this](int radek) -> const DokumentFaktury & { return MD_Seznam[static_cast<size_t>(radek)]; }, this);
-    DBGrid = new QTableView(this);
-    DBGrid->setModel(m_model);
-    DBGrid->verticalHeader()->hide();
-    DBGrid->horizontalHeader()->setStretchLastSection(true);
-    DBGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid = DocumentChoiceGrid(this, m_model);
     EditKOPIE = TWqCurrencyEdit::CeleCislo(this, 3, true);
 
     ButtonTiskarna = new QPushButton(QStringLiteral("Tiskárna"), this);

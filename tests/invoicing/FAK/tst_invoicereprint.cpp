@@ -53,11 +53,12 @@ private slots:
     void standardPrintRuns_data();
     void standardPrintRuns();
     void copiesRequired();
-    void archivedDocumentWithoutPrinting();
-    void brokenArchivedDocument();
+    void archivedDocumentNotPrinted_data();
+    void archivedDocumentNotPrinted();
     void archivedDocumentPrinted();
     void fileName_data();
     void fileName();
+    void emptyMaskGivesUniqueNames();
     void dialogOffers_data();
     void dialogOffers();
     void dialogCopiesAndPrinter();
@@ -324,29 +325,29 @@ void TestInvoiceReprint::copiesRequired()
     okno.reject();
 }
 
-void TestInvoiceReprint::archivedDocumentWithoutPrinting()
+void TestInvoiceReprint::archivedDocumentNotPrinted_data()
 {
-    archivuj(u"FA"_s, "x");
-    ulozTiskovyObraz();
-    m_tiskarny->printers.clear();
-    ScriptedMessages zpravy;
-    TQZ_F_FAK05 okno(nullptr);
-    okno.vol_Dodlist = Dodlist;
-    okno.show();
-    okno.EditKOPIE->setAsInteger(1);
-    okno.Tisk();
-    QCOMPARE(zpravy.shown().size(), 1);
-    QCOMPARE(zpravy.shown().at(0).text, TextWordNeniProTisk);
-    QVERIFY(okno.isVisible());
-    QVERIFY(!okno.Vytistena);
-    okno.reject();
+    QTest::addColumn<bool>("tiskarna");
+    QTest::addColumn<QByteArray>("obsah");
+    QTest::addColumn<QString>("zprava");
+    QTest::addColumn<bool>("otevreno");
+    QTest::newRow("no printing: the window stays for the standard print")
+        << false << QByteArray("x") << TextWordNeniProTisk << true;
+    if (!LibreOffice::program().isEmpty())
+        QTest::newRow("not a document") << true << QByteArray("toto není dokument") << u"Chyba číslo: ERR4604"_s
+                                        << false;
 }
 
-void TestInvoiceReprint::brokenArchivedDocument()
+void TestInvoiceReprint::archivedDocumentNotPrinted()
 {
-    if (LibreOffice::program().isEmpty())
-        QSKIP("LibreOffice is not installed");
-    archivuj(u"FA"_s, "toto není dokument");
+    QFETCH(bool, tiskarna);
+    QFETCH(QByteArray, obsah);
+    QFETCH(QString, zprava);
+    QFETCH(bool, otevreno);
+    archivuj(u"FA"_s, obsah);
+    ulozTiskovyObraz();
+    if (!tiskarna)
+        m_tiskarny->printers.clear();
     ScriptedMessages zpravy;
     TQZ_F_FAK05 okno(nullptr);
     okno.vol_Dodlist = Dodlist;
@@ -354,10 +355,12 @@ void TestInvoiceReprint::brokenArchivedDocument()
     okno.EditKOPIE->setAsInteger(1);
     okno.Tisk();
     QCOMPARE(zpravy.shown().size(), 1);
-    QVERIFY2(zpravy.shown().at(0).text.contains(u"ERR4604"_s), qPrintable(zpravy.shown().at(0).text));
+    QVERIFY2(zpravy.shown().at(0).text.contains(zprava), qPrintable(zpravy.shown().at(0).text));
+    QCOMPARE(okno.isVisible(), otevreno);
     QVERIFY(!okno.Vytistena);
-    QVERIFY(!okno.isVisible());
+    // Nothing is left in the temporary folder.
     QVERIFY(QDir(DocasnyAdresar()).entryList({u"*.docx"_s}).isEmpty());
+    okno.reject();
 }
 
 void TestInvoiceReprint::archivedDocumentPrinted()
@@ -410,6 +413,19 @@ void TestInvoiceReprint::fileName()
     QFETCH(QByteArray, obsah);
     QFETCH(QString, nazev);
     QCOMPARE(reprintFileName(maska, dodlist, obsah), DocasnyAdresar() + nazev);
+}
+
+void TestInvoiceReprint::emptyMaskGivesUniqueNames()
+{
+    const QByteArray docx("PK\x03\x04", 4);
+    const QString prvni = reprintFileName(QString(), Dodlist, docx);
+    const QString druhy = reprintFileName(u"  "_s, Dodlist, docx);
+    QVERIFY(prvni != druhy);
+    for (const QString &nazev : {prvni, druhy}) {
+        QVERIFY2(nazev.startsWith(DocasnyAdresar() + u"~"_s), qPrintable(nazev));
+        QVERIFY2(nazev.endsWith(u".docx"_s), qPrintable(nazev));
+        QVERIFY(QFile::remove(nazev));
+    }
 }
 
 void TestInvoiceReprint::dialogOffers_data()
