@@ -2,6 +2,7 @@
 
 #include "frame/entry/UschovaneOkno.h"
 #include "frame/entry/VstupyFrame.h"
+#include "invoicing/FAK/InvoicePrintChoice.h"
 #include "invoicing/FAK/QZ_U_FAK20.h"
 #include "invoicing/FAK/QZ_U_FAK20D.h"
 #include "invoicing/FAK/QZ_U_FAK21.h"
@@ -16,6 +17,7 @@ void RegistrujInvoicing()
     // The item window is made on first use and kept; it works on the entry's items.
     VstupyInvoicing::Polozka.registruj(
         [](TQZ_F_FAK20 &zadani, TTypAkce akce) { return VytvorFAK20D().PolozkaSpust(zadani, akce); });
+    VstupyInvoicing::Tisk.registruj(TiskFakturyZeZadani);
     // Invoice entry is made on first use and kept for the run.
     VstupyFrame::Nabidka::FakturaProdej.registruj([] {
         VytvorFAK20();

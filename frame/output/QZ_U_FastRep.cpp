@@ -52,7 +52,7 @@ void TQZ_F_FastRep::VytvorReport(TAkceReport akce, int pocetKopii, const QString
     preview.setWindowTitle(document.title);
     if (akce == TAkceReport::AkceReportShowPrintAsk)
         QTimer::singleShot(ProdlevaTisku, preview.Act_Tisk, &QAction::trigger);
-    preview.UkazSestavu(sestava);
+    preview.UkazSestavu(sestava, PrinterName);
 }
 
 void TQZ_F_FastRep::TiskReport(const ReportDocument &document, QWidget *parent)

@@ -31,7 +31,8 @@ public:
     void NastavTabulku(const QString &jmeno, ReportTable tabulka) { m_data.tables.insert(jmeno, std::move(tabulka)); }
 
     // Runs the loaded template: CountOfCopies 0 is one copy, an empty
-    // PrinterName the current printer. Errors go back to the caller.
+    // PrinterName the current printer (the preview's print offers it
+    // first). Errors go back to the caller.
     void VytvorReport(TAkceReport AkceReport, int CountOfCopies, const QString &PrinterName,
                       QWidget *parent = nullptr);
 

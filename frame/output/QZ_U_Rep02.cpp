@@ -116,15 +116,16 @@ TQZ_F_Rep02::~TQZ_F_Rep02()
         nastaveniOknaNahledu().ZapisNastaveniFormulare(this, JmenoFormu);
 }
 
-void TQZ_F_Rep02::UkazSestavu(const QString &sestava)
+void TQZ_F_Rep02::UkazSestavu(const QString &sestava, const QString &tiskarna)
 {
-    NactiSestavu(sestava);
+    NactiSestavu(sestava, tiskarna);
     exec();
 }
 
-void TQZ_F_Rep02::NactiSestavu(const QString &sestava)
+void TQZ_F_Rep02::NactiSestavu(const QString &sestava, const QString &tiskarna)
 {
     m_sestava = sestava;
+    m_tiskarna = tiskarna;
     m_document = ReportDocument::load(sestava);
     JvSE_Strana->setRange(1, std::max(1, pocetStran()));
     m_position = {};
@@ -245,7 +246,7 @@ void TQZ_F_Rep02::pageFieldText(const QString &text)
 
 void TQZ_F_Rep02::tisk()
 {
-    OknoTisku().Tisk(m_sestava, false, false);
+    OknoTisku().Tisk(m_sestava, false, false, m_tiskarna);
 }
 
 void TQZ_F_Rep02::exportPdf()

@@ -32,11 +32,12 @@ public:
     explicit TQZ_F_Rep02(QWidget *parent = nullptr);
     ~TQZ_F_Rep02() override;
 
-    // Shows the page file modally; returns when the preview is closed.
-    void UkazSestavu(const QString &sestava);
+    // Shows the page file modally; returns when the preview is closed. Its
+    // print offers tiskarna first (the current printer when empty).
+    void UkazSestavu(const QString &sestava, const QString &tiskarna = {});
     // Reads the page file and shows its first page (UkazSestavu without the
     // modal loop).
-    void NactiSestavu(const QString &sestava);
+    void NactiSestavu(const QString &sestava, const QString &tiskarna = {});
 
     int strana() const { return m_position.page + 1; }
     int pocetStran() const { return static_cast<int>(m_document.pages.size()); }
@@ -76,6 +77,7 @@ private:
     void konec();
 
     QString m_sestava;
+    QString m_tiskarna;
     ReportDocument m_document;
     PreviewPosition m_position;
     ReportPageView *m_view = nullptr;

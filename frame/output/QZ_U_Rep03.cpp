@@ -28,8 +28,9 @@ QString TQZ_F_Rep03::AdresarPersonal()
     return NactiAdresarDokumentu();
 }
 
-void TQZ_F_Rep03::Tisk(const QString &soubor, bool noAskPrinter, bool onlyOneCopy)
+void TQZ_F_Rep03::Tisk(const QString &soubor, bool noAskPrinter, bool onlyOneCopy, const QString &tiskarna)
 {
+    m_tiskarna = tiskarna;
     NoAskPrinter = noAskPrinter;
     OnlyOneCopy = onlyOneCopy;
     AkceTisk = true;
@@ -104,7 +105,7 @@ void TQZ_F_Rep03::tisk(const ReportDocument &document)
     if (!tiskarnaNainstalovana())
         return;
     const int pages = static_cast<int>(document.pages.size());
-    PrintRequest request{aktualniTiskarna(), 1, 1, pages};
+    PrintRequest request{m_tiskarna.isEmpty() ? aktualniTiskarna() : m_tiskarna, 1, 1, pages};
     if (!NoAskPrinter && !printServices().askPrint(this, request, pages, true))
         return;
     ukazPraci(QStringLiteral("Tisk sestavy"), QStringLiteral("Probíhá tisk sestavy..."));

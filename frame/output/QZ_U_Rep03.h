@@ -16,7 +16,8 @@ class TQZ_F_Rep03 : public QDialog
 public:
     explicit TQZ_F_Rep03(QWidget *parent = nullptr);
 
-    void Tisk(const QString &sestava, bool NoAskPrinter, bool OnlyOneCopy);
+    // Prints on tiskarna, or on the current printer when it is empty.
+    void Tisk(const QString &sestava, bool NoAskPrinter, bool OnlyOneCopy, const QString &tiskarna = {});
     // The printer and the copies were chosen before the report was written.
     void TiskFormulare(const QString &sestava, const PrintRequest &tiskarnaAKopie);
     void ExportPDF(const QString &sestava);
@@ -47,4 +48,5 @@ private:
     bool AkceExportPDF = false;
     bool AkceExportRTF = false;
     PrintRequest m_formular;
+    QString m_tiskarna;
 };

@@ -268,7 +268,8 @@ LayoutSection LayoutReader::section(const QJsonObject &object)
 {
     checkKeys(object,
               {QStringLiteral("table"), QStringLiteral("columnHeader"), QStringLiteral("groups"),
-               QStringLiteral("detail"), QStringLiteral("subDetails"), QStringLiteral("footer")},
+               QStringLiteral("detail"), QStringLiteral("subDetails"), QStringLiteral("footer"),
+               QStringLiteral("skipWhenEmpty")},
               QStringLiteral("„sections“"));
     LayoutSection section;
     section.table = object.value(QStringLiteral("table")).toString();
@@ -306,6 +307,7 @@ LayoutSection LayoutReader::section(const QJsonObject &object)
         section.subDetails.append(sub);
     }
     section.footer = band(object.value(QStringLiteral("footer")), QStringLiteral("footer"));
+    section.skipWhenEmpty = object.value(QStringLiteral("skipWhenEmpty")).toBool();
     return section;
 }
 

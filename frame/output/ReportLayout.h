@@ -88,6 +88,7 @@ struct LayoutSection {
     LayoutBand detail;
     QList<LayoutSubDetail> subDetails;
     LayoutBand footer; // after the last row, sums over all rows
+    bool skipWhenEmpty = false; // no rows: not even the header and footer print
 };
 
 struct ReportLayout {

@@ -184,6 +184,8 @@ ReportDocument Layouter::run()
 void Layouter::runSection(const LayoutSection &section)
 {
     const TableData &table = m_tables[section.table];
+    if (section.skipWhenEmpty && table.rows->rowCount() == 0)
+        return;
     m_scopes.append(Scope());
     m_columnHeader = section.columnHeader.isEmpty() ? nullptr : &section.columnHeader;
     placeBand(section.columnHeader);

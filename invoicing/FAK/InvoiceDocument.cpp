@@ -7,6 +7,7 @@
 #include "frame/messages/QZ_U_SYS00.h"
 #include "frame/messages/Zpravy.h"
 #include "frame/output/NumberMask.h"
+#include "frame/output/PrintServices.h"
 #include "frame/output/Word.h"
 
 #include <QFile>
@@ -216,8 +217,9 @@ QByteArray obsahSouboru(const QString &soubor)
 } // namespace
 
 BuiltInvoiceDocument buildInvoiceDocument(const InvoiceDocumentSource &vstup, const QString &kod, bool archiv,
-                                          int kopie)
+                                          int kopie, const QString &tiskarna)
 {
+    const int indexTiskarny = archiv ? -2 : wordPrinterIndex(tiskarna);
     InvoiceDocumentSource zdroj = vstup;
     if (!archiv) {
         // A document printed before booking carries no numbers.
@@ -244,7 +246,7 @@ BuiltInvoiceDocument buildInvoiceDocument(const InvoiceDocumentSource &vstup, co
             dokument.obsah = obsahSouboru(dokument.soubor);
         } else {
             for (int i = 0; i < kopie; ++i) {
-                WordTisk(WordAkcePrint, -2);
+                WordTisk(WordAkcePrint, indexTiskarny);
                 posunPrubehu(true);
             }
             WordZavri(dokument.soubor);
@@ -262,17 +264,27 @@ BuiltInvoiceDocument buildInvoiceDocument(const InvoiceDocumentSource &vstup, co
 }
 
 bool VytvorDokumentFaktury(const InvoiceDocumentSource &zdroj, const QString &kod, bool archiv,
-                           QByteArray &obsah, int kopie)
+                           QByteArray &obsah, int kopie, const QString &tiskarna)
 {
     if (!archiv && !ZjistiDostupnostWordu()) {
         ukazZpravu({ChybovyTitulek, TextWordNeniProTisk, QMessageBox::Critical});
         return false;
     }
     try {
-        obsah = buildInvoiceDocument(zdroj, kod, archiv, kopie).obsah;
+        obsah = buildInvoiceDocument(zdroj, kod, archiv, kopie, tiskarna).obsah;
         return true;
     } catch (const VelorError &chyba) {
         ukazChybu(QStringLiteral("ERR4629"), chyba);
         return false;
     }
+}
+
+int wordPrinterIndex(const QString &tiskarna)
+{
+    if (tiskarna.isEmpty())
+        return -2; // WordTisk's current printer
+    const qsizetype index = printServices().printerNames().indexOf(tiskarna);
+    if (index < 0)
+        throw VelorError(QStringLiteral("Tiskárna %1 není nainstalována.").arg(tiskarna));
+    return static_cast<int>(index);
 }

@@ -17,16 +17,22 @@ struct BuiltInvoiceDocument {
 };
 
 // Builds the document of template kod. Archive mode saves it and returns
-// its bytes; print mode prints kopie copies on the current printer and
+// its bytes; print mode prints kopie copies on the printer tiskarna (the
+// current printer when empty) and
 // shows the delivery-note and invoice numbers as 0 (the invoice is not
 // booked). The file is removed either way. Throws VelorError; the document
 // session is ended whatever happens.
 BuiltInvoiceDocument buildInvoiceDocument(const InvoiceDocumentSource &zdroj, const QString &kod, bool archiv,
-                                          int kopie);
+                                          int kopie, const QString &tiskarna = {});
 
 // buildInvoiceDocument for the windows: print mode without a printer or
 // LibreOffice says so; a failure shows its error and gives false.
 bool VytvorDokumentFaktury(const InvoiceDocumentSource &zdroj, const QString &kod, bool archiv,
-                           QByteArray &obsah, int kopie);
+                           QByteArray &obsah, int kopie, const QString &tiskarna = {});
+
+// The position in the system's printer list that WordTisk takes for the
+// printer of that name; the current printer for an empty name. VelorError
+// when no such printer is installed.
+int wordPrinterIndex(const QString &tiskarna);
 
 inline const QString TextWordNeniProTisk = QStringLiteral("Není nainstalován WORD, použijte standardní tisk");

@@ -18,13 +18,18 @@
 namespace
 {
 
-struct DokumentFaktury {
-    QString kod;
-    QString obsah;
-    QString p2;
-};
+void pripojDokument(const InvoiceDocumentSource &zdroj, const QString &kod, const QByteArray &obsah)
+{
+    TDokumenty radek;
+    radek.dodlist = zdroj.hlavicka.dodlist;
+    radek.dokument = kod;
+    radek.obsah = obsah;
+    radek.celytext = obsah;
+    radek.Zapis(AkceNew);
+}
 
-// The invoice documents in table order.
+} // namespace
+
 std::vector<DokumentFaktury> dokumentyFaktury()
 {
     QSqlQuery dotaz = Sql::exec(TQZ_F_DATA::instance().Connection(),
@@ -37,18 +42,6 @@ std::vector<DokumentFaktury> dokumentyFaktury()
                              dotaz.value(2).toString().trimmed()});
     return dokumenty;
 }
-
-void pripojDokument(const InvoiceDocumentSource &zdroj, const QString &kod, const QByteArray &obsah)
-{
-    TDokumenty radek;
-    radek.dodlist = zdroj.hlavicka.dodlist;
-    radek.dokument = kod;
-    radek.obsah = obsah;
-    radek.celytext = obsah;
-    radek.Zapis(AkceNew);
-}
-
-} // namespace
 
 QString VyberDruhDokumentu()
 {

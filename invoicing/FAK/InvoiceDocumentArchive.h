@@ -4,10 +4,20 @@
 #include "invoicing/FAK/InvoiceDocumentSource.h"
 
 #include <QString>
+#include <vector>
 
 // The invoice documents (the documents code list's rows with P1 and P3 "X")
 // archived with a booked delivery note in the table dokumenty, as the bytes
 // of the filled file, and an archived one rebuilt after a header correction.
+
+// An invoice document of the documents code list.
+struct DokumentFaktury {
+    QString kod;
+    QString obsah;
+    QString p2;
+};
+// The invoice documents in table order.
+std::vector<DokumentFaktury> dokumentyFaktury();
 
 // The code of the invoice document to archive: the first one, or the one
 // chosen in the pick list "Vyberte druh dokumentu" when there are several

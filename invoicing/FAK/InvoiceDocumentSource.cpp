@@ -60,15 +60,21 @@ rekapitulace totalsFromHeader(const TFakturaHlavicka &hlavicka)
 QString invoiceDocumentFileName(const QString &maska, const TFakturaHlavicka &hlavicka,
                                 const QString &zkratka, const QString &sablona)
 {
-    const QString obdobi = QString::number(hlavicka.obdobi);
-    const QString nazev =
-        ProvedNahrady(maska.trimmed().isEmpty() ? VychoziMaskaSouboruFaktury : maska.trimmed(),
-                      {{documentPlaceholder(QStringLiteral("FAKTURA")), QString::number(hlavicka.cisfa)},
-                       {documentPlaceholder(QStringLiteral("RRRR")), obdobi.left(4)},
-                       {documentPlaceholder(QStringLiteral("RR")), obdobi.mid(2, 2)},
-                       {documentPlaceholder(QStringLiteral("ZKRATKA")), zkratka.trimmed()}});
+    const QString nazev = invoiceDocumentName(
+        maska.trimmed().isEmpty() ? VychoziMaskaSouboruFaktury : maska, hlavicka.cisfa, hlavicka.obdobi, zkratka);
     const QString pripona = QFileInfo(sablona).suffix();
-    return NazevSouboruBezZnaku(nazev).trimmed() + (pripona.isEmpty() ? QString() : u'.' + pripona);
+    return nazev + (pripona.isEmpty() ? QString() : u'.' + pripona);
+}
+
+QString invoiceDocumentName(const QString &maska, int cisfa, int obdobi, const QString &zkratka)
+{
+    const QString rok = QString::number(obdobi);
+    const QString nazev = ProvedNahrady(maska.trimmed(),
+                                        {{documentPlaceholder(QStringLiteral("FAKTURA")), QString::number(cisfa)},
+                                         {documentPlaceholder(QStringLiteral("RRRR")), rok.left(4)},
+                                         {documentPlaceholder(QStringLiteral("RR")), rok.mid(2, 2)},
+                                         {documentPlaceholder(QStringLiteral("ZKRATKA")), zkratka.trimmed()}});
+    return NazevSouboruBezZnaku(nazev).trimmed();
 }
 
 QString documentPlaceholder(const QString &nazev)
