@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <array>
 
 namespace
 {
@@ -82,15 +83,9 @@ ZmenaDph TQZ_F_ZAK08::zmena() const
 
 QWidget *TQZ_F_ZAK08::pole(PoleZmenyDph pole) const
 {
-    switch (pole) {
-    case PoleZmenyDph::Obdobi:
-        return E_Obdobi;
-    case PoleZmenyDph::Puvodni:
-        return E_SazPuv;
-    case PoleZmenyDph::Nova:
-        return E_SazNov;
-    }
-    return E_Obdobi;
+    // In the order of the enumeration.
+    const std::array<QWidget *, 3> pole3{E_Obdobi, E_SazPuv, E_SazNov};
+    return pole3.at(static_cast<std::size_t>(pole));
 }
 
 void TQZ_F_ZAK08::Provest()

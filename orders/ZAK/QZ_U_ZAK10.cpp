@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <array>
 
 namespace
 {
@@ -205,15 +206,9 @@ void TQZ_F_ZAK10::InfoNove()
 
 QWidget *TQZ_F_ZAK10::pole(PoleNahrady pole) const
 {
-    switch (pole) {
-    case PoleNahrady::Zakazka:
-        return EditZakazka;
-    case PoleNahrady::Puvodni:
-        return EditCVyrPuv;
-    case PoleNahrady::Nova:
-        return EditCvyrNov;
-    }
-    return EditZakazka;
+    // In the order of the enumeration.
+    const std::array<QWidget *, 3> pole3{EditZakazka, EditCVyrPuv, EditCvyrNov};
+    return pole3.at(static_cast<std::size_t>(pole));
 }
 
 void TQZ_F_ZAK10::Provest()

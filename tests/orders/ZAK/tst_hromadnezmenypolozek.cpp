@@ -3,14 +3,20 @@
 #include "frame/controls/TWqEdit.h"
 #include "frame/controls/TWqStatusBar.h"
 #include "orders/ZAK/OrderItemReplacement.h"
+#include "orders/VstupyOrders.h"
 #include "orders/ZAK/OrderVatChange.h"
+#include "orders/ZAK/QZ_U_FCE_ZAKAZKY.h"
+#include "orders/ZAK/QZ_U_ZAK02.h"
 #include "orders/ZAK/QZ_U_ZAK08.h"
 #include "orders/ZAK/QZ_U_ZAK10.h"
 #include "tests/orders/ZAK/OrderFixture.h"
 #include "tests/support/CiziZamek.h"
+#include "tests/support/ModalniKroky.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -96,6 +102,8 @@ private slots:
     void replacementChecks();
     void replacementHeldOrder();
     void replacementFigures();
+    void treeReplacesAndReloads();
+    void treeImportsFromFile();
 
 private:
     TestDatabase m_database;
@@ -424,6 +432,59 @@ void TestHromadneZmenyPolozek::replacementFigures()
     okno.InfoNove();
     QCOMPARE(okno.EditUczasNov->asInteger(), qint64(132));
     QCOMPARE(okno.EditProdcenaNov->value(), kc("120"));
+}
+
+void TestHromadneZmenyPolozek::treeReplacesAndReloads()
+{
+    RegistrujOrders();
+    radek({10, u"OLD"_s});
+    TQZ_F_ZAK02 strom(nullptr);
+    QVERIFY(strom.Priprav(u"PROHLIZENI"_s, 10, u"Hala"_s));
+    QVERIFY(strom.ANahrada->isEnabled());
+    ScriptedMessages zpravy;
+    zpravy.answer(QMessageBox::Yes);
+    QString puvodni;
+    ModalniKroky kroky({[&](QWidget *okno) {
+        auto *nahrada = jako<TQZ_F_ZAK10>(okno);
+        if (!nahrada)
+            return;
+        puvodni = nahrada->EditCVyrPuv->text();
+        nahrada->EditCvyrNov->setText(u"NEW"_s);
+        nahrada->Provest();
+    }});
+    strom.ANahrada->trigger();
+    QVERIFY(kroky.hotovo());
+    QCOMPARE(puvodni, u"OLD"_s);
+    QCOMPARE(texty(zpravy), QStringList{u"Bude nahraženo 1 položek.\n\nChcete pokračovat ?"_s});
+    // The tree shows the items as they are now.
+    QCOMPARE(strom.Polozky.MD_Polozky.radky.size(), std::size_t(1));
+    QCOMPARE(strom.Polozky.MD_Polozky.radky.at(0).CVYR.trimmed(), u"NEW"_s);
+}
+
+void TestHromadneZmenyPolozek::treeImportsFromFile()
+{
+    RegistrujOrders();
+    radek({10, u"OLD"_s});
+    QTemporaryDir slozka;
+    QVERIFY(slozka.isValid());
+    const QString soubor = slozka.filePath(u"ZAKAZKA_10.xml"_s);
+    NastavVolbySouboruPolozek([&] { return slozka.path(); }, [&] { return soubor; });
+    TQZ_F_ZAK02 strom(nullptr);
+    QVERIFY(strom.Priprav(u"ZMENA"_s, 10, u"Hala"_s));
+    ScriptedMessages zpravy;
+    strom.AExport->trigger();
+    QVERIFY(QFile::exists(soubor));
+    QVERIFY(!strom.Zmena);
+
+    strom.Polozky.MD_Polozky.radky.clear();
+    strom.Polozky.ProvedSQLs();
+    QVERIFY(strom.AImportZeSouboru->isEnabled());
+    strom.AImportZeSouboru->trigger();
+    NastavVolbySouboruPolozek({}, {});
+    QVERIFY(strom.Zmena);
+    QCOMPARE(strom.Polozky.MD_Polozky.radky.size(), std::size_t(1));
+    QCOMPARE(strom.Polozky.MD_Polozky.radky.at(0).CVYR, u"OLD"_s);
+    QCOMPARE(strom.Polozky.zobrazene().size(), std::size_t(1));
 }
 
 QTEST_MAIN(TestHromadneZmenyPolozek)
