@@ -4,7 +4,12 @@
 #include "masterdata/VstupyMasterdata.h"
 #include "orders/ZAK/QZ_U_ZAK01.h"
 #include "orders/ZAK/QZ_U_ZAK01P.h"
+#include "orders/ZAK/QZ_U_FCE_ZAKAZKY.h"
 #include "orders/ZAK/QZ_U_ZAK02.h"
+#include "orders/ZAK/QZ_U_ZAK08.h"
+#include "orders/ZAK/QZ_U_ZAK10.h"
+
+#include <QApplication>
 
 namespace
 {
@@ -42,4 +47,11 @@ void RegistrujOrders()
     });
     VstupyOrders::Zakazky::ZapisPolozky.registruj(
         [](int zakazka) { polozkyKopie().ZapisPolozek(zakazka, true); });
+    VstupyOrders::Zakazky::HromadnaZmenaDph.registruj([] {
+        TQZ_F_ZAK08 okno(QApplication::activeWindow());
+        okno.ZmenaDphSpust();
+    });
+    VstupyOrders::Polozky::Nahrada.registruj(&HromadnaNahradaPolozek);
+    VstupyOrders::Polozky::ExportDoSouboru.registruj(&ExportPolozekZakazky);
+    VstupyOrders::Polozky::ImportZeSouboru.registruj(&ImportPolozekZakazky);
 }
