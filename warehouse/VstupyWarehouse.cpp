@@ -4,6 +4,7 @@
 #include "warehouse/STA/QZ_U_STA01.h"
 #include "warehouse/STA/QZ_U_STA01P.h"
 #include "warehouse/STA/QZ_U_STA05.h"
+#include "warehouse/STA/QZ_U_STA10.h"
 
 void RegistrujWarehouse()
 {
@@ -14,4 +15,6 @@ void RegistrujWarehouse()
     });
     // The stock receipt is made on first use with its line window and kept.
     VstupyFrame::Nabidka::PrijemNaSklad.registruj([] { VytvorSTA05().SkladPrijemSpust(); });
+    // The stock issue and transfer likewise.
+    VstupyFrame::Nabidka::VydejZeSkladu.registruj([] { VytvorSTA10().SkladVydejSpust(); });
 }
