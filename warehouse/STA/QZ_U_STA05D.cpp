@@ -28,7 +28,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TQZ_F_STA05D::TQZ_F_STA05D(TQZ_F_STA05 &doklad, QWidget *parent) : DetailOkno(parent), m_doklad(doklad)
+TQZ_F_STA05D::TQZ_F_STA05D(TQZ_F_STA05 &doklad, QWidget *parent) : StockLineWindow(parent), m_doklad(doklad)
 {
     setWindowTitle(QStringLiteral("Příjem na sklad"));
 
@@ -188,7 +188,7 @@ bool TQZ_F_STA05D::Zobrazeni()
     cvyrf1.clear();
     nvyrf1.clear();
     try {
-        DetailOkno::Zobrazeni();
+        StockLineWindow::Zobrazeni();
         NactiStrediska();
     } catch (const VelorError &chyba) {
         ukazChybu(kodChybyZapisu(), chyba);
@@ -503,40 +503,6 @@ void TQZ_F_STA05D::poOpusteni(QObject *pole)
     }
 }
 
-bool TQZ_F_STA05D::eventFilter(QObject *watched, QEvent *event)
-{
-    try {
-        const UdalostPole udalost = UdalostPoleRadku(watched, event, isVisible());
-        switch (udalost) {
-        case UdalostPole::F1:
-        case UdalostPole::F1Ctrl:
-            f1(watched, udalost == UdalostPole::F1Ctrl);
-            return true;
-        case UdalostPole::Opusteni:
-            poOpusteni(watched);
-            break;
-        case UdalostPole::Zadna:
-            break;
-        }
-    } catch (const VelorError &chyba) {
-        ukazChybu(kodChybyZapisu(), chyba);
-    }
-    return DetailOkno::eventFilter(watched, event);
-}
-
-void TQZ_F_STA05D::Kalkulacka()
-{
-    try {
-        const double vysledek = KalkulackaPolozky(EditCVYR->text().trimmed());
-        if (vysledek != 0 && !EditMNOZ->Cteni()) {
-            EditMNOZ->setValue(Money::fromDouble(vysledek));
-            EditMNOZ->setFocus();
-        }
-    } catch (const VelorError &chyba) {
-        ukazChybu(kodChybyZapisu(), chyba);
-    }
-}
-
 void TQZ_F_STA05D::NovaPolozkaCeniku()
 {
     const QString cvyr = EditCVYR->text().trimmed();
@@ -672,30 +638,4 @@ bool TQZ_F_STA05D::zapisVetu()
     m_doklad.setWindowTitle(QStringLiteral("Příjem na sklad ") + QString::number(Veta.stredisko) + u' ' +
                             EditSTREDISKO_N->text());
     return true;
-}
-
-void TQZ_F_STA05D::UlozVetu()
-{
-    if (Akce == AkceDetail || !KontrolaVety())
-        return;
-    try {
-        zapisVetu();
-    } catch (const VelorError &chyba) {
-        ukazChybu(kodChybyZapisu(), chyba);
-        return;
-    }
-    zmena = 0;
-    Navrat = 1;
-    if (Akce != AkceNew) {
-        accept();
-        return;
-    }
-    // The next line: the header stays, the search texts too.
-    try {
-        StatusBar->SkryjChybu();
-        NactiVetu();
-        NastavRezim();
-    } catch (const VelorError &chyba) {
-        ukazChybu(kodChybyZapisu(), chyba);
-    }
 }

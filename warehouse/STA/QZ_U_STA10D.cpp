@@ -31,7 +31,7 @@ TSkladPrijemRadek *radekDokladu(TSkladPrijemData &radky, int poradi)
 }
 } // namespace
 
-TQZ_F_STA10D::TQZ_F_STA10D(TQZ_F_STA10 &doklad, QWidget *parent) : DetailOkno(parent), m_doklad(doklad)
+TQZ_F_STA10D::TQZ_F_STA10D(TQZ_F_STA10 &doklad, QWidget *parent) : StockLineWindow(parent), m_doklad(doklad)
 {
     setWindowTitle(QStringLiteral("Výdej ze skladu - položka"));
     auto *polozka = new QWidget(this);
@@ -260,40 +260,6 @@ void TQZ_F_STA10D::poOpusteni(QObject *pole)
     }
 }
 
-bool TQZ_F_STA10D::eventFilter(QObject *watched, QEvent *event)
-{
-    try {
-        const UdalostPole udalost = UdalostPoleRadku(watched, event, isVisible());
-        switch (udalost) {
-        case UdalostPole::F1:
-        case UdalostPole::F1Ctrl:
-            f1(watched, udalost == UdalostPole::F1Ctrl);
-            return true;
-        case UdalostPole::Opusteni:
-            poOpusteni(watched);
-            break;
-        case UdalostPole::Zadna:
-            break;
-        }
-    } catch (const VelorError &chyba) {
-        ukazChybu(kodChybyZapisu(), chyba);
-    }
-    return DetailOkno::eventFilter(watched, event);
-}
-
-void TQZ_F_STA10D::Kalkulacka()
-{
-    try {
-        const double vysledek = KalkulackaPolozky(EditCVYR->text().trimmed());
-        if (vysledek != 0 && !EditMNOZ->Cteni()) {
-            EditMNOZ->setValue(Money::fromDouble(vysledek));
-            EditMNOZ->setFocus();
-        }
-    } catch (const VelorError &chyba) {
-        ukazChybu(kodChybyZapisu(), chyba);
-    }
-}
-
 bool TQZ_F_STA10D::KontrolaVety()
 {
     try {
@@ -361,27 +327,4 @@ bool TQZ_F_STA10D::zapisVetu()
     }
     m_doklad.Klic.poradi = radek->PORADI;
     return true;
-}
-
-void TQZ_F_STA10D::UlozVetu()
-{
-    if (Akce == AkceDetail || !KontrolaVety())
-        return;
-    try {
-        if (!zapisVetu())
-            return;
-    } catch (const VelorError &chyba) {
-        ukazChybu(kodChybyZapisu(), chyba);
-        return;
-    }
-    zmena = 0;
-    Navrat = 1;
-    if (Akce != AkceNew) {
-        accept();
-        return;
-    }
-    // The next line in the emptied window.
-    StatusBar->SkryjChybu();
-    NactiVetu();
-    NastavRezim();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "frame/pattern/DetailOkno.h"
 #include "warehouse/STA/IssueLine.h"
+#include "warehouse/STA/StockLineWindow.h"
 
 class QLabel;
 class QPushButton;
@@ -15,7 +15,7 @@ class TWqEdit;
 // checks the line against the card and writes it, with the price that will
 // value the issue, into the document window's lines; after a new line it
 // stays open, emptied, for the next one. Made with the document window and kept.
-class TQZ_F_STA10D : public DetailOkno
+class TQZ_F_STA10D : public StockLineWindow
 {
     Q_OBJECT
 
@@ -30,7 +30,6 @@ public:
     void NactiVetu() override;
     void NastavRezim() override;
     bool KontrolaVety() override;
-    void UlozVetu() override;
 
     // The stock picker searching by code (pole "CVYR") or by name, within
     // the issuing warehouse.
@@ -39,7 +38,6 @@ public:
     void DoplnPolozku();
     // "Stav na skladě:" from the card of the issuing warehouse.
     void NactiStavSkladu();
-    void Kalkulacka();
 
     TWqEdit *EditCVYR = nullptr;
     TWqEdit *EditNVYR = nullptr;
@@ -58,11 +56,12 @@ protected:
     bool zapisVetu() override;
     QString kodChybyZapisu() const override { return QStringLiteral("ERR4677"); }
     QString titulekDetailu() const override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    TWqEdit *poleKodu() const override { return EditCVYR; }
+    TWqCurrencyEdit *poleMnozstvi() const override { return EditMNOZ; }
 
 private:
-    void f1(QObject *pole, bool ctrl);
-    void poOpusteni(QObject *pole);
+    void f1(QObject *pole, bool ctrl) override;
+    void poOpusteni(QObject *pole) override;
     void nazevUctu();
     // The default price while the unit price is empty.
     void doplnCenu();
