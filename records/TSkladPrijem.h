@@ -22,6 +22,7 @@ struct TSkladPrijemRadek {
     Money CENA_C_NOVA; // the new sale price of the price-list item
     QString PRECENENI;
     Money cena_cu; // the new production price of the price-list item
+    QString DruhPol; // an issue line: "S" a stock item, "V" any other (no card)
 };
 using TSkladPrijemData = std::vector<TSkladPrijemRadek>;
 

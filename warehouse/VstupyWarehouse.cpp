@@ -7,6 +7,7 @@
 #include "warehouse/STA/QZ_U_STA01P.h"
 #include "warehouse/STA/QZ_U_STA05.h"
 #include "warehouse/STA/QZ_U_STA07.h"
+#include "warehouse/STA/QZ_U_STA10.h"
 
 void RegistrujWarehouse()
 {
@@ -37,4 +38,6 @@ void RegistrujWarehouse()
     VstupyWarehouse::OpisDokladu.registruj(
         [](const QString &doklad, int pohyb) { TQZ_F_STA07().OpisDBSpust(doklad, pohyb); });
     VstupyWarehouse::ZruseniVydejky.registruj(&PotvrzeniZruseniVydejky);
+    // The stock issue and transfer likewise.
+    VstupyFrame::Nabidka::VydejZeSkladu.registruj([] { VytvorSTA10().SkladVydejSpust(); });
 }

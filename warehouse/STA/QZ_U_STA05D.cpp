@@ -8,7 +8,6 @@
 #include "frame/controls/TWqDateEdit.h"
 #include "frame/controls/TWqEdit.h"
 #include "frame/controls/TWqStatusBar.h"
-#include "frame/pickers/QZ_U_SYS12.h"
 #include "frame/pickers/QZ_U_SYS20.h"
 #include "frame/pickers/VyberStrediska.h"
 #include "frame/pickers/VyberyZPrehledu.h"
@@ -18,60 +17,18 @@
 #include "services/stock/SkladZbozi.h"
 #include "services/stock/StockDocumentPosting.h"
 #include "warehouse/STA/QZ_U_STA05.h"
+#include "warehouse/STA/StockLineFields.h"
 
 #include <QAction>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace
-{
-TWqEdit *nazevPole(QWidget *rodic)
-{
-    auto *edit = new TWqEdit(rodic);
-    edit->setCteni(true);
-    edit->setFocusPolicy(Qt::NoFocus);
-    return edit;
-}
-
-TWqCurrencyEdit *castka(QWidget *rodic, int desetin, int znaku = 0)
-{
-    auto *edit = new TWqCurrencyEdit(rodic);
-    edit->setDecimals(desetin);
-    edit->setZeroEmpty(true);
-    if (znaku > 0)
-        edit->setMaxCharacters(znaku);
-    return edit;
-}
-
-void nastavCteni(QWidget *pole, bool cteni)
-{
-    if (auto *edit = qobject_cast<TWqEdit *>(pole))
-        edit->setCteni(cteni);
-    else
-        pole->setEnabled(!cteni);
-    pole->setFocusPolicy(cteni ? Qt::NoFocus : Qt::StrongFocus);
-}
-
-bool jeEditovatelne(const QObject *pole)
-{
-    const auto *edit = qobject_cast<const TWqEdit *>(pole);
-    return edit && !edit->Cteni();
-}
-
-double mnozstvi(const TWqCurrencyEdit *edit)
-{
-    return edit->value().toDouble();
-}
-} // namespace
-
-TQZ_F_STA05D::TQZ_F_STA05D(TQZ_F_STA05 &doklad, QWidget *parent) : DetailOkno(parent), m_doklad(doklad)
+TQZ_F_STA05D::TQZ_F_STA05D(TQZ_F_STA05 &doklad, QWidget *parent) : StockLineWindow(parent), m_doklad(doklad)
 {
     setWindowTitle(QStringLiteral("Příjem na sklad"));
 
@@ -81,17 +38,17 @@ TQZ_F_STA05D::TQZ_F_STA05D(TQZ_F_STA05 &doklad, QWidget *parent) : DetailOkno(pa
     ButtonSTREDISKO = new QToolButton(zahlavi);
     ButtonSTREDISKO->setText(QStringLiteral("..."));
     ButtonSTREDISKO->setFocusPolicy(Qt::NoFocus);
-    EditSTREDISKO_N = nazevPole(zahlavi);
+    EditSTREDISKO_N = PoleNazvu(zahlavi);
     EditPOHYB = TWqCurrencyEdit::CeleCislo(zahlavi, 2, true);
-    EditPOHYB_N = nazevPole(zahlavi);
+    EditPOHYB_N = PoleNazvu(zahlavi);
     EditD_ICO = TWqCurrencyEdit::CeleCislo(zahlavi, 8, true);
     EditD_ORGJ = TWqCurrencyEdit::CeleCislo(zahlavi, 3, true);
-    EditDODAVATEL = nazevPole(zahlavi);
+    EditDODAVATEL = PoleNazvu(zahlavi);
     EditD_DOKLAD = TWqEdit::Textove(zahlavi, 20);
-    EditOBDOBI = nazevPole(zahlavi);
+    EditOBDOBI = PoleNazvu(zahlavi);
     EditDAT_POH = new TWqDateEdit(zahlavi);
     EditZAKAZKA = TWqCurrencyEdit::CeleCislo(zahlavi, 8, true);
-    EditZAKAZKA_N = nazevPole(zahlavi);
+    EditZAKAZKA_N = PoleNazvu(zahlavi);
     auto *stredisko = new QHBoxLayout;
     stredisko->addWidget(EDITSTREDISKO);
     stredisko->addWidget(ButtonSTREDISKO);
@@ -121,23 +78,23 @@ TQZ_F_STA05D::TQZ_F_STA05D(TQZ_F_STA05 &doklad, QWidget *parent) : DetailOkno(pa
     EditCVYR = TWqEdit::Textove(polozka, 13, true);
     EditNVYR = TWqEdit::Textove(polozka, 50);
     EditUCET_ZASOB = TWqCurrencyEdit::CeleCislo(polozka, 2, true);
-    EditUCET_ZASOB_N = nazevPole(polozka);
-    EditMJ = nazevPole(polozka);
+    EditUCET_ZASOB_N = PoleNazvu(polozka);
+    EditMJ = PoleNazvu(polozka);
     ButtonKalkulacka = new QPushButton(QStringLiteral("Kalkulačka"), polozka);
     ButtonKalkulacka->setAutoDefault(false);
-    EditMNOZ = castka(polozka, 3);
-    EditCENA = castka(polozka, 2);
-    EditCENA_CELK = castka(polozka, 2);
-    EditMNOZ_S = castka(polozka, 3);
-    EditCENA_S = castka(polozka, 2);
-    EditCENA_CELK_S = castka(polozka, 2);
-    EditCENA_C = castka(polozka, 2);
-    EditCena_Cu = castka(polozka, 2);
-    EditRABAT = castka(polozka, 2, 6);
-    EditCENA_C_NOVA = castka(polozka, 2);
+    EditMNOZ = PoleCastky(polozka, 3);
+    EditCENA = PoleCastky(polozka, 2);
+    EditCENA_CELK = PoleCastky(polozka, 2);
+    EditMNOZ_S = PoleCastky(polozka, 3);
+    EditCENA_S = PoleCastky(polozka, 2);
+    EditCENA_CELK_S = PoleCastky(polozka, 2);
+    EditCENA_C = PoleCastky(polozka, 2);
+    EditCena_Cu = PoleCastky(polozka, 2);
+    EditRABAT = PoleCastky(polozka, 2, 6);
+    EditCENA_C_NOVA = PoleCastky(polozka, 2);
     for (TWqEdit *jenCteni : {static_cast<TWqEdit *>(EditMNOZ_S), static_cast<TWqEdit *>(EditCENA_S),
                               static_cast<TWqEdit *>(EditCENA_CELK_S), static_cast<TWqEdit *>(EditCENA_C)})
-        nastavCteni(jenCteni, true);
+        NastavCteni(jenCteni, true);
     LabelCena_Cu = new QLabel(QStringLiteral("Upravená výrobní cena:"), polozka);
     p->addWidget(new QLabel(QStringLiteral("Položka"), polozka), 0, 0);
     p->addWidget(EditCVYR, 0, 1);
@@ -231,7 +188,7 @@ bool TQZ_F_STA05D::Zobrazeni()
     cvyrf1.clear();
     nvyrf1.clear();
     try {
-        DetailOkno::Zobrazeni();
+        StockLineWindow::Zobrazeni();
         NactiStrediska();
     } catch (const VelorError &chyba) {
         ukazChybu(kodChybyZapisu(), chyba);
@@ -243,14 +200,14 @@ bool TQZ_F_STA05D::Zobrazeni()
 ReceiptLinePrices TQZ_F_STA05D::ceny() const
 {
     ReceiptLinePrices c = m_ceny;
-    c.mnoz = mnozstvi(EditMNOZ);
+    c.mnoz = MnozstviPole(EditMNOZ);
     c.cena = EditCENA->value();
     c.cenaCelk = EditCENA_CELK->value();
     c.rabat = EditRABAT->value().toDouble();
     c.cenaCNova = EditCENA_C_NOVA->value();
     c.vyrobniCena = EditCENA_C->value();
     c.cu = EditCena_Cu->value();
-    c.mnozS = mnozstvi(EditMNOZ_S);
+    c.mnozS = MnozstviPole(EditMNOZ_S);
     c.cenaS = EditCENA_S->value();
     c.kcSkladS = EditCENA_CELK_S->value();
     c.druhPrijmu = druhPrijmu;
@@ -329,13 +286,13 @@ void TQZ_F_STA05D::NastavRezim()
     const bool novy = Akce == AkceNew;
     const bool hlavicka = prvniRadek();
     for (QWidget *pole : poleHlavicky())
-        nastavCteni(pole, !hlavicka);
+        NastavCteni(pole, !hlavicka);
     ButtonSTREDISKO->setEnabled(hlavicka);
     for (QWidget *pole : cenovaPole())
-        nastavCteni(pole, !zapis);
+        NastavCteni(pole, !zapis);
     ButtonKalkulacka->setEnabled(zapis);
-    nastavCteni(EditCVYR, !novy);
-    nastavCteni(EditNVYR, !novy);
+    NastavCteni(EditCVYR, !novy);
+    NastavCteni(EditNVYR, !novy);
     const bool upravena = ParametryNaskladneniAktualni().vc == 2;
     LabelCena_Cu->setVisible(upravena);
     EditCena_Cu->setVisible(upravena);
@@ -427,7 +384,8 @@ void TQZ_F_STA05D::nazevPohybu()
 void TQZ_F_STA05D::nazevZakazky()
 {
     const int zakazka = static_cast<int>(EditZAKAZKA->asInteger());
-    EditZAKAZKA_N->setText(zakazka == 0 ? QString() : PoleZakazkyText(zakazka, QStringLiteral("NAZEV"), true));
+    EditZAKAZKA_N->setText(zakazka == 0 ? QString()
+                                        : PoleZakazkyText(zakazka, QStringLiteral("NAZEV"), true));
 }
 
 void TQZ_F_STA05D::nazevUctu()
@@ -462,7 +420,7 @@ void TQZ_F_STA05D::vyberCenik(const QString &sloupec, const QString &text)
 
 void TQZ_F_STA05D::f1(QObject *pole, bool ctrl)
 {
-    if (!jeEditovatelne(pole))
+    if (!JeEditovatelne(pole))
         return;
     if (pole == EDITSTREDISKO) {
         const int start = RadekSKodem(MD_Cis, EDITSTREDISKO->text());
@@ -545,45 +503,6 @@ void TQZ_F_STA05D::poOpusteni(QObject *pole)
     }
 }
 
-bool TQZ_F_STA05D::eventFilter(QObject *watched, QEvent *event)
-{
-    try {
-        if (event->type() == QEvent::KeyRelease) {
-            const auto *klavesa = static_cast<QKeyEvent *>(event);
-            if (klavesa->key() == Qt::Key_F1) {
-                f1(watched, klavesa->modifiers().testFlag(Qt::ControlModifier));
-                return true;
-            }
-        } else if (event->type() == QEvent::FocusOut && jeEditovatelne(watched) && isVisible()) {
-            // A picker or box that takes the focus is no leaving of the field.
-            const Qt::FocusReason duvod = static_cast<QFocusEvent *>(event)->reason();
-            if (duvod != Qt::ActiveWindowFocusReason && duvod != Qt::PopupFocusReason)
-                poOpusteni(watched);
-        }
-    } catch (const VelorError &chyba) {
-        ukazChybu(kodChybyZapisu(), chyba);
-    }
-    return DetailOkno::eventFilter(watched, event);
-}
-
-void TQZ_F_STA05D::Kalkulacka()
-{
-    const QString cvyr = EditCVYR->text().trimmed();
-    try {
-        NactiCenik(cvyr);
-        const double vysledek = ::Kalkulacka(
-            PoleCenikuText(cvyr, QStringLiteral("UJ"), false), PoleCenikuText(cvyr, QStringLiteral("MJ"), false),
-            PoleCenikuReal(cvyr, QStringLiteral("KOEFICIENT"), false).toDouble(),
-            PoleCenikuReal(cvyr, QStringLiteral("ODPAD"), false).toDouble());
-        if (vysledek != 0 && !EditMNOZ->Cteni()) {
-            EditMNOZ->setValue(Money::fromDouble(vysledek));
-            EditMNOZ->setFocus();
-        }
-    } catch (const VelorError &chyba) {
-        ukazChybu(kodChybyZapisu(), chyba);
-    }
-}
-
 void TQZ_F_STA05D::NovaPolozkaCeniku()
 {
     const QString cvyr = EditCVYR->text().trimmed();
@@ -638,7 +557,7 @@ ReceiptLineInput TQZ_F_STA05D::vstupKontroly() const
     vstup.zakazka = EditZAKAZKA->text();
     vstup.cvyr = EditCVYR->text();
     vstup.ucetZasob = EditUCET_ZASOB->text();
-    vstup.mnoz = mnozstvi(EditMNOZ);
+    vstup.mnoz = MnozstviPole(EditMNOZ);
     vstup.cenaCelk = EditCENA_CELK->value();
     return vstup;
 }
@@ -719,30 +638,4 @@ bool TQZ_F_STA05D::zapisVetu()
     m_doklad.setWindowTitle(QStringLiteral("Příjem na sklad ") + QString::number(Veta.stredisko) + u' ' +
                             EditSTREDISKO_N->text());
     return true;
-}
-
-void TQZ_F_STA05D::UlozVetu()
-{
-    if (Akce == AkceDetail || !KontrolaVety())
-        return;
-    try {
-        zapisVetu();
-    } catch (const VelorError &chyba) {
-        ukazChybu(kodChybyZapisu(), chyba);
-        return;
-    }
-    zmena = 0;
-    Navrat = 1;
-    if (Akce != AkceNew) {
-        accept();
-        return;
-    }
-    // The next line: the header stays, the search texts too.
-    try {
-        StatusBar->SkryjChybu();
-        NactiVetu();
-        NastavRezim();
-    } catch (const VelorError &chyba) {
-        ukazChybu(kodChybyZapisu(), chyba);
-    }
 }

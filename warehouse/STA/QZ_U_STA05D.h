@@ -1,10 +1,10 @@
 #pragma once
 
-#include "frame/pattern/DetailOkno.h"
 #include "frame/pickers/SeznamKVyberu.h"
 #include "records/TSkladPrijem.h"
 #include "warehouse/STA/ReceiptLineCheck.h"
 #include "warehouse/STA/ReceiptLinePrices.h"
+#include "warehouse/STA/StockLineWindow.h"
 
 class QAction;
 class QLabel;
@@ -20,7 +20,7 @@ class TWqEdit;
 // and the line, and writes the line into the document window's lines;
 // after a new line it stays open for the next one. Made with the document
 // window and kept.
-class TQZ_F_STA05D : public DetailOkno
+class TQZ_F_STA05D : public StockLineWindow
 {
     Q_OBJECT
 
@@ -43,13 +43,11 @@ public:
     void NactiVetu() override;
     void NastavRezim() override;
     bool KontrolaVety() override;
-    void UlozVetu() override;
 
     // Fills the line from the item: name, unit, the prices and the card.
     void NactiPolozkuZCeniku();
     void NactiStrediska();
-    // "Kalkulačka", "Nová položka ceníku", "Nový partner".
-    void Kalkulacka();
+    // "Nová položka ceníku", "Nový partner".
     void NovaPolozkaCeniku();
     void NovyPartner();
     // The price fields as the price routines take them, and back.
@@ -95,13 +93,14 @@ protected:
     bool zapisVetu() override;
     QString kodChybyZapisu() const override { return QStringLiteral("ERR4616"); }
     QString titulekDetailu() const override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    TWqEdit *poleKodu() const override { return EditCVYR; }
+    TWqCurrencyEdit *poleMnozstvi() const override { return EditMNOZ; }
 
 private:
     // Whether the document had no lines when this line was begun.
     bool prvniRadek() const;
-    void f1(QObject *pole, bool ctrl);
-    void poOpusteni(QObject *pole);
+    void f1(QObject *pole, bool ctrl) override;
+    void poOpusteni(QObject *pole) override;
     void vyberCenik(const QString &sloupec, const QString &text);
     void nazevStrediska();
     void nazevPartnera();

@@ -4,6 +4,7 @@
 #include "db/Vyhledavani.h"
 #include "frame/messages/Zpravy.h"
 #include "services/Opravneni.h"
+#include "warehouse/STA/StockLineQuestion.h"
 
 #include <algorithm>
 
@@ -70,10 +71,7 @@ std::optional<ReceiptCheckFailure> KontrolaRadkuPrijmu(const ReceiptLineInput &v
         const bool opakuje = std::any_of(radky.cbegin(), radky.cend(), [&](const TSkladPrijemRadek &radek) {
             return radek.CVYR.compare(cvyr, Qt::CaseInsensitive) == 0 && radek.UCET_ZASOB == ucet;
         });
-        const ZpravaOkna otazka{QStringLiteral("Kontrola "),
-                                QStringLiteral("Opakuje se příjem stejné položky.\nChcete přesto pokračovat ?"),
-                                QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes};
-        if (opakuje && ukazZpravu(otazka) != QMessageBox::Yes)
+        if (opakuje && !PokracovatPriOpakovani(QStringLiteral("příjem"), QMessageBox::Yes))
             return ReceiptCheckFailure{QString(), F::Cvyr};
     }
     return std::nullopt;

@@ -42,7 +42,8 @@ QLabel *hodnotaSouctu(QWidget *okno)
 }
 } // namespace
 
-StockDocumentWindow::StockDocumentWindow(QWidget *parent, const QString &jmenoFormu, const QString &titulek)
+StockDocumentWindow::StockDocumentWindow(QWidget *parent, const QString &jmenoFormu, const QString &titulek,
+                                         bool sloupecDruhu)
     : QDialog(parent), JmenoFormu(jmenoFormu)
 {
     setWindowTitle(titulek);
@@ -56,7 +57,8 @@ StockDocumentWindow::StockDocumentWindow(QWidget *parent, const QString &jmenoFo
         AkceOkna(this, QStringLiteral("Oprava"), QStringLiteral("Oprava položky"), QKeySequence(Qt::Key_F6));
     AZruseni = AkceOkna(this, QStringLiteral("Zrušení"), QStringLiteral("Zrušení položky"),
                         QKeySequence(Qt::Key_F7));
-    AUloz = AkceOkna(this, QStringLiteral("Ulož"), QStringLiteral("Uložení dokladu"), QKeySequence(Qt::Key_F2));
+    AUloz =
+        AkceOkna(this, QStringLiteral("Ulož"), QStringLiteral("Uložení dokladu"), QKeySequence(Qt::Key_F2));
     ATisk = AkceOkna(this, QStringLiteral("Tisk"), QStringLiteral("Tisk dokladu"), QKeySequence(Qt::Key_F9));
     AHelp = AkceOkna(this, QStringLiteral("Nápověda"), QStringLiteral("Nápověda"));
     AOAplikaci = AkceOkna(this, QStringLiteral("O Aplikaci"), QStringLiteral("O Aplikaci"));
@@ -79,18 +81,19 @@ StockDocumentWindow::StockDocumentWindow(QWidget *parent, const QString &jmenoFo
     });
 
     auto *menu = new QMenuBar(this);
-    QMenu *aplikace = menu->addMenu(QStringLiteral("&Aplikace"));
-    aplikace->addActions({ANovyDoklad, AUloz, ATisk, ANastaveniPrehledu});
-    aplikace->addSeparator();
-    aplikace->addAction(AZpet);
+    MenuAplikace = menu->addMenu(QStringLiteral("&Aplikace"));
+    MenuAplikace->addActions({ANovyDoklad, AUloz, ATisk, ANastaveniPrehledu});
+    MenuAplikace->addSeparator();
+    MenuAplikace->addAction(AZpet);
     menu->addMenu(QStringLiteral("&Položka"))->addActions({ANovy, AOprava, AZruseni});
     menu->addMenu(QStringLiteral("&Nápověda"))->addActions({AHelp, AOAplikaci});
 
-    auto *lista = new QToolBar(this);
-    lista->addActions({AZpet, ANovyDoklad, ANovy, AOprava, AZruseni, AUloz, ATisk, AHelp});
+    Lista = new QToolBar(this);
+    Lista->addActions({AZpet, ANovyDoklad, ANovy, AOprava, AZruseni, AUloz, ATisk, AHelp});
 
-    m_model = new StockLineModel(MemoryData, this);
-    DBGridSeznam = MrizkaOkna(this, m_model, {ANovy, AOprava, AZruseni, AUloz, ATisk}, [this] { ProvedAkci(AkceUpdate); });
+    m_model = new StockLineModel(MemoryData, this, sloupecDruhu);
+    DBGridSeznam = MrizkaOkna(this, m_model, {ANovy, AOprava, AZruseni, AUloz, ATisk},
+                              [this] { ProvedAkci(AkceUpdate); });
     connect(DBGridSeznam->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
         if (!m_ovladaniVypnuto)
             nactiKlic();
@@ -120,7 +123,7 @@ StockDocumentWindow::StockDocumentWindow(QWidget *parent, const QString &jmenoFo
     StatusBar = new TWqStatusBar(this);
     auto *layout = new QVBoxLayout(this);
     layout->setMenuBar(menu);
-    layout->addWidget(lista);
+    layout->addWidget(Lista);
     layout->addWidget(DBGridSeznam, 1);
     layout->addLayout(soucty);
     layout->addLayout(tlacitka);
@@ -155,6 +158,7 @@ void StockDocumentWindow::VycistiDoklad()
     m_model->obnov();
     m_ovladaniVypnuto = false;
     LabelDoklad->clear();
+    vycistiZahlavi();
 }
 
 void StockDocumentWindow::showEvent(QShowEvent *event)
@@ -220,6 +224,7 @@ void StockDocumentWindow::NastavAkce()
     }
     ButtonUloz->setEnabled(AUloz->isEnabled());
     ButtonTisk->setEnabled(ATisk->isEnabled());
+    nastavAkceDokladu();
 }
 
 int StockDocumentWindow::aktualniRadek() const
@@ -250,6 +255,8 @@ void StockDocumentWindow::ProvedAkci(TTypAkce akce)
 {
     if (Stav != StavNova)
         akce = AkceDetail;
+    else if (!kontrolaPredAkci())
+        return;
     nactiKlic();
     int navrat = 0;
     const int radek = aktualniRadek();
@@ -289,12 +296,13 @@ void StockDocumentWindow::ProvedAkci(TTypAkce akce)
 
 void StockDocumentWindow::UlozDoklad()
 {
-    if (MemoryData.empty() || Stav != StavNova)
+    if (MemoryData.empty() || Stav != StavNova || !kontrolaPredAkci())
         return;
     const TSkladPrijemKlic drzeny = Klic;
     m_ovladaniVypnuto = true;
     DBGridSeznam->setEnabled(false);
-    PrubehInit(QString(), QStringLiteral("Probíhá zápis položek ..."), static_cast<int>(MemoryData.size()), 10);
+    PrubehInit(QString(), QStringLiteral("Probíhá zápis položek ..."), static_cast<int>(MemoryData.size()),
+               10);
     int cislo = 0;
     std::optional<VelorError> chyba;
     try {

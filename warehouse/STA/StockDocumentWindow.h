@@ -7,6 +7,8 @@
 
 class QAction;
 class QLabel;
+class QMenu;
+class QToolBar;
 class QPushButton;
 class StockLineModel;
 class TWqDBGrid;
@@ -22,7 +24,9 @@ class StockDocumentWindow : public QDialog
     Q_OBJECT
 
 public:
-    StockDocumentWindow(QWidget *parent, const QString &jmenoFormu, const QString &titulek);
+    // sloupecDruhu: the grid also shows the kind of each line (DruhPol).
+    StockDocumentWindow(QWidget *parent, const QString &jmenoFormu, const QString &titulek,
+                        bool sloupecDruhu = false);
     ~StockDocumentWindow() override;
 
     // The entry of the main menu: with the view right a new document, shown
@@ -76,6 +80,8 @@ public:
     QAction *ATisk = nullptr;
     QAction *AHelp = nullptr;
     QAction *AOAplikaci = nullptr;
+    QMenu *MenuAplikace = nullptr;
+    QToolBar *Lista = nullptr;
 
 protected:
     // Shows the line window for the action and returns its Navrat.
@@ -88,6 +94,12 @@ protected:
     virtual QString kodChybyZapisu() const = 0;
     // What showing the window reads afresh besides the rights.
     virtual void priZobrazeni() {}
+    // What a new document clears besides its lines.
+    virtual void vycistiZahlavi() {}
+    // The check in StavNova before a line action or the save; false stops it.
+    virtual bool kontrolaPredAkci() { return true; }
+    // The enabling of a document's own actions and fields, after the common ones.
+    virtual void nastavAkceDokladu() {}
     // The end of the closing question after the state's words.
     virtual QString konecOtazkyZavreni() const { return QStringLiteral(", chcete ukončit práci ?"); }
 

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "services/stock/StockIssuePosting.h"
+
+// Posts an issue document inside the caller's open transaction: the
+// document number drawn with its series locked, then every line
+// (postStockIssue), the progress window advanced per line. Returns the
+// number; throws VelorError, and the caller then rolls back.
+int ZapisVydeje(const TSkladPrijemData &radky, HlavickaVydeje hlavicka);
