@@ -5,6 +5,7 @@
 #include "orders/ZAK/QZ_U_ZAK01.h"
 #include "orders/ZAK/QZ_U_ZAK01P.h"
 #include "orders/ZAK/QZ_U_ZAK02.h"
+#include "orders/ZAK/QZ_U_ZAK02D.h"
 
 namespace
 {
@@ -42,4 +43,7 @@ void RegistrujOrders()
     });
     VstupyOrders::Zakazky::ZapisPolozky.registruj(
         [](int zakazka) { polozkyKopie().ZapisPolozek(zakazka, true); });
+    VstupyOrders::Polozky::Detail.registruj([](TTypAkce akce, const QString &akce1, PolozkyZakazky &polozky) {
+        return VytvorZAK02D().PolozkaSpust(akce, akce1, polozky);
+    });
 }
