@@ -9,6 +9,7 @@
 #include "frame/controls/TWqStatusBar.h"
 #include "frame/entry/VstupyFrame.h"
 #include "frame/pickers/QZ_U_SYS12.h"
+#include "masterdata/CEN/QZ_U_CEN01D.h"
 #include "orders/VstupyOrders.h"
 #include "orders/ZAK/OrderItemDetail.h"
 #include "orders/ZAK/OrderItems.h"
@@ -61,6 +62,10 @@ private slots:
     void chargedItemsRight();
     void newItemSeries();
     void componentSwapTakesProduct();
+    void stockPickerAndPriceChoice();
+    void addToPriceList_data();
+    void addToPriceList();
+    void addToPriceListOpensItem();
     void priceChange_data();
     void priceChange();
     void priceChangeHeldElsewhere();
@@ -702,6 +707,102 @@ void TestPolozkaZakazky::componentSwapTakesProduct()
     QCOMPARE(r.KOMPONENTA, u"KOMP2"_s);
     QCOMPARE(r.CENA_CELK, Money::fromWhole(900));
     QVERIFY(zpravy.shown().isEmpty());
+}
+
+void TestPolozkaZakazky::stockPickerAndPriceChoice()
+{
+    parametr(u"NABIDKA"_s, u"S"_s);
+    ScriptedMessages zpravy;
+    VstupyFrame::Vybery::PredvolbaSkladu predvolba;
+    VstupyFrame::Vybery::Sklad.registruj([&predvolba](const VstupyFrame::Vybery::PredvolbaSkladu &p) {
+        predvolba = p;
+        return VstupyFrame::Vybery::VysledekSkladu{u"VYR1"_s, 2};
+    });
+    VstupyFrame::Vybery::Ceny.registruj([](const QString &cvyr) {
+        return cvyr == u"VYR1"_s ? u"1 250,50"_s : QString();
+    });
+    Detail s(ZakazkaSKoncem);
+    TQZ_F_ZAK02D &o = s.ukaz(AkceNew);
+    o.EditPOLOZKA->setText(u"VY"_s);
+    o.EditPOLOZKA->setFocus();
+    QTest::keyClick(o.EditPOLOZKA, Qt::Key_F1);
+    QCOMPARE(predvolba.Kod, u"CVYR"_s);
+    QCOMPARE(predvolba.Vyber, u"A"_s);
+    QCOMPARE(predvolba.EditCVYR, u"VY"_s);
+    QCOMPARE(o.EditPOLOZKA->text(), u"VYR1"_s);
+    QCOMPARE(o.EditPOLOZKA_N->text(), u"Rozvaděč"_s);
+    QCOMPARE(o.EditUCET_ZASOB->asInteger(), 2);
+    QCOMPARE(o.EditUCETZASOB_N->text(), u"Účet 2"_s);
+    o.EditMNOZ->setNumber(2);
+    o.EditCENA->setFocus();
+    QTest::keyClick(o.EditCENA, Qt::Key_F1);
+    QCOMPARE(o.EditCENA->value(), Money::fromRaw(12505000));
+    QCOMPARE(o.EditCENA_CELK->value(), Money::fromWhole(2501));
+    // A picker opened on a read-only field changes nothing.
+    o.EditKOMPONENTA->setFocus();
+    QTest::keyClick(o.EditKOMPONENTA, Qt::Key_F1);
+    QCOMPARE(o.EditKOMPONENTA->text(), QString());
+    QCOMPARE(o.EditPOLOZKA->text(), u"VYR1"_s);
+    QVERIFY(zpravy.shown().isEmpty());
+    VstupyFrame::Vybery::Sklad.zrus();
+    VstupyFrame::Vybery::Ceny.zrus();
+}
+
+void TestPolozkaZakazky::addToPriceList_data()
+{
+    QTest::addColumn<TTypAkce>("akce");
+    QTest::addColumn<QString>("cvyr");
+    QTest::addColumn<QString>("zprava");
+    QTest::newRow("product without code") << AkceNew << QString() << u"Musí být uveden kód položky!"_s;
+    QTest::newRow("product in the list") << AkceNew << u"VYR1"_s << u"Položka už je v ceníku zavedena!"_s;
+    QTest::newRow("component without code")
+        << AkceNewKomponenta << QString() << u"Musí být uveden kód komponenty!"_s;
+    QTest::newRow("component in the list")
+        << AkceNewKomponenta << u"KOMP1"_s << u"Komponenta už je v ceníku zavedena!"_s;
+    QTest::newRow("part without code") << AkceNewSoucastka << QString() << u"Musí být uveden kód součástky!"_s;
+    QTest::newRow("part in the list") << AkceNewSoucastka << u"SOUC1"_s << u"Součástka už je v ceníku zavedena!"_s;
+}
+
+void TestPolozkaZakazky::addToPriceList()
+{
+    QFETCH(TTypAkce, akce);
+    QFETCH(QString, cvyr);
+    ScriptedMessages zpravy;
+    Detail s(ZakazkaSKoncem, vyrobekSKomponentou(), akce == AkceNewSoucastka ? 1 : 0);
+    TQZ_F_ZAK02D &o = s.ukaz(akce);
+    TWqEdit *pole = akce == AkceNew ? o.EditPOLOZKA : akce == AkceNewKomponenta ? o.EditKOMPONENTA : o.EditSOUCASTKA;
+    pole->setText(cvyr);
+    o.ADoplnitCenik->trigger();
+    QTEST(o.StatusBar->TextChyba(), "zprava");
+    QCOMPARE(o.focusWidget(), pole);
+    QVERIFY(zpravy.shown().isEmpty());
+}
+
+void TestPolozkaZakazky::addToPriceListOpensItem()
+{
+    ScriptedMessages zpravy;
+    Detail s(ZakazkaSKoncem, vyrobekSKomponentou());
+    TQZ_F_ZAK02D &o = s.ukaz(AkceNewKomponenta);
+    o.EditKOMPONENTA->setText(u"NOVA1"_s);
+    o.EditKOMPONENTA_N->setText(u"Nová svorkovnice"_s);
+    QString kodCeniku;
+    QString nazevCeniku;
+    QString titulek;
+    ModalniKroky kroky({[&](QWidget *w) {
+        auto *cenik = jako<TQZ_F_CEN01D>(w);
+        if (!cenik)
+            return;
+        kodCeniku = cenik->EditCVYR->text();
+        nazevCeniku = cenik->EditNVYR->text();
+        titulek = cenik->windowTitle();
+        cenik->reject();
+    }});
+    o.ADoplnitCenik->trigger();
+    QVERIFY(kroky.hotovo());
+    QCOMPARE(kodCeniku, u"NOVA1"_s);
+    QCOMPARE(nazevCeniku, u"Nová svorkovnice"_s);
+    QCOMPARE(titulek, u"Detail ceníku - nová"_s);
+    QCOMPARE(o.StatusBar->TextChyba(), QString());
 }
 
 void TestPolozkaZakazky::priceChange_data()
