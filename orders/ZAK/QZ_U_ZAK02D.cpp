@@ -25,7 +25,6 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -58,13 +57,6 @@ TWqCurrencyEdit *cislo(QWidget *parent, int desetiny, QStringView minimum, QStri
     return edit;
 }
 
-// Leaving a field counts only when the user moved on, not when a picker or
-// a box took the window's focus for a while.
-bool opoustiPole(const QEvent *event)
-{
-    const auto reason = static_cast<const QFocusEvent *>(event)->reason();
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-}
 
 void nastavMnozstviNaRozsah(TWqCurrencyEdit *edit, bool procenta)
 {
@@ -257,7 +249,7 @@ TQZ_F_ZAK02D::TQZ_F_ZAK02D(QWidget *parent) : DetailOkno(parent)
 
     for (TWqEdit *pole : {EditSTREDISKO_N, EditZAKAZKA_N, EditUCETZASOB_N, EditMJ, EditUJ,
                           static_cast<TWqEdit *>(EditZAKAZKA), static_cast<TWqEdit *>(EditPUVODNI_ZAKAZKA)})
-        povol(pole, false);
+        PovolUpravy(*pole, false);
     for (TWqEdit *pole : findChildren<TWqEdit *>())
         connect(pole, &QLineEdit::textChanged, this, &DetailOkno::AZmena);
     connect(EditDAT_PLN, &QLineEdit::textChanged, this, [this] { zmena_dat_pln = true; });
@@ -370,12 +362,6 @@ bool TQZ_F_ZAK02D::skladNeboVykon() const
 double TQZ_F_ZAK02D::mnozstvi() const
 {
     return EditMNOZ->number();
-}
-
-void TQZ_F_ZAK02D::povol(TWqEdit *pole, bool lzeUpravit)
-{
-    pole->setCteni(!lzeUpravit);
-    pole->setFocusPolicy(lzeUpravit ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void TQZ_F_ZAK02D::nazevStrediska()
@@ -491,21 +477,21 @@ void TQZ_F_ZAK02D::NastavRezim()
                           static_cast<TWqEdit *>(EditDAT_PLN), static_cast<TWqEdit *>(EditOBDOBI), EditPOLOZKA,
                           EditPOLOZKA_N, EditKOMPONENTA, EditKOMPONENTA_N, EditSOUCASTKA, EditSOUCASTKA_N,
                           EditDodak, EditPozn, static_cast<TWqEdit *>(EditDPH)})
-        povol(pole, false);
+        PovolUpravy(*pole, false);
     GroupUhrada->setEnabled(false);
     GroupFrekvence->setEnabled(false);
     GroupPuvod->setEnabled(true);
     ButtonKalkulacka->setEnabled(false);
     if (nova)
-        povol(poleKodu(), true);
+        PovolUpravy(*poleKodu(), true);
     if (zapis) {
         for (TWqEdit *pole : {static_cast<TWqEdit *>(EditSTREDISKO), static_cast<TWqEdit *>(EditDAT_POZ),
                               static_cast<TWqEdit *>(EditDAT_PLN), static_cast<TWqEdit *>(EditOBDOBI),
                               static_cast<TWqEdit *>(EditDPH), poleNazvu()})
-            povol(pole, true);
+            PovolUpravy(*pole, true);
         if (Veta.typ.isEmpty()) {
-            povol(EditDodak, true);
-            povol(EditPozn, true);
+            PovolUpravy(*EditDodak, true);
+            PovolUpravy(*EditPozn, true);
         }
         GroupUhrada->setEnabled(true);
         GroupFrekvence->setEnabled(true);
@@ -548,19 +534,19 @@ void TQZ_F_ZAK02D::NastavHodnotovaPole()
                           static_cast<TWqEdit *>(EditCENA), static_cast<TWqEdit *>(EditCENA_CELK),
                           static_cast<TWqEdit *>(EditROZ_X), static_cast<TWqEdit *>(EditROZ_Y),
                           static_cast<TWqEdit *>(EditROZ_Z)})
-        povol(pole, false);
+        PovolUpravy(*pole, false);
     nastavMnozstviNaRozsah(EditMNOZ, false);
     const bool vyrobek = Veta.typ.isEmpty();
     const bool komponenta = Veta.typ == TypKomponenta;
     const bool detail = Akce == AkceDetail;
-    povol(EditHLAVNIJISTIC, vyrobek && !detail);
-    povol(EditSOUDOBOST, vyrobek && !detail);
+    PovolUpravy(*EditHLAVNIJISTIC, vyrobek && !detail);
+    PovolUpravy(*EditSOUDOBOST, vyrobek && !detail);
     CheckPocitatBilanci->setEnabled(vyrobek && !detail);
-    povol(EditZVYKON, komponenta && !detail);
-    povol(EditVVYKON, komponenta && !detail);
+    PovolUpravy(*EditZVYKON, komponenta && !detail);
+    PovolUpravy(*EditVVYKON, komponenta && !detail);
     if (Akce == AkceSpecial) {
-        povol(EditMNOZ, true);
-        povol(EditCENA, true);
+        PovolUpravy(*EditMNOZ, true);
+        PovolUpravy(*EditCENA, true);
     }
     if (Akce != AkceNew && Akce != AkceUpdate)
         return;
@@ -568,19 +554,19 @@ void TQZ_F_ZAK02D::NastavHodnotovaPole()
     if (druh == DruhZbozi) {
         for (TWqEdit *pole : {static_cast<TWqEdit *>(EditUCET_ZASOB), static_cast<TWqEdit *>(EditROZ_X),
                               static_cast<TWqEdit *>(EditROZ_Y), static_cast<TWqEdit *>(EditROZ_Z)})
-            povol(pole, true);
+            PovolUpravy(*pole, true);
     }
     if (skladNeboVykon()) {
-        povol(EditMNOZ, true);
+        PovolUpravy(*EditMNOZ, true);
         const bool cenyPolozek =
             PoleZakazkyText(m_polozky->vol_Zakazka, QStringLiteral("CENY"), true).trimmed() == QLatin1String("V");
-        povol(EditCENA, cenyPolozek);
-        povol(EditCENA_CELK, cenyPolozek);
+        PovolUpravy(*EditCENA, cenyPolozek);
+        PovolUpravy(*EditCENA_CELK, cenyPolozek);
     } else if (druh == DruhSlevaProcentem) {
         nastavMnozstviNaRozsah(EditMNOZ, true);
-        povol(EditMNOZ, true);
+        PovolUpravy(*EditMNOZ, true);
     } else if (druh == DruhSlevaCastkou) {
-        povol(EditCENA_CELK, true);
+        PovolUpravy(*EditCENA_CELK, true);
     }
 }
 
@@ -915,7 +901,7 @@ void TQZ_F_ZAK02D::ImportZeZakazky()
 bool TQZ_F_ZAK02D::eventFilter(QObject *watched, QEvent *event)
 {
     try {
-        if (event->type() == QEvent::FocusOut && opoustiPole(event)) {
+        if (event->type() == QEvent::FocusOut && OpoustiPole(*event)) {
             auto *pole = static_cast<TWqEdit *>(watched);
             if (watched == poleKodu())
                 OdchodKod();

@@ -147,7 +147,6 @@ private:
     QString kod() const;
     bool sklad() const;
     bool skladNeboVykon() const;
-    void povol(TWqEdit *pole, bool lzeUpravit);
     void nazevStrediska();
     void nazevUctu();
     void nastavKalkulacku();
