@@ -6,6 +6,7 @@
 #include "orders/ZAK/QZ_U_ZAK01P.h"
 #include "orders/ZAK/QZ_U_FCE_ZAKAZKY.h"
 #include "orders/ZAK/QZ_U_ZAK02.h"
+#include "orders/ZAK/QZ_U_ZAK02D.h"
 #include "orders/ZAK/QZ_U_ZAK08.h"
 #include "orders/ZAK/QZ_U_ZAK10.h"
 
@@ -54,4 +55,7 @@ void RegistrujOrders()
     VstupyOrders::Polozky::Nahrada.registruj(&HromadnaNahradaPolozek);
     VstupyOrders::Polozky::ExportDoSouboru.registruj(&ExportPolozekZakazky);
     VstupyOrders::Polozky::ImportZeSouboru.registruj(&ImportPolozekZakazky);
+    VstupyOrders::Polozky::Detail.registruj([](TTypAkce akce, const QString &akce1, PolozkyZakazky &polozky) {
+        return VytvorZAK02D().PolozkaSpust(akce, akce1, polozky);
+    });
 }

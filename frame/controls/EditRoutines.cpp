@@ -5,6 +5,8 @@
 #include "frame/controls/TWqCurrencyEdit.h"
 #include "frame/controls/TWqDateEdit.h"
 
+#include <QFocusEvent>
+
 namespace
 {
 const QDate NejmensiDatum(1900, 1, 1);
@@ -46,4 +48,16 @@ QString KontrolaDatumu(TWqDateEdit &edit)
         return QStringLiteral("Zadejte datum větší nebo rovno ") + CzechDateText::format(NejmensiDatum) +
                u'!';
     return {};
+}
+
+void PovolUpravy(TWqEdit &edit, bool lzeUpravit)
+{
+    edit.setCteni(!lzeUpravit);
+    edit.setFocusPolicy(lzeUpravit ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+bool OpoustiPole(const QEvent &event)
+{
+    const auto reason = static_cast<const QFocusEvent &>(event).reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }

@@ -3,6 +3,7 @@
 #include <QChar>
 #include <QString>
 
+class QEvent;
 class TWqEdit;
 class TWqCurrencyEdit;
 class TWqDateEdit;
@@ -20,3 +21,10 @@ void ZnakDoDatumovehoEditu(TWqDateEdit &edit, QChar znak);
 // Checks the date typed and rewrites it as d.M.yyyy. Returns an empty text
 // for a good date, else the message for the status-bar line.
 QString KontrolaDatumu(TWqDateEdit &edit);
+
+// An edit the user may change and reach with Tab, or a read-only one that
+// only a click reaches.
+void PovolUpravy(TWqEdit &edit, bool lzeUpravit);
+// Whether a focus-out event means that the user moved on from the field,
+// not that a picker or a box took the window's focus for a while.
+bool OpoustiPole(const QEvent &event);

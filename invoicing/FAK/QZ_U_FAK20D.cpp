@@ -7,6 +7,7 @@
 #include "db/Parametry.h"
 #include "db/Session.h"
 #include "db/Vyhledavani.h"
+#include "frame/controls/EditRoutines.h"
 #include "frame/controls/TWqCurrencyEdit.h"
 #include "frame/controls/TWqEdit.h"
 #include "frame/controls/TWqStatusBar.h"
@@ -22,7 +23,6 @@
 #include "services/stock/SkladZbozi.h"
 
 #include <QAction>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -65,14 +65,6 @@ const Money MaxCastka = hranice(99999999, 9900);
 bool maSazbuZPohybu(const QString &vydej)
 {
     return vydej == QLatin1String("1") || vydej == QLatin1String("8");
-}
-
-// Leaving a field counts only when the user moved on, not when a picker or
-// a box took the window's focus for a while.
-bool opoustiPole(const QEvent *event)
-{
-    const auto reason = static_cast<const QFocusEvent *>(event)->reason();
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 } // namespace
 
@@ -167,7 +159,7 @@ TQZ_F_FAK20D::TQZ_F_FAK20D(QWidget *parent) : DetailOkno(parent)
     // Names and the stock state are shown, never typed.
     for (TWqEdit *pole : {EditUCETZASOB_N, EditSTREDISKO_N, static_cast<TWqEdit *>(EditSMNOZ),
                           static_cast<TWqEdit *>(EditSCENA), static_cast<TWqEdit *>(EditSCENA_CELK)})
-        povol(pole, false);
+        PovolUpravy(*pole, false);
 
     for (TWqEdit *pole :
          {EditCVYR, EditNVYR, EditMJ, EditUJ, static_cast<TWqEdit *>(EditDPH),
@@ -293,15 +285,15 @@ void TQZ_F_FAK20D::NastavRezim()
     const bool zapis = nova || Akce == AkceUpdate;
     for (TWqEdit *pole : {static_cast<TWqEdit *>(EDITSTREDISKO), EditCVYR, EditNVYR, EditMJ, EditUJ,
                           static_cast<TWqEdit *>(EditDPH)})
-        povol(pole, false);
+        PovolUpravy(*pole, false);
     if (nova) {
-        povol(EDITSTREDISKO, typ_menu == NabidkaZeSkladu);
-        povol(EditCVYR, true);
-        povol(EditMJ, true);
-        povol(EditUJ, true);
-        povol(EditDPH, maSazbuZPohybu(vydejPohybu()));
+        PovolUpravy(*EDITSTREDISKO, typ_menu == NabidkaZeSkladu);
+        PovolUpravy(*EditCVYR, true);
+        PovolUpravy(*EditMJ, true);
+        PovolUpravy(*EditUJ, true);
+        PovolUpravy(*EditDPH, maSazbuZPohybu(vydejPohybu()));
     }
-    povol(EditNVYR, zapis);
+    PovolUpravy(*EditNVYR, zapis);
     ButtonKalkulacka->setEnabled(zapis);
     ButtonStredisko->setEnabled(editovatelne(EDITSTREDISKO));
     ANazev->setEnabled(zapis);
@@ -319,7 +311,7 @@ void TQZ_F_FAK20D::NastavPoleCastek()
     const QList<TWqEdit *> castky = {EditMNOZ,  EditCENA,       EditCENA_CELK, EditPDodak,
                                      EditPPozn, EditUCET_ZASOB, EditZCISFA};
     for (TWqEdit *pole : castky)
-        povol(pole, false);
+        PovolUpravy(*pole, false);
     EditMNOZ->setRange(-MaxMnozstvi, MaxMnozstvi);
     const QString &d = druh();
     // Only a free line has its rate in the tab order.
@@ -330,31 +322,25 @@ void TQZ_F_FAK20D::NastavPoleCastek()
     if (d.isEmpty() || d == DruhZbozi || d == DruhSluzby) {
         for (TWqEdit *pole : {static_cast<TWqEdit *>(EditMNOZ), static_cast<TWqEdit *>(EditCENA),
                               static_cast<TWqEdit *>(EditCENA_CELK), EditPDodak, EditPPozn})
-            povol(pole, true);
-        povol(EditUCET_ZASOB, d == DruhZbozi);
+            PovolUpravy(*pole, true);
+        PovolUpravy(*EditUCET_ZASOB, d == DruhZbozi);
         if (!nova)
             EditMNOZ->setFocus();
     } else if (d == DruhSlevaCastkou) {
-        povol(EditCENA_CELK, true);
+        PovolUpravy(*EditCENA_CELK, true);
         if (!nova)
             EditCENA_CELK->setFocus();
     } else if (d == DruhSlevaProcentem) {
-        povol(EditMNOZ, true);
+        PovolUpravy(*EditMNOZ, true);
         EditMNOZ->setRange(Money::fromWhole(-100), Money::fromWhole(100));
     }
     // Only a free line settles an advance invoice.
-    povol(EditZCISFA, d.isEmpty());
+    PovolUpravy(*EditZCISFA, d.isEmpty());
 }
 
 bool TQZ_F_FAK20D::editovatelne(const TWqEdit *pole) const
 {
     return !pole->Cteni();
-}
-
-void TQZ_F_FAK20D::povol(TWqEdit *pole, bool lzeUpravit)
-{
-    pole->setCteni(!lzeUpravit);
-    pole->setFocusPolicy(lzeUpravit ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 QString TQZ_F_FAK20D::vydejPohybu() const
@@ -674,7 +660,7 @@ void TQZ_F_FAK20D::UlozVetu()
 bool TQZ_F_FAK20D::eventFilter(QObject *watched, QEvent *event)
 {
     try {
-        if (event->type() == QEvent::FocusOut && opoustiPole(event)) {
+        if (event->type() == QEvent::FocusOut && OpoustiPole(*event)) {
             if (watched == EditCVYR)
                 OdchodKod();
             else if ((watched == EditMNOZ && editovatelne(EditMNOZ)) ||

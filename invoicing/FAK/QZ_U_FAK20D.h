@@ -101,7 +101,6 @@ private:
     // The line's kind as the price list or the loaded line gave it.
     const QString &druh() const { return Veta.druh; }
     bool editovatelne(const TWqEdit *pole) const;
-    void povol(TWqEdit *pole, bool editovatelne);
     void nazevUctu();
     void nazevSkladu();
     // Leaving the warehouse: the typed warehouse becomes the current centre.

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/Money.h"
+#include "frame/pickers/SeznamKVyberu.h"
+
+#include <QDate>
+#include <QString>
+#include <functional>
+
+class TCenik;
+
+// The rules of the item detail of an order that need no window: the dates of
+// a new product, the price an item starts at, the total and the unit price,
+// the price change in the price list and the purchases of a material.
+
+// The requested date, completion date and period of a new product: the
+// order's dates; an order without an end (31.12.9999, or no date) gets a
+// completion date in the current period (today when today lies in it, else
+// its last day) and the current period instead of the default one.
+struct TerminyPolozky {
+    QDate pozadovano;
+    QDate plneni;
+    int obdobi = 0;
+};
+TerminyPolozky terminyNovehoVyrobku(const QDate &zalozeni, const QDate &ukonceni, int obdobi,
+                                    const QString &aktualniObdobi, const QDate &dnes);
+
+// A number as plain text with the decimal comma and no more decimals than
+// it has ("12,5"), as the VAT code list and the item's messages write it.
+QString cisloBezFormatu(double hodnota);
+
+// The period "YYYYMM" of a date.
+int obdobiData(const QDate &datum);
+
+// The price an item starts at: a product the price of the order's price
+// group, a component or a part ("K", "S") the production price KC_VYROB.
+Money cenaPolozkyZCeniku(const QString &typ, const TCenik &cenik, int zakazka);
+
+// The total of a unit price and a quantity, rounded to cents; 0 when it
+// does not fit an amount field.
+Money castkaPolozky(Money cena, double mnoz);
+// The unit price of a total and a quantity, rounded to cents; 0 for a
+// quantity not above 0 or a result that does not fit.
+Money cenaZCastky(Money castka, double mnoz);
+
+// Overwrites the production price of the own price-list item (not of
+// SKUPINA "D") with cena and its sale price with KC_VYROB raised by RABAT
+// percent, when potvrd (asked with the item's current KC_VYROB) agrees. The
+// item is held through its row lock while the question is open, and written
+// in a short transaction of its own after it. False when nothing changed:
+// no such item, the item held by someone else, or the answer No.
+bool ZmenCenuVCeniku(const QString &kod, Money cena, const std::function<bool(Money kcVyrob)> &potvrd);
+
+// The receipts of a material (movement below 50), newest first, with the
+// supplier's name as the list "Přehled nákupů" shows them: "kod" supplier,
+// "obsah" date, "2" quantity, "3" unit price, "4" total, "5" movement,
+// "6" receipt document.
+SeznamKVyberu NakupyMaterialu(const QString &kod);
