@@ -4,7 +4,10 @@
 #include "masterdata/VstupyMasterdata.h"
 #include "orders/ZAK/QZ_U_ZAK01.h"
 #include "orders/ZAK/QZ_U_ZAK01P.h"
+#include "orders/ZAK/ItemMarking.h"
 #include "orders/ZAK/QZ_U_ZAK02.h"
+#include "orders/ZAK/QZ_U_ZAK03.h"
+#include "orders/ZAK/QZ_U_ZAK04.h"
 
 namespace
 {
@@ -42,4 +45,22 @@ void RegistrujOrders()
     });
     VstupyOrders::Zakazky::ZapisPolozky.registruj(
         [](int zakazka) { polozkyKopie().ZapisPolozek(zakazka, true); });
+
+    // Marking, the take-over into an invoice, the copy and the import of
+    // items work on the item tree in memory.
+    namespace P = VstupyOrders::Polozky;
+    P::Oznacit.registruj([](PolozkyZakazky &polozky) { OznacPolozku(polozky, false); });
+    P::OznacitVyrobek.registruj([](PolozkyZakazky &polozky) { OznacPolozku(polozky, true); });
+    P::OznacitVse.registruj([](PolozkyZakazky &polozky) { OznacVse(polozky); });
+    P::ZrusitOznaceni.registruj([](PolozkyZakazky &polozky) { ZrusOznaceniVse(polozky); });
+    P::PrevzetiDoFaktury.registruj([](PolozkyZakazky &polozky) {
+        const auto &faktura = VstupyFrame::Fakturace::FakturaZeZakazky.funkce();
+        return faktura && faktura(polozky.vol_Zakazka, polozky.MD_Polozky);
+    });
+    P::Kopie.registruj([](PolozkyZakazky &polozky) {
+        TQZ_F_ZAK03 okno(nullptr);
+        okno.ZakazkaKopiePolozekSpust(polozky, polozky.vol_Zakazka);
+    });
+    P::ImportZeZakazky.registruj(
+        [](PolozkyZakazky &polozky) { return VytvorZAK04().ZakazkaImportSpust(polozky) == 1; });
 }

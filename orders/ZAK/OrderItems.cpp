@@ -11,6 +11,7 @@
 #include "frame/messages/QZ_U_SYS00.h"
 #include "frame/pattern/PriceListJoin.h"
 #include "orders/ZAK/ChoiceKeys.h"
+#include "orders/ZAK/ProgressScope.h"
 #include "records/TPolozkyDB.h"
 #include "records/TZakazky.h"
 #include "services/Opravneni.h"
@@ -33,16 +34,6 @@ constexpr KlicVolby<ItemInvoicing> ItemInvoicingKeys[] = {{ItemInvoicing::ToInvo
 constexpr KlicVolby<ItemTree> ItemTreeKeys[] = {{ItemTree::Products, "polozky"},
                                                 {ItemTree::Whole, "polozkykomponenty"},
                                                 {ItemTree::OneProduct, "polozkykompjeden"}};
-
-// The progress window of a walk over the rows, closed however the walk ends.
-class Prubeh
-{
-public:
-    Prubeh(const QString &popis, qsizetype pocet) { PrubehInit(QString(), popis, static_cast<int>(pocet), 10); }
-    ~Prubeh() { PrubehKonec(); }
-    Prubeh(const Prubeh &) = delete;
-    Prubeh &operator=(const Prubeh &) = delete;
-};
 
 int compareText(const QString &a, const QString &b)
 {
@@ -242,7 +233,7 @@ void PolozkyZakazky::NaplnTabulkuPolozek()
     while (dotaz.next())
         zaznamy.push_back(dotaz.record());
     if (!zaznamy.empty()) {
-        const Prubeh prubeh(QStringLiteral("Probíhá načítání položek ..."), std::ssize(zaznamy));
+        const ProgressScope prubeh(QStringLiteral("Probíhá načítání položek ..."), std::ssize(zaznamy), 10);
         MD_Polozky.radky.reserve(zaznamy.size());
         TPolozkyDB radekDb;
         const TPolozkaMD *produkt = nullptr;
@@ -322,7 +313,7 @@ void PolozkyZakazky::ZapisPolozek(int zakazka, bool jenPovolene) const
     }
     if (poradi.empty())
         return;
-    const Prubeh prubeh(QStringLiteral("Probíhá zápis položek ..."), std::ssize(poradi));
+    const ProgressScope prubeh(QStringLiteral("Probíhá zápis položek ..."), std::ssize(poradi), 10);
     int p = 0;
     int k = 0;
     int s = 0;
