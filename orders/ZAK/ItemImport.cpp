@@ -5,7 +5,6 @@
 #include "db/Sql.h"
 #include "db/Tabulky.h"
 #include "db/Vyhledavani.h"
-#include "frame/pattern/PriceListJoin.h"
 #include "masterdata/CEN/GroupPrice.h"
 #include "orders/ZAK/OrderItems.h"
 #include "orders/ZAK/OrderProductPrice.h"
@@ -99,18 +98,12 @@ void ImportujPolozky(PolozkyZakazky &strom, int zdroj, const std::vector<TSeznam
         vyrobekPln = aktualni.vyrobek_pln;
     }
     const int skupina = SkupinaCenyZakazky(strom.vol_Zakazka);
-    // The source product with its components and parts (whatever their
-    // origin), the price-list power values of own items and the stock card.
-    const QString sql =
-        QStringLiteral("select radek.*, cenik.zvykon as cen_zvykon, cenik.vvykon as cen_vvykon, "
-                       "cenik.fproud as cen_fproud, karta.cena as karta_cena, karta.mnoz as karta_mnoz from ") +
-        Tab_polozky + QStringLiteral(" radek left join ") + Tab_cenik + QStringLiteral(" cenik on ") +
-        priceListJoin(QStringLiteral("cenik"), QStringLiteral("radek")) + QStringLiteral(" left join ") + Tab_sklad +
-        QStringLiteral(" karta on karta.stredisko = radek.stredisko and karta.cvyr = radek.cvyr and "
-                       "karta.ucet_zasob = radek.ucet_zasob where radek.zakazka = ? and radek.polozka = ? "
-                       "order by radek.komponenta, radek.soucastka");
+    // The source product with its components and parts, whatever their origin.
+    const QString sql = dotazPolozekSKartou(
+        QStringLiteral("radek.zakazka = ? and radek.polozka = ? order by radek.komponenta, radek.soucastka"));
 
     std::vector<TPolozkaMD> nove;
+    TPolozkyDB r;
     for (const TSeznamVyrobku &vybrany : seznam) {
         if (!vybrany.X && !vybrany.XX)
             continue;
@@ -120,14 +113,12 @@ void ImportujPolozky(PolozkyZakazky &strom, int zdroj, const std::vector<TSeznam
         while (dotaz.next())
             zaznamy.push_back(dotaz.record());
         for (const QSqlRecord &zaznam : zaznamy) {
-            TPolozkyDB r;
-            r.NactiPole(zaznam);
+            // The source row as it is stored (ID, DODLIST, PUVOD ... kept).
+            TPolozkaMD n = radekPolozky(zaznam, r);
             const bool jeVyrobek = r.komponenta == 0;
             if (jeVyrobek && vybrany.XX)
                 continue;
-            TPolozkaMD n;
             n.PUVODNI_ZAKAZKA = r.zakazka;
-            n.MNOZ = r.mnoz;
             n.CENA = cenaImportu(r, skupina);
             if (jeVyrobek) {
                 ++p;
@@ -150,6 +141,7 @@ void ImportujPolozky(PolozkyZakazky &strom, int zdroj, const std::vector<TSeznam
                 } else {
                     ++k;
                     n.TYP = QStringLiteral("K");
+                    n.PORADI_S = 0;
                     komponenta = r.cvyr;
                     komponentaN = r.nvyr;
                 }
@@ -164,42 +156,11 @@ void ImportujPolozky(PolozkyZakazky &strom, int zdroj, const std::vector<TSeznam
             n.POLOZKA_N = vyrobekN;
             n.CENA_CELK = n.CENA.timesRounded(n.MNOZ, DesetinyCastky);
             n.mnoz_puv = n.MNOZ;
+            // The production value follows the imported quantity.
             n.SKLAD = Money::fromSql(zaznam.value(QStringLiteral("karta_cena"))).timesRounded(n.MNOZ, DesetinyCastky);
-            n.NA_SKLADE = zaznam.value(QStringLiteral("karta_mnoz")).toDouble();
             n.vyrobek_obd = vyrobekObd;
             n.vyrobek_poz = vyrobekPoz;
             n.vyrobek_pln = vyrobekPln;
-            n.ID = r.id;
-            n.CVYR = r.cvyr;
-            n.NVYR = r.nvyr;
-            n.STREDISKO = r.stredisko;
-            n.PRIKAZ = r.prikaz;
-            n.PROVEDL = r.provedl;
-            n.DAT_POZ = r.dat_poz;
-            n.DAT_PLN = r.dat_pln;
-            n.OBDOBI = r.obdobi;
-            n.DODLIST = r.dodlist;
-            n.PUVOD = r.puvod;
-            n.ZPUSOB_UH = r.zpusob_uh;
-            n.FREKVENCE = r.frekvence;
-            n.UCET_ZASOB = r.ucet_zasob;
-            n.MJ = r.mj;
-            n.DPH = r.dph;
-            n.ROZ_X = r.roz_x;
-            n.ROZ_Y = r.roz_y;
-            n.ROZ_Z = r.roz_z;
-            n.DATUM = r.datum;
-            n.UZIV = r.uziv;
-            n.DRUH = r.druh;
-            n.HLAVNIJISTIC = r.hlavnijistic;
-            n.SOUDOBOST = r.soudobost;
-            n.POCITAT_BILANCI = r.pocitat_bilanci;
-            n.ZVYKON = r.zvykon;
-            n.VVYKON = r.vvykon;
-            n.FPROUD = r.fproud;
-            n.CEN_ZVYKON = zaznam.value(QStringLiteral("cen_zvykon")).toDouble();
-            n.CEN_VVYKON = zaznam.value(QStringLiteral("cen_vvykon")).toDouble();
-            n.CEN_FPROUD = zaznam.value(QStringLiteral("cen_fproud")).toDouble();
             DopocitejPolozku(n);
             nove.push_back(std::move(n));
         }

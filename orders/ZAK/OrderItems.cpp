@@ -105,8 +105,24 @@ bool passesInvoicing(ItemInvoicing filter, const TPolozkaMD &r)
     return true;
 }
 
-// One loaded row of polozky with the price-list values and the stock card.
-TPolozkaMD loadedRow(const QSqlRecord &rec, TPolozkyDB &db)
+
+} // namespace
+
+QString dotazPolozekSKartou(const QString &podminka)
+{
+    // The price-list values through the join on own items (a supplier item
+    // may repeat the code) and the stock card by its triple.
+    return QStringLiteral("select radek.*, cenik.zvykon as cen_zvykon, cenik.vvykon as cen_vvykon, "
+                          "cenik.fproud as cen_fproud, karta.cena as karta_cena, karta.mnoz as karta_mnoz from ") +
+           Tab_polozky + QStringLiteral(" radek left join ") + Tab_cenik + QStringLiteral(" cenik on ") +
+           priceListJoin(QStringLiteral("cenik"), QStringLiteral("radek")) + QStringLiteral(" left join ") +
+           Tab_sklad +
+           QStringLiteral(" karta on karta.stredisko = radek.stredisko and karta.cvyr = radek.cvyr and "
+                          "karta.ucet_zasob = radek.ucet_zasob where ") +
+           podminka;
+}
+
+TPolozkaMD radekPolozky(const QSqlRecord &rec, TPolozkyDB &db)
 {
     db.NactiPole(rec);
     TPolozkaMD r;
@@ -152,7 +168,6 @@ TPolozkaMD loadedRow(const QSqlRecord &rec, TPolozkyDB &db)
     r.NA_SKLADE = rec.value(QStringLiteral("karta_mnoz")).toDouble();
     return r;
 }
-} // namespace
 
 QString itemSortKey(ItemSort sort)
 {
@@ -217,16 +232,8 @@ void PolozkyZakazky::NaplnTabulkuPolozek()
     m_zobrazene.clear();
     Pocitadlo_p = Pocitadlo_k = Pocitadlo_s = 0;
     polozka_rozbalit.clear();
-    // One query: the price-list values through the join on own items (a
-    // supplier item may repeat the code) and the stock card by its triple.
-    const QString sql =
-        QStringLiteral("select radek.*, cenik.zvykon as cen_zvykon, cenik.vvykon as cen_vvykon, "
-                       "cenik.fproud as cen_fproud, karta.cena as karta_cena, karta.mnoz as karta_mnoz from ") +
-        Tab_polozky + QStringLiteral(" radek left join ") + Tab_cenik + QStringLiteral(" cenik on ") +
-        priceListJoin(QStringLiteral("cenik"), QStringLiteral("radek")) + QStringLiteral(" left join ") + Tab_sklad +
-        QStringLiteral(" karta on karta.stredisko = radek.stredisko and karta.cvyr = radek.cvyr and "
-                       "karta.ucet_zasob = radek.ucet_zasob where radek.zakazka = ? order by radek.polozka, "
-                       "radek.komponenta, radek.soucastka");
+    const QString sql = dotazPolozekSKartou(
+        QStringLiteral("radek.zakazka = ? order by radek.polozka, radek.komponenta, radek.soucastka"));
     const QSqlDatabase db = TQZ_F_DATA::instance().Connection();
     QSqlQuery dotaz = Sql::exec(db, sql, {vol_Zakazka});
     std::vector<QSqlRecord> zaznamy;
@@ -239,7 +246,7 @@ void PolozkyZakazky::NaplnTabulkuPolozek()
         const TPolozkaMD *produkt = nullptr;
         QString komponenta, komponentaN;
         for (const QSqlRecord &zaznam : zaznamy) {
-            TPolozkaMD r = loadedRow(zaznam, radekDb);
+            TPolozkaMD r = radekPolozky(zaznam, radekDb);
             Pocitadlo_p = std::max(Pocitadlo_p, r.PORADI_P);
             Pocitadlo_k = std::max(Pocitadlo_k, r.PORADI_K);
             Pocitadlo_s = std::max(Pocitadlo_s, r.PORADI_S);

@@ -1,10 +1,15 @@
 #include "core/VelorError.h"
+#include "frame/controls/TWqEdit.h"
+#include "frame/controls/TWqStatusBar.h"
+#include "frame/messages/Zpravy.h"
 #include "orders/ZAK/ItemCopy.h"
 #include "orders/ZAK/ItemMarking.h"
 #include "orders/ZAK/OrderItems.h"
+#include "orders/ZAK/QZ_U_ZAK03.h"
 #include "tests/orders/ZAK/ItemTreeFixture.h"
 #include "tests/orders/ZAK/OrderFixture.h"
 #include "tests/support/CiziZamek.h"
+#include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QTest>
@@ -86,6 +91,8 @@ private slots:
     void targetValuesRecomputed();
     void lockedTargetChangesNothing();
     void failureLeavesTargetUnchanged();
+    void windowChecksAndCopies();
+    void windowReportsFailures();
 
 private:
     TestDatabase m_database;
@@ -238,6 +245,47 @@ void TestKopiePolozek::failureLeavesTargetUnchanged()
     }
     QCOMPARE(strom(41), (QStringList{u"1/0/0 X"_s, u"3/0/0 Y"_s}));
     QCOMPARE(kcProdejZakazky(41), pred);
+}
+
+void TestKopiePolozek::windowChecksAndCopies()
+{
+    PolozkyZakazky polozky;
+    nacti(polozky);
+    oznac(polozky, {{2, 0, 0}, {2, 1, 0}});
+    TQZ_F_ZAK03 okno(nullptr);
+    okno.ZakazkaPuvodni = 40;
+    okno.konec = true;
+    okno.EditZAKAZKA->setText(u"40"_s);
+    okno.Kopie();
+    QCOMPARE(okno.StatusBar->TextChyba(), u"Nelze kopírovat zakázku samu do sebe!"_s);
+    QVERIFY(okno.konec);
+    okno.EditZAKAZKA->setText(u"41"_s);
+    okno.Kopie();
+    QVERIFY(!okno.konec);
+    QVERIFY(okno.ProvedKopii(polozky));
+    QCOMPARE(strom(41), (QStringList{u"1/0/0 X"_s, u"3/0/0 Y"_s, u"4/0/0 B"_s, u"4/1/0 BK1"_s}));
+}
+
+void TestKopiePolozek::windowReportsFailures()
+{
+    PolozkyZakazky polozky;
+    nacti(polozky);
+    oznac(polozky, {{2, 0, 0}});
+    TQZ_F_ZAK03 okno(nullptr);
+    okno.EditZAKAZKA->setText(u"41"_s);
+    ScriptedMessages zpravy;
+    {
+        CiziZamek zamek(m_database.settings(), u"zakazky"_s, idZakazky(41));
+        QVERIFY(!okno.ProvedKopii(polozky));
+    }
+    {
+        ChybaZapisu chyba(u"polozky"_s, u"insert"_s);
+        QVERIFY(!okno.ProvedKopii(polozky));
+    }
+    QCOMPARE(zpravy.shown().size(), 2);
+    QCOMPARE(zpravy.shown().at(0).text, ZamcenaVeta);
+    QVERIFY(zpravy.shown().at(1).text.contains(u"Nepodařilo se zkopírovat položky k zakázce!"_s));
+    QCOMPARE(strom(41), (QStringList{u"1/0/0 X"_s, u"3/0/0 Y"_s}));
 }
 
 QTEST_MAIN(TestKopiePolozek)
