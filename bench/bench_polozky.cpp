@@ -1,6 +1,7 @@
 // Loading and saving the item tree of an order with 5,000 items (products,
 // components, parts), measured on SQLite and, when VELOR_TEST_PG names a
-// server, on PostgreSQL: the load against the bare select of the same rows,
+// server, on PostgreSQL: the load against the bare select of the same rows
+// with their price-list values and stock cards,
 // the save (delete and insert renumbered, in one transaction) against the
 // same rows inserted by one prepared statement in one transaction. Prints the
 // times and their ratios.
@@ -71,9 +72,16 @@ void run(const char *engine, QTextStream &out)
     const qint64 load = bestOf(Repeats, [&] { polozky.NaplnTabulkuPolozek(); });
     if (std::ssize(polozky.MD_Polozky.radky) != rows)
         qFatal("the load gave %d of %d rows", static_cast<int>(polozky.MD_Polozky.radky.size()), rows);
+    // The bare work of the load: the same rows with their price-list values
+    // and stock cards, by one select.
     const qint64 bareSelect = bestOf(Repeats, [&] {
         QSqlQuery query = Sql::exec(
-            db, QStringLiteral("select * from polozky where zakazka = ? order by polozka, komponenta, soucastka"),
+            db,
+            QStringLiteral("select radek.*, cenik.zvykon, cenik.vvykon, cenik.fproud, karta.cena, karta.mnoz "
+                           "from polozky radek left join cenik on radek.cvyr = cenik.cvyr and "
+                           "coalesce(cenik.skupina, '') <> 'D' left join sklad karta on karta.stredisko = "
+                           "radek.stredisko and karta.cvyr = radek.cvyr and karta.ucet_zasob = radek.ucet_zasob "
+                           "where radek.zakazka = ? order by radek.polozka, radek.komponenta, radek.soucastka"),
             {Order});
         int read = 0;
         while (query.next())

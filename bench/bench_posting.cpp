@@ -95,11 +95,12 @@ void services(int first, int count, int size)
         header.stredisko = 1000;
         header.obdobi = 202612;
         header.datum = QDateTime(QDate(2026, 12, 14), QTime(0, 0));
-        Sql::exec(data.Connection(),
-                  QStringLiteral("insert into dodfak (cisfa, datum, pohyb, obdobi, stredisko, doklad, zapsano) "
-                                 "values (?, ?, ?, ?, ?, ?, 1)"),
-                  {header.cisfa, data.dialect().dateTimeValue(header.datum), header.pohyb, header.obdobi,
-                   header.stredisko, header.doklad});
+        // The header as the bare SQL writes it, by a statement prepared once.
+        Sql::execCached(data.Connection(),
+                        QStringLiteral("insert into dodfak (cisfa, datum, pohyb, obdobi, stredisko, doklad, zapsano) "
+                                       "values (?, ?, ?, ?, ?, ?, 1)"),
+                        {header.cisfa, data.dialect().dateTimeValue(header.datum), header.pohyb, header.obdobi,
+                         header.stredisko, header.doklad});
         TSkladPrijemData lines;
         for (int l = 0; l < Lines; ++l)
             lines.push_back(line(d, l, size));

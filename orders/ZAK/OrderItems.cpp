@@ -105,26 +105,22 @@ bool passesInvoicing(ItemInvoicing filter, const TPolozkaMD &r)
     return true;
 }
 
+// The positions of the price-list values and the stock card in the item
+// query's result, taken once from its first row.
+struct LoadedExtras {
+    int zvykon, vvykon, fproud, kartaCena, kartaMnoz;
+    explicit LoadedExtras(const QSqlRecord &columns)
+        : zvykon(columns.indexOf(QStringLiteral("cen_zvykon"))), vvykon(columns.indexOf(QStringLiteral("cen_vvykon"))),
+          fproud(columns.indexOf(QStringLiteral("cen_fproud"))), kartaCena(columns.indexOf(QStringLiteral("karta_cena"))),
+          kartaMnoz(columns.indexOf(QStringLiteral("karta_mnoz")))
+    {
+    }
+};
 
-} // namespace
-
-QString dotazPolozekSKartou(const QString &podminka)
+// One loaded row of polozky (read into db by the reader) with the price-list
+// values and the stock card.
+template <class Zdroj> TPolozkaMD loadedRow(const Zdroj &query, const LoadedExtras &extras, const TPolozkyDB &db)
 {
-    // The price-list values through the join on own items (a supplier item
-    // may repeat the code) and the stock card by its triple.
-    return QStringLiteral("select radek.*, cenik.zvykon as cen_zvykon, cenik.vvykon as cen_vvykon, "
-                          "cenik.fproud as cen_fproud, karta.cena as karta_cena, karta.mnoz as karta_mnoz from ") +
-           Tab_polozky + QStringLiteral(" radek left join ") + Tab_cenik + QStringLiteral(" cenik on ") +
-           priceListJoin(QStringLiteral("cenik"), QStringLiteral("radek")) + QStringLiteral(" left join ") +
-           Tab_sklad +
-           QStringLiteral(" karta on karta.stredisko = radek.stredisko and karta.cvyr = radek.cvyr and "
-                          "karta.ucet_zasob = radek.ucet_zasob where ") +
-           podminka;
-}
-
-TPolozkaMD radekPolozky(const QSqlRecord &rec, TPolozkyDB &db)
-{
-    db.NactiPole(rec);
     TPolozkaMD r;
     r.ID = db.id;
     r.PUVODNI_ZAKAZKA = db.puvodni_zakazka;
@@ -161,12 +157,33 @@ TPolozkaMD radekPolozky(const QSqlRecord &rec, TPolozkyDB &db)
     r.ZVYKON = db.zvykon;
     r.VVYKON = db.vvykon;
     r.FPROUD = db.fproud;
-    r.CEN_ZVYKON = rec.value(QStringLiteral("cen_zvykon")).toDouble();
-    r.CEN_VVYKON = rec.value(QStringLiteral("cen_vvykon")).toDouble();
-    r.CEN_FPROUD = rec.value(QStringLiteral("cen_fproud")).toDouble();
-    r.SKLAD = Money::fromSql(rec.value(QStringLiteral("karta_cena"))).timesRounded(r.MNOZ, DesetinyCastky);
-    r.NA_SKLADE = rec.value(QStringLiteral("karta_mnoz")).toDouble();
+    r.CEN_ZVYKON = query.value(extras.zvykon).toDouble();
+    r.CEN_VVYKON = query.value(extras.vvykon).toDouble();
+    r.CEN_FPROUD = query.value(extras.fproud).toDouble();
+    r.SKLAD = Money::fromSql(query.value(extras.kartaCena)).timesRounded(r.MNOZ, DesetinyCastky);
+    r.NA_SKLADE = query.value(extras.kartaMnoz).toDouble();
     return r;
+}
+} // namespace
+
+QString dotazPolozekSKartou(const QString &podminka)
+{
+    // The price-list values through the join on own items (a supplier item
+    // may repeat the code) and the stock card by its triple.
+    return QStringLiteral("select radek.*, cenik.zvykon as cen_zvykon, cenik.vvykon as cen_vvykon, "
+                          "cenik.fproud as cen_fproud, karta.cena as karta_cena, karta.mnoz as karta_mnoz from ") +
+           Tab_polozky + QStringLiteral(" radek left join ") + Tab_cenik + QStringLiteral(" cenik on ") +
+           priceListJoin(QStringLiteral("cenik"), QStringLiteral("radek")) + QStringLiteral(" left join ") +
+           Tab_sklad +
+           QStringLiteral(" karta on karta.stredisko = radek.stredisko and karta.cvyr = radek.cvyr and "
+                          "karta.ucet_zasob = radek.ucet_zasob where ") +
+           podminka;
+}
+
+TPolozkaMD radekPolozky(const QSqlRecord &rec, TPolozkyDB &db)
+{
+    db.NactiPole(rec);
+    return loadedRow(rec, LoadedExtras(rec), db);
 }
 
 QString itemSortKey(ItemSort sort)
@@ -232,21 +249,24 @@ void PolozkyZakazky::NaplnTabulkuPolozek()
     m_zobrazene.clear();
     Pocitadlo_p = Pocitadlo_k = Pocitadlo_s = 0;
     polozka_rozbalit.clear();
+    // One query: the price-list values through the join on own items (a
+    // supplier item may repeat the code) and the stock card by its triple.
     const QString sql = dotazPolozekSKartou(
         QStringLiteral("radek.zakazka = ? order by radek.polozka, radek.komponenta, radek.soucastka"));
     const QSqlDatabase db = TQZ_F_DATA::instance().Connection();
     QSqlQuery dotaz = Sql::exec(db, sql, {vol_Zakazka});
-    std::vector<QSqlRecord> zaznamy;
-    while (dotaz.next())
-        zaznamy.push_back(dotaz.record());
-    if (!zaznamy.empty()) {
-        const ProgressScope prubeh(QStringLiteral("Probíhá načítání položek ..."), std::ssize(zaznamy), 10);
-        MD_Polozky.radky.reserve(zaznamy.size());
-        TPolozkyDB radekDb;
+    TPolozkyDB radekDb;
+    RowIO::ResultReader ctecka(Tab_polozky, radekDb.pole(), RowIO::Matching::Strict);
+    const LoadedExtras extras(dotaz.record());
+    while (dotaz.next()) {
+        ctecka.read(dotaz);
+        MD_Polozky.radky.push_back(loadedRow(dotaz, extras, radekDb));
+    }
+    if (!MD_Polozky.radky.empty()) {
+        const ProgressScope prubeh(QStringLiteral("Probíhá načítání položek ..."), std::ssize(MD_Polozky.radky), 10);
         const TPolozkaMD *produkt = nullptr;
         QString komponenta, komponentaN;
-        for (const QSqlRecord &zaznam : zaznamy) {
-            TPolozkaMD r = radekPolozky(zaznam, radekDb);
+        for (TPolozkaMD &r : MD_Polozky.radky) {
             Pocitadlo_p = std::max(Pocitadlo_p, r.PORADI_P);
             Pocitadlo_k = std::max(Pocitadlo_k, r.PORADI_K);
             Pocitadlo_s = std::max(Pocitadlo_s, r.PORADI_S);
@@ -277,9 +297,8 @@ void PolozkyZakazky::NaplnTabulkuPolozek()
                 r.KOMPONENTA_N = komponentaN;
             }
             DopocitejPolozku(r);
-            MD_Polozky.radky.push_back(std::move(r));
-            if (MD_Polozky.radky.back().PORADI_K == 0)
-                produkt = &MD_Polozky.radky.back();
+            if (r.PORADI_K == 0)
+                produkt = &r;
             PrubehPosun();
         }
     }
@@ -327,6 +346,9 @@ void PolozkyZakazky::ZapisPolozek(int zakazka, bool jenPovolene) const
     QString kod, nazev;
     std::vector<TPolozkyDB> radky;
     radky.reserve(poradi.size());
+    // Every row starts as a copy of one new record: constructing a record
+    // asks for today's date, which costs a time-zone lookup per row.
+    const TPolozkyDB novy;
     for (const TPolozkaMD *r : poradi) {
         if (r->TYP.isEmpty()) {
             kod = r->POLOZKA;
@@ -343,7 +365,7 @@ void PolozkyZakazky::ZapisPolozek(int zakazka, bool jenPovolene) const
             nazev = r->SOUCASTKA_N;
             ++s;
         }
-        TPolozkyDB radek;
+        TPolozkyDB radek = novy;
         radek.zakazka = zakazka;
         radek.puvodni_zakazka = r->PUVODNI_ZAKAZKA;
         radek.polozka = p;
