@@ -2,11 +2,14 @@
 
 #include "frame/entry/VstupyFrame.h"
 #include "masterdata/VstupyMasterdata.h"
+#include "orders/ZAK/ItemMarking.h"
+#include "orders/ZAK/QZ_U_FCE_ZAKAZKY.h"
 #include "orders/ZAK/QZ_U_ZAK01.h"
 #include "orders/ZAK/QZ_U_ZAK01P.h"
-#include "orders/ZAK/QZ_U_FCE_ZAKAZKY.h"
 #include "orders/ZAK/QZ_U_ZAK02.h"
 #include "orders/ZAK/QZ_U_ZAK02D.h"
+#include "orders/ZAK/QZ_U_ZAK03.h"
+#include "orders/ZAK/QZ_U_ZAK04.h"
 #include "orders/ZAK/QZ_U_ZAK08.h"
 #include "orders/ZAK/QZ_U_ZAK10.h"
 
@@ -58,4 +61,22 @@ void RegistrujOrders()
     VstupyOrders::Polozky::Detail.registruj([](TTypAkce akce, const QString &akce1, PolozkyZakazky &polozky) {
         return VytvorZAK02D().PolozkaSpust(akce, akce1, polozky);
     });
+
+    // Marking, the take-over into an invoice, the copy and the import of
+    // items work on the item tree in memory.
+    namespace P = VstupyOrders::Polozky;
+    P::Oznacit.registruj([](PolozkyZakazky &polozky) { OznacPolozku(polozky, false); });
+    P::OznacitVyrobek.registruj([](PolozkyZakazky &polozky) { OznacPolozku(polozky, true); });
+    P::OznacitVse.registruj([](PolozkyZakazky &polozky) { OznacVse(polozky); });
+    P::ZrusitOznaceni.registruj([](PolozkyZakazky &polozky) { ZrusOznaceniVse(polozky); });
+    P::PrevzetiDoFaktury.registruj([](PolozkyZakazky &polozky) {
+        const auto &faktura = VstupyFrame::Fakturace::FakturaZeZakazky.funkce();
+        return faktura && faktura(polozky.vol_Zakazka, polozky.MD_Polozky);
+    });
+    P::Kopie.registruj([](PolozkyZakazky &polozky) {
+        TQZ_F_ZAK03 okno(nullptr);
+        okno.ZakazkaKopiePolozekSpust(polozky, polozky.vol_Zakazka);
+    });
+    P::ImportZeZakazky.registruj(
+        [](PolozkyZakazky &polozky) { return VytvorZAK04().ZakazkaImportSpust(polozky) == 1; });
 }

@@ -11,6 +11,7 @@
 #include "frame/messages/QZ_U_SYS00.h"
 #include "frame/pattern/PriceListJoin.h"
 #include "orders/ZAK/ChoiceKeys.h"
+#include "orders/ZAK/ProgressScope.h"
 #include "records/TPolozkyDB.h"
 #include "records/TZakazky.h"
 #include "services/Opravneni.h"
@@ -33,16 +34,6 @@ constexpr KlicVolby<ItemInvoicing> ItemInvoicingKeys[] = {{ItemInvoicing::ToInvo
 constexpr KlicVolby<ItemTree> ItemTreeKeys[] = {{ItemTree::Products, "polozky"},
                                                 {ItemTree::Whole, "polozkykomponenty"},
                                                 {ItemTree::OneProduct, "polozkykompjeden"}};
-
-// The progress window of a walk over the rows, closed however the walk ends.
-class Prubeh
-{
-public:
-    Prubeh(const QString &popis, qsizetype pocet) { PrubehInit(QString(), popis, static_cast<int>(pocet), 10); }
-    ~Prubeh() { PrubehKonec(); }
-    Prubeh(const Prubeh &) = delete;
-    Prubeh &operator=(const Prubeh &) = delete;
-};
 
 int compareText(const QString &a, const QString &b)
 {
@@ -128,7 +119,7 @@ struct LoadedExtras {
 
 // One loaded row of polozky (read into db by the reader) with the price-list
 // values and the stock card.
-TPolozkaMD loadedRow(const QSqlQuery &query, const LoadedExtras &extras, const TPolozkyDB &db)
+template <class Zdroj> TPolozkaMD loadedRow(const Zdroj &query, const LoadedExtras &extras, const TPolozkyDB &db)
 {
     TPolozkaMD r;
     r.ID = db.id;
@@ -174,6 +165,26 @@ TPolozkaMD loadedRow(const QSqlQuery &query, const LoadedExtras &extras, const T
     return r;
 }
 } // namespace
+
+QString dotazPolozekSKartou(const QString &podminka)
+{
+    // The price-list values through the join on own items (a supplier item
+    // may repeat the code) and the stock card by its triple.
+    return QStringLiteral("select radek.*, cenik.zvykon as cen_zvykon, cenik.vvykon as cen_vvykon, "
+                          "cenik.fproud as cen_fproud, karta.cena as karta_cena, karta.mnoz as karta_mnoz from ") +
+           Tab_polozky + QStringLiteral(" radek left join ") + Tab_cenik + QStringLiteral(" cenik on ") +
+           priceListJoin(QStringLiteral("cenik"), QStringLiteral("radek")) + QStringLiteral(" left join ") +
+           Tab_sklad +
+           QStringLiteral(" karta on karta.stredisko = radek.stredisko and karta.cvyr = radek.cvyr and "
+                          "karta.ucet_zasob = radek.ucet_zasob where ") +
+           podminka;
+}
+
+TPolozkaMD radekPolozky(const QSqlRecord &rec, TPolozkyDB &db)
+{
+    db.NactiPole(rec);
+    return loadedRow(rec, LoadedExtras(rec), db);
+}
 
 QString itemSortKey(ItemSort sort)
 {
@@ -240,14 +251,8 @@ void PolozkyZakazky::NaplnTabulkuPolozek()
     polozka_rozbalit.clear();
     // One query: the price-list values through the join on own items (a
     // supplier item may repeat the code) and the stock card by its triple.
-    const QString sql =
-        QStringLiteral("select radek.*, cenik.zvykon as cen_zvykon, cenik.vvykon as cen_vvykon, "
-                       "cenik.fproud as cen_fproud, karta.cena as karta_cena, karta.mnoz as karta_mnoz from ") +
-        Tab_polozky + QStringLiteral(" radek left join ") + Tab_cenik + QStringLiteral(" cenik on ") +
-        priceListJoin(QStringLiteral("cenik"), QStringLiteral("radek")) + QStringLiteral(" left join ") + Tab_sklad +
-        QStringLiteral(" karta on karta.stredisko = radek.stredisko and karta.cvyr = radek.cvyr and "
-                       "karta.ucet_zasob = radek.ucet_zasob where radek.zakazka = ? order by radek.polozka, "
-                       "radek.komponenta, radek.soucastka");
+    const QString sql = dotazPolozekSKartou(
+        QStringLiteral("radek.zakazka = ? order by radek.polozka, radek.komponenta, radek.soucastka"));
     const QSqlDatabase db = TQZ_F_DATA::instance().Connection();
     QSqlQuery dotaz = Sql::exec(db, sql, {vol_Zakazka});
     TPolozkyDB radekDb;
@@ -258,7 +263,7 @@ void PolozkyZakazky::NaplnTabulkuPolozek()
         MD_Polozky.radky.push_back(loadedRow(dotaz, extras, radekDb));
     }
     if (!MD_Polozky.radky.empty()) {
-        const Prubeh prubeh(QStringLiteral("Probíhá načítání položek ..."), std::ssize(MD_Polozky.radky));
+        const ProgressScope prubeh(QStringLiteral("Probíhá načítání položek ..."), std::ssize(MD_Polozky.radky), 10);
         const TPolozkaMD *produkt = nullptr;
         QString komponenta, komponentaN;
         for (TPolozkaMD &r : MD_Polozky.radky) {
@@ -334,7 +339,7 @@ void PolozkyZakazky::ZapisPolozek(int zakazka, bool jenPovolene) const
     }
     if (poradi.empty())
         return;
-    const Prubeh prubeh(QStringLiteral("Probíhá zápis položek ..."), std::ssize(poradi));
+    const ProgressScope prubeh(QStringLiteral("Probíhá zápis položek ..."), std::ssize(poradi), 10);
     int p = 0;
     int k = 0;
     int s = 0;

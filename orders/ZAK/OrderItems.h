@@ -6,6 +6,9 @@
 #include "records/TPolozkyMD.h"
 
 #include <QString>
+
+class QSqlRecord;
+class TPolozkyDB;
 #include <vector>
 
 // The sorts of the item tree, by their saved keys "polozka", "ozn", "nvyr",
@@ -23,6 +26,15 @@ QString itemInvoicingKey(ItemInvoicing filter);
 ItemInvoicing itemInvoicingOfKey(const QString &key); // unknown: All
 QString itemTreeKey(ItemTree tree);
 ItemTree itemTreeOfKey(const QString &key); // unknown: Products
+
+// The select of item rows with the power values of their own price-list
+// item (cen_zvykon, cen_vvykon, cen_fproud) and the price and quantity of
+// their stock card (karta_cena, karta_mnoz); the condition follows "where".
+QString dotazPolozekSKartou(const QString &podminka);
+// One row of that select as a row of the item tree: the stored columns, the
+// price-list values and SKLAD / NA_SKLADE from the card; the tree's own
+// columns (TYP, the path codes, vyrobek_*) are left to the caller.
+TPolozkaMD radekPolozky(const QSqlRecord &rec, TPolozkyDB &db);
 
 // The caption of the item tree for the order and the filters.
 QString itemTreeCaption(int zakazka, const QString &nazev, ItemInvoicing filter, ItemTree tree);

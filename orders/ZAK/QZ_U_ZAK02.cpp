@@ -139,6 +139,7 @@ TQZ_F_ZAK02::TQZ_F_ZAK02(QWidget *parent) : QDialog(parent)
     connect(AZruseni, &QAction::triggered, this, [this] { ProvedAkci(AkceDelete); });
     connect(APrepocitani, &QAction::triggered, this, &TQZ_F_ZAK02::Prepocitani);
     const auto naOznacenych = [this](const Vstup<void(PolozkyZakazky &)> &vstup, bool obnovit) {
+        StatusBar->SkryjChybu();
         if (!Polozky.Klic.ExistujiOznacenePolozky(Polozky.MD_Polozky)) {
             StatusBar->ZobrazChybu(Oznacene);
             return;
@@ -185,9 +186,16 @@ TQZ_F_ZAK02::TQZ_F_ZAK02(QWidget *parent) : QDialog(parent)
     connect(AOznacitVse, &QAction::triggered, this, [oznac] { oznac(P::OznacitVse); });
     connect(AOznaceniZrusit, &QAction::triggered, this, [oznac] { oznac(P::ZrusitOznaceni); });
     connect(APrevzeti, &QAction::triggered, this, [this] {
-        const auto &okno = P::PrevzetiDoFaktury.funkce();
-        if (!okno || !okno(Polozky))
+        StatusBar->SkryjChybu();
+        if (!Polozky.Klic.ExistujiOznacenePolozky(Polozky.MD_Polozky)) {
+            StatusBar->ZobrazChybu(Oznacene);
             return;
+        }
+        const auto &okno = P::PrevzetiDoFaktury.funkce();
+        if (!okno || !okno(Polozky)) {
+            DBGridPolozky->setFocus();
+            return;
+        }
         try {
             Polozky.NaplnTabulkuPolozek();
         } catch (const VelorError &chyba) {
@@ -542,7 +550,8 @@ void TQZ_F_ZAK02::NastavAkce()
     APrepocitani->setEnabled(zmena && radky && oprava);
     AZruseni->setEnabled(zmena && radky && zruseni);
     AKopie->setEnabled(prevzeti && P::Kopie.registrovan());
-    APrevzeti->setEnabled(prevzeti && P::PrevzetiDoFaktury.registrovan());
+    APrevzeti->setEnabled(prevzeti && P::PrevzetiDoFaktury.registrovan() &&
+                          VstupyFrame::Fakturace::FakturaZeZakazky.registrovan());
     AObjednavka->setEnabled(prevzeti && P::Objednavka.registrovan());
     AOznacitVse->setEnabled(prevzeti && P::OznacitVse.registrovan());
     AOznaceniZrusit->setEnabled(prevzeti && P::ZrusitOznaceni.registrovan());

@@ -1,6 +1,7 @@
 #include "frame/controls/TWqDBGrid.h"
 #include "frame/controls/TWqEdit.h"
 #include "frame/controls/TWqStatusBar.h"
+#include "frame/entry/VstupyFrame.h"
 #include "orders/VstupyOrders.h"
 #include "orders/ZAK/QZ_U_ZAK01.h"
 #include "orders/ZAK/QZ_U_ZAK02.h"
@@ -37,6 +38,7 @@ void zaregistrujOkna()
     for (const auto *vstup : {&P::ImportZeZakazky, &P::ImportZeSouboru, &P::PrevzetiDoFaktury})
         vstup->registruj([](PolozkyZakazky &) { return false; });
     P::Nahrada.registruj([](const QString &, const QString &, int, int, int) {});
+    VstupyFrame::Fakturace::FakturaZeZakazky.registruj([](int, TPolozkyMDData &) { return false; });
 }
 
 void zrusOkna()
@@ -48,6 +50,7 @@ void zrusOkna()
     for (const auto *vstup : {&P::ImportZeZakazky, &P::ImportZeSouboru, &P::PrevzetiDoFaktury})
         vstup->zrus();
     P::Nahrada.zrus();
+    VstupyFrame::Fakturace::FakturaZeZakazky.zrus();
 }
 
 // The tree of the order in the mode, showing every row.
