@@ -5,6 +5,7 @@
 #include "orders/ZAK/QZ_U_ZAK01.h"
 #include "orders/ZAK/QZ_U_ZAK01P.h"
 #include "orders/ZAK/QZ_U_ZAK02.h"
+#include "orders/ZAK/QZ_U_ZAK05.h"
 
 namespace
 {
@@ -42,4 +43,6 @@ void RegistrujOrders()
     });
     VstupyOrders::Zakazky::ZapisPolozky.registruj(
         [](int zakazka) { polozkyKopie().ZapisPolozek(zakazka, true); });
+    // The offer is made for each call.
+    VstupyOrders::Zakazky::Nabidka.registruj([](int zakazka) { TQZ_F_ZAK05().ZakazkyNabidkaSpust(zakazka); });
 }

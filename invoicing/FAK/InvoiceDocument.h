@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/output/Word.h"
 #include "invoicing/FAK/InvoiceDocumentSource.h"
 
 #include <QByteArray>
@@ -28,5 +29,3 @@ BuiltInvoiceDocument buildInvoiceDocument(const InvoiceDocumentSource &zdroj, co
 // LibreOffice says so; a failure shows its error and gives false.
 bool VytvorDokumentFaktury(const InvoiceDocumentSource &zdroj, const QString &kod, bool archiv,
                            QByteArray &obsah, int kopie);
-
-inline const QString TextWordNeniProTisk = QStringLiteral("Není nainstalován WORD, použijte standardní tisk");
