@@ -336,7 +336,7 @@ void TestNabidka::recapFailureShown()
 {
     // A base whose VAT leaves the range of the computation.
     zakazka({30, u"Přípojka"_s});
-    polozka(30, 1, 0, 0, u"VELKA"_s, u"Velká"_s, 21, 1, u"200000000000000"_s, u"200000000000000"_s);
+    polozka(30, 1, 0, 0, u"VELKA"_s, u"Velká"_s, 21, 1, u"900000000000000"_s, u"900000000000000"_s);
     TQZ_F_ZAK05 okno;
     okno.Priprav(30);
     QCOMPARE(m_messages.shown().size(), 1);
