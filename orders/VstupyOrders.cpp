@@ -10,6 +10,7 @@
 #include "orders/ZAK/QZ_U_ZAK02D.h"
 #include "orders/ZAK/QZ_U_ZAK03.h"
 #include "orders/ZAK/QZ_U_ZAK04.h"
+#include "orders/ZAK/QZ_U_ZAK05.h"
 #include "orders/ZAK/QZ_U_ZAK08.h"
 #include "orders/ZAK/QZ_U_ZAK10.h"
 
@@ -79,4 +80,6 @@ void RegistrujOrders()
     });
     P::ImportZeZakazky.registruj(
         [](PolozkyZakazky &polozky) { return VytvorZAK04().ZakazkaImportSpust(polozky) == 1; });
+    // The offer is made for each call.
+    VstupyOrders::Zakazky::Nabidka.registruj([](int zakazka) { TQZ_F_ZAK05().ZakazkyNabidkaSpust(zakazka); });
 }

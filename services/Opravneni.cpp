@@ -3,6 +3,7 @@
 #include "db/QZ_U_DATA.h"
 #include "db/Session.h"
 #include "db/Sql.h"
+#include "db/Tabulky.h"
 
 #include <QSqlQuery>
 #include <algorithm>
@@ -10,11 +11,6 @@
 
 namespace
 {
-const QString Tab_cis01 = QStringLiteral("cis01");
-const QString Tab_cis12d = QStringLiteral("cis12d");
-const QString Tab_cis13 = QStringLiteral("cis13");
-const QString Tab_cis14 = QStringLiteral("cis14");
-
 const QString VsechnaPrava = QStringLiteral("PANZ");
 const QString ZadnaPrava = QStringLiteral("    ");
 

@@ -299,8 +299,14 @@ void WordTisk(int akce, int tiskarna)
 {
     if (akce != WordAkcePrint)
         return;
+    WordTiskNaTiskarne(nazevTiskarny(tiskarna));
+}
+
+void WordTiskNaTiskarne(const QString &nazev)
+{
+    if (nazev.isEmpty())
+        throw VelorError(QStringLiteral("Není vybrána žádná tiskárna."));
     const DocxDocument &d = dokument();
-    const QString nazev = nazevTiskarny(tiskarna);
     const auto slozka = soukromaSlozka();
     const QString docx = QDir(slozka->path()).filePath(QStringLiteral("dokument.docx"));
     d.save(docx);

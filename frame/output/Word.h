@@ -20,6 +20,9 @@ struct WordProstredi {
 };
 WordProstredi &wordProstredi();
 
+// The message when a document is to be printed and cannot be.
+inline const QString TextWordNeniProTisk = QStringLiteral("Není nainstalován WORD, použijte standardní tisk");
+
 // Ordinal of the print action, the only one WordTisk acts on.
 constexpr int WordAkcePrint = 10;
 
@@ -62,6 +65,9 @@ void WordVlozSchranku();
 // For WordAkcePrint prints on the printer at that position of the system's
 // list (below -1: the program's current printer); other actions do nothing.
 void WordTisk(int akce, int tiskarna);
+// Prints on the printer of that name; nothing of the program's printer
+// choice changes.
+void WordTiskNaTiskarne(const QString &tiskarna);
 void WordUlozJako(const QString &soubor);
 // Closes without saving; deletes soubor when it is given.
 void WordZavri(const QString &soubor);

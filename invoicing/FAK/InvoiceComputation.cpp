@@ -1,29 +1,16 @@
 #include "invoicing/FAK/InvoiceComputation.h"
 
-#include "core/Cisla.h"
 #include "core/Rounding.h"
-#include "core/VelorError.h"
 #include "frame/output/NumberMask.h"
+#include "frame/output/RecapText.h"
+#include "services/DocumentPlaceholders.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace
 {
 const QString MaskaCastky = QStringLiteral("### ### ##0.00");
 const QString MaskaProcenta = QStringLiteral("##0.00");
-// Far below what the money type holds, far above any real invoice.
-constexpr long double NejvyssiCastka = 1.0e14L;
-
-// R2(amount × factor / divisor), worked on the ten-thousandths of the
-// amount so that an exact half haléř is a tie and goes to the even haléř.
-Money r2(Money castka, long double cinitel, long double delitel = 1)
-{
-    const long double desetitisiciny = static_cast<long double>(castka.raw()) * cinitel / delitel;
-    if (!(std::fabs(desetitisiciny) < NejvyssiCastka * Money::Scale))
-        throw VelorError(QStringLiteral("Částka je příliš velká pro výpočet faktury."));
-    return Money::fromRaw(static_cast<qint64>(RoundTo(desetitisiciny, -DesetinyCastky)));
-}
 
 QString castka(Money hodnota)
 {
@@ -88,7 +75,7 @@ void discountLines(InvoiceResult &v, std::vector<RecapRow> &sazby)
         if (!isRated(p) || !isBaseLine(p))
             continue;
         faktura_celkem &s = accumulator(v.suma, p.DPH);
-        p.POSLEVE_P = r2(p.CENA_CELK, s.koef);
+        p.POSLEVE_P = roundedAmount(p.CENA_CELK, s.koef);
         p.SLEVA_P = p.POSLEVE_P - p.CENA_CELK;
         s.kontrola += p.POSLEVE_P;
         f += p.POSLEVE_P;
@@ -100,10 +87,10 @@ void discountLines(InvoiceResult &v, std::vector<RecapRow> &sazby)
     for (TFakturaPolozka &p : v.polozky) {
         if (!isRated(p) || !isBaseLine(p))
             continue;
-        p.POSLEVE_C = r2(p.POSLEVE_P, e);
+        p.POSLEVE_C = roundedAmount(p.POSLEVE_P, e);
         p.SLEVA_C = p.POSLEVE_C - p.POSLEVE_P;
         rekap.sleva_celkem += p.SLEVA_C;
-        p.POSLEVE_S = r2(p.POSLEVE_P, d);
+        p.POSLEVE_S = roundedAmount(p.POSLEVE_P, d);
         p.SLEVA_S = p.POSLEVE_S - p.POSLEVE_P;
         rekap.sleva_skontro += p.SLEVA_S;
     }
@@ -137,20 +124,7 @@ void discountLines(InvoiceResult &v, std::vector<RecapRow> &sazby)
 // base and VAT of the highest rate, unless that rate is 0.
 void roundTotal(const QString &zaokrouhleni, rekapitulace &rekap, std::vector<RecapRow> &sazby)
 {
-    Money cil = rekap.celkem;
-    if (zaokrouhleni == QLatin1String("100"))
-        cil = rekap.celkem.rounded(0);
-    else if (zaokrouhleni == QLatin1String("50"))
-        cil = Money::fromDouble(ZaokrouhliNaPul(rekap.celkem.toDouble()));
-    const Money rozdil = cil - rekap.celkem;
-    if (rozdil.isZero() || sazby.empty() || sazby.back().DPH == 0)
-        return;
-    RecapRow &nejvyssi = sazby.back();
-    const Money g = nejvyssi.CZK + rozdil + nejvyssi.DAN;
-    // The VAT contained in g: (1 − 100 / (DPH + 100)) × g, as g × DPH / (DPH + 100).
-    const auto dph = static_cast<long double>(nejvyssi.DPH);
-    nejvyssi.DAN = r2(g, dph, dph + 100);
-    nejvyssi.CZK = g - nejvyssi.DAN;
+    putRoundingIntoLastRow(sazby, roundedTotal(zaokrouhleni, rekap.celkem) - rekap.celkem);
 }
 
 RecapRow summaryRow(const QString &popis, const QString &sl2 = {}, const QString &sl4 = {})
@@ -216,7 +190,7 @@ InvoiceResult computeInvoice(const InvoiceInput &vstup)
                      [](const RecapRow &a, const RecapRow &b) { return a.DPH < b.DPH; });
     for (RecapRow &r : sazby) {
         if (h.cena_s_dph)
-            r.DAN = r2(r.CZK, r.DPH, 100);
+            r.DAN = vatOfBase(r.CZK, r.DPH);
         rekap.celkem += r.CZK + r.DAN;
         rekap.celkembd += r.CZK;
     }
@@ -234,12 +208,8 @@ InvoiceResult computeInvoice(const InvoiceInput &vstup)
         h.p_mesto = h.o_mesto;
     }
     for (RecapRow &r : sazby) {
-        r.SL1 = QStringLiteral("Základ daně ") +
-                NumberMask::format(static_cast<long double>(r.DPH), QString()) + QStringLiteral(" %:");
-        r.SL2 = castka(r.CZK);
+        popisSazby(r);
         if (r.DPH != 0) {
-            r.SL3 = QStringLiteral("Daň:");
-            r.SL4 = castka(r.DAN);
             if (r.DPH != vstup.DphZakl) {
                 h.DPH1 = r.DPH;
                 h.kc_zakl1 += r.CZK;
@@ -273,7 +243,7 @@ InvoiceResult computeInvoice(const InvoiceInput &vstup)
 
     h.obdobi = vstup.obdobi;
     h.d_nazban = vstup.banka.obsah;
-    h.d_ucban = vstup.banka.pred.isEmpty() ? vstup.banka.ucet : vstup.banka.pred + u'-' + vstup.banka.ucet;
+    h.d_ucban = bankAccountText(vstup.banka);
     h.d_kodban = vstup.banka.banka;
     h.kc_zaokr = rekap.celkem;
     h.kc_celk = rekap.celkembd;

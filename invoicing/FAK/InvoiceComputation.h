@@ -4,6 +4,7 @@
 #include "records/TCiselnik07.h"
 #include "records/TFakturaDetail.h"
 #include "records/TFakturaHlavicka.h"
+#include "services/VatRecap.h"
 
 #include <QDateTime>
 #include <QString>
@@ -36,15 +37,6 @@ struct rekapitulace {
     Money vyrobky;      // goods after discounts
     Money vykony;       // services after discounts
     Money zaokrouhleni; // the part of the rounding difference put into the tax base
-};
-
-// A row of the recap under the items; only rows with TISK "X" carry a rate.
-struct RecapRow {
-    QString SL1, SL2, SL3, SL4;
-    double DPH = 0;
-    Money CZK; // the rate's tax base
-    Money DAN; // the rate's VAT
-    QString TISK;
 };
 
 // A further line of the standard print: a transport text ("DOP") or a line

@@ -9,6 +9,7 @@
 #include "frame/output/NumberMask.h"
 #include "frame/output/PrintServices.h"
 #include "frame/output/Word.h"
+#include "frame/output/WordTemplateFill.h"
 
 #include <QFile>
 #include <functional>
@@ -36,17 +37,6 @@ const QStringList SloupceRekapitulace = {QStringLiteral("ZAKLAD"), QStringLitera
                                          QStringLiteral("DAN"), QStringLiteral("DAN_CZK")};
 const QString ZastupcePoznamky = QStringLiteral("#Pozn:#");
 
-// Values go into the document with this character in place of "#", so that
-// no value is ever taken for a placeholder filled after it; the last step
-// puts "#" back.
-constexpr QChar SkrytyKrizek = u'\uE000';
-
-QString bezZastupcu(QString hodnota)
-{
-    hodnota.remove(SkrytyKrizek);
-    return hodnota.replace(u'#', SkrytyKrizek);
-}
-
 QString cisloPolozky(double hodnota)
 {
     return hodnota == 0 ? QString()
@@ -65,53 +55,18 @@ QString textZnamenka(Money hodnota, const QString &zaporna, const QString &kladn
     return hodnota < Money() ? zaporna : kladna;
 }
 
-bool obsahuje(const QString &text)
-{
-    WordZacatekDokumentu();
-    return WordNajdi(text);
-}
-
-void nahradVse(const QString &zastupce, const QString &hodnota)
-{
-    WordNahradText(zastupce, bezZastupcu(hodnota), false);
-}
-
-// Replaces the first occurrence from the start of the document.
-void nahradPrvni(const QString &zastupce, const QString &hodnota)
-{
-    if (obsahuje(zastupce))
-        WordVloz(bezZastupcu(hodnota));
-}
-
-// Makes the table row of the text just found appear pocet times; with none
-// the row goes.
-void rozmnozRadek(qsizetype pocet)
-{
-    WordVyberTabulku();
-    WordZacatekRadkuTabulky();
-    WordVyberRadek();
-    if (pocet <= 0) {
-        WordVyjmi();
-        return;
-    }
-    WordKopiruj();
-    WordZacatekRadku();
-    for (qsizetype i = 1; i < pocet; ++i)
-        WordVlozSchranku();
-}
-
 // One table per suffix whose first placeholder occurs: a row per entry,
 // each filled at the first placeholders left from the start.
 void vyplnTabulky(const QStringList &sloupce, const std::vector<QStringList> &radky,
                   const std::function<void()> &poTabulce = {})
 {
     for (const QString &pripona : PriponyTabulek) {
-        if (!obsahuje(documentPlaceholder(sloupce.first() + pripona)))
+        if (!findFromStart(documentPlaceholder(sloupce.first() + pripona)))
             continue;
-        rozmnozRadek(qsizetype(radky.size()));
+        repeatFoundTableRow(qsizetype(radky.size()));
         for (const QStringList &radek : radky)
             for (qsizetype i = 0; i < sloupce.size(); ++i)
-                nahradPrvni(documentPlaceholder(sloupce[i] + pripona), radek.value(i));
+                replaceFirst(documentPlaceholder(sloupce[i] + pripona), radek.value(i));
         if (poTabulce)
             poTabulce();
     }
@@ -167,18 +122,20 @@ QStringList radkyPoznamky(const QStringList &pozn)
 // of the note.
 void vyplnZaRekapitulaci(const TFakturaHlavicka &h)
 {
-    nahradVse(QStringLiteral("#PUVKC_KC#"), castkaDokumentu(h.puvkc));
-    nahradVse(QStringLiteral("#PUVKC_TEXT#"),
-              textZnamenka(h.puvkc, QStringLiteral("Záloha/přeplatek"), QStringLiteral("Pohledávka")));
-    nahradVse(QStringLiteral("#KPLACENI#"), castkaDokumentu(h.kc_kplaceni));
-    nahradVse(QStringLiteral("#KPLACENI_TEXT#"),
-              textZnamenka(h.kc_kplaceni, QStringLiteral("Vracíme Kč"), QStringLiteral("K úhradě Kč")));
-    if (!obsahuje(ZastupcePoznamky))
+    replaceAll(QStringLiteral("#PUVKC_KC#"), castkaDokumentu(h.puvkc), false);
+    replaceAll(QStringLiteral("#PUVKC_TEXT#"),
+               textZnamenka(h.puvkc, QStringLiteral("Záloha/přeplatek"), QStringLiteral("Pohledávka")),
+               false);
+    replaceAll(QStringLiteral("#KPLACENI#"), castkaDokumentu(h.kc_kplaceni), false);
+    replaceAll(QStringLiteral("#KPLACENI_TEXT#"),
+               textZnamenka(h.kc_kplaceni, QStringLiteral("Vracíme Kč"), QStringLiteral("K úhradě Kč")),
+               false);
+    if (!findFromStart(ZastupcePoznamky))
         return;
     const QStringList radky = radkyPoznamky(h.pozn);
-    rozmnozRadek(radky.size());
+    repeatFoundTableRow(radky.size());
     for (const QString &radek : radky)
-        nahradPrvni(ZastupcePoznamky, radek);
+        replaceFirst(ZastupcePoznamky, radek);
 }
 
 void posunPrubehu(bool tisk)
@@ -191,15 +148,15 @@ void vyplnDokument(const InvoiceDocumentSource &zdroj, const TPoleSoubNahrady &h
 {
     const TFakturaHlavicka &h = zdroj.hlavicka;
     WordNahradText(documentPlaceholder(QStringLiteral("FAKTURA")), QString::number(h.cisfa), true);
-    nahradVse(documentPlaceholder(QStringLiteral("DODLIST")), QString::number(h.dodlist));
-    nahradVse(documentPlaceholder(QStringLiteral("PUV_DOKL")), QString::number(h.storno_dokladu));
+    replaceAll(documentPlaceholder(QStringLiteral("DODLIST")), QString::number(h.dodlist), false);
+    replaceAll(documentPlaceholder(QStringLiteral("PUV_DOKL")), QString::number(h.storno_dokladu), false);
     for (const TSoubNahrady &hodnota : hodnoty) {
-        nahradVse(hodnota.Text, hodnota.Nahrada);
+        replaceAll(hodnota.Text, hodnota.Nahrada, false);
         posunPrubehu(tisk);
     }
     vyplnTabulky(SloupcePolozek, radkyPolozek(zdroj));
     vyplnTabulky(SloupceRekapitulace, tisteneRadkyRekapitulace(zdroj), [&h] { vyplnZaRekapitulaci(h); });
-    WordNahradText(QString(SkrytyKrizek), QStringLiteral("#"), true);
+    restorePlaceholderMarks();
 }
 
 QByteArray obsahSouboru(const QString &soubor)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/output/Word.h"
 #include "invoicing/FAK/InvoiceDocumentSource.h"
 
 #include <QByteArray>
@@ -34,5 +35,3 @@ bool VytvorDokumentFaktury(const InvoiceDocumentSource &zdroj, const QString &ko
 // printer of that name; the current printer for an empty name. VelorError
 // when no such printer is installed.
 int wordPrinterIndex(const QString &tiskarna);
-
-inline const QString TextWordNeniProTisk = QStringLiteral("Není nainstalován WORD, použijte standardní tisk");

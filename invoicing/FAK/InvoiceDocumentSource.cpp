@@ -77,11 +77,6 @@ QString invoiceDocumentName(const QString &maska, int cisfa, int obdobi, const Q
     return NazevSouboruBezZnaku(nazev).trimmed();
 }
 
-QString documentPlaceholder(const QString &nazev)
-{
-    return u'#' + nazev + u'#';
-}
-
 QString documentAmount(Money castka, bool prazdnaNula)
 {
     return prazdnaNula && castka.isZero() ? QString() : NumberMask::format(castka, MaskaCastkyDokumentu);
@@ -95,19 +90,7 @@ TPoleSoubNahrady invoiceDocumentPlaceholders(const InvoiceDocumentSource &zdroj)
         hodnoty.append({documentPlaceholder(nazev), hodnota});
     };
 
-    for (const char *parametr :
-         {"NAZEV1", "NAZEV2", "ULICE", "PSC", "MESTO", "TELEFON", "MOBIL", "EMAIL", "WWW"})
-        pridej(QStringLiteral("DOD_") + QLatin1String(parametr), HodnotaParametru(QLatin1String(parametr)));
-
-    // The bank's row is read once and its columns taken from it.
-    HodnotaCiselniku(7, h.d_b_kod.trimmed(), QStringLiteral("obsah"), true);
-    for (const auto &[nazev, sloupec] :
-         {std::pair{"NAZEV", "obsah"}, std::pair{"BANKA", "banka"}, std::pair{"PRED", "pred"},
-          std::pair{"UCET", "ucet"}, std::pair{"SYMBOL", "symbol"}, std::pair{"SIDLO", "sidlo"}})
-        pridej(QStringLiteral("DOD_B_") + QLatin1String(nazev),
-               HodnotaCiselniku(7, h.d_b_kod.trimmed(), QLatin1String(sloupec), false).trimmed());
-    for (const char *parametr : {"ICO", "DRC", "REJSTRIK"})
-        pridej(QStringLiteral("DOD_") + QLatin1String(parametr), HodnotaParametru(QLatin1String(parametr)));
+    hodnoty.append(supplierPlaceholders(bankOfCode(h.d_b_kod.trimmed())));
 
     // The recipient, or the customer's name and address without one.
     const bool prijemce = !h.p_nazev1.trimmed().isEmpty();

@@ -4,6 +4,7 @@
 #include "invoicing/FAK/InvoiceComputation.h"
 #include "records/TFakturaDetail.h"
 #include "records/TFakturaHlavicka.h"
+#include "services/DocumentPlaceholders.h"
 
 #include <QString>
 #include <vector>
@@ -43,5 +44,3 @@ TPoleSoubNahrady invoiceDocumentPlaceholders(const InvoiceDocumentSource &zdroj)
 
 // Amounts as the documents print them; zero as an empty text where asked.
 QString documentAmount(Money castka, bool prazdnaNula);
-// A placeholder as templates write it: "#" + name + "#".
-QString documentPlaceholder(const QString &nazev);

@@ -1,0 +1,63 @@
+#include "orders/ZAK/OfferReport.h"
+
+#include "db/Parametry.h"
+#include "frame/output/RecapText.h"
+#include "services/DocumentPlaceholders.h"
+
+namespace
+{
+ReportTable radkyNabidky(const OfferSource &zdroj)
+{
+    ReportTable radky({QStringLiteral("CVYR"), QStringLiteral("NVYR"), QStringLiteral("MJ"),
+                       QStringLiteral("UJ"), QStringLiteral("DPH"), QStringLiteral("MNOZ"),
+                       QStringLiteral("CENA"), QStringLiteral("CENA_CELK"), QStringLiteral("SKLAD")});
+    for (const TPolozkaMD *p : offerLines(zdroj))
+        radky.appendRow({p->CVYR, p->NVYR, p->MJ, p->UJ, p->DPH, p->MNOZ, QVariant::fromValue(p->CENA),
+                         QVariant::fromValue(p->CENA_CELK), QVariant::fromValue(p->SKLAD)});
+    return radky;
+}
+
+ReportTable rekapitulaceNabidky(const OfferSource &zdroj)
+{
+    ReportTable radky({QStringLiteral("SL1"), QStringLiteral("SL2"), QStringLiteral("SL3"),
+                       QStringLiteral("SL4"), QStringLiteral("DPH"), QStringLiteral("CZK"),
+                       QStringLiteral("DAN"), QStringLiteral("TISK")});
+    for (const RecapRow *r : offerRecapRows(zdroj))
+        radky.appendRow({r->SL1, r->SL2, r->SL3, r->SL4, r->DPH, QVariant::fromValue(r->CZK),
+                         QVariant::fromValue(r->DAN), r->TISK});
+    return radky;
+}
+} // namespace
+
+VystupSestavy offerReport(const OfferSource &zdroj)
+{
+    VystupSestavy vystup;
+    vystup.JmSest = QStringLiteral("R_ZAK05");
+    vystup.NazSest = QStringLiteral("Nabídka k zakázce č. : ") + QString::number(zdroj.zakazka) +
+                     QStringLiteral("  ") + zdroj.nazev;
+    QHash<QString, QString> &p = vystup.parametry;
+    p.insert(QStringLiteral("TxBezDph"), zdroj.mena + QStringLiteral(" bez DPH"));
+    p.insert(QStringLiteral("TxNabCena"), QStringLiteral("Nabídková cena ") + zdroj.mena);
+    for (const char *parametr :
+         {"ICO", "DRC", "NAZEV1", "NAZEV2", "ULICE", "PSC", "MESTO", "TELEFON", "MOBIL", "EMAIL"}) {
+        const QString nazev = QLatin1String(parametr);
+        p.insert(QStringLiteral("DOD_") + (nazev == QLatin1String("ICO") ? nazev : nazev.toLower()),
+                 HodnotaParametru(nazev));
+    }
+    p.insert(QStringLiteral("DOD_nazban"), zdroj.banka.obsah.trimmed());
+    p.insert(QStringLiteral("DOD_ucban"), bankAccountText(zdroj.banka).trimmed());
+    p.insert(QStringLiteral("DOD_kodban"), zdroj.banka.banka.trimmed());
+    const OfferCustomer &o = zdroj.odberatel;
+    p.insert(QStringLiteral("P_ICO"), QString::number(o.ico));
+    p.insert(QStringLiteral("P_DRC"), o.drc);
+    p.insert(QStringLiteral("P_nazev1"), o.nazev1);
+    p.insert(QStringLiteral("P_nazev2"), o.nazev2);
+    p.insert(QStringLiteral("P_ulice"), o.ulice);
+    p.insert(QStringLiteral("P_psc"), o.psc);
+    p.insert(QStringLiteral("P_mesto"), o.mesto);
+    p.insert(QStringLiteral("Celkem_bd"), recapAmount(zdroj.rekap.celkembd));
+    p.insert(QStringLiteral("Celkem"), recapAmount(zdroj.rekap.celkem));
+    vystup.tabulky.insert(QStringLiteral("DS_Radky"), radkyNabidky(zdroj));
+    vystup.tabulky.insert(QStringLiteral("DS_Rekap"), rekapitulaceNabidky(zdroj));
+    return vystup;
+}
