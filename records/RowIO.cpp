@@ -296,6 +296,7 @@ std::vector<Assignment> assignments(const QSqlDatabase &db, const Schema::Table 
     const Dialect dialect = Dialect::of(db);
     const QStringList live = StatementCache::liveColumns(db, table.name);
     std::vector<Assignment> result;
+    result.reserve(fields.size());
     for (const Field &field : fields) {
         const Schema::Column *column = table.column(field.column);
         if (!column)
@@ -321,13 +322,18 @@ const Schema::Column *identityOf(const Schema::Table &table)
     return nullptr;
 }
 
-void readRow(const QSqlRecord &row, const Schema::Table *table, const QString &tableName,
-             const Fields &fields, Matching matching)
+// The position in the row of each field's column; a field without its column
+// is left out (Tolerant, guarded) or an error.
+std::vector<MatchedColumn> matchColumns(const QSqlRecord &row, const Schema::Table *table, const QString &tableName,
+                                        const Fields &fields, Matching matching)
 {
     QHash<QString, int> positions;
     for (int i = 0; i < row.count(); ++i)
         positions.insert(row.fieldName(i).toLower(), i);
-    for (const Field &field : fields) {
+    std::vector<MatchedColumn> matched;
+    matched.reserve(fields.size());
+    for (qsizetype i = 0; i < std::ssize(fields); ++i) {
+        const Field &field = fields[i];
         const auto found = positions.constFind(field.column);
         if (found == positions.cend()) {
             if (matching == Matching::Tolerant || field.guarded)
@@ -335,8 +341,16 @@ void readRow(const QSqlRecord &row, const Schema::Table *table, const QString &t
             throw VelorError(
                 QStringLiteral("Řádek tabulky %1 nemá sloupec %2.").arg(tableName, field.column));
         }
-        readInto(field.target, row.value(*found), table ? table->column(field.column) : nullptr);
+        matched.push_back({i, *found, table ? table->column(field.column) : nullptr});
     }
+    return matched;
+}
+
+void readRow(const QSqlRecord &row, const Schema::Table *table, const QString &tableName,
+             const Fields &fields, Matching matching)
+{
+    for (const MatchedColumn &m : matchColumns(row, table, tableName, fields, matching))
+        readInto(fields[m.field].target, row.value(m.position), m.described);
 }
 
 // A value of an edit buffer, held with the type of its record field, as
@@ -519,6 +533,21 @@ void read(const QSqlRecord &row, const Schema::Table &table, const Fields &field
 void read(const QSqlRecord &row, const QString &tableName, const Fields &fields, Matching matching)
 {
     readRow(row, Schema::table(tableName), tableName, fields, matching);
+}
+
+ResultReader::ResultReader(const QString &tableName, Fields fields, Matching matching)
+    : m_table(Schema::table(tableName)), m_tableName(tableName), m_fields(std::move(fields)), m_matching(matching)
+{
+}
+
+void ResultReader::read(const QSqlQuery &query)
+{
+    if (!m_matched) {
+        m_positions = matchColumns(query.record(), m_table, m_tableName, m_fields, m_matching);
+        m_matched = true;
+    }
+    for (const MatchedColumn &m : m_positions)
+        readInto(m_fields[m.field].target, query.value(m.position), m.described);
 }
 
 void readValue(const Target &target, const QVariant &value, const Schema::Column *column)

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
 #include <variant>
@@ -48,6 +49,34 @@ void read(const QSqlRecord &row, const Schema::Table &table, const Fields &field
 // The same for a table named by its name: the described column types are
 // used when the description has it, else the values' own types.
 void read(const QSqlRecord &row, const QString &tableName, const Fields &fields, Matching matching);
+
+// Reads the rows of one result, one after another, into the same fields:
+// the result's columns are matched to the fields once, at the first row, and
+// every row is then read by position. A long result is thus read without a
+// record and a name lookup per row.
+// A field matched to its column: its index among the fields, the column's
+// position in the row and its description (null when not described).
+struct MatchedColumn {
+    qsizetype field;
+    int position;
+    const Schema::Column *described;
+};
+
+class ResultReader
+{
+public:
+    ResultReader(const QString &tableName, Fields fields, Matching matching);
+    // Copies the query's current row into the fields, as read() does.
+    void read(const QSqlQuery &query);
+
+private:
+    const Schema::Table *m_table;
+    QString m_tableName;
+    Fields m_fields;
+    Matching m_matching;
+    std::vector<MatchedColumn> m_positions;
+    bool m_matched = false;
+};
 
 // Inserts the fields as a new row (the identity is never written) and returns
 // the identity the database gave, or 0 for a table without one.

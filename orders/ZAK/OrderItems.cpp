@@ -114,10 +114,22 @@ bool passesInvoicing(ItemInvoicing filter, const TPolozkaMD &r)
     return true;
 }
 
-// One loaded row of polozky with the price-list values and the stock card.
-TPolozkaMD loadedRow(const QSqlRecord &rec, TPolozkyDB &db)
+// The positions of the price-list values and the stock card in the item
+// query's result, taken once from its first row.
+struct LoadedExtras {
+    int zvykon, vvykon, fproud, kartaCena, kartaMnoz;
+    explicit LoadedExtras(const QSqlRecord &columns)
+        : zvykon(columns.indexOf(QStringLiteral("cen_zvykon"))), vvykon(columns.indexOf(QStringLiteral("cen_vvykon"))),
+          fproud(columns.indexOf(QStringLiteral("cen_fproud"))), kartaCena(columns.indexOf(QStringLiteral("karta_cena"))),
+          kartaMnoz(columns.indexOf(QStringLiteral("karta_mnoz")))
+    {
+    }
+};
+
+// One loaded row of polozky (read into db by the reader) with the price-list
+// values and the stock card.
+TPolozkaMD loadedRow(const QSqlQuery &query, const LoadedExtras &extras, const TPolozkyDB &db)
 {
-    db.NactiPole(rec);
     TPolozkaMD r;
     r.ID = db.id;
     r.PUVODNI_ZAKAZKA = db.puvodni_zakazka;
@@ -154,11 +166,11 @@ TPolozkaMD loadedRow(const QSqlRecord &rec, TPolozkyDB &db)
     r.ZVYKON = db.zvykon;
     r.VVYKON = db.vvykon;
     r.FPROUD = db.fproud;
-    r.CEN_ZVYKON = rec.value(QStringLiteral("cen_zvykon")).toDouble();
-    r.CEN_VVYKON = rec.value(QStringLiteral("cen_vvykon")).toDouble();
-    r.CEN_FPROUD = rec.value(QStringLiteral("cen_fproud")).toDouble();
-    r.SKLAD = Money::fromSql(rec.value(QStringLiteral("karta_cena"))).timesRounded(r.MNOZ, DesetinyCastky);
-    r.NA_SKLADE = rec.value(QStringLiteral("karta_mnoz")).toDouble();
+    r.CEN_ZVYKON = query.value(extras.zvykon).toDouble();
+    r.CEN_VVYKON = query.value(extras.vvykon).toDouble();
+    r.CEN_FPROUD = query.value(extras.fproud).toDouble();
+    r.SKLAD = Money::fromSql(query.value(extras.kartaCena)).timesRounded(r.MNOZ, DesetinyCastky);
+    r.NA_SKLADE = query.value(extras.kartaMnoz).toDouble();
     return r;
 }
 } // namespace
@@ -238,17 +250,18 @@ void PolozkyZakazky::NaplnTabulkuPolozek()
                        "radek.komponenta, radek.soucastka");
     const QSqlDatabase db = TQZ_F_DATA::instance().Connection();
     QSqlQuery dotaz = Sql::exec(db, sql, {vol_Zakazka});
-    std::vector<QSqlRecord> zaznamy;
-    while (dotaz.next())
-        zaznamy.push_back(dotaz.record());
-    if (!zaznamy.empty()) {
-        const Prubeh prubeh(QStringLiteral("Probíhá načítání položek ..."), std::ssize(zaznamy));
-        MD_Polozky.radky.reserve(zaznamy.size());
-        TPolozkyDB radekDb;
+    TPolozkyDB radekDb;
+    RowIO::ResultReader ctecka(Tab_polozky, radekDb.pole(), RowIO::Matching::Strict);
+    const LoadedExtras extras(dotaz.record());
+    while (dotaz.next()) {
+        ctecka.read(dotaz);
+        MD_Polozky.radky.push_back(loadedRow(dotaz, extras, radekDb));
+    }
+    if (!MD_Polozky.radky.empty()) {
+        const Prubeh prubeh(QStringLiteral("Probíhá načítání položek ..."), std::ssize(MD_Polozky.radky));
         const TPolozkaMD *produkt = nullptr;
         QString komponenta, komponentaN;
-        for (const QSqlRecord &zaznam : zaznamy) {
-            TPolozkaMD r = loadedRow(zaznam, radekDb);
+        for (TPolozkaMD &r : MD_Polozky.radky) {
             Pocitadlo_p = std::max(Pocitadlo_p, r.PORADI_P);
             Pocitadlo_k = std::max(Pocitadlo_k, r.PORADI_K);
             Pocitadlo_s = std::max(Pocitadlo_s, r.PORADI_S);
@@ -279,9 +292,8 @@ void PolozkyZakazky::NaplnTabulkuPolozek()
                 r.KOMPONENTA_N = komponentaN;
             }
             DopocitejPolozku(r);
-            MD_Polozky.radky.push_back(std::move(r));
-            if (MD_Polozky.radky.back().PORADI_K == 0)
-                produkt = &MD_Polozky.radky.back();
+            if (r.PORADI_K == 0)
+                produkt = &r;
             PrubehPosun();
         }
     }
@@ -329,6 +341,9 @@ void PolozkyZakazky::ZapisPolozek(int zakazka, bool jenPovolene) const
     QString kod, nazev;
     std::vector<TPolozkyDB> radky;
     radky.reserve(poradi.size());
+    // Every row starts as a copy of one new record: constructing a record
+    // asks for today's date, which costs a time-zone lookup per row.
+    const TPolozkyDB novy;
     for (const TPolozkaMD *r : poradi) {
         if (r->TYP.isEmpty()) {
             kod = r->POLOZKA;
@@ -345,7 +360,7 @@ void PolozkyZakazky::ZapisPolozek(int zakazka, bool jenPovolene) const
             nazev = r->SOUCASTKA_N;
             ++s;
         }
-        TPolozkyDB radek;
+        TPolozkyDB radek = novy;
         radek.zakazka = zakazka;
         radek.puvodni_zakazka = r->PUVODNI_ZAKAZKA;
         radek.polozka = p;

@@ -13,6 +13,9 @@
 #include "services/stock/ZamekSkladu.h"
 
 #include <QHash>
+#include <QList>
+#include <QStringList>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -39,29 +42,48 @@ struct RadekCeniku {
 };
 using RadkyCeniku = QHash<QString, std::optional<RadekCeniku>>;
 
-// Reads the item's first row FOR UPDATE, the probe of a window's lock in the
-// same statement; nothing when the item is missing. Postings of the same
-// item wait for each other on the row lock; the probe takes no lock, so it
-// meets only a window's.
-std::optional<RadekCeniku> zamkniRadekCeniku(const QString &cvyr)
+// Codes per statement when the items of a document are read: with the
+// probe's values well within SQLite's oldest limit of 999 bound values.
+constexpr qsizetype KoduNaDotaz = 400;
+
+// Reads the rows of the items (codes sorted, without repeats) FOR UPDATE in
+// the order of their codes, the probe of a window's lock in the same
+// statement; an item is its first row, a missing item has none. Postings of
+// the same item wait for each other on the row lock; the probe takes no
+// lock, so it meets only a window's.
+RadkyCeniku zamkniRadkyCeniku(const QStringList &kody)
 {
     TQZ_F_DATA &data = TQZ_F_DATA::instance();
     const QSqlDatabase conn = data.Connection();
-    CachedStatement radek = Sql::execCached(
-        conn,
-        QStringLiteral("select id, ") + RowLock::heldElsewhereExpression(conn, Tab_cenik, QStringLiteral("id")) +
-            QStringLiteral(" from ") + Tab_cenik + QStringLiteral(" where cvyr = ? and not (skupina = ?) order by id") +
-            data.dialect().forUpdate(),
-        {cvyr, QStringLiteral("D")});
-    if (!radek->next())
-        return std::nullopt;
-    const qint64 id = radek->value(0).toLongLong();
-    return RadekCeniku{id, radek->value(1).toBool() || RowLock::isHeldInProcess(Tab_cenik, id)};
+    RadkyCeniku ceniku;
+    for (const QString &cvyr : kody)
+        ceniku.insert(cvyr, std::nullopt);
+    for (qsizetype od = 0; od < kody.size(); od += KoduNaDotaz) {
+        const QStringList cast = kody.mid(od, KoduNaDotaz);
+        QVariantList hodnoty(cast.cbegin(), cast.cend());
+        hodnoty << QStringLiteral("D");
+        QStringList otazniky(cast.size(), QStringLiteral("?"));
+        CachedStatement radky = Sql::execCached(
+            conn,
+            QStringLiteral("select cvyr, id, ") +
+                RowLock::heldElsewhereExpression(conn, Tab_cenik, QStringLiteral("id")) + QStringLiteral(" from ") +
+                Tab_cenik + QStringLiteral(" where cvyr in (") + otazniky.join(u',') +
+                QStringLiteral(") and not (skupina = ?) order by cvyr, id") + data.dialect().forUpdate(),
+            hodnoty);
+        while (radky->next()) {
+            std::optional<RadekCeniku> &radek = ceniku[radky->value(0).toString()];
+            if (radek)
+                continue;
+            const qint64 id = radky->value(1).toLongLong();
+            radek = RadekCeniku{id, radky->value(2).toBool() || RowLock::isHeldInProcess(Tab_cenik, id)};
+        }
+    }
+    return ceniku;
 }
 
-// Writes the prices and the margin that are not 0 into the item's row.
-void zapisCeny(const QString &cvyr, const std::optional<RadekCeniku> &radek, Money nakup, Money vyroba,
-               Money prodej, double rabat)
+// Tells why an item's prices cannot be written: it is missing or a window
+// elsewhere holds it.
+void overRadekCeniku(const QString &cvyr, const std::optional<RadekCeniku> &radek)
 {
     if (!radek)
         throw VelorError(ChybaZamceneVety,
@@ -69,26 +91,77 @@ void zapisCeny(const QString &cvyr, const std::optional<RadekCeniku> &radek, Mon
     if (radek->drzenJinde)
         throw VelorError(ChybaZamceneVety, QStringLiteral("Položku ceníku ") + cvyr +
                                                QStringLiteral(" právě zpracovává jiný uživatel."));
-    QStringList sloupce;
-    QVariantList hodnoty;
-    const auto nastav = [&](const char *sloupec, bool zmenit, const QVariant &hodnota) {
-        if (!zmenit)
-            return;
-        sloupce << QLatin1String(sloupec) + QStringLiteral(" = ?");
-        hodnoty << hodnota;
-    };
-    nastav("kc_nakup", !nakup.isZero(), nakup.toSql());
-    nastav("kc_vyrob", !vyroba.isZero(), vyroba.toSql());
-    nastav("kc_prodej", !prodej.isZero(), prodej.toSql());
-    nastav("rabat", rabat != 0, rabat);
-    if (sloupce.isEmpty())
-        return;
-    hodnoty << radek->id;
-    Sql::execCached(TQZ_F_DATA::instance().Connection(),
-                    QStringLiteral("update ") + Tab_cenik + QStringLiteral(" set ") + sloupce.join(QStringLiteral(", ")) +
-                        QStringLiteral(" where id = ?"),
-                    hodnoty);
 }
+
+// The new values of the price-list items a document changes, by item row:
+// for each column the value that is not 0 of the last line that has one.
+class ZmenyCeniku
+{
+public:
+    void pridej(qint64 id, Money nakup, Money vyroba, Money prodej, double rabat)
+    {
+        nastav(m_nakup, id, !nakup.isZero(), nakup.toSql());
+        nastav(m_vyroba, id, !vyroba.isZero(), vyroba.toSql());
+        nastav(m_prodej, id, !prodej.isZero(), prodej.toSql());
+        nastav(m_rabat, id, rabat != 0, rabat);
+    }
+
+    // Writes the changes with one statement per group of items.
+    void zapis() const
+    {
+        QList<qint64> radky;
+        for (const Sloupec *sloupec : {&m_nakup, &m_vyroba, &m_prodej, &m_rabat})
+            for (auto it = sloupec->cbegin(); it != sloupec->cend(); ++it)
+                if (!radky.contains(it.key()))
+                    radky << it.key();
+        std::sort(radky.begin(), radky.end());
+        for (qsizetype od = 0; od < radky.size(); od += RadkuNaDotaz)
+            zapisRadky(radky.mid(od, RadkuNaDotaz));
+    }
+
+private:
+    using Sloupec = QHash<qint64, QVariant>;
+    // Rows per statement: 9 bound values each at most, within 999.
+    static constexpr qsizetype RadkuNaDotaz = 100;
+
+    static void nastav(Sloupec &sloupec, qint64 id, bool zmenit, const QVariant &hodnota)
+    {
+        if (zmenit)
+            sloupec.insert(id, hodnota);
+    }
+
+    void zapisRadky(const QList<qint64> &radky) const
+    {
+        QStringList prirazeni;
+        QVariantList hodnoty;
+        const auto sloupec = [&](const char *nazev, const Sloupec &zmeny) {
+            QString vyraz;
+            for (const qint64 id : radky) {
+                const auto zmena = zmeny.constFind(id);
+                if (zmena == zmeny.cend())
+                    continue;
+                vyraz += QStringLiteral(" when ? then ?");
+                hodnoty << id << *zmena;
+            }
+            if (!vyraz.isEmpty())
+                prirazeni << QLatin1String(nazev) + QStringLiteral(" = case id") + vyraz + QStringLiteral(" else ") +
+                                 QLatin1String(nazev) + QStringLiteral(" end");
+        };
+        sloupec("kc_nakup", m_nakup);
+        sloupec("kc_vyrob", m_vyroba);
+        sloupec("kc_prodej", m_prodej);
+        sloupec("rabat", m_rabat);
+        for (const qint64 id : radky)
+            hodnoty << id;
+        Sql::execCached(TQZ_F_DATA::instance().Connection(),
+                        QStringLiteral("update ") + Tab_cenik + QStringLiteral(" set ") +
+                            prirazeni.join(QStringLiteral(", ")) + QStringLiteral(" where id in (") +
+                            QStringList(radky.size(), QStringLiteral("?")).join(u',') + u')',
+                        hodnoty);
+    }
+
+    Sloupec m_nakup, m_vyroba, m_prodej, m_rabat;
+};
 
 struct NoveCeny {
     Money nakup;
@@ -134,10 +207,7 @@ RadkyCeniku zamkniCeniky(const TSkladPrijemData &radky)
         polozky << radek.CVYR;
     polozky.sort();
     polozky.removeDuplicates();
-    RadkyCeniku ceniku;
-    for (const QString &cvyr : std::as_const(polozky))
-        ceniku.insert(cvyr, zamkniRadekCeniku(cvyr));
-    return ceniku;
+    return zamkniRadkyCeniku(polozky);
 }
 
 // The movement of one line, and the change of its card.
@@ -195,7 +265,10 @@ void postStockDocument(const TSkladPrijemData &radky, const TRec_DodFak &hlavick
     const RadkyCeniku ceniku = zamkniCeniky(radky);
     std::vector<TPohyby> pohyby;
     pohyby.reserve(radky.size());
+    ZmenyCeniku zmenyCeniku;
     for (const TSkladPrijemRadek &radek : radky) {
+        const std::optional<RadekCeniku> radekCeniku = ceniku.value(radek.CVYR);
+        overRadekCeniku(radek.CVYR, radekCeniku);
         TPohyby &pohyb = pohyby.emplace_back(vzor);
         pohyb.poradi = cislujDoklad ? static_cast<int>(pohyby.size()) : radek.PORADI;
         ZmenaRadku zmena = vyplnPohyb(pohyb, radek);
@@ -203,13 +276,19 @@ void postStockDocument(const TSkladPrijemData &radky, const TRec_DodFak &hlavick
         const StavKarty karta = karty.zmen({hlavicka.stredisko, radek.CVYR, radek.UCET_ZASOB}, zmena.mnozstvi,
                                            zmena.hodnota, hlavicka.datum);
         const NoveCeny ceny = noveCeny(radek, karta.cena);
-        zapisCeny(radek.CVYR, ceniku.value(radek.CVYR), ceny.nakup, ceny.vyroba, ceny.prodej, radek.RABAT);
+        zmenyCeniku.pridej(radekCeniku->id, ceny.nakup, ceny.vyroba, ceny.prodej, radek.RABAT);
     }
-    // The movements of the document in one statement, while its cards are locked.
+    // The prices of the document's items in one statement, then its
+    // movements in one, while its cards are locked.
+    zmenyCeniku.zapis();
     TPohyby::VlozNove(pohyby);
 }
 
 void updatePriceListItem(const QString &cvyr, Money nakup, Money vyroba, Money prodej, double rabat)
 {
-    zapisCeny(cvyr, zamkniRadekCeniku(cvyr), nakup, vyroba, prodej, rabat);
+    const std::optional<RadekCeniku> radek = zamkniRadkyCeniku({cvyr}).value(cvyr);
+    overRadekCeniku(cvyr, radek);
+    ZmenyCeniku zmeny;
+    zmeny.pridej(radek->id, nakup, vyroba, prodej, rabat);
+    zmeny.zapis();
 }

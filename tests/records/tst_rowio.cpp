@@ -22,6 +22,7 @@ private slots:
     void missingLiveColumn();
     void missingRowColumn_data();
     void missingRowColumn();
+    void resultReaderReadsEveryRow();
     void najdiPositions_data();
     void najdiPositions();
     void najdiOnEmptyTableKeepsKey();
@@ -101,6 +102,21 @@ Typed fullRow()
     return row;
 }
 
+void compareRows(const Typed &read, const Typed &expected)
+{
+    QCOMPARE(read.id, expected.id);
+    QCOMPARE(read.kod, expected.kod);
+    QCOMPARE(read.pocet, expected.pocet);
+    QCOMPARE(read.velky, expected.velky);
+    QCOMPARE(read.castka.toDecimalText(), expected.castka.toDecimalText());
+    QCOMPARE(read.mnoz, expected.mnoz);
+    QCOMPARE(read.kdy, expected.kdy);
+    QCOMPARE(read.zapnuto, expected.zapnuto);
+    QCOMPARE(read.soubor, expected.soubor);
+    QCOMPARE(read.text, expected.text);
+    QCOMPARE(read.novy, expected.novy);
+}
+
 QSqlRecord rowOf(qint64 id)
 {
     QSqlQuery query = Sql::exec(TQZ_F_DATA::instance().Connection(),
@@ -146,17 +162,10 @@ void TestRowIO::typedRowRoundTrips()
 
     Typed read;
     RowIO::read(rowOf(written.id), Vzor, read.pole(), RowIO::Matching::Strict);
-    QCOMPARE(read.id, written.id);
-    QCOMPARE(read.kod, written.kod);
-    QCOMPARE(read.pocet, written.pocet);
-    QCOMPARE(read.velky, written.velky);
-    QCOMPARE(read.castka.toDecimalText(), written.castka.toDecimalText());
-    QCOMPARE(read.mnoz, written.mnoz);
-    QCOMPARE(read.kdy, written.kdy);
+    compareRows(read, written);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(read.zapnuto, true);
-    QCOMPARE(read.soubor, written.soubor);
-    QCOMPARE(read.text, written.text);
-    QCOMPARE(read.novy, written.novy);
 
     read.castka = Money::fromRaw(5);
     read.zapnuto = false;
@@ -257,13 +266,17 @@ void TestRowIO::missingLiveColumn()
 void TestRowIO::missingRowColumn_data()
 {
     QTest::addColumn<bool>("tolerant");
-    QTest::newRow("strict") << false;
-    QTest::newRow("tolerant") << true;
+    QTest::addColumn<bool>("resultReader");
+    QTest::newRow("strict, record") << false << false;
+    QTest::newRow("tolerant, record") << true << false;
+    QTest::newRow("strict, result reader") << false << true;
+    QTest::newRow("tolerant, result reader") << true << true;
 }
 
 void TestRowIO::missingRowColumn()
 {
     QFETCH(bool, tolerant);
+    QFETCH(bool, resultReader);
     Typed row = fullRow();
     row.id = RowIO::insert(db(), Vzor, row.pole(), RowIO::Matching::Strict);
     // An archive's row: fewer columns, names in capitals.
@@ -271,14 +284,59 @@ void TestRowIO::missingRowColumn()
     QVERIFY(query.next());
     Typed read;
     read.pocet = 99;
+    const RowIO::Matching matching = tolerant ? RowIO::Matching::Tolerant : RowIO::Matching::Strict;
+    RowIO::ResultReader reader(Vzor.name, read.pole(), matching);
+    const auto readRow = [&] {
+        if (resultReader)
+            reader.read(query);
+        else
+            RowIO::read(query.record(), Vzor, read.pole(), matching);
+    };
     if (!tolerant) {
-        QVERIFY_THROWS_EXCEPTION(VelorError,
-                                 RowIO::read(query.record(), Vzor, read.pole(), RowIO::Matching::Strict));
+        QVERIFY_THROWS_EXCEPTION(VelorError, readRow());
         return;
     }
-    RowIO::read(query.record(), Vzor, read.pole(), RowIO::Matching::Tolerant);
+    readRow();
     QCOMPARE(read.kod, row.kod);
     QCOMPARE(read.pocet, 99);
+}
+
+// A result read row by row through one reader gives each row as reading its
+// record does: values of every type, and nulls after values.
+void TestRowIO::resultReaderReadsEveryRow()
+{
+    Typed first = fullRow();
+    RowIO::insert(db(), Vzor, first.pole(), RowIO::Matching::Strict);
+    Typed second;
+    second.kod = QStringLiteral("B");
+    second.pocet = 7;
+    RowIO::insert(db(), Vzor, second.pole(), RowIO::Matching::Strict);
+    Sql::exec(db(), QStringLiteral("update vzor set kod = null, castka = null, kdy = null where kod = 'B'"));
+    RowIO::insert(db(), Vzor, first.pole(), RowIO::Matching::Strict);
+
+    QSqlQuery query = Sql::exec(db(), QStringLiteral("select * from vzor order by id"));
+    Typed read;
+    RowIO::ResultReader reader(Vzor.name, read.pole(), RowIO::Matching::Strict);
+    int rows = 0;
+    while (query.next()) {
+        reader.read(query);
+        Typed expected;
+        RowIO::read(query.record(), Vzor, expected.pole(), RowIO::Matching::Strict);
+        compareRows(read, expected);
+        if (QTest::currentTestFailed())
+            return;
+        ++rows;
+        if (rows == 2) {
+            QCOMPARE(read.kod, QString());
+            QCOMPARE(read.castka.toDecimalText(), Money().toDecimalText());
+            QVERIFY(!read.kdy.isValid());
+            QCOMPARE(read.pocet, 7);
+        } else {
+            QCOMPARE(read.kod, first.kod);
+            QCOMPARE(read.kdy, first.kdy);
+        }
+    }
+    QCOMPARE(rows, 3);
 }
 
 void TestRowIO::najdiPositions_data()

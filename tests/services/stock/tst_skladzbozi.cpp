@@ -69,6 +69,15 @@ Ceny cenyPolozky(const QString &cvyr)
             Money::fromSql(q.value(2)).toDecimalText(), q.value(3).toDouble()};
 }
 
+void overCeny(const QString &cvyr, const char *nakup, const char *vyroba, const char *prodej, double rabat)
+{
+    const Ceny ceny = cenyPolozky(cvyr);
+    QCOMPARE(ceny.nakup, QLatin1String(nakup));
+    QCOMPARE(ceny.vyroba, QLatin1String(vyroba));
+    QCOMPARE(ceny.prodej, QLatin1String(prodej));
+    QCOMPARE(ceny.rabat, rabat);
+}
+
 int pocet(const QString &sql, const QVariantList &params = {})
 {
     return Sql::value(db(), sql, params).toInt();
@@ -89,6 +98,7 @@ private slots:
     void vyhledaniKarty();
     void ceny_data();
     void ceny();
+    void cenyDokladu();
     void poradiRadku_data();
     void poradiRadku();
     void vydejPodleCenySkladu_data();
@@ -289,6 +299,45 @@ void TestSkladZbozi::ceny()
     QCOMPARE(karta(1000, QStringLiteral("A1"), 131)->kcSklad.toDecimalText(), QStringLiteral("14.0000"));
 }
 
+// The prices of a document's items are written together: an item on two
+// lines takes, per price, the last value that is not 0; a document of more
+// items than one statement takes changes them all.
+void TestSkladZbozi::cenyDokladu()
+{
+    parametr(QStringLiteral("NASKLAD_NC"), QStringLiteral("2"));
+    parametr(QStringLiteral("NASKLAD_VC"), QStringLiteral("1"));
+    parametr(QStringLiteral("NASKLAD_PC"), QStringLiteral("2"));
+    NactiParametryNaskladneni();
+    TSkladPrijemData radky;
+    const auto pridej = [&](const char *cvyr, const char *cena, const char *prodejni, double rabat) {
+        TSkladPrijemRadek r = radek(cvyr, 1, castka(cena), castka(cena));
+        r.CENA_C_NOVA = castka(prodejni);
+        r.RABAT = rabat;
+        radky.push_back(r);
+    };
+    polozkaCeniku(QStringLiteral("A1"));
+    polozkaCeniku(QStringLiteral("A2"));
+    pridej("A1", "3.00", "6.50", 12.5);
+    pridej("A2", "4.00", "0", 0);
+    pridej("A1", "5.00", "0", 0);
+    constexpr int Dalsich = 450;
+    for (int i = 0; i < Dalsich; ++i) {
+        const QByteArray kod = "B" + QByteArray::number(i);
+        polozkaCeniku(QString::fromLatin1(kod));
+        pridej(kod.constData(), "7.00", "9.00", 0);
+    }
+
+    Transakce transakce;
+    postStockDocument(radky, hlavicka(10), QStringLiteral("doklad"));
+    transakce.commit();
+    overCeny(QStringLiteral("A1"), "5.0000", "2.0000", "6.5000", 12.5);
+    overCeny(QStringLiteral("A2"), "4.0000", "2.0000", "3.0000", 4.0);
+    QCOMPARE(pocet(QStringLiteral("select count(*) from cenik where cvyr like 'B%' and kc_nakup = 7 and kc_prodej = 9 "
+                                  "and kc_vyrob = 2 and rabat = 4")),
+             Dalsich);
+    QCOMPARE(pocet(QStringLiteral("select count(*) from pohyby")), Dalsich + 3);
+}
+
 void TestSkladZbozi::poradiRadku_data()
 {
     QTest::addColumn<QString>("rezim");
@@ -428,9 +477,10 @@ void TestSkladZbozi::chybejiciPolozkaZastavi()
         const auto chyba = chybaVolani([&] { postStockDocument(radky, hlavicka(10), QStringLiteral("doklad")); });
         QVERIFY(chyba);
         QCOMPARE(chyba->kod(), ChybaZamceneVety);
-        // The first line is written inside the caller's transaction, the third is not.
+        // The first line's card is written inside the caller's transaction,
+        // the third's is not; the prices wait for the whole document.
         QVERIFY(karta(1000, QStringLiteral("M1"), 131));
-        QCOMPARE(cenyPolozky(QStringLiteral("M1")).nakup, QStringLiteral("2.0000"));
+        QCOMPARE(cenyPolozky(QStringLiteral("M1")).nakup, QStringLiteral("1.0000"));
         QVERIFY(!karta(1000, QStringLiteral("M3"), 131));
     }
     QCOMPARE(pocet(QStringLiteral("select count(*) from pohyby")), 0);
@@ -486,11 +536,7 @@ void TestSkladZbozi::polozkaDrzenaOknem()
     Transakce transakce;
     updatePriceListItem(QStringLiteral("L1"), castka("9"), Money(), castka("8"), 0);
     transakce.commit();
-    const Ceny po = cenyPolozky(QStringLiteral("L1"));
-    QCOMPARE(po.nakup, QStringLiteral("9.0000"));
-    QCOMPARE(po.vyroba, QStringLiteral("2.0000"));
-    QCOMPARE(po.prodej, QStringLiteral("8.0000"));
-    QCOMPARE(po.rabat, 4.0);
+    overCeny(QStringLiteral("L1"), "9.0000", "2.0000", "8.0000", 4.0);
 }
 
 void TestSkladZbozi::mimoTransakciNezapise()
