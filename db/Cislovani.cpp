@@ -39,6 +39,8 @@ PopisRady popis(CiselnaRada rada)
         return {QStringLiteral("rsklad"), QStringLiteral("balik"), QStringLiteral("stredisko")};
     case CiselnaRada::Faktura:
         return {Tab_faktury, QStringLiteral("cisfa"), {}};
+    case CiselnaRada::PolozkaZakazky:
+        return {Tab_polozky, QStringLiteral("polozka"), QStringLiteral("zakazka")};
     }
     throw VelorError(QStringLiteral("Neznámá číselná řada."));
 }

@@ -20,6 +20,7 @@ enum class CiselnaRada {
     Protokol,       // protoktiskdok.porcis per protocol type
     Balik,          // rsklad.BALIK per centre
     Faktura,        // faktury.CISFA with the counter CISFA
+    PolozkaZakazky, // polozky.POLOZKA per order
 };
 
 // Proposals, read without waiting for other sessions.

@@ -6,6 +6,7 @@
 #include "invoicing/FAK/QZ_U_FAK20.h"
 #include "invoicing/FAK/QZ_U_FAK20D.h"
 #include "invoicing/FAK/QZ_U_FAK21.h"
+#include "invoicing/FAK/ZauctovaniDokladu.h"
 
 void RegistrujInvoicing()
 {
@@ -23,6 +24,7 @@ void RegistrujInvoicing()
         VytvorFAK20();
         UschovaneOkno<TQZ_F_FAK20>::instance()->FakturaProdejSpust();
     });
+    VstupyInvoicing::Zauctovani.registruj(ZauctovaniDokladu);
     VstupyInvoicing::OpravaDokumentu.registruj([](const VstupyInvoicing::OpravaDokumentuFaktury &oprava) {
         VytvorFAK20();
         TQZ_F_FAK20 *okno = UschovaneOkno<TQZ_F_FAK20>::instance();

@@ -212,7 +212,7 @@ void TDataFaktPolozky::Zapis(TTypAkce akce)
     id = RecordStore::zapis(RecordStore::vklada(akce), Tab_faktpolozky, id, pole());
 }
 
-void TDataFaktPolozky::ZapsatTexty(const TFakturaHlavicka &FakturaHlavicka, int pocit)
+int TDataFaktPolozky::ZapsatTexty(const TFakturaHlavicka &FakturaHlavicka, int pocit)
 {
     Init();
     dodlist = FakturaHlavicka.dodlist;
@@ -240,4 +240,5 @@ void TDataFaktPolozky::ZapsatTexty(const TFakturaHlavicka &FakturaHlavicka, int 
         nazev = hodnota;
         Zapis(AkceNew);
     }
+    return pocit;
 }

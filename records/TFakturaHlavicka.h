@@ -99,8 +99,8 @@ public:
     // Inserts for AkceNew and AkceImportDat, otherwise changes the line of id.
     void Zapis(TTypAkce akce);
     // Writes the header's note lines ("POZ") and its filled-in transport
-    // texts ("DOP"), numbered on from pocit.
-    void ZapsatTexty(const TFakturaHlavicka &FakturaHlavicka, int pocit);
+    // texts ("DOP"), numbered on from pocit; the last number given.
+    int ZapsatTexty(const TFakturaHlavicka &FakturaHlavicka, int pocit);
     // The fields with their columns, in the table's order.
     RowIO::Fields pole();
 };

@@ -67,6 +67,9 @@ public:
     int vol_Pocitadlo = 0;
     bool konec = false;
     bool JenOpravaDokumentu = false;
+    // Set by the invoice-number check of the booking: raised, and refused.
+    bool zmena_cisfa = false;
+    bool chyba_cisfa = false;
     double DphZakl = 0;
     std::vector<faktura_celkem> suma;
     rekapitulace rekap;

@@ -99,6 +99,16 @@ StavKarty KartyDokladu::zmen(const KlicKarty &klic, double zmenaMnozstvi, Money 
     return zmenKartu(klic, karta->second, zmenaMnozstvi, zmenaHodnoty, datum);
 }
 
+std::optional<StavKarty> KartyDokladu::stav(const KlicKarty &klic) const
+{
+    const auto karta = m_karty.find(klic);
+    if (karta == m_karty.end())
+        throw VelorError(QStringLiteral("Skladová karta %1 není mezi zamčenými kartami dokladu.").arg(klic.text()));
+    if (!karta->second)
+        return std::nullopt;
+    return StavKarty{karta->second->mnoz, karta->second->kc_sklad, karta->second->cena};
+}
+
 bool ExistujeSkladovaKarta(int stredisko, const QString &cvyr, int ucetZasob)
 {
     TQZ_F_DATA &data = TQZ_F_DATA::instance();

@@ -1,0 +1,126 @@
+#include "invoicing/FAK/ZauctovaniDokladu.h"
+
+#include "core/VelorError.h"
+#include "db/Cislovani.h"
+#include "db/Parametry.h"
+#include "frame/controls/TWqDBGrid.h"
+#include "frame/controls/TWqStatusBar.h"
+#include "frame/messages/QZ_U_SYS00.h"
+#include "frame/messages/Zpravy.h"
+#include "invoicing/FAK/InvoiceDocumentArchive.h"
+#include "invoicing/FAK/QZ_U_FAK20.h"
+
+namespace
+{
+const QString ChybaZauctovani = QStringLiteral("ERR4611");
+const QString ChybaCislaFaktury = QStringLiteral("ERR4681");
+
+bool potvrzeno(const QString &text, const QString &titulek)
+{
+    return ukazZpravu({titulek, text, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
+                       QMessageBox::No}) == QMessageBox::Yes;
+}
+
+// Asks while the invoice number is taken; Yes takes the next one with a new
+// delivery-note number. False when refused.
+bool cisloVolne(InvoiceBooking &faktura, BookingAnswer &odpoved)
+{
+    TFakturaHlavicka &h = faktura.hlavicka;
+    while (ExistujeCisloFaktury(h.cisfa)) {
+        const QString text = QStringLiteral("Původní číslo faktury (%1) je mezitím obsazeno. Zvýšit na %2 ?\n\n"
+                                            "(Standardní odpověď je Ano)")
+                                 .arg(h.cisfa)
+                                 .arg(h.cisfa + 1);
+        if (!potvrzeno(text, QStringLiteral("Kontrola čísla faktury"))) {
+            odpoved.chybaCisfa = true;
+            return false;
+        }
+        ++h.cisfa;
+        h.dodlist = DalsiCisloDodlistu();
+        odpoved.zmenaCisfa = true;
+    }
+    return true;
+}
+
+QString zpravaOZauctovani(const TFakturaHlavicka &h, bool zmenaCisfa)
+{
+    QString text = QStringLiteral("Doklad byl zaúčtován!");
+    if (h.cena_s_dph)
+        text += (zmenaCisfa ? QStringLiteral("\n\nSe změněným číslem dokladu: ")
+                            : QStringLiteral("\n\nČíslo dokladu: ")) +
+                QString::number(h.cisfa);
+    return text;
+}
+} // namespace
+
+BookingAnswer zauctujSKontrolouCisla(InvoiceBooking &faktura)
+{
+    BookingAnswer odpoved;
+    try {
+        // No question with a transaction open: a number taken meanwhile
+        // rolls the booking back and the question comes again.
+        do {
+            if (!cisloVolne(faktura, odpoved)) {
+                ChybovaZprava(ChybaCislaFaktury);
+                return odpoved;
+            }
+            PrubehInit(QString(), QStringLiteral("Probíhá zaúčtování dokladu ..."),
+                       static_cast<int>(faktura.polozky.size()), 5);
+            struct KonecPrubehu {
+                ~KonecPrubehu() { PrubehKonec(); }
+            } konec;
+            odpoved.vysledek = bookInvoice(faktura, [] { PrubehPosun(); });
+        } while (odpoved.vysledek.cisloObsazeno);
+    } catch (const VelorError &chyba) {
+        ukazChybuOperace(ChybaZauctovani, chyba);
+        return odpoved;
+    }
+    faktura.hlavicka.dodlist = odpoved.vysledek.dodlist;
+    odpoved.zauctovano = true;
+    return odpoved;
+}
+
+void ZauctovaniDokladu(TQZ_F_FAK20 &okno)
+{
+    const QString kontrola = HodnotaParametru(QStringLiteral("KO_ULOZENI_FAK"));
+    if (!kontrola.isEmpty() && !potvrzeno(kontrola, QStringLiteral("Kontrola před uložením faktury")))
+        return;
+    if (okno.MemoryData.prazdna())
+        return;
+    if (slevaBezPolozky(okno.MemoryData.radky)) {
+        okno.StatusBar->ZobrazChybu(QStringLiteral("Sleva nemá žádnou položku se stejnou sazbou DPH!"));
+        return;
+    }
+    InvoiceBooking faktura;
+    faktura.zeZakazky = okno.vol_Funkce == QLatin1String("ZAKAZKA");
+    try {
+        faktura.vyroba = rezimVyrobyNaSklad(okno.VetaHlavicka, faktura.zeZakazky);
+        if (!faktura.vyroba.zapnut() && chybiNaSklade(okno.MemoryData.radky) &&
+            Otazka(QStringLiteral("Jedna nebo více položek není na skladě, přesto pokračovat?")) !=
+                QMessageBox::Yes) {
+            okno.DBGridPolozky->setFocus();
+            return;
+        }
+    } catch (const VelorError &chyba) {
+        ukazChybuOperace(ChybaZauctovani, chyba);
+        return;
+    }
+    faktura.dokument = VyberDruhDokumentu();
+    faktura.hlavicka = okno.VetaHlavicka;
+    faktura.polozky = okno.MemoryData.radky;
+    faktura.radkyRekapitulace = okno.MemoryDataRekap;
+    faktura.rekap = okno.rekap;
+    faktura.DphZakl = okno.DphZakl;
+    faktura.komponenty = okno.MD_SeznKomp;
+    const BookingAnswer odpoved = zauctujSKontrolouCisla(faktura);
+    okno.zmena_cisfa = odpoved.zmenaCisfa;
+    okno.chyba_cisfa = odpoved.chybaCisfa;
+    // A number raised on the question stays raised, booked or not.
+    okno.VetaHlavicka.cisfa = faktura.hlavicka.cisfa;
+    okno.VetaHlavicka.dodlist = faktura.hlavicka.dodlist;
+    if (!odpoved.zauctovano)
+        return;
+    okno.vol_Stav = FakturaZauctovana;
+    okno.konec = true;
+    Upozorneni(zpravaOZauctovani(okno.VetaHlavicka, odpoved.zmenaCisfa));
+}
