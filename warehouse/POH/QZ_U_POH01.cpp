@@ -20,6 +20,7 @@
 #include "frame/messages/CekaciKurzor.h"
 #include "frame/messages/Zpravy.h"
 #include "frame/pattern/AkceOkna.h"
+#include "frame/pattern/VolbyMenu.h"
 #include "frame/pickers/VyberStrediska.h"
 #include "frame/pickers/VyberyZPrehledu.h"
 #include "frame/settings/NastaveniOken.h"
@@ -32,7 +33,6 @@
 #include "warehouse/STA/QZ_U_STA07.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -65,7 +65,8 @@ TQZ_F_POH01::TQZ_F_POH01(QWidget *parent) : SeznamOkno(parent, QStringLiteral("P
         AkceOkna(this, QStringLiteral("Zrušení výdejky"), QStringLiteral("Zrušení všech záznamů o výdeji"));
     ADoklad = AkceOkna(this, QStringLiteral("Příjmový doklad"), QStringLiteral("Příjmový doklad"),
                        QKeySequence(Qt::CTRL | Qt::Key_D));
-    ANastaveniPrehledu = AkceOkna(this, QStringLiteral("Nastavení přehledu"), QStringLiteral("Nastavení přehledu"));
+    ANastaveniPrehledu =
+        AkceOkna(this, QStringLiteral("Nastavení přehledu"), QStringLiteral("Nastavení přehledu"));
     connect(ASklad, &QAction::triggered, this, &TQZ_F_POH01::VyberSkladu);
     connect(AVydejka, &QAction::triggered, this, &TQZ_F_POH01::Vydejka);
     connect(AZrusVydej, &QAction::triggered, this, &TQZ_F_POH01::ZrusVydejku);
@@ -73,23 +74,11 @@ TQZ_F_POH01::TQZ_F_POH01(QWidget *parent) : SeznamOkno(parent, QStringLiteral("P
     connect(ANastaveniPrehledu, &QAction::triggered, this, [this] { ZmenaPrehledu(*DBGridSeznam); });
 
     MTrideni = new QMenu(QStringLiteral("&Třídění"), this);
-    auto *trideni = new QActionGroup(this);
-    for (const MovementSortText &text : movementSortTexts()) {
-        QAction *a = MTrideni->addAction(text.item);
-        a->setCheckable(true);
-        trideni->addAction(a);
-        m_polozkyTrideni.emplace_back(a, text.sort);
-        connect(a, &QAction::triggered, this, [this, sort = text.sort] { NastavTrideni(sort); });
-    }
+    m_polozkyTrideni = naplnVolby(*MTrideni, *this, movementSortTexts(), &MovementSortText::sort,
+                                  [this](auto h) { NastavTrideni(h); });
     MFiltr = new QMenu(QStringLiteral("&Filtr"), this);
-    auto *filtry = new QActionGroup(this);
-    for (const MovementDirectionText &text : movementDirectionTexts()) {
-        QAction *a = MFiltr->addAction(text.item);
-        a->setCheckable(true);
-        filtry->addAction(a);
-        m_polozkyFiltru.emplace_back(a, text.direction);
-        connect(a, &QAction::triggered, this, [this, direction = text.direction] { NastavFiltr(direction); });
-    }
+    m_polozkyFiltru = naplnVolby(*MFiltr, *this, movementDirectionTexts(), &MovementDirectionText::direction,
+                                 [this](auto h) { NastavFiltr(h); });
     MSklad = new QMenu(QStringLiteral("&Výběr skladu"), this);
     MSklad->addAction(ASklad);
     vytvorNabidky();
@@ -275,7 +264,7 @@ QString TQZ_F_POH01::titulek() const
         text += QStringLiteral(" - dodací list: ") + QString::number(vol_Dodlist);
     else if (rezim() == MovementBrowserMode::Card)
         text += QStringLiteral(" - položka: ") + vol_Cvyr + QStringLiteral(" - ") +
-                   QString::number(vol_Ucet_zasob) + m_nazevPolozky;
+                QString::number(vol_Ucet_zasob) + m_nazevPolozky;
     return text;
 }
 
@@ -365,7 +354,8 @@ void TQZ_F_POH01::Vydejka()
     if (model().rowCount() == 0)
         return;
     TQZ_F_STA07 opis;
-    opis.OpisDBSpust(hodnotaRadku(QStringLiteral("doklad")).toString(), hodnotaRadku(QStringLiteral("pohyb")).toInt());
+    opis.OpisDBSpust(hodnotaRadku(QStringLiteral("doklad")).toString(),
+                     hodnotaRadku(QStringLiteral("pohyb")).toInt());
     DBGridSeznam->setFocus();
 }
 
@@ -387,8 +377,8 @@ void TQZ_F_POH01::ZrusVydejku()
     udaje.vydSklad = hodnotaRadku(QStringLiteral("stredisko")).toInt();
     udaje.prijSklad = hodnotaRadku(QStringLiteral("stred_prij")).toInt();
     try {
-        const QString odmitnuti =
-            issueCancellationRefusal(udaje.pohyb, udaje.obdobi, hodnotaRadku(QStringLiteral("dodlist")).toInt());
+        const QString odmitnuti = issueCancellationRefusal(udaje.pohyb, udaje.obdobi,
+                                                           hodnotaRadku(QStringLiteral("dodlist")).toInt());
         if (!odmitnuti.isEmpty()) {
             Upozorneni(odmitnuti);
             return;

@@ -14,6 +14,7 @@
 #include "frame/entry/VstupyFrame.h"
 #include "frame/messages/CekaciKurzor.h"
 #include "frame/messages/Zpravy.h"
+#include "frame/pattern/VolbyMenu.h"
 #include "frame/pattern/ZamekVety.h"
 #include "frame/pickers/VyberyZPrehledu.h"
 #include "frame/settings/NastaveniOken.h"
@@ -23,7 +24,6 @@
 #include "warehouse/VstupyWarehouse.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -87,23 +87,11 @@ TQZ_F_STA01::TQZ_F_STA01(QWidget *parent) : SeznamOkno(parent, QStringLiteral("S
     connect(ANastaveniPrehledu, &QAction::triggered, this, [this] { ZmenaPrehledu(*DBGridSeznam); });
 
     MTrideni = new QMenu(QStringLiteral("&Třídění"), this);
-    auto *trideni = new QActionGroup(this);
-    for (const StockSortText &text : stockSortTexts()) {
-        QAction *a = MTrideni->addAction(text.item);
-        a->setCheckable(true);
-        trideni->addAction(a);
-        m_polozkyTrideni.emplace_back(a, text.order);
-        connect(a, &QAction::triggered, this, [this, order = text.order] { NastavTrideni(order); });
-    }
+    m_polozkyTrideni = naplnVolby(*MTrideni, *this, stockSortTexts(), &StockSortText::order,
+                                  [this](auto h) { NastavTrideni(h); });
     MFiltr = new QMenu(QStringLiteral("&Filtr"), this);
-    auto *filtry = new QActionGroup(this);
-    for (const StockStateText &text : stockStateTexts()) {
-        QAction *a = MFiltr->addAction(text.item);
-        a->setCheckable(true);
-        filtry->addAction(a);
-        m_polozkyFiltru.emplace_back(a, text.filter);
-        connect(a, &QAction::triggered, this, [this, filter = text.filter] { NastavFiltr(filter); });
-    }
+    m_polozkyFiltru = naplnVolby(*MFiltr, *this, stockStateTexts(), &StockStateText::filter,
+                                 [this](auto h) { NastavFiltr(h); });
     vytvorNabidky();
 
     ButtonNastav->hide();
