@@ -214,17 +214,25 @@ void TDataFaktPolozky::Zapis(TTypAkce akce)
 
 int TDataFaktPolozky::ZapsatTexty(const TFakturaHlavicka &FakturaHlavicka, int pocit)
 {
-    Init();
-    dodlist = FakturaHlavicka.dodlist;
-    typ = QStringLiteral("POZ");
-    for (const QString &radek : FakturaHlavicka.pozn) {
-        poradi = ++pocit;
-        nazev = radek;
-        Zapis(AkceNew);
-    }
-    Init();
-    dodlist = FakturaHlavicka.dodlist;
-    typ = QStringLiteral("DOP");
+    std::vector<TDataFaktPolozky> radky;
+    pocit = PripravTexty(FakturaHlavicka, pocit, radky);
+    VlozNove(radky);
+    return pocit;
+}
+
+int TDataFaktPolozky::PripravTexty(const TFakturaHlavicka &FakturaHlavicka, int pocit,
+                                   std::vector<TDataFaktPolozky> &radky)
+{
+    const auto pridej = [&](const QString &typ, const QString &oznaceni, const QString &nazev) {
+        TDataFaktPolozky &radek = radky.emplace_back();
+        radek.dodlist = FakturaHlavicka.dodlist;
+        radek.typ = typ;
+        radek.poradi = ++pocit;
+        radek.oznaceni = oznaceni;
+        radek.nazev = nazev;
+    };
+    for (const QString &radek : FakturaHlavicka.pozn)
+        pridej(QStringLiteral("POZ"), QString(), radek);
     const std::pair<QString, QString> doprava[] = {{QStringLiteral("Doprava"), FakturaHlavicka.doprava},
                                                    {QStringLiteral("Určení"), FakturaHlavicka.urceni},
                                                    {QStringLiteral("Vyskladnění"), FakturaHlavicka.vyskl},
@@ -232,13 +240,17 @@ int TDataFaktPolozky::ZapsatTexty(const TFakturaHlavicka &FakturaHlavicka, int p
                                                    {QStringLiteral("Přívěs"), FakturaHlavicka.prives},
                                                    {QStringLiteral("Hmotnost"), FakturaHlavicka.hmotnost},
                                                    {QStringLiteral("Balík"), FakturaHlavicka.paket}};
-    for (const auto &[popisek, hodnota] : doprava) {
-        if (hodnota.isEmpty())
-            continue;
-        poradi = ++pocit;
-        oznaceni = popisek;
-        nazev = hodnota;
-        Zapis(AkceNew);
-    }
+    for (const auto &[popisek, hodnota] : doprava)
+        if (!hodnota.isEmpty())
+            pridej(QStringLiteral("DOP"), popisek, hodnota);
     return pocit;
+}
+
+void TDataFaktPolozky::VlozNove(std::vector<TDataFaktPolozky> &radky)
+{
+    std::vector<RowIO::Fields> pole;
+    pole.reserve(radky.size());
+    for (TDataFaktPolozky &radek : radky)
+        pole.push_back(radek.pole());
+    RowIO::insertMany(RecordStore::spojeni(), RowIO::table(Tab_faktpolozky), pole, RowIO::Matching::Strict);
 }

@@ -9,6 +9,7 @@
 #include <QSqlRecord>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 // The header of a document being entered or booked (table faktzahlavi, one
 // row per delivery note, the print image of the booked document). Fields
@@ -101,6 +102,11 @@ public:
     // Writes the header's note lines ("POZ") and its filled-in transport
     // texts ("DOP"), numbered on from pocit; the last number given.
     int ZapsatTexty(const TFakturaHlavicka &FakturaHlavicka, int pocit);
+    // The same lines appended to radky instead of written.
+    static int PripravTexty(const TFakturaHlavicka &FakturaHlavicka, int pocit, std::vector<TDataFaktPolozky> &radky);
+    // Inserts the lines in their order with as few statements as the engine
+    // allows (a document's lines in one); the identities given are not read.
+    static void VlozNove(std::vector<TDataFaktPolozky> &radky);
     // The fields with their columns, in the table's order.
     RowIO::Fields pole();
 };

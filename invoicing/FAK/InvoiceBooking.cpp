@@ -311,9 +311,9 @@ void zapisObrazFaktury(const InvoiceBooking &f)
     TFakturaHlavicka hlavicka = f.hlavicka;
     hlavicka.Zapis(AkceNew);
     int poradi = 0;
-    TDataFaktPolozky radek;
+    std::vector<TDataFaktPolozky> radky;
     for (const TFakturaPolozka &p : f.polozky) {
-        radek.Init();
+        TDataFaktPolozky &radek = radky.emplace_back();
         radek.dodlist = hlavicka.dodlist;
         radek.typ = QStringLiteral("POL");
         radek.poradi = ++poradi;
@@ -330,13 +330,12 @@ void zapisObrazFaktury(const InvoiceBooking &f)
         radek.dphkc = p.SLEVA;
         radek.celkem = p.CENA_CELK;
         radek.uctovani = p.DRUH == QLatin1String("T") ? QStringLiteral("T") : QString();
-        radek.Zapis(AkceNew);
     }
-    poradi = radek.ZapsatTexty(hlavicka, poradi);
+    poradi = TDataFaktPolozky::PripravTexty(hlavicka, poradi, radky);
     for (const RecapRow &r : f.radkyRekapitulace) {
         if (r.TISK != QLatin1String("X"))
             continue;
-        radek.Init();
+        TDataFaktPolozky &radek = radky.emplace_back();
         radek.dodlist = hlavicka.dodlist;
         radek.typ = QStringLiteral("DPH");
         radek.poradi = ++poradi;
@@ -344,8 +343,9 @@ void zapisObrazFaktury(const InvoiceBooking &f)
         radek.cena = r.CZK;
         radek.dphproc = r.DPH;
         radek.dphkc = r.DAN;
-        radek.Zapis(AkceNew);
     }
+    // The print lines of the document in one statement.
+    TDataFaktPolozky::VlozNove(radky);
 }
 } // namespace
 
