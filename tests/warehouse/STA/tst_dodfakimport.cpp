@@ -1,0 +1,134 @@
+#include "core/VelorError.h"
+#include "db/QZ_U_DATA.h"
+#include "db/Sql.h"
+#include "tests/support/TestDatabase.h"
+#include "warehouse/STA/SupplierInvoiceCsv.h"
+#include "warehouse/STA/SupplierInvoiceImport.h"
+
+#include <QSqlQuery>
+#include <QStringList>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// Storing an imported supplier invoice: header and lines in one
+// transaction, texts as typed, nothing left by a failure.
+namespace
+{
+QSqlDatabase db()
+{
+    return TQZ_F_DATA::instance().Connection();
+}
+
+int pocet(const QString &tabulka)
+{
+    QSqlQuery q = Sql::exec(db(), u"select count(*) from "_s + tabulka, {});
+    q.next();
+    return q.value(0).toInt();
+}
+
+TRec_DodFak hlavicka(const QString &cisfa)
+{
+    TRec_DodFak h;
+    h.cisfa = cisfa;
+    h.ico = 12345678;
+    h.datum = QDateTime(QDate(2026, 3, 2), QTime(0, 0));
+    h.pohyb = 10;
+    h.obdobi = 202603;
+    h.stredisko = 1001;
+    return h;
+}
+} // namespace
+
+class TestDodFakImport : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void ulozeni();
+    void chybaUlozeni_data();
+    void chybaUlozeni();
+
+private:
+    TestDatabase m_database;
+};
+
+void TestDodFakImport::initTestCase()
+{
+    VELOR_REQUIRE_ENGINE();
+    m_database.createSeededAndConnect();
+}
+
+void TestDodFakImport::init()
+{
+    Sql::exec(db(), u"delete from dodfakpol"_s, {});
+    Sql::exec(db(), u"delete from dodfak"_s, {});
+}
+
+void TestDodFakImport::ulozeni()
+{
+    TRec_DodFak h = hlavicka(u"FA-'1'"_s);
+    UlozImportDodFak(h, RadkyDodFakZCsv(QByteArrayLiteral("1;A'1;Matka 'M6';ks;3;0,333\r\n"
+                                                          "2;B;b;m;12345,125;2\r\n"),
+                                        false));
+    QVERIFY(h.id > 0);
+    QSqlQuery q = Sql::exec(db(),
+                            u"select idfakt, cisfa, poradi, oznaceni_n, nazev_n, mj, mnoz, cena, cena_celk, "
+                            "zapsano, pripraveno from dodfakpol order by poradi"_s,
+                            {});
+    QStringList radky;
+    while (q.next())
+        radky << QStringList{q.value(0).toInt() == h.id ? u"id"_s : u"jine"_s,
+                             q.value(1).toString(),
+                             q.value(2).toString(),
+                             q.value(3).toString(),
+                             q.value(4).toString(),
+                             q.value(5).toString(),
+                             q.value(6).toString().trimmed(),
+                             Money::fromSql(q.value(7)).toDecimalText(),
+                             Money::fromSql(q.value(8)).toDecimalText(),
+                             QString::number(q.value(9).toInt()),
+                             QString::number(q.value(10).toInt())}
+                     .join(u'|');
+    QCOMPARE(radky, (QStringList{u"id|FA-'1'|1|A'1|Matka 'M6'|ks|3|0.3330|1.0000|0|0"_s,
+                                 u"id|FA-'1'|2|B|b|m|12345,125|2.0000|24690.2500|0|0"_s}));
+    QSqlQuery hl = Sql::exec(db(), u"select cisfa, doklad, zapsano from dodfak where id = ?"_s, {h.id});
+    QVERIFY(hl.next());
+    QCOMPARE(hl.value(0).toString(), u"FA-'1'"_s);
+    QCOMPARE(hl.value(1).toInt(), 0);
+    QCOMPARE(hl.value(2).toInt(), 0);
+}
+
+void TestDodFakImport::chybaUlozeni_data()
+{
+    QTest::addColumn<QByteArray>("druhyRadek");
+    QTest::addColumn<QString>("chyba");
+    QTest::newRow("code") << QByteArray("2;KOD-DELSI-NEZ-15;b;ks;1;1")
+                          << u"Položka 2: kód „KOD-DELSI-NEZ-15“ se nevejde do 15 znaků."_s;
+    QTest::newRow("unit") << QByteArray("2;K;b;balik;1;1") << u"Položka 2: jednotka „balik“ se nevejde do 4 znaků."_s;
+    QTest::newRow("quantity") << QByteArray("2;K;b;ks;123456789,5;1")
+                              << u"Položka 2: množství „123456789,5“ se nevejde do 10 znaků."_s;
+}
+
+// A line the table cannot hold fails the whole import on both engines:
+// neither the header nor any line remains.
+void TestDodFakImport::chybaUlozeni()
+{
+    QFETCH(QByteArray, druhyRadek);
+    QFETCH(QString, chyba);
+    TRec_DodFak h = hlavicka(u"FA-2"_s);
+    std::vector<TRec_DodFakPol> radky = RadkyDodFakZCsv("1;A;a;ks;1;1\r\n" + druhyRadek + "\r\n", false);
+    try {
+        UlozImportDodFak(h, std::move(radky));
+        QFAIL("the import was stored");
+    } catch (const VelorError &e) {
+        QCOMPARE(e.zprava(), chyba);
+    }
+    QCOMPARE(h.id, 0);
+    QCOMPARE(pocet(u"dodfak"_s), 0);
+    QCOMPARE(pocet(u"dodfakpol"_s), 0);
+}
+
+QTEST_GUILESS_MAIN(TestDodFakImport)
+#include "tst_dodfakimport.moc"
