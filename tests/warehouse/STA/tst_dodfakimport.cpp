@@ -1,11 +1,20 @@
 #include "core/VelorError.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
+#include "frame/messages/Zpravy.h"
+#include "frame/output/TransferFile.h"
+#include "frame/shell/Registr.h"
+#include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
+#include "warehouse/STA/SupplierInvoiceFileImport.h"
 #include "warehouse/STA/SupplierInvoiceCsv.h"
 #include "warehouse/STA/SupplierInvoiceImport.h"
 
+#include <QDir>
+#include <QFile>
+#include <QSettings>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QStringList>
 #include <QTest>
 
@@ -49,14 +58,21 @@ private slots:
     void ulozeni();
     void chybaUlozeni_data();
     void chybaUlozeni();
+    void importSouboru_data();
+    void importSouboru();
+    void chybejiciSoubor();
 
 private:
     TestDatabase m_database;
+    // The registry values of this run, apart from the user's own.
+    QTemporaryDir m_nastaveni;
 };
 
 void TestDodFakImport::initTestCase()
 {
     VELOR_REQUIRE_ENGINE();
+    QVERIFY(m_nastaveni.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_nastaveni.path());
     m_database.createSeededAndConnect();
 }
 
@@ -128,6 +144,77 @@ void TestDodFakImport::chybaUlozeni()
     QCOMPARE(h.id, 0);
     QCOMPARE(pocet(u"dodfak"_s), 0);
     QCOMPARE(pocet(u"dodfakpol"_s), 0);
+}
+
+void TestDodFakImport::importSouboru_data()
+{
+    QTest::addColumn<QString>("soubor");
+    QTest::addColumn<QByteArray>("obsah");
+    QTest::addColumn<int>("radku");        // lines stored, -1 when the import fails
+    QTest::addColumn<QString>("titulek");  // the caption of the box shown, empty for none
+    QTest::addColumn<QString>("zacatek");  // the box's text starts with it
+
+    QTest::newRow("csv stored") << u"FA-1.Csv"_s << QByteArray("Nadpis\r\n1;A;a;ks;2;1,5\r\n2;B;b;ks;1;1\r\n") << 2
+                                << QString() << QString();
+    QTest::newRow("csv failing in the middle")
+        << u"FA-1.csv"_s << QByteArray("Nadpis\r\n1;A;a;ks;2;1,5\r\n2;B;b;ks;2.5;1\r\n3;C;c;ks;1;1\r\n") << -1
+        << ChybovyTitulek << u"Řádek 3 souboru"_s;
+    QTest::newRow("xml stored")
+        << u"FA-1.XML"_s
+        << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><F><Items><Item><Kod>A</Kod><Mnozstvi>1</Mnozstvi>"
+                      "<Cena>2</Cena><CenaCelkem>2</CenaCelkem><SazbaDPH>21</SazbaDPH></Item></Items></F>")
+        << 1 << QString() << QString();
+    QTest::newRow("xml with a DTD")
+        << u"FA-1.xml"_s << QByteArray("<!DOCTYPE F [<!ENTITY x SYSTEM \"/etc/passwd\">]><F><Items/></F>") << -1
+        << u"Import vstupního souboru"_s << u"Při pokusu o import vstupního souboru došlo k chybě!\n\nSoubor nelze"_s;
+    QTest::newRow("xml without Items") << u"FA-1.xml"_s << QByteArray("<F/>") << -1 << ChybovyTitulek
+                                       << u"Soubor neobsahuje prvek Items."_s;
+    QTest::newRow("other extension") << u"FA-1.txt"_s << QByteArray("1;A;a;ks;1;1\r\n") << -1 << QString()
+                                     << QString();
+}
+
+// A whole import from a file: stored with its folder kept, or one box and
+// nothing stored.
+void TestDodFakImport::importSouboru()
+{
+    QFETCH(QString, soubor);
+    QFETCH(QByteArray, obsah);
+    QFETCH(int, radku);
+    QFETCH(QString, titulek);
+    QFETCH(QString, zacatek);
+    QTemporaryDir slozka;
+    QVERIFY(slozka.isValid());
+    const QString cesta = QDir(slozka.path()).filePath(soubor);
+    QFile f(cesta);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(obsah);
+    f.close();
+    Registr::ZapisDoRegistru(u"puvodni"_s, u"DodFakCesta"_s);
+
+    ScriptedMessages zpravy;
+    TRec_DodFak h = hlavicka(u"FA-1"_s);
+    QCOMPARE(ImportSouboruDodFak(cesta, h, true), radku >= 0);
+    QCOMPARE(pocet(u"dodfakpol"_s), std::max(radku, 0));
+    QCOMPARE(pocet(u"dodfak"_s), radku >= 0 ? 1 : 0);
+    QCOMPARE(h.id > 0, radku >= 0);
+    QCOMPARE(Registr::NactiZRegistru(u"DodFakCesta"_s), radku >= 0 ? QDir(slozka.path()).absolutePath() : u"puvodni"_s);
+    if (titulek.isEmpty()) {
+        QVERIFY(zpravy.shown().isEmpty());
+        return;
+    }
+    QCOMPARE(zpravy.shown().size(), 1);
+    QCOMPARE(zpravy.shown().first().caption, titulek);
+    QVERIFY2(zpravy.shown().first().text.contains(zacatek), qPrintable(zpravy.shown().first().text));
+}
+
+void TestDodFakImport::chybejiciSoubor()
+{
+    ScriptedMessages zpravy;
+    TRec_DodFak h = hlavicka(u"FA-1"_s);
+    QVERIFY(!ImportCSV(u"/nonexistent/FA-1.csv"_s, h, true));
+    QCOMPARE(zpravy.shown().size(), 1);
+    QCOMPARE(zpravy.shown().first().text, TextChyboveZpravy(ChybaOtevreniSouboru));
+    QCOMPARE(pocet(u"dodfak"_s), 0);
 }
 
 QTEST_GUILESS_MAIN(TestDodFakImport)
