@@ -6,6 +6,7 @@
 #include "warehouse/STA/QZ_U_STA01.h"
 #include "warehouse/STA/QZ_U_STA01P.h"
 #include "warehouse/STA/QZ_U_STA05.h"
+#include "warehouse/STA/QZ_U_STA06.h"
 #include "warehouse/STA/QZ_U_STA07.h"
 #include "warehouse/STA/QZ_U_STA10.h"
 
@@ -18,6 +19,8 @@ void RegistrujWarehouse()
     });
     // The stock receipt is made on first use with its line window and kept.
     VstupyFrame::Nabidka::PrijemNaSklad.registruj([] { VytvorSTA05().SkladPrijemSpust(); });
+    // The supplier invoices likewise.
+    VstupyFrame::Nabidka::PrijemZDodListu.registruj([] { VytvorSTA06().SkladPrijemSpust(); });
     // The movement browser, kept: from the menu, for one stock card, for one delivery note.
     VstupyFrame::Nabidka::PrehledPohybu.registruj([] { VytvorPOH01().PohybySpust(); });
     VstupyWarehouse::PohybyKarty.registruj([](int stredisko, const QString &cvyr, int ucetZasob) {
