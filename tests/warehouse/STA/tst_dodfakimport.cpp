@@ -6,6 +6,7 @@
 #include "frame/shell/Registr.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/warehouse/STA/SupplierInvoiceFixture.h"
 #include "warehouse/STA/SupplierInvoiceFileImport.h"
 #include "warehouse/STA/SupplierInvoiceCsv.h"
 #include "warehouse/STA/SupplierInvoiceImport.h"
@@ -19,33 +20,17 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using namespace SupplierInvoiceFixture;
 
 // Storing an imported supplier invoice: header and lines in one
 // transaction, texts as typed, nothing left by a failure.
 namespace
 {
-QSqlDatabase db()
-{
-    return TQZ_F_DATA::instance().Connection();
-}
-
 int pocet(const QString &tabulka)
 {
     QSqlQuery q = Sql::exec(db(), u"select count(*) from "_s + tabulka, {});
     q.next();
     return q.value(0).toInt();
-}
-
-TRec_DodFak hlavicka(const QString &cisfa)
-{
-    TRec_DodFak h;
-    h.cisfa = cisfa;
-    h.ico = 12345678;
-    h.datum = QDateTime(QDate(2026, 3, 2), QTime(0, 0));
-    h.pohyb = 10;
-    h.obdobi = 202603;
-    h.stredisko = 1001;
-    return h;
 }
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "frame/shell/Registr.h"
 #include "services/stock/StockDocumentPosting.h"
 #include "tests/support/CiziZamek.h"
+#include "tests/support/OknaVTestu.h"
 #include "tests/support/PravaUzivatele.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
@@ -38,13 +39,7 @@ namespace
 {
 std::unique_ptr<TQZ_F_STA06> otevri()
 {
-    auto okno = std::make_unique<TQZ_F_STA06>(nullptr);
-    if (!okno->Priprav())
-        return nullptr;
-    okno->show();
-    if (!QTest::qWaitForWindowActive(okno.get()))
-        return nullptr;
-    return okno;
+    return otevriSeznam<TQZ_F_STA06>();
 }
 
 // The invoice numbers as listed.
@@ -189,9 +184,16 @@ void TestDodFakPrehled::seznamy()
     QCOMPARE(okno->modelPolozek().data(okno->modelPolozek().index(2, 5)).toString(), u"3"_s);
     QCOMPARE(okno->modelPolozek().data(okno->modelPolozek().index(2, 10)).toString(), u"30,00"_s);
 
-    // Enter in the list goes to the lines.
+    // Enter in the list goes to the lines; leaving them shows the list as
+    // stored now, still on the invoice.
     QTest::keyClick(okno->DBGridSeznam, Qt::Key_Return);
     QVERIFY(okno->DBGridPol->hasFocus());
+    Sql::exec(db(), u"update dodfak set doklad = 77 where id = ?"_s, {prvni.id});
+    okno->AZpetSeznam->trigger();
+    QVERIFY(okno->DBGridSeznam->hasFocus());
+    QTRY_COMPARE(okno->model().hodnota(0, u"doklad"_s).toInt(), 77);
+    QCOMPARE(okno->Rec_DodFak.cisfa, u"FA-1"_s);
+    QCOMPARE(okno->Rec_DodFak.doklad, 77);
 }
 
 void TestDodFakPrehled::akce_data()
