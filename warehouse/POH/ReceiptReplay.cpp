@@ -45,11 +45,8 @@ VysledekPrehrani PrehrajPohybyKarty(const StavKarty &karta, const std::vector<Pr
     for (PrecenovanyPohyb pohyb : pohyby) {
         if (pohyb.id == idPrijmu) {
             pohyb.kcNakup = novaHodnota.rounded(DesetinyCastky);
-            // A line without quantity has no unit price to divide out.
-            const Money jednotkova = RoundTo(pohyb.mnoz, DesetinyMnozstvi) == 0
-                                         ? Money()
-                                         : Money::fromLongDouble(RoundTo(
-                                               pohyb.kcNakup.toLongDouble() / pohyb.mnoz, DesetinyCastky));
+            // A line without quantity gets no unit price.
+            const Money jednotkova = JednotkovaHodnota(pohyb.kcNakup, pohyb.mnoz);
             vysledek.prepsanePohyby.push_back({pohyb.id, pohyb.kcNakup, jednotkova, std::nullopt});
             vysledek.karta = zmenPresne(vysledek.karta, mnozstvi(pohyb), hodnota(pohyb));
         } else if (JeVydej(pohyb.pohyb)) {

@@ -2,21 +2,22 @@
 
 #include "core/Rounding.h"
 
+#include <cmath>
+
 namespace
 {
 double zaokrouhliMnozstvi(long double mnoz)
 {
     return static_cast<double>(RoundTo(mnoz, DesetinyMnozstvi));
 }
+} // namespace
 
-// value / quantity at 2 decimals, 0 for no quantity
-Money podil(Money kc, double mnoz)
+Money JednotkovaHodnota(Money kc, double mnoz)
 {
     if (RoundTo(mnoz, DesetinyMnozstvi) == 0)
         return Money();
     return Money::fromLongDouble(RoundTo(kc.toLongDouble() / mnoz, DesetinyCastky));
 }
-} // namespace
 
 bool JeVydej(int pohyb)
 {
@@ -32,7 +33,7 @@ std::optional<Money> CenaKarty(double mnoz, Money kc)
 {
     if (RoundTo(mnoz, DesetinyMnozstvi) == 0)
         return std::nullopt;
-    return podil(kc, mnoz);
+    return JednotkovaHodnota(kc, mnoz);
 }
 
 StavPreceneni StavNaZacatkuObdobi(StavPreceneni karta, const std::vector<PrecenovanyPohyb> &pohyby)
@@ -56,9 +57,15 @@ VysledekPreceneni PrecenPohyby(StavPreceneni zacatek, const std::vector<Precenov
     StavPreceneni stav = zacatek;
     for (const PrecenovanyPohyb &pohyb : pohyby) {
         if (JeVydej(pohyb.pohyb)) {
-            const Money prumer = podil(stav.kc, stav.mnoz);
-            const Money naklad = prumer.timesRounded(pohyb.mnoz, DesetinyCastky);
+            const Money prumer = JednotkovaHodnota(stav.kc, stav.mnoz);
+            Money naklad = prumer.timesRounded(pohyb.mnoz, DesetinyCastky);
             stav.mnoz = zaokrouhliMnozstvi(static_cast<long double>(stav.mnoz) - pohyb.mnoz);
+            // An issue that empties the card takes the remainder below one
+            // unit of money, as a posted issue does, so that no value stays
+            // on a card without quantity.
+            const Money zbytek = (stav.kc - naklad).rounded(DesetinyCastky);
+            if (stav.mnoz == 0 && naklad > Money() && !zbytek.isZero() && std::fabs(zbytek.toDouble()) < 1.0)
+                naklad += zbytek;
             stav.kc -= naklad;
             if (!naklad.isZero() && !(naklad - pohyb.kcNakup).rounded(DesetinyCastky).isZero())
                 vysledek.prepsanePohyby.push_back({pohyb.id, naklad, std::nullopt, pohyb.kcProdej - naklad});
@@ -75,12 +82,12 @@ VysledekPreceneni PrecenPohyby(StavPreceneni zacatek, const std::vector<Precenov
         }
         const Money hodnota = vyrobniCena.timesRounded(pohyb.mnoz, DesetinyCastky);
         stav.kc += hodnota;
-        const Money jednotkova = podil(pohyb.kcNakup, pohyb.mnoz);
+        const Money jednotkova = JednotkovaHodnota(pohyb.kcNakup, pohyb.mnoz);
         if ((jednotkova - vyrobniCena).rounded(DesetinyCastky).isZero())
             continue;
         PrepsanyPohyb prepsany{pohyb.id, hodnota, std::nullopt, std::nullopt};
         if (zbozi && RoundTo(pohyb.mnoz, DesetinyMnozstvi) != 0)
-            prepsany.kcJedn = podil(hodnota, pohyb.mnoz);
+            prepsany.kcJedn = JednotkovaHodnota(hodnota, pohyb.mnoz);
         vysledek.prepsanePohyby.push_back(prepsany);
     }
     stav.kc = stav.kc.rounded(DesetinyCastky);

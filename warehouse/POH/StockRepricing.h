@@ -50,6 +50,9 @@ struct VysledekPreceneni {
 
 bool JeVydej(int pohyb);
 
+// Value / quantity at 2 decimals; 0 for no quantity at 3 decimals.
+Money JednotkovaHodnota(Money kc, double mnoz);
+
 // The card's state before the first of the movements, from its present state.
 StavPreceneni StavNaZacatkuObdobi(StavPreceneni karta, const std::vector<PrecenovanyPohyb> &pohyby);
 

@@ -124,6 +124,12 @@ void TestPrecenovani::precenPohyby_data()
     QTest::newRow("the average rounds to 2 decimals before the cost")
         << 3.0 << "10.00" << Pohyby{vydej(4, 2, "6.00", "8.00")} << "1.00" << true << 1.0 << "3.34"
         << "4:6.6600:-:1.3400";
+    QTest::newRow("an issue emptying the card takes the remainder")
+        << 3.0 << "10.00" << Pohyby{vydej(5, 3, "9.00", "12.00")} << "1.00" << true << 0.0 << "0"
+        << "5:10.0000:-:2.0000";
+    QTest::newRow("a remainder of one unit or more stays on the card")
+        << 1000.0 << "3334.40" << Pohyby{vydej(6, 1000, "3330.00", "4000.00")} << "1.00" << true << 0.0 << "4.40"
+        << "";
 }
 
 void TestPrecenovani::precenPohyby()
