@@ -5,6 +5,7 @@
 #include "db/Session.h"
 #include "db/Sql.h"
 #include "db/Tabulky.h"
+#include "frame/controls/TWqDBGrid.h"
 #include "frame/controls/TWqEdit.h"
 #include "frame/controls/TWqStatusBar.h"
 #include "tests/support/ModalniKroky.h"
@@ -14,10 +15,13 @@
 #include "tests/warehouse/MovementFixture.h"
 #include "warehouse/POH/ProductionPricePass.h"
 #include "warehouse/POH/QZ_U_POH10.h"
+#include "warehouse/POH/QZ_U_POH11.h"
 #include "warehouse/POH/ReceiptRevaluation.h"
 #include "warehouse/POH/RepricingPeriod.h"
 #include "warehouse/POH/StockRepricingPass.h"
 
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -228,6 +232,7 @@ private slots:
     void prepocetPohybu_data();
     void prepocetPohybu();
     void prepocetSChybou();
+    void oknoPrijemek();
 
 private:
     TestDatabase m_database;
@@ -241,7 +246,7 @@ void TestPreceneni::initTestCase()
 
 void TestPreceneni::init()
 {
-    MovementFixture::vyprazdniTabulky({Tab_pohyby, Tab_sklad, Tab_rpohyby, Tab_rsklad, Tab_cenik, Tab_cis09});
+    MovementFixture::vyprazdniTabulky({Tab_pohyby, Tab_sklad, Tab_rpohyby, Tab_rsklad, Tab_cenik, Tab_cis09, Tab_partneri});
     radek(Tab_cis09, u"kod, obsah, prijem"_s, {10, u"Příjem nákupem"_s, 1});
     radek(Tab_cis09, u"kod, obsah, prijem"_s, {12, u"Příjem výrobní cenou"_s, 2});
     radek(Tab_cis09, u"kod, obsah, prijem"_s, {26, u"Přetřídění"_s, 6});
@@ -571,6 +576,67 @@ void TestPreceneni::prepocetSChybou()
     // A receipt that is not among the card's movements is refused too.
     QVERIFY_THROWS_EXCEPTION(VelorError, UlozCenyPrijemky({{ids[1], 1001, u"P1"_s, 131, den, m("1200.00")}}));
     QCOMPARE(stavZbozi(), predtim);
+}
+
+// The window lists each slip once, recomputes the unit price of a changed
+// total, drops changes on Esc and carries a saved change through the card.
+void TestPreceneni::oknoPrijemek()
+{
+    radek(Tab_partneri, u"ico, orgj, nazev1"_s, {12345678, 1, u"Dodavatel jedna"_s});
+    radek(Tab_partneri, u"ico, orgj, nazev1"_s, {12345678, 2, u"Dodavatel dva"_s});
+    polozka(u"P1"_s, "0");
+    polozka(u"P2"_s, "0");
+    const QList<qint64> ids{pohyb(u"P1"_s, 10, 10, "1000.00", 202603), pohyb(u"P2"_s, 10, 5, "200.00", 202603),
+                            pohyb(u"P1"_s, 60, 4, "400.00", 202603, "600.00", 200)};
+    Sql::exec(db(), u"update pohyby set d_ico = 12345678, d_orgj = 1 where doklad = 100"_s);
+    karta(u"P1"_s, 6, "600.00", "100.00");
+    karta(u"P2"_s, 5, "200.00", "40.00");
+    casyZapisu(ids);
+
+    TQZ_F_POH11 okno;
+    okno.vol_obdobi = u"202603"_s;
+    okno.show();
+    QAbstractItemModel *seznam = okno.GridSeznam->model();
+    QAbstractItemModel *radky = okno.GridPrijemka->model();
+    QCOMPARE(seznam->rowCount(), 1);
+    QCOMPARE(seznam->index(0, 5).data().toString(), u"Dodavatel jedna"_s);
+    QCOMPARE(okno.PanelPrijemka->title(), u"Příjemka - doklad 100"_s);
+    QCOMPARE(radky->rowCount(), 2);
+    QCOMPARE(radky->index(0, 1).data().toString(), u"Výrobek P1"_s);
+
+    okno.VstupDoPrijemky();
+    QVERIFY(okno.oblast == TQZ_F_POH11::TOblast::prijemka);
+    radky->setData(radky->index(0, 4), u"1 200,00"_s);
+    QVERIFY(okno.PrepocitejPrijemku());
+    QCOMPARE(radky->index(0, 3).data().toString(), u"120,00"_s);
+    QCOMPARE(okno.E_CelkemKc->text(), u"1 400,00"_s);
+    // Esc in the lines goes back to the list and drops the change.
+    okno.reject();
+    QVERIFY(okno.oblast == TQZ_F_POH11::TOblast::seznam);
+    QCOMPARE(radky->index(0, 4).data().toString(), u"1 000,00"_s);
+
+    okno.VstupDoPrijemky();
+    radky->setData(radky->index(0, 4), u"1200"_s);
+    {
+        ScriptedMessages zpravy;
+        okno.Preruseni();
+        QCOMPARE(zpravy.shown().size(), 1);
+        QVERIFY(okno.oblast == TQZ_F_POH11::TOblast::prijemka);
+    }
+    {
+        ScriptedMessages zpravy;
+        zpravy.answer(QMessageBox::Yes);
+        okno.UlozCeny();
+        QCOMPARE(zpravy.shown().size(), 1);
+        QCOMPARE(zpravy.shown().front().text, u"Opravdu chcete provést změnu záznamů ?"_s);
+    }
+    QVERIFY(okno.oblast == TQZ_F_POH11::TOblast::seznam);
+    QCOMPARE(radky->index(0, 4).data().toString(), u"1 200,00"_s);
+    const QStringList stav = stavZbozi();
+    QVERIFY2(stav.contains(u"P1 60 4 480.0000/100.0000/120.0000 d200 o202603"_s), qPrintable(stav.join(u'|')));
+    QVERIFY2(stav.contains(u"karta P1 6/720.0000/120.0000"_s), qPrintable(stav.join(u'|')));
+    QVERIFY2(stav.contains(u"karta P2 5/200.0000/40.0000"_s), qPrintable(stav.join(u'|')));
+    okno.hide();
 }
 
 QTEST_MAIN(TestPreceneni)
