@@ -45,7 +45,7 @@ VysledekPrehrani PrehrajPohybyKarty(const StavKarty &karta, const std::vector<Pr
     for (PrecenovanyPohyb pohyb : pohyby) {
         if (pohyb.id == idPrijmu) {
             pohyb.kcNakup = novaHodnota.rounded(DesetinyCastky);
-            // A line without quantity gets no unit price.
+            // A line without quantity gets the unit price 0.
             const Money jednotkova = JednotkovaHodnota(pohyb.kcNakup, pohyb.mnoz);
             vysledek.prepsanePohyby.push_back({pohyb.id, pohyb.kcNakup, jednotkova, std::nullopt});
             vysledek.karta = zmenPresne(vysledek.karta, mnozstvi(pohyb), hodnota(pohyb));

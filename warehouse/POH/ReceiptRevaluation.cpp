@@ -9,6 +9,7 @@
 #include "services/stock/ZamekSkladu.h"
 #include "warehouse/POH/HeldStockRows.h"
 #include "warehouse/POH/ReceiptReplay.h"
+#include "warehouse/POH/RewrittenMovements.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -50,16 +51,9 @@ void PrepocetPohybu(const ZmenenyPrijem &prijem)
                          Money::fromSql(karta->value(QStringLiteral("kc_sklad"))),
                          Money::fromSql(karta->value(QStringLiteral("cena")))};
     const VysledekPrehrani vysledek = PrehrajPohybyKarty(stav, pohyby, prijem.id, prijem.celkem);
-    QSqlQuery prijemRadek =
-        Sql::prepare(db, QStringLiteral("update ") + Tab_pohyby + QStringLiteral(" set kc_nakup = ?, kc_jedn = ? where id = ?"));
-    QSqlQuery vydejRadek =
-        Sql::prepare(db, QStringLiteral("update ") + Tab_pohyby + QStringLiteral(" set kc_nakup = ?, kc_rozdil = ? where id = ?"));
-    for (const PrepsanyPohyb &p : vysledek.prepsanePohyby) {
-        if (p.kcRozdil)
-            Sql::execPrepared(vydejRadek, {p.kcNakup.toSql(), p.kcRozdil->toSql(), p.id});
-        else
-            Sql::execPrepared(prijemRadek, {p.kcNakup.toSql(), p.kcJedn.value_or(Money()).toSql(), p.id});
-    }
+    ZapisPrepsanychPohybu zapis(db, Tab_pohyby, true);
+    for (const PrepsanyPohyb &p : vysledek.prepsanePohyby)
+        zapis.zapis(p);
     Sql::exec(db,
               QStringLiteral("update ") + Tab_sklad +
                   QStringLiteral(" set mnoz = ?, kc_sklad = ?, cena = ?, dat_poh = ? where id = ?"),

@@ -8,6 +8,7 @@
 #include "db/Tabulky.h"
 #include "frame/pattern/PriceListJoin.h"
 #include "warehouse/POH/HeldStockRows.h"
+#include "warehouse/POH/RewrittenMovements.h"
 #include "warehouse/POH/StockRepricing.h"
 
 #include <QSqlQuery>
@@ -138,39 +139,24 @@ std::vector<RadekPohybu> nactiPohyby(const QSqlDatabase &db, const PopisSkladu &
     return radky;
 }
 
-// The statements of a pass, prepared once and run per rewritten row.
-class ZapisPreceneni
+// The card's new value, by statements prepared once per pass; goods also
+// take their average at the card's quantity.
+class ZapisKaret
 {
 public:
-    ZapisPreceneni(const QSqlDatabase &db, const PopisSkladu &s)
-        : m_vydej(Sql::prepare(db, QStringLiteral("update ") + s.pohyby +
-                                       QStringLiteral(" set kc_nakup = ?, kc_rozdil = ? where id = ?"))),
-          m_prijem(Sql::prepare(db, QStringLiteral("update ") + s.pohyby + QStringLiteral(" set kc_nakup = ? where id = ?"))),
-          m_prijemSJednotkovou(s.zbozi ? Sql::prepare(db, QStringLiteral("update ") + s.pohyby +
-                                                              QStringLiteral(" set kc_nakup = ?, kc_jedn = ? where id = ?"))
-                                       : QSqlQuery()),
-          m_karta(Sql::prepare(db, QStringLiteral("update ") + s.karty + QStringLiteral(" set ") + s.hodnotaKarty +
+    ZapisKaret(const QSqlDatabase &db, const PopisSkladu &s)
+        : m_karta(Sql::prepare(db, QStringLiteral("update ") + s.karty + QStringLiteral(" set ") + s.hodnotaKarty +
                                        QStringLiteral(" = ? where id = ?"))),
           m_kartaSCenou(s.zbozi ? Sql::prepare(db, QStringLiteral("update ") + s.karty +
                                                        QStringLiteral(" set kc_sklad = ?, cena = ? where id = ?"))
-                                : QSqlQuery())
+                                : QSqlQuery()),
+          m_zbozi(s.zbozi)
     {
     }
 
-    void pohyb(const PrepsanyPohyb &p)
+    void zapis(qint64 id, const StavPreceneni &stav)
     {
-        if (p.kcRozdil)
-            Sql::execPrepared(m_vydej, {p.kcNakup.toSql(), p.kcRozdil->toSql(), p.id});
-        else if (p.kcJedn)
-            Sql::execPrepared(m_prijemSJednotkovou, {p.kcNakup.toSql(), p.kcJedn->toSql(), p.id});
-        else
-            Sql::execPrepared(m_prijem, {p.kcNakup.toSql(), p.id});
-    }
-
-    // The card's new value; goods also take their average at the card's quantity.
-    void karta(qint64 id, const StavPreceneni &stav, bool zbozi)
-    {
-        if (zbozi) {
+        if (m_zbozi) {
             if (const std::optional<Money> cena = CenaKarty(stav.mnoz, stav.kc)) {
                 Sql::execPrepared(m_kartaSCenou, {stav.kc.toSql(), cena->toSql(), id});
                 return;
@@ -180,11 +166,9 @@ public:
     }
 
 private:
-    QSqlQuery m_vydej;
-    QSqlQuery m_prijem;
-    QSqlQuery m_prijemSJednotkovou;
     QSqlQuery m_karta;
     QSqlQuery m_kartaSCenou;
+    bool m_zbozi;
 };
 } // namespace
 
@@ -209,7 +193,8 @@ int PrecenSkladAPohyby(SkladPreceneni sklad, int obdobi, const PrubehPreceneni &
     const int pocet = static_cast<int>(radky.size());
     if (prubeh.zacatek)
         prubeh.zacatek(pocet);
-    ZapisPreceneni zapis(db, s);
+    ZapisPrepsanychPohybu pohybyKZapisu(db, s.pohyby, s.zbozi);
+    ZapisKaret kartyKZapisu(db, s);
     std::vector<PrecenovanyPohyb> skupina;
     for (std::size_t zacatek = 0; zacatek < radky.size();) {
         const RadekPohybu &prvni = radky[zacatek];
@@ -224,9 +209,9 @@ int PrecenSkladAPohyby(SkladPreceneni sklad, int obdobi, const PrubehPreceneni &
         const VysledekPreceneni vysledek =
             PrecenPohyby(start, skupina, VyrobniCenaCeniku(prvni.kcVyrob, prvni.kcNakupCeniku), s.zbozi);
         for (const PrepsanyPohyb &prepsany : vysledek.prepsanePohyby)
-            zapis.pohyb(prepsany);
+            pohybyKZapisu.zapis(prepsany);
         if (prvni.kartaId && vysledek.konec.kc != prvni.karta.kc.rounded(DesetinyCastky))
-            zapis.karta(*prvni.kartaId, {prvni.karta.mnoz, vysledek.konec.kc}, s.zbozi);
+            kartyKZapisu.zapis(*prvni.kartaId, {prvni.karta.mnoz, vysledek.konec.kc});
         zacatek = konec;
     }
     transakce.commit();
