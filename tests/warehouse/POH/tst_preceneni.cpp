@@ -604,9 +604,15 @@ void TestPreceneni::oknoPrijemek()
     QCOMPARE(radky->rowCount(), 2);
     QCOMPARE(radky->index(0, 1).data().toString(), u"Výrobek P1"_s);
 
-    okno.VstupDoPrijemky();
+    // Enter in the list goes to the lines; Enter in the lines recomputes and moves down.
+    QTest::keyClick(okno.GridSeznam, Qt::Key_Return);
     QVERIFY(okno.oblast == TQZ_F_POH11::TOblast::prijemka);
     radky->setData(radky->index(0, 4), u"1 200,00"_s);
+    QCOMPARE(okno.GridPrijemka->currentIndex().row(), 0);
+    QTest::keyClick(okno.GridPrijemka, Qt::Key_Return);
+    QCOMPARE(okno.GridPrijemka->currentIndex().row(), 1);
+    QCOMPARE(okno.GridPrijemka->currentIndex().column(), 4);
+    QVERIFY(okno.zmena);
     QVERIFY(okno.PrepocitejPrijemku());
     QCOMPARE(radky->index(0, 3).data().toString(), u"120,00"_s);
     QCOMPARE(okno.E_CelkemKc->text(), u"1 400,00"_s);
