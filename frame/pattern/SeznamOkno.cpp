@@ -263,7 +263,7 @@ bool SeznamOkno::OtevriVetu(bool pesimisticky, qint64 id)
     m_zamek.reset();
     if (!pesimisticky)
         return true;
-    m_zamek = ZamkniVetu(db(), m_model->dotaz().tabulka, id);
+    m_zamek = ZamkniVetu(db(), tabulkaVety(), id);
     return m_zamek != nullptr;
 }
 
@@ -297,9 +297,14 @@ QString SeznamOkno::otazkaVymazani() const
            QStringLiteral(" ?");
 }
 
+QString SeznamOkno::tabulkaVety() const
+{
+    return m_model->dotaz().tabulka;
+}
+
 void SeznamOkno::vymazVetu(qint64 id)
 {
-    RecordStore::vymaz(m_model->dotaz().tabulka, {QStringLiteral(" where id = ?"), {id}});
+    RecordStore::vymaz(tabulkaVety(), {QStringLiteral(" where id = ?"), {id}});
 }
 
 void SeznamOkno::spustAkci(TTypAkce akce)

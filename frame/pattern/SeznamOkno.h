@@ -98,6 +98,9 @@ protected:
     virtual QString obsahKlice() const { return {}; }
     // Shows the detail for the action and returns its Navrat.
     virtual int ukazDetail(TTypAkce akce) = 0;
+    // The table of the listed rows, which row locks and deletions name: the
+    // list's own table unless the list reads a derived one.
+    virtual QString tabulkaVety() const;
     // Removes the locked row.
     virtual void vymazVetu(qint64 id);
     // Runs after a detail returned Navrat 1.

@@ -1,12 +1,15 @@
 #include "invoicing/FAK/QZ_U_FAK01.h"
 
 #include "core/VelorError.h"
+#include "db/Parametry.h"
 #include "db/Session.h"
+#include "db/Tabulky.h"
 #include "db/Vyhledavani.h"
 #include "frame/controls/EditRoutines.h"
 #include "frame/controls/TWqCurrencyEdit.h"
 #include "frame/controls/TWqDBGrid.h"
 #include "frame/controls/TWqEdit.h"
+#include "frame/controls/TWqStatusBar.h"
 #include "frame/entry/PravoVstupu.h"
 #include "frame/entry/UschovaneOkno.h"
 #include "frame/entry/VstupyFrame.h"
@@ -16,9 +19,17 @@
 #include "frame/pickers/VyberyZPrehledu.h"
 #include "frame/settings/NastaveniOken.h"
 #include "frame/settings/QZ_U_SYS02.h"
+#include "frame/shell/SkryteNabidky.h"
+#include "invoicing/FAK/DeliveryNotePayment.h"
+#include "invoicing/FAK/QZ_U_FAK01D.h"
+#include "invoicing/FAK/QZ_U_FAK05.h"
+#include "invoicing/VstupyInvoicing.h"
+#include "orders/ZAK/DocumentationFolder.h"
 #include "services/Opravneni.h"
+#include "warehouse/VstupyWarehouse.h"
 
 #include <QAction>
+#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,24 +37,49 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QToolBar>
+#include <QUrl>
 
 namespace
 {
 const QString FunkcePartner = QStringLiteral("PARTNER");
 const QString FunkceZakazka = QStringLiteral("ZAKAZKA");
+const QString DruhRezivo = QStringLiteral("R");
+const QString DruhKulatina = QStringLiteral("M");
 } // namespace
 
 TQZ_F_FAK01::TQZ_F_FAK01(QWidget *parent) : SeznamOkno(parent, QStringLiteral("FAK01"))
 {
     Klic.Init();
     resize(1000, 600);
-    // The row actions come with their windows.
-    for (QAction *a : {ADetail, ANovy, AOprava, AZruseni}) {
-        a->setEnabled(false);
-        removeAction(a);
-    }
+    OtevriSlozku = [](const QString &slozka) { QDesktopServices::openUrl(QUrl::fromLocalFile(slozka)); };
+    // Booked notes come from the invoice entry only.
+    ANovy->setEnabled(false);
+    removeAction(ANovy);
+    ADetail->setToolTip(QStringLiteral("Detail dodacího listu"));
+    ADetail->setStatusTip(ADetail->toolTip());
+    AOprava->setText(QStringLiteral("Oprava úhrady"));
+    AOprava->setToolTip(AOprava->text());
+    AOprava->setStatusTip(AOprava->text());
+    AZruseni->setToolTip(QStringLiteral("Zrušení dodacího listu"));
+    AZruseni->setStatusTip(AZruseni->toolTip());
+    AZahlaviOpr = AkceOkna(this, QStringLiteral("Oprava záhlaví"), QStringLiteral("Oprava záhlaví"));
+    ATisk = AkceOkna(this, QStringLiteral("Tisk"), QStringLiteral("Tisk"), QKeySequence(Qt::Key_F9));
+    APohyby = AkceOkna(this, QStringLiteral("Pohyby"), QStringLiteral("Pohyby k dodacímu listu"));
+    AUpominka = AkceOkna(this, QStringLiteral("Upomínka"), QStringLiteral("Upomínka k dodacímu listu"));
+    ABaliky = AkceOkna(this, QStringLiteral("Dodací list k faktuře"),
+                       QStringLiteral("Řádkový opis obsahu balíků na dodací list pilařské výroby"));
+    ADokumentace = AkceOkna(this, QStringLiteral("Dokumentace zakázky"), QStringLiteral("Dokumentace zakázky"),
+                            QKeySequence(Qt::CTRL | Qt::Key_D));
+    ADokumentacePopup = AkceOkna(this, QStringLiteral("Dokumentace"), QStringLiteral("Dokumentace zakázky"));
     ANastaveniPrehledu =
         AkceOkna(this, QStringLiteral("Nastavení přehledu"), QStringLiteral("Nastavení přehledu"));
+    connect(AZahlaviOpr, &QAction::triggered, this, &TQZ_F_FAK01::OpravaZahlavi);
+    connect(ATisk, &QAction::triggered, this, &TQZ_F_FAK01::Tisk);
+    connect(APohyby, &QAction::triggered, this, &TQZ_F_FAK01::Pohyby);
+    connect(AUpominka, &QAction::triggered, this, &TQZ_F_FAK01::Upominka);
+    connect(ABaliky, &QAction::triggered, this, &TQZ_F_FAK01::Baliky);
+    connect(ADokumentace, &QAction::triggered, this, &TQZ_F_FAK01::Dokumentace);
+    connect(ADokumentacePopup, &QAction::triggered, this, &TQZ_F_FAK01::Dokumentace);
     connect(ANastaveniPrehledu, &QAction::triggered, this, [this] { ZmenaPrehledu(*DBGridSeznam); });
 
     MTrideni = new QMenu(QStringLiteral("&Třídění"), this);
@@ -79,8 +115,11 @@ TQZ_F_FAK01::TQZ_F_FAK01(QWidget *parent) : SeznamOkno(parent, QStringLiteral("F
     }
     panel->addStretch(1);
 
-    // The order and the filters saved at the end of the last run.
+    // The order and the filters saved at the end of the last run; the
+    // package list only while the sawmill is switched on.
     try {
+        QString druhPily;
+        m_pila = PilaZapnuta(HodnotaParametru(QStringLiteral("MENU_PILA")), druhPily);
         m_volby = deliveryNoteSettingsOfKeys(NactiUlozenouPolozku(JmenoFormu, QStringLiteral("trideni")),
                                              NactiUlozenouPolozku(JmenoFormu, QStringLiteral("druh")),
                                              NactiUlozenouPolozku(JmenoFormu, QStringLiteral("stav")),
@@ -88,6 +127,8 @@ TQZ_F_FAK01::TQZ_F_FAK01(QWidget *parent) : SeznamOkno(parent, QStringLiteral("F
     } catch (const VelorError &chyba) {
         ukazChybu(kodChyby(), chyba);
     }
+    ABaliky->setVisible(m_pila);
+    ABaliky->setEnabled(m_pila);
 }
 
 void TQZ_F_FAK01::vytvorNabidky()
@@ -98,6 +139,10 @@ void TQZ_F_FAK01::vytvorNabidky()
     aplikace->addAction(ANastaveniPrehledu);
     aplikace->addSeparator();
     aplikace->addAction(AZpet);
+    QMenu *dodaciList = menu->addMenu(QStringLiteral("&Dodací list"));
+    dodaciList->addActions({ADetail, AOprava, AZahlaviOpr, AZruseni});
+    dodaciList->addSeparator();
+    dodaciList->addActions({ATisk, APohyby, AUpominka, ABaliky, ADokumentace});
     menu->addMenu(MTrideni);
     menu->addMenu(MFiltr);
     QMenu *napoveda = menu->addMenu(QStringLiteral("&Nápověda"));
@@ -105,10 +150,16 @@ void TQZ_F_FAK01::vytvorNabidky()
 
     for (QAction *a : DBGridSeznam->actions())
         DBGridSeznam->removeAction(a);
-    DBGridSeznam->addAction(AZpet);
+    const auto oddelovac = [this] {
+        auto *a = new QAction(DBGridSeznam);
+        a->setSeparator(true);
+        return a;
+    };
+    DBGridSeznam->addActions({ADetail, oddelovac(), AOprava, AZahlaviOpr, AZruseni, oddelovac(), ATisk, APohyby,
+                              AUpominka, ABaliky, ADokumentacePopup, oddelovac(), AZpet});
 
     toolBar()->clear();
-    toolBar()->addActions({AZpet, AHelp});
+    toolBar()->addActions({AZpet, ADetail, AOprava, AZruseni, ATisk, APohyby, AHelp});
 }
 
 void TQZ_F_FAK01::DodaciListySpust()
@@ -254,6 +305,205 @@ void TQZ_F_FAK01::NastavTlacitka()
     PanelVYBER->setEnabled(radky);
     ButtonNastav->setEnabled(radky);
     ZabezpeceniPrehledu(*DBGridSeznam, ANastaveniPrehledu);
+    povolAkce();
+}
+
+void TQZ_F_FAK01::povolAkce()
+{
+    const bool radky = model().rowCount() > 0;
+    const bool oprava = radky && MaPravo(Security, 1, u'A');
+    const QString druh = radky ? Klic.druh.trimmed() : QString();
+    // Sawn-timber and log notes go to the sawmill's windows, the others to the goods'.
+    const auto oknoDruhu = [&druh](const VstupZaklad &rezivo, const VstupZaklad &kulatina, bool zbozi) {
+        if (druh == DruhRezivo)
+            return rezivo.registrovan();
+        if (druh == DruhKulatina)
+            return kulatina.registrovan();
+        return zbozi;
+    };
+    // Detail with an empty list does nothing.
+    ADetail->setEnabled(true);
+    AOprava->setEnabled(oprava);
+    AZahlaviOpr->setEnabled(oprava && VstupyInvoicing::OpravaZahlavi.registrovan());
+    AUpominka->setEnabled(oprava && VstupyInvoicing::Upominka.registrovan());
+    AZruseni->setEnabled(radky && MaPravo(Security, 3, u'Z') && VstupyInvoicing::ZruseniDodacihoListu.registrovan());
+    ATisk->setEnabled(radky &&
+                      oknoDruhu(VstupyInvoicing::TiskFakturyReziva, VstupyInvoicing::TiskFakturyKulatiny, true));
+    APohyby->setEnabled(radky && oknoDruhu(VstupyInvoicing::PohybyReziva, VstupyInvoicing::PohybyKulatiny,
+                                           VstupyWarehouse::PohybyDodacihoListu.registrovan()));
+    ABaliky->setEnabled(m_pila && (druh != DruhRezivo || VstupyInvoicing::BalikyDodacihoListu.registrovan()));
+    ADokumentace->setEnabled(radky);
+    ADokumentacePopup->setEnabled(radky);
+}
+
+bool TQZ_F_FAK01::odmitnutoZrusene(const QString &text)
+{
+    if (Klic.znak.trimmed() != QLatin1String("!"))
+        return false;
+    StatusBar->ZobrazChybu(text);
+    return true;
+}
+
+void TQZ_F_FAK01::ProvedAkci(TTypAkce akce)
+{
+    if (akce == AkceDelete) {
+        Zruseni();
+        return;
+    }
+    if (akce == AkceUpdate && model().rowCount() > 0 &&
+        odmitnutoZrusene(paymentCorrectionRefusal(Klic.znak.trimmed())))
+        return;
+    SeznamOkno::ProvedAkci(akce);
+}
+
+QString TQZ_F_FAK01::tabulkaVety() const
+{
+    return Tab_faktury;
+}
+
+int TQZ_F_FAK01::ukazDetail(TTypAkce akce)
+{
+    TQZ_F_FAK01D &detail = VytvorFAK01D();
+    detail.Seznam = this;
+    return detail.SpustDetail(akce);
+}
+
+void TQZ_F_FAK01::Zruseni()
+{
+    const auto &zruseni = VstupyInvoicing::ZruseniDodacihoListu.funkce();
+    if (model().rowCount() == 0 || !zruseni || !MaPravo(Security, 3, u'Z'))
+        return;
+    NactiKlic();
+    bool zruseno = false;
+    try {
+        zruseno = zruseni(Klic.dodlist);
+    } catch (const VelorError &chyba) {
+        ukazChybu(QStringLiteral("ERR4613"), chyba);
+    }
+    if (zruseno)
+        NactiSeznam();
+    else
+        DBGridSeznam->setFocus();
+}
+
+void TQZ_F_FAK01::Tisk()
+{
+    if (model().rowCount() == 0)
+        return;
+    NactiKlic();
+    if (odmitnutoZrusene(QStringLiteral("Nelze tisknout zrušený dodací list!")))
+        return;
+    const QString druh = Klic.druh.trimmed();
+    try {
+        if (druh == DruhRezivo) {
+            if (const auto &tisk = VstupyInvoicing::TiskFakturyReziva.funkce())
+                tisk(Klic.dodlist);
+        } else if (druh == DruhKulatina) {
+            if (const auto &tisk = VstupyInvoicing::TiskFakturyKulatiny.funkce())
+                tisk(Klic.dodlist);
+        } else {
+            TQZ_F_FAK05 &tisk = VytvorFAK05();
+            tisk.vol_Dodlist = Klic.dodlist;
+            tisk.zobrFak = true;
+            tisk.DodaciListyTiskSpust(1);
+        }
+    } catch (const VelorError &chyba) {
+        ukazChybu(QStringLiteral("ERR4610"), chyba);
+    }
+    DBGridSeznam->setFocus();
+}
+
+void TQZ_F_FAK01::Pohyby()
+{
+    if (model().rowCount() == 0)
+        return;
+    NactiKlic();
+    if (odmitnutoZrusene(QStringLiteral("Zrušený dodací list nemá pohyby!")))
+        return;
+    const QString druh = Klic.druh.trimmed();
+    const Vstup<void(int)> &pohyby = druh == DruhRezivo     ? VstupyInvoicing::PohybyReziva
+                                     : druh == DruhKulatina ? VstupyInvoicing::PohybyKulatiny
+                                                            : VstupyWarehouse::PohybyDodacihoListu;
+    try {
+        if (const auto &okno = pohyby.funkce())
+            okno(Klic.dodlist);
+    } catch (const VelorError &chyba) {
+        ukazChybu(kodChyby(), chyba);
+    }
+    DBGridSeznam->setFocus();
+}
+
+void TQZ_F_FAK01::Baliky()
+{
+    if (!m_pila)
+        return;
+    NactiKlic();
+    if (Klic.druh.trimmed() != DruhRezivo) {
+        Upozorneni(QStringLiteral("Lze použít pouze u faktury za řezivo"));
+        return;
+    }
+    try {
+        if (const auto &baliky = VstupyInvoicing::BalikyDodacihoListu.funkce())
+            baliky(Klic.dodlist);
+    } catch (const VelorError &chyba) {
+        ukazChybu(kodChyby(), chyba);
+    }
+    DBGridSeznam->setFocus();
+}
+
+void TQZ_F_FAK01::OpravaZahlavi()
+{
+    const auto &oprava = VstupyInvoicing::OpravaZahlavi.funkce();
+    if (model().rowCount() == 0 || !oprava || !MaPravo(Security, 1, u'A'))
+        return;
+    NactiKlic();
+    if (odmitnutoZrusene(QStringLiteral("Nelze opravovat zrušený dodací list!")))
+        return;
+    TTypAkce vysledek = AkceDetail;
+    try {
+        vysledek = oprava(Klic.dodlist, AkceDetail);
+    } catch (const VelorError &chyba) {
+        ukazChybu(kodChyby(), chyba);
+    }
+    if (vysledek == AkceUpdate)
+        NactiSeznam();
+    else
+        DBGridSeznam->setFocus();
+}
+
+void TQZ_F_FAK01::Upominka()
+{
+    const auto &upominka = VstupyInvoicing::Upominka.funkce();
+    if (model().rowCount() == 0 || !upominka || !MaPravo(Security, 1, u'A'))
+        return;
+    NactiKlic();
+    try {
+        upominka(Klic.dodlist);
+    } catch (const VelorError &chyba) {
+        ukazChybu(kodChyby(), chyba);
+    }
+    DBGridSeznam->setFocus();
+}
+
+void TQZ_F_FAK01::Dokumentace()
+{
+    if (model().rowCount() == 0)
+        return;
+    NactiKlic();
+    QString slozka;
+    try {
+        const QString nazev =
+            Klic.zakazka != 0 ? PoleZakazkyText(Klic.zakazka, QStringLiteral("NAZEV"), true) : QString();
+        slozka = ZalozSlozkuDokumentace(HodnotaParametru(QStringLiteral("UMISTENI_DOKUM")),
+                                        NazevSlozkyZakazky(Klic.zakazka, nazev));
+    } catch (const VelorError &chyba) {
+        if (chyba.kod() == ChybaDokumentace)
+            Upozorneni(chyba.zprava());
+        else
+            ukazChybu(kodChyby(), chyba);
+        return;
+    }
+    OtevriSlozku(slozka);
 }
 
 void TQZ_F_FAK01::NastavPozici()
@@ -280,6 +530,7 @@ void TQZ_F_FAK01::nactiKlic(int radek)
 {
     if (radek < 0) {
         Klic.Init();
+        povolAkce();
         return;
     }
     const auto pole = [&](const char *nazev) { return model().hodnota(radek, QString::fromLatin1(nazev)); };
@@ -299,6 +550,7 @@ void TQZ_F_FAK01::nactiKlic(int radek)
     EditCISFA->setText(QString::number(Klic.cisfa));
     EditPRIJEMCE->setText(Klic.prijemce);
     EditOBDOBI->setText(QString::number(Klic.obdobi));
+    povolAkce();
 }
 
 void TQZ_F_FAK01::najdiKlic()

@@ -4,6 +4,8 @@
 #include "invoicing/FAK/DeliveryNoteListQuery.h"
 #include "records/TDodlist.h"
 
+#include <functional>
+
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -55,6 +57,27 @@ public:
     QMenu *MTrideni = nullptr;
     QMenu *MFiltr = nullptr;
     QAction *ANastaveniPrehledu = nullptr;
+    QAction *AZahlaviOpr = nullptr;
+    QAction *ATisk = nullptr;
+    QAction *APohyby = nullptr;
+    QAction *AUpominka = nullptr;
+    QAction *ABaliky = nullptr;
+    // "Dokumentace zakázky" of the main menu (Ctrl+D) and "Dokumentace" of the pop-up.
+    QAction *ADokumentace = nullptr;
+    QAction *ADokumentacePopup = nullptr;
+
+    // The row actions beyond the list pattern's.
+    void Tisk();
+    void Pohyby();
+    void Baliky();
+    void OpravaZahlavi();
+    void Upominka();
+    void Zruseni();
+    void Dokumentace();
+    void ProvedAkci(TTypAkce akce) override;
+
+    // Opens a folder on the desktop; a test puts its own here.
+    std::function<void(const QString &slozka)> OtevriSlozku;
 
 protected:
     QString titulek() const override;
@@ -64,7 +87,9 @@ protected:
     qint64 idKlice() const override { return Klic.id; }
     void najdiKlic() override;
     QString kodKlice() const override { return QString::number(Klic.dodlist); }
-    int ukazDetail(TTypAkce) override { return 0; }
+    int ukazDetail(TTypAkce akce) override;
+    // The list reads a derived table; its rows are those of faktury.
+    QString tabulkaVety() const override;
     void znakDoHledani(QChar znak) override;
     bool drziNastaveni() const override { return true; }
     QString polozkyNastaveni() const override;
@@ -73,6 +98,12 @@ protected:
 
 private:
     void vytvorNabidky();
+    // Enables the actions by the rows, the rights, the current row's kind
+    // and the windows registered for it.
+    void povolAkce();
+    // The refusal of an action on a cancelled row, shown on the status-bar
+    // line; true when the row is cancelled.
+    bool odmitnutoZrusene(const QString &text);
     // Checks the menus and shows the sort's search edit, then loads the list.
     void ukazVolbyANactiSeznam();
     void vyprazdniVolani();
@@ -81,6 +112,8 @@ private:
     QLineEdit *poleHledani(DeliveryNoteSort sort) const;
 
     DeliveryNoteSettings m_volby;
+    // The sawmill is switched on (MENU_PILA): only then the package list.
+    bool m_pila = false;
     std::vector<std::pair<QAction *, DeliveryNoteSort>> m_polozkyTrideni;
     std::vector<std::pair<QAction *, DeliveryNoteSource>> m_polozkyZdroje;
     std::vector<std::pair<QAction *, DeliveryNoteState>> m_polozkyStavu;

@@ -1,7 +1,9 @@
+#include "core/VelorError.h"
 #include "db/QZ_U_DATA.h"
 #include "frame/controls/TWqCurrencyEdit.h"
 #include "frame/controls/TWqEdit.h"
 #include "invoicing/FAK/DeliveryNoteListQuery.h"
+#include "invoicing/FAK/DeliveryNotePayment.h"
 #include "invoicing/FAK/QZ_U_FAK01.h"
 #include "records/TDodlist.h"
 #include "tests/support/TestDatabase.h"
@@ -109,6 +111,7 @@ private slots:
     void oknoPozice_data();
     void oknoPozice();
     void oknoPrazdne();
+    void opravaUhrady();
 
 private:
     TestDatabase m_database;
@@ -330,6 +333,26 @@ void TestDeliveryNoteList::oknoPrazdne()
     QVERIFY(okno->windowTitle().startsWith(u"Dodací listy - pohledávky - za rok "_s));
     QVERIFY(!okno->EditPRIJEMCE->isHidden());
     QVERIFY(okno->EditDODLIST->isHidden());
+}
+
+void TestDeliveryNoteList::opravaUhrady()
+{
+    QCOMPARE(paymentCorrectionRefusal(u"!"_s), u"Nelze opravovat zrušený dodací list!"_s);
+    QVERIFY(paymentCorrectionRefusal(QString()).isEmpty());
+    QSqlQuery id = Sql::exec(db(), u"select id from faktury where dodlist = 2"_s);
+    QVERIFY(id.next());
+    // 1000 paid on a note of 1210 leaves 210 owed.
+    savePaymentCorrection(id.value(0).toLongLong(), u"Splátka"_s, Money::fromWhole(1000));
+    QSqlQuery radek = Sql::exec(db(), u"select kc_uhrada, kc_preplat, pozn, kc_celkem from faktury where dodlist = 2"_s);
+    QVERIFY(radek.next());
+    QVERIFY(Money::fromSql(radek.value(0)) == Money::fromWhole(1000));
+    QVERIFY(Money::fromSql(radek.value(1)) == Money::fromWhole(-210));
+    QCOMPARE(radek.value(2).toString(), u"Splátka"_s);
+    QVERIFY(Money::fromSql(radek.value(3)) == Money::fromWhole(1210));
+    // A cancelled note keeps what it had.
+    const qint64 zrusena = Sql::value(db(), u"select id from faktury where dodlist = 3"_s).toLongLong();
+    QVERIFY_THROWS_EXCEPTION(VelorError, savePaymentCorrection(zrusena, u"x"_s, Money::fromWhole(1)));
+    QCOMPARE(Sql::value(db(), u"select pozn from faktury where dodlist = 3"_s).toString(), QString());
 }
 
 QTEST_MAIN(TestDeliveryNoteList)
