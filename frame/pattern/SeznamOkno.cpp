@@ -207,6 +207,30 @@ void SeznamOkno::NastavTlacitka()
     AZruseni->setEnabled(radky && Security.mid(3, 1) == QLatin1String("Z"));
 }
 
+void SeznamOkno::sestavNabidku(QAction *nastaveniPrehledu, const std::function<void(QMenuBar &)> &vlastni)
+{
+    m_nabidka->clear();
+    QMenu *aplikace = m_nabidka->addMenu(QStringLiteral("&Aplikace"));
+    aplikace->addAction(nastaveniPrehledu);
+    aplikace->addSeparator();
+    aplikace->addAction(AZpet);
+    vlastni(*m_nabidka);
+    m_nabidka->addMenu(QStringLiteral("&Nápověda"))->addActions({AHelp, AOAplikaci});
+}
+
+void SeznamOkno::nastavMistniNabidku(const QList<QAction *> &akce)
+{
+    for (QAction *a : DBGridSeznam->actions())
+        DBGridSeznam->removeAction(a);
+    for (QAction *a : akce) {
+        if (!a) {
+            a = new QAction(DBGridSeznam);
+            a->setSeparator(true);
+        }
+        DBGridSeznam->addAction(a);
+    }
+}
+
 int SeznamOkno::aktualniRadek() const
 {
     const QModelIndex current = DBGridSeznam->currentIndex();

@@ -126,6 +126,13 @@ protected:
     QHBoxLayout *layoutVYBER() const { return m_layoutVyber; }
     QToolBar *toolBar() const { return m_toolBar; }
     QMenuBar *nabidka() const { return m_nabidka; }
+    // Builds the menu bar of a list that offers grid settings anew:
+    // "Aplikace" (the settings item, a separator, Zpět), the window's own
+    // menus that vlastni adds, then "Nápověda".
+    void sestavNabidku(QAction *nastaveniPrehledu, const std::function<void(QMenuBar &)> &vlastni);
+    // Replaces the grid's pop-up menu with the actions in order; a null one
+    // stands for a separator.
+    void nastavMistniNabidku(const QList<QAction *> &akce);
     // The menu "Položka", where a window adds its own actions.
     QMenu *menuPolozka() const { return m_menuPolozka; }
     QSqlDatabase db() const;

@@ -133,30 +133,16 @@ TQZ_F_FAK01::TQZ_F_FAK01(QWidget *parent) : SeznamOkno(parent, QStringLiteral("F
 
 void TQZ_F_FAK01::vytvorNabidky()
 {
-    QMenuBar *menu = nabidka();
-    menu->clear();
-    QMenu *aplikace = menu->addMenu(QStringLiteral("&Aplikace"));
-    aplikace->addAction(ANastaveniPrehledu);
-    aplikace->addSeparator();
-    aplikace->addAction(AZpet);
-    QMenu *dodaciList = menu->addMenu(QStringLiteral("&Dodací list"));
-    dodaciList->addActions({ADetail, AOprava, AZahlaviOpr, AZruseni});
-    dodaciList->addSeparator();
-    dodaciList->addActions({ATisk, APohyby, AUpominka, ABaliky, ADokumentace});
-    menu->addMenu(MTrideni);
-    menu->addMenu(MFiltr);
-    QMenu *napoveda = menu->addMenu(QStringLiteral("&Nápověda"));
-    napoveda->addActions({AHelp, AOAplikaci});
-
-    for (QAction *a : DBGridSeznam->actions())
-        DBGridSeznam->removeAction(a);
-    const auto oddelovac = [this] {
-        auto *a = new QAction(DBGridSeznam);
-        a->setSeparator(true);
-        return a;
-    };
-    DBGridSeznam->addActions({ADetail, oddelovac(), AOprava, AZahlaviOpr, AZruseni, oddelovac(), ATisk, APohyby,
-                              AUpominka, ABaliky, ADokumentacePopup, oddelovac(), AZpet});
+    sestavNabidku(ANastaveniPrehledu, [this](QMenuBar &menu) {
+        QMenu *dodaciList = menu.addMenu(QStringLiteral("&Dodací list"));
+        dodaciList->addActions({ADetail, AOprava, AZahlaviOpr, AZruseni});
+        dodaciList->addSeparator();
+        dodaciList->addActions({ATisk, APohyby, AUpominka, ABaliky, ADokumentace});
+        menu.addMenu(MTrideni);
+        menu.addMenu(MFiltr);
+    });
+    nastavMistniNabidku({ADetail, nullptr, AOprava, AZahlaviOpr, AZruseni, nullptr, ATisk, APohyby, AUpominka,
+                         ABaliky, ADokumentacePopup, nullptr, AZpet});
 
     toolBar()->clear();
     toolBar()->addActions({AZpet, ADetail, AOprava, AZruseni, ATisk, APohyby, AHelp});

@@ -47,13 +47,6 @@ QAction *akcePrehledu(QWidget *okno, const QString &text, const QString &napoved
     return a;
 }
 
-QAction *oddelovac(QObject *vlastnik)
-{
-    auto *a = new QAction(vlastnik);
-    a->setSeparator(true);
-    return a;
-}
-
 // An input of digits only (warehouse, stock account).
 TWqEdit *ciselnyVstup(QWidget *rodic, int delka)
 {
@@ -140,22 +133,12 @@ TQZ_F_STA01::TQZ_F_STA01(QWidget *parent) : SeznamOkno(parent, QStringLiteral("S
 
 void TQZ_F_STA01::vytvorNabidky()
 {
-    QMenuBar *menu = nabidka();
-    menu->clear();
-    QMenu *aplikace = menu->addMenu(QStringLiteral("&Aplikace"));
-    aplikace->addAction(ANastaveniPrehledu);
-    aplikace->addSeparator();
-    aplikace->addAction(AZpet);
-    menu->addMenu(QStringLiteral("&Položka"))->addAction(APohyby);
-    menu->addMenu(MTrideni);
-    menu->addMenu(MFiltr);
-    QMenu *napoveda = menu->addMenu(QStringLiteral("&Nápověda"));
-    napoveda->addActions({AHelp, AOAplikaci});
-
-    for (QAction *a : DBGridSeznam->actions())
-        DBGridSeznam->removeAction(a);
-    DBGridSeznam->addActions(
-        {APohyby, APrehledCen, oddelovac(DBGridSeznam), AZruseni, oddelovac(DBGridSeznam), AZpet});
+    sestavNabidku(ANastaveniPrehledu, [this](QMenuBar &menu) {
+        menu.addMenu(QStringLiteral("&Položka"))->addAction(APohyby);
+        menu.addMenu(MTrideni);
+        menu.addMenu(MFiltr);
+    });
+    nastavMistniNabidku({APohyby, APrehledCen, nullptr, AZruseni, nullptr, AZpet});
 
     toolBar()->clear();
     toolBar()->addActions({AZpet, APohyby, AHelp});
