@@ -179,22 +179,10 @@ DotazSeznamu deliveryNoteListQuery(const DeliveryNoteFilter &filter)
 
 DeliveryNoteSearch deliveryNoteSearch(const DeliveryNoteFilter &filter, const QString &text)
 {
-    const SqlPodminka list = deliveryNoteCondition(filter);
-    DeliveryNoteSearch search;
-    search.podminka = {QStringLiteral(" where (") + list.text + u')', list.hodnoty};
     const QString column = deliveryNoteSortText(filter.sort).column;
-    QVariant value;
-    if (filter.sort == DeliveryNoteSort::Recipient) {
-        value = text;
-    } else {
-        // The numeric edits take digits; what is no number counts as 0.
-        QString digits = text;
-        digits.remove(u' ');
-        value = digits.toLongLong();
-    }
-    search.hledani = {QStringLiteral(" and ") + column + QStringLiteral(" >= ?"), {value}};
-    search.poradi = QStringLiteral(" order by ") + column +
-                    (filter.sort == DeliveryNoteSort::DeliveryNote ? QString() : QStringLiteral(", dodlist")) +
-                    QStringLiteral(", id");
-    return search;
+    return positioningSearch(deliveryNoteCondition(filter), column, text, filter.sort == DeliveryNoteSort::Recipient,
+                             column +
+                                 (filter.sort == DeliveryNoteSort::DeliveryNote ? QString()
+                                                                                : QStringLiteral(", dodlist")) +
+                                 QStringLiteral(", id"));
 }

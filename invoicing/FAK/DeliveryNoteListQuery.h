@@ -2,6 +2,7 @@
 
 #include "core/SqlPodminka.h"
 #include "frame/pattern/LazyTableModel.h"
+#include "frame/pattern/PositioningSearch.h"
 
 #include <QString>
 #include <vector>
@@ -79,9 +80,5 @@ DotazSeznamu deliveryNoteListQuery(const DeliveryNoteFilter &filter);
 // The positioning search for TDodlistKlic::Najdi: the list's condition, the
 // step from the search text (the recipient as typed, otherwise a number,
 // 0 when it is none; both bound) and the order.
-struct DeliveryNoteSearch {
-    SqlPodminka podminka;
-    SqlPodminka hledani;
-    QString poradi;
-};
+using DeliveryNoteSearch = PositioningSearch;
 DeliveryNoteSearch deliveryNoteSearch(const DeliveryNoteFilter &filter, const QString &text);
