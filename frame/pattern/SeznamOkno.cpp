@@ -212,6 +212,26 @@ void SeznamOkno::NastavTlacitka()
     AZruseni->setEnabled(radky && Security.mid(3, 1) == QLatin1String("Z"));
 }
 
+void SeznamOkno::sestavNabidku(QAction *nastaveniPrehledu, const std::function<void(QMenuBar &)> &vlastni)
+{
+    m_nabidka->clear();
+    QMenu *aplikace = m_nabidka->addMenu(QStringLiteral("&Aplikace"));
+    aplikace->addAction(nastaveniPrehledu);
+    aplikace->addSeparator();
+    aplikace->addAction(AZpet);
+    vlastni(*m_nabidka);
+    m_nabidka->addMenu(QStringLiteral("&Nápověda"))->addActions({AHelp, AOAplikaci});
+}
+
+void SeznamOkno::nastavMistniNabidku(const QList<QAction *> &akce)
+{
+    for (QAction *a : DBGridSeznam->actions())
+        DBGridSeznam->removeAction(a);
+    for (QAction *a : akce) {
+        DBGridSeznam->addAction(a ? a : OddelovacAkci(DBGridSeznam));
+    }
+}
+
 int SeznamOkno::aktualniRadek() const
 {
     const QModelIndex current = DBGridSeznam->currentIndex();
@@ -268,7 +288,7 @@ bool SeznamOkno::OtevriVetu(bool pesimisticky, qint64 id)
     m_zamek.reset();
     if (!pesimisticky)
         return true;
-    m_zamek = ZamkniVetu(db(), m_model->dotaz().tabulka, id);
+    m_zamek = ZamkniVetu(db(), tabulkaVety(), id);
     return m_zamek != nullptr;
 }
 
@@ -302,9 +322,14 @@ QString SeznamOkno::otazkaVymazani() const
            QStringLiteral(" ?");
 }
 
+QString SeznamOkno::tabulkaVety() const
+{
+    return m_model->dotaz().tabulka;
+}
+
 void SeznamOkno::vymazVetu(qint64 id)
 {
-    RecordStore::vymaz(m_model->dotaz().tabulka, {QStringLiteral(" where id = ?"), {id}});
+    RecordStore::vymaz(tabulkaVety(), {QStringLiteral(" where id = ?"), {id}});
 }
 
 void SeznamOkno::spustAkci(TTypAkce akce)

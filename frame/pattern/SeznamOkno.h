@@ -99,6 +99,9 @@ protected:
     virtual QString obsahKlice() const { return {}; }
     // Shows the detail for the action and returns its Navrat.
     virtual int ukazDetail(TTypAkce akce) = 0;
+    // The table of the listed rows, which row locks and deletions name: the
+    // list's own table unless the list reads a derived one.
+    virtual QString tabulkaVety() const;
     // Removes the locked row.
     virtual void vymazVetu(qint64 id);
     // Runs after a detail returned Navrat 1.
@@ -127,6 +130,13 @@ protected:
     QHBoxLayout *layoutVYBER() const { return m_layoutVyber; }
     QToolBar *toolBar() const { return m_toolBar; }
     QMenuBar *nabidka() const { return m_nabidka; }
+    // Builds the menu bar of a list that offers grid settings anew:
+    // "Aplikace" (the settings item, a separator, Zpět), the window's own
+    // menus that vlastni adds, then "Nápověda".
+    void sestavNabidku(QAction *nastaveniPrehledu, const std::function<void(QMenuBar &)> &vlastni);
+    // Replaces the grid's pop-up menu with the actions in order; a null one
+    // stands for a separator.
+    void nastavMistniNabidku(const QList<QAction *> &akce);
     // The menu "Položka", where a window adds its own actions.
     QMenu *menuPolozka() const { return m_menuPolozka; }
     QSqlDatabase db() const;

@@ -42,13 +42,6 @@ QAction *akceSeznamu(QWidget *okno, const QString &text, const QString &napoveda
     return a;
 }
 
-QAction *oddelovacNabidky(QObject *vlastnik)
-{
-    auto *a = new QAction(vlastnik);
-    a->setSeparator(true);
-    return a;
-}
-
 QString znakPriznaku(const QVariant &hodnota)
 {
     return hodnota.toBool() ? QStringLiteral("X") : QString();
@@ -133,29 +126,20 @@ TQZ_F_ADR01::TQZ_F_ADR01(QWidget *parent) : SeznamOkno(parent, QStringLiteral("A
 
 void TQZ_F_ADR01::vytvorNabidky()
 {
-    QMenuBar *menu = nabidka();
-    menu->clear();
-    QMenu *aplikace = menu->addMenu(QStringLiteral("&Aplikace"));
-    aplikace->addAction(ANastaveniPrehledu);
-    aplikace->addSeparator();
-    aplikace->addAction(AZpet);
-    QMenu *partner = menu->addMenu(QStringLiteral("&Partner"));
-    partner->addAction(ADetail);
-    partner->addSeparator();
-    partner->addActions({ANovy, AOprava, AZruseni});
-    partner->addSeparator();
-    partner->addActions({AZakazky, ADodaciListy, APoznamky, AProtokoly});
-    MMTrideni = menu->addMenu(QStringLiteral("&Třídění"));
-    MMTrideni->addActions(m_trideni->actions());
-    QMenu *napoveda = menu->addMenu(QStringLiteral("&Nápověda"));
-    napoveda->addActions({AHelp, AOAplikaci});
+    sestavNabidku(ANastaveniPrehledu, [this](QMenuBar &menu) {
+        QMenu *partner = menu.addMenu(QStringLiteral("&Partner"));
+        partner->addAction(ADetail);
+        partner->addSeparator();
+        partner->addActions({ANovy, AOprava, AZruseni});
+        partner->addSeparator();
+        partner->addActions({AZakazky, ADodaciListy, APoznamky, AProtokoly});
+        MMTrideni = menu.addMenu(QStringLiteral("&Třídění"));
+        MMTrideni->addActions(m_trideni->actions());
+    });
 
     // Změna IČO is reachable only from the pop-up menu.
-    for (QAction *a : DBGridSeznam->actions())
-        DBGridSeznam->removeAction(a);
-    DBGridSeznam->addActions({ADetail, oddelovacNabidky(DBGridSeznam), ANovy, AOprava, AZruseni, oddelovacNabidky(DBGridSeznam),
-                              AZakazky, ADodaciListy, APoznamky, AProtokoly, oddelovacNabidky(DBGridSeznam), AZmenIco,
-                              oddelovacNabidky(DBGridSeznam), AZpet});
+    nastavMistniNabidku({ADetail, nullptr, ANovy, AOprava, AZruseni, nullptr, AZakazky, ADodaciListy, APoznamky,
+                         AProtokoly, nullptr, AZmenIco, nullptr, AZpet});
 
     toolBar()->clear();
     toolBar()->addActions({AZpet, ANovy, AOprava, AZruseni, AZakazky, ADodaciListy, APoznamky, AHelp});

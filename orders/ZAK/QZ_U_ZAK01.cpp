@@ -47,13 +47,6 @@ namespace
 const QString ChybaZruseni = QStringLiteral("ERR4636");
 const QString MaskaCastky = QStringLiteral("### ### ##0.00");
 
-QAction *oddelovac(QObject *vlastnik)
-{
-    auto *a = new QAction(vlastnik);
-    a->setSeparator(true);
-    return a;
-}
-
 QString datum(const QVariant &hodnota)
 {
     return hodnota.isNull() ? QString() : DatumText(Dialect::readDateTime(hodnota).date());
@@ -165,37 +158,28 @@ void TQZ_F_ZAK01::zaskrtniVolby()
 
 void TQZ_F_ZAK01::vytvorNabidky()
 {
-    QMenuBar *menu = nabidka();
-    menu->clear();
-    QMenu *aplikace = menu->addMenu(QStringLiteral("&Aplikace"));
-    aplikace->addAction(ANastaveniPrehledu);
-    aplikace->addSeparator();
-    aplikace->addAction(AZpet);
-    QMenu *zakazka = menu->addMenu(QStringLiteral("&Zakázka"));
-    zakazka->addAction(ADetail);
-    zakazka->addSeparator();
-    zakazka->addActions({ANovy, AOprava, AKopie, AZruseni});
-    zakazka->addSeparator();
-    zakazka->addActions({APolozky, AUpravaPolozek, ADodaciListy, APoznamka, AProtokoly, ANabidka, ADokumentace});
-    zakazka->addSeparator();
-    zakazka->addActions({AAktualizaceNak, AAktualizaceVyr});
-    MMTrideni = menu->addMenu(QStringLiteral("&Třídění"));
-    MMTrideni->addActions(m_trideni->actions());
-    MMFrekvence = menu->addMenu(QStringLiteral("&Frekvence"));
-    MMFrekvence->addActions(m_frekvence->actions());
-    MMFiltr = menu->addMenu(QStringLiteral("F&iltr"));
-    MMFiltr->addActions(m_filtr->actions());
-    MMFiltr->addSeparator();
-    MMFiltr->addAction(AZrusitVyber);
-    QMenu *napoveda = menu->addMenu(QStringLiteral("&Nápověda"));
-    napoveda->addActions({AHelp, AOAplikaci});
+    sestavNabidku(ANastaveniPrehledu, [this](QMenuBar &menu) {
+        QMenu *zakazka = menu.addMenu(QStringLiteral("&Zakázka"));
+        zakazka->addAction(ADetail);
+        zakazka->addSeparator();
+        zakazka->addActions({ANovy, AOprava, AKopie, AZruseni});
+        zakazka->addSeparator();
+        zakazka->addActions({APolozky, AUpravaPolozek, ADodaciListy, APoznamka, AProtokoly, ANabidka, ADokumentace});
+        zakazka->addSeparator();
+        zakazka->addActions({AAktualizaceNak, AAktualizaceVyr});
+        MMTrideni = menu.addMenu(QStringLiteral("&Třídění"));
+        MMTrideni->addActions(m_trideni->actions());
+        MMFrekvence = menu.addMenu(QStringLiteral("&Frekvence"));
+        MMFrekvence->addActions(m_frekvence->actions());
+        MMFiltr = menu.addMenu(QStringLiteral("F&iltr"));
+        MMFiltr->addActions(m_filtr->actions());
+        MMFiltr->addSeparator();
+        MMFiltr->addAction(AZrusitVyber);
+    });
 
-    for (QAction *a : DBGridSeznam->actions())
-        DBGridSeznam->removeAction(a);
-    DBGridSeznam->addActions({ADetail, oddelovac(DBGridSeznam), ANovy, AOprava, AKopie, AZruseni,
-                              oddelovac(DBGridSeznam), APolozky, AUpravaPolozek, ADodaciListy, APoznamka, AProtokoly,
-                              ANabidka, ADokumentace, oddelovac(DBGridSeznam), AAktualizaceNak, AAktualizaceVyr,
-                              AHromZmenaDph, oddelovac(DBGridSeznam), AZpet});
+    nastavMistniNabidku({ADetail, nullptr, ANovy, AOprava, AKopie, AZruseni, nullptr, APolozky, AUpravaPolozek,
+                         ADodaciListy, APoznamka, AProtokoly, ANabidka, ADokumentace, nullptr, AAktualizaceNak,
+                         AAktualizaceVyr, AHromZmenaDph, nullptr, AZpet});
 
     toolBar()->clear();
     toolBar()->addActions({AZpet, ANovy, AOprava, AZruseni, APolozky, ADodaciListy, APoznamka, AHelp});

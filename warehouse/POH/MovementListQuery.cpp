@@ -152,20 +152,7 @@ DotazSeznamu movementListQuery(const MovementListFilter &filter, const QString &
 
 MovementSearch movementSearch(const MovementListFilter &filter, const QString &text)
 {
-    const SqlPodminka list = movementListCondition(filter);
-    MovementSearch search;
-    search.podminka = {QStringLiteral(" where (") + list.text + u')', list.hodnoty};
     const QString column = sortColumn(filter.sort);
-    QVariant value;
-    if (filter.sort == MovementSort::Code) {
-        value = text;
-    } else {
-        // The numeric fields take digits and separators; what is no number counts as 0.
-        QString digits = text;
-        digits.remove(u' ');
-        value = digits.toLongLong();
-    }
-    search.hledani = {QStringLiteral(" and ") + column + QStringLiteral(" >= ?"), {value}};
-    search.poradi = QStringLiteral(" order by ") + column + QStringLiteral(", doklad, poradi, id");
-    return search;
+    return positioningSearch(movementListCondition(filter), column, text, filter.sort == MovementSort::Code,
+                             column + QStringLiteral(", doklad, poradi, id"));
 }

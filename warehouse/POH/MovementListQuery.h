@@ -2,6 +2,7 @@
 
 #include "core/SqlPodminka.h"
 #include "frame/pattern/LazyTableModel.h"
+#include "frame/pattern/PositioningSearch.h"
 
 #include <QString>
 #include <vector>
@@ -61,9 +62,5 @@ DotazSeznamu movementListQuery(const MovementListFilter &filter, const QString &
 // The positioning search of the sort for TPohybyKlic::Najdi: the list's
 // condition, the step from the search text (a number for the numeric sorts,
 // bound; 0 when it is no number) and the order.
-struct MovementSearch {
-    SqlPodminka podminka;
-    SqlPodminka hledani;
-    QString poradi;
-};
+using MovementSearch = PositioningSearch;
 MovementSearch movementSearch(const MovementListFilter &filter, const QString &text);

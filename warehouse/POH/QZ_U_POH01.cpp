@@ -109,23 +109,12 @@ TQZ_F_POH01::TQZ_F_POH01(QWidget *parent) : SeznamOkno(parent, QStringLiteral("P
 
 void TQZ_F_POH01::vytvorNabidky()
 {
-    QMenuBar *menu = nabidka();
-    menu->clear();
-    QMenu *aplikace = menu->addMenu(QStringLiteral("&Aplikace"));
-    aplikace->addAction(ANastaveniPrehledu);
-    aplikace->addSeparator();
-    aplikace->addAction(AZpet);
-    menu->addMenu(MTrideni);
-    menu->addMenu(MFiltr);
-    menu->addMenu(MSklad);
-    QMenu *napoveda = menu->addMenu(QStringLiteral("&Nápověda"));
-    napoveda->addActions({AHelp, AOAplikaci});
-
-    for (QAction *a : DBGridSeznam->actions())
-        DBGridSeznam->removeAction(a);
-    auto *oddelovac = new QAction(DBGridSeznam);
-    oddelovac->setSeparator(true);
-    DBGridSeznam->addActions({AVydejka, AZrusVydej, ADoklad, oddelovac, AZpet});
+    sestavNabidku(ANastaveniPrehledu, [this](QMenuBar &menu) {
+        menu.addMenu(MTrideni);
+        menu.addMenu(MFiltr);
+        menu.addMenu(MSklad);
+    });
+    nastavMistniNabidku({AVydejka, AZrusVydej, ADoklad, nullptr, AZpet});
 
     toolBar()->clear();
     toolBar()->addActions({AZpet, AHelp});

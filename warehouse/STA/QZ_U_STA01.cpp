@@ -134,22 +134,12 @@ TQZ_F_STA01::TQZ_F_STA01(QWidget *parent) : SeznamOkno(parent, QStringLiteral("S
 
 void TQZ_F_STA01::vytvorNabidky()
 {
-    QMenuBar *menu = nabidka();
-    menu->clear();
-    QMenu *aplikace = menu->addMenu(QStringLiteral("&Aplikace"));
-    aplikace->addAction(ANastaveniPrehledu);
-    aplikace->addSeparator();
-    aplikace->addAction(AZpet);
-    menu->addMenu(QStringLiteral("&Položka"))->addAction(APohyby);
-    menu->addMenu(MTrideni);
-    menu->addMenu(MFiltr);
-    QMenu *napoveda = menu->addMenu(QStringLiteral("&Nápověda"));
-    napoveda->addActions({AHelp, AOAplikaci});
-
-    for (QAction *a : DBGridSeznam->actions())
-        DBGridSeznam->removeAction(a);
-    DBGridSeznam->addActions(
-        {APohyby, APrehledCen, OddelovacAkci(DBGridSeznam), AZruseni, OddelovacAkci(DBGridSeznam), AZpet});
+    sestavNabidku(ANastaveniPrehledu, [this](QMenuBar &menu) {
+        menu.addMenu(QStringLiteral("&Položka"))->addAction(APohyby);
+        menu.addMenu(MTrideni);
+        menu.addMenu(MFiltr);
+    });
+    nastavMistniNabidku({APohyby, APrehledCen, nullptr, AZruseni, nullptr, AZpet});
 
     toolBar()->clear();
     toolBar()->addActions({AZpet, APohyby, AHelp});

@@ -125,21 +125,13 @@ TQZ_F_STA06::TQZ_F_STA06(QWidget *parent) : SeznamOkno(parent, QStringLiteral("S
 
 void TQZ_F_STA06::vytvorNabidky()
 {
-    QMenuBar *menu = nabidka();
-    menu->clear();
-    QMenu *aplikace = menu->addMenu(QStringLiteral("&Aplikace"));
-    aplikace->addActions({ANastaveniPrehledu, AZpet});
-    QMenu *faktura = menu->addMenu(QStringLiteral("&Faktura"));
-    faktura->addAction(ADetail);
-    faktura->addSeparator();
-    faktura->addActions({zastupce(ANovy, QStringLiteral("Nová faktura")), AOprava, AZruseni, ATisk});
-    QMenu *napoveda = menu->addMenu(QStringLiteral("&Nápověda"));
-    napoveda->addActions({AHelp, AOAplikaci});
-
-    for (QAction *a : DBGridSeznam->actions())
-        DBGridSeznam->removeAction(a);
-    DBGridSeznam->addActions({ADetail, OddelovacAkci(DBGridSeznam), ANovy, AOprava, AZruseni, ATisk,
-                              OddelovacAkci(DBGridSeznam), AZpet});
+    sestavNabidku(ANastaveniPrehledu, [this](QMenuBar &menu) {
+        QMenu *faktura = menu.addMenu(QStringLiteral("&Faktura"));
+        faktura->addAction(ADetail);
+        faktura->addSeparator();
+        faktura->addActions({zastupce(ANovy, QStringLiteral("Nová faktura")), AOprava, AZruseni, ATisk});
+    });
+    nastavMistniNabidku({ADetail, nullptr, ANovy, AOprava, AZruseni, ATisk, nullptr, AZpet});
 }
 
 bool TQZ_F_STA06::Priprav()
