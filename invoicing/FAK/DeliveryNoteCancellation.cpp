@@ -21,14 +21,24 @@ QSqlDatabase spojeni()
     return TQZ_F_DATA::instance().Connection();
 }
 
-// The note's rows of a table, locked to the end of the transaction.
-std::vector<QSqlRecord> radkyDodacihoListu(const QString &tabulka, int dodlist)
+// The note's movements in a sawmill table, locked to the end of the transaction.
+template <typename Pohyb>
+std::vector<Pohyb> pohybyDodacihoListu(const QString &tabulka, int dodlist,
+                                       bool (*nacti)(const QSqlRecord &, Pohyb &))
 {
-    return VsechnyRadky(spojeni(),
-                        QStringLiteral("select * from ") + tabulka +
-                            QStringLiteral(" where dodlist = ? order by id") +
-                            TQZ_F_DATA::instance().dialect().forUpdate(),
-                        {dodlist});
+    std::vector<Pohyb> pohyby;
+    for (const QSqlRecord &radek : VsechnyRadky(spojeni(),
+                                                QStringLiteral("select * from ") + tabulka +
+                                                    QStringLiteral(" where dodlist = ? order by id") +
+                                                    TQZ_F_DATA::instance().dialect().forUpdate(),
+                                                {dodlist})) {
+        pohyby.emplace_back();
+        if (!nacti(radek, pohyby.back()))
+            throw VelorError(QStringLiteral("Pohyb dodacího listu %1 v tabulce %2 nelze přečíst.")
+                                 .arg(dodlist)
+                                 .arg(tabulka));
+    }
+    return pohyby;
 }
 
 void smazRadkyDodacihoListu(const QStringList &tabulky, int dodlist)
@@ -42,13 +52,9 @@ void smazRadkyDodacihoListu(const QStringList &tabulky, int dodlist)
 // stock negated: posted as stored, they come back.
 void vratRezivo(int dodlist)
 {
-    std::vector<TRec_RPohyby> pohyby;
-    for (const QSqlRecord &radek : radkyDodacihoListu(Tab_rpohyby, dodlist)) {
-        pohyby.emplace_back();
-        if (!NactiVetuRPohyby(radek, pohyby.back()))
-            throw VelorError(QStringLiteral("Pohyb řeziva dodacího listu %1 nelze přečíst.").arg(dodlist));
-        pohyby.back().datum = todayAtMidnight();
-    }
+    std::vector<TRec_RPohyby> pohyby = pohybyDodacihoListu(Tab_rpohyby, dodlist, NactiVetuRPohyby);
+    for (TRec_RPohyby &pohyb : pohyby)
+        pohyb.datum = todayAtMidnight();
     ZapisSkladuRezivaDokladu(pohyby);
     smazRadkyDodacihoListu({Tab_rpohyby, Tab_faktzahlavi, Tab_faktpolozky}, dodlist);
 }
@@ -56,13 +62,7 @@ void vratRezivo(int dodlist)
 // The same for the logs of a log sale.
 void vratKulatinu(int dodlist)
 {
-    std::vector<TRec_PorezPol> pohyby;
-    for (const QSqlRecord &radek : radkyDodacihoListu(Tab_porezpol, dodlist)) {
-        pohyby.emplace_back();
-        if (!NactiVetuPorezPol(radek, pohyby.back()))
-            throw VelorError(QStringLiteral("Pohyb kulatiny dodacího listu %1 nelze přečíst.").arg(dodlist));
-    }
-    ZapisSkladuKulatinyDokladu(pohyby);
+    ZapisSkladuKulatinyDokladu(pohybyDodacihoListu(Tab_porezpol, dodlist, NactiVetuPorezPol));
     smazRadkyDodacihoListu({Tab_porezpol, Tab_faktzahlavi, Tab_faktpolozky}, dodlist);
 }
 } // namespace
