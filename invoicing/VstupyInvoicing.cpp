@@ -2,6 +2,7 @@
 
 #include "frame/entry/UschovaneOkno.h"
 #include "frame/entry/VstupyFrame.h"
+#include "invoicing/FAK/DeliveryNoteCancellationFlow.h"
 #include "invoicing/FAK/InvoicePrintChoice.h"
 #include "invoicing/FAK/QZ_U_FAK01.h"
 #include "invoicing/FAK/QZ_U_FAK20.h"
@@ -55,4 +56,5 @@ void RegistrujInvoicing()
         okno.vol_Zakazka = zakazka;
         okno.DodaciListySpust();
     });
+    VstupyInvoicing::ZruseniDodacihoListu.registruj(runDeliveryNoteCancellation);
 }
