@@ -4,7 +4,6 @@
 #include "frame/controls/TWqCurrencyEdit.h"
 #include "frame/controls/TWqStatusBar.h"
 #include "services/stock/StockDocumentPosting.h"
-#include "tests/support/ModalniKroky.h"
 #include "tests/support/OknaVTestu.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
@@ -117,24 +116,8 @@ struct Vysledek {
 Vysledek polozka(const TRec_DodFak &h, TRec_DodFakPol &p, const std::function<void(TQZ_F_STA06F &)> &vypln)
 {
     Vysledek vysledek;
-    ModalniKroky kroky({[&](QWidget *okno) {
-        TQZ_F_STA06F *d = jako<TQZ_F_STA06F>(okno);
-        if (!d)
-            return;
-        vysledek.ulozeni.zobrazeno = true;
-        vypln(*d);
-        d->AUloz->trigger();
-        vysledek.ulozeni.otevreno = d->isVisible();
-        vysledek.ulozeni.chyba = d->StatusBar->JeChyba() ? d->StatusBar->TextChyba() : QString();
-        vysledek.ulozeni.fokus = d->focusWidget();
-        if (vysledek.ulozeni.otevreno) {
-            d->zmena = 0;
-            d->reject();
-        }
-    }});
-    vysledek.ulozeno = VstupyWarehouse::PolozkaDodFaktury.funkce()(h, p);
-    if (!kroky.hotovo())
-        vysledek.ulozeni.zobrazeno = false;
+    vysledek.ulozeni = ulozDetailVolanim<TQZ_F_STA06F>(
+        [&] { vysledek.ulozeno = VstupyWarehouse::PolozkaDodFaktury.funkce()(h, p); }, vypln);
     return vysledek;
 }
 } // namespace

@@ -5,7 +5,6 @@
 #include "frame/controls/TWqDateEdit.h"
 #include "frame/controls/TWqStatusBar.h"
 #include "frame/shell/Registr.h"
-#include "tests/support/ModalniKroky.h"
 #include "tests/support/OknaVTestu.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
@@ -69,24 +68,8 @@ struct Vysledek {
 Vysledek zahlavi(VolaniZahlaviDodFak &volani, const std::function<void(TQZ_F_STA06D &)> &vypln)
 {
     Vysledek vysledek;
-    ModalniKroky kroky({[&](QWidget *okno) {
-        TQZ_F_STA06D *d = jako<TQZ_F_STA06D>(okno);
-        if (!d)
-            return;
-        vysledek.ulozeni.zobrazeno = true;
-        vypln(*d);
-        d->AUloz->trigger();
-        vysledek.ulozeni.otevreno = d->isVisible();
-        vysledek.ulozeni.chyba = d->StatusBar->JeChyba() ? d->StatusBar->TextChyba() : QString();
-        vysledek.ulozeni.fokus = d->focusWidget();
-        if (vysledek.ulozeni.otevreno) {
-            d->zmena = 0;
-            d->reject();
-        }
-    }});
-    vysledek.ulozeno = VstupyWarehouse::ZahlaviDodFaktury.funkce()(volani);
-    if (!kroky.hotovo())
-        vysledek.ulozeni.zobrazeno = false;
+    vysledek.ulozeni = ulozDetailVolanim<TQZ_F_STA06D>(
+        [&] { vysledek.ulozeno = VstupyWarehouse::ZahlaviDodFaktury.funkce()(volani); }, vypln);
     return vysledek;
 }
 
