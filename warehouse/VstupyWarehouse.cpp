@@ -11,6 +11,8 @@
 #include "warehouse/STA/QZ_U_STA01P.h"
 #include "warehouse/STA/QZ_U_STA05.h"
 #include "warehouse/STA/QZ_U_STA06.h"
+#include "warehouse/STA/QZ_U_STA06D.h"
+#include "warehouse/STA/QZ_U_STA06F.h"
 #include "warehouse/STA/QZ_U_STA07.h"
 #include "warehouse/STA/QZ_U_STA10.h"
 
@@ -45,6 +47,12 @@ void RegistrujWarehouse()
     VstupyWarehouse::OpisDokladu.registruj(
         [](const QString &doklad, int pohyb) { TQZ_F_STA07().OpisDBSpust(doklad, pohyb); });
     VstupyWarehouse::ZruseniVydejky.registruj(&PotvrzeniZruseniVydejky);
+    // The supplier invoice header and line windows are made on first use and kept.
+    VstupyWarehouse::ZahlaviDodFaktury.registruj(
+        [](VolaniZahlaviDodFak &volani) { return VytvorSTA06D().Zahlavi(volani); });
+    VstupyWarehouse::PolozkaDodFaktury.registruj([](const TRec_DodFak &hlavicka, TRec_DodFakPol &radek) {
+        return VytvorSTA06F().Polozka(hlavicka, radek);
+    });
     // The stock issue and transfer likewise.
     VstupyFrame::Nabidka::VydejZeSkladu.registruj([] { VytvorSTA10().SkladVydejSpust(); });
     // The revaluation dialogs and the receipt revaluation are made for the one call.

@@ -148,9 +148,11 @@ void DetailOkno::NastavRezim()
 
 bool DetailOkno::chyba(const QString &text, QWidget *pole)
 {
-    StatusBar->ZobrazChybu(text);
+    // The focus first: what leaving the former field recomputes must not
+    // clear the message.
     if (pole)
         pole->setFocus();
+    StatusBar->ZobrazChybu(text);
     return false;
 }
 

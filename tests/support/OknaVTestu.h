@@ -54,10 +54,11 @@ struct Ulozeni {
     bool otevreno = false;
 };
 
-// Runs the list's action, fills the detail that comes up, saves it with F2
-// and closes it, unsaved changes dropped, when it stayed open.
+// Runs the call (an action or an entry point that opens the detail), fills
+// the detail that comes up, saves it with F2 and closes it, unsaved changes
+// dropped, when it stayed open.
 template <typename Detail>
-Ulozeni ulozDetail(SeznamOkno &seznam, TTypAkce akce, const std::function<void(Detail &)> &vypln)
+Ulozeni ulozDetailVolanim(const std::function<void()> &volani, const std::function<void(Detail &)> &vypln)
 {
     Ulozeni ulozeni;
     ModalniKroky kroky({[&](QWidget *okno) {
@@ -75,8 +76,15 @@ Ulozeni ulozDetail(SeznamOkno &seznam, TTypAkce akce, const std::function<void(D
             detail->reject();
         }
     }});
-    seznam.ProvedAkci(akce);
+    volani();
     if (!kroky.hotovo())
         ulozeni.zobrazeno = false;
     return ulozeni;
+}
+
+// The same for the detail that the list's action opens.
+template <typename Detail>
+Ulozeni ulozDetail(SeznamOkno &seznam, TTypAkce akce, const std::function<void(Detail &)> &vypln)
+{
+    return ulozDetailVolanim<Detail>([&] { seznam.ProvedAkci(akce); }, vypln);
 }

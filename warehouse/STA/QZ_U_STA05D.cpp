@@ -1,22 +1,18 @@
 #include "warehouse/STA/QZ_U_STA05D.h"
 
 #include "core/VelorError.h"
-#include "db/Session.h"
 #include "db/Vyhledavani.h"
 #include "frame/controls/EditRoutines.h"
 #include "frame/controls/TWqCurrencyEdit.h"
 #include "frame/controls/TWqDateEdit.h"
 #include "frame/controls/TWqEdit.h"
 #include "frame/controls/TWqStatusBar.h"
-#include "frame/pickers/QZ_U_SYS20.h"
-#include "frame/pickers/VyberStrediska.h"
 #include "frame/pickers/VyberyZPrehledu.h"
-#include "masterdata/ADR/QZ_U_ADR01D.h"
-#include "masterdata/CEN/QZ_U_CEN01D.h"
-#include "services/Opravneni.h"
-#include "services/stock/SkladZbozi.h"
 #include "services/stock/StockDocumentPosting.h"
 #include "warehouse/STA/QZ_U_STA05.h"
+#include "warehouse/STA/ReceiptLookups.h"
+#include "warehouse/STA/ReceiptPriceFields.h"
+#include "warehouse/STA/ReceiptWarehouseList.h"
 #include "warehouse/STA/StockLineFields.h"
 
 #include <QAction>
@@ -82,20 +78,6 @@ TQZ_F_STA05D::TQZ_F_STA05D(TQZ_F_STA05 &doklad, QWidget *parent) : StockLineWind
     EditMJ = PoleNazvu(polozka);
     ButtonKalkulacka = new QPushButton(QStringLiteral("Kalkulačka"), polozka);
     ButtonKalkulacka->setAutoDefault(false);
-    EditMNOZ = PoleCastky(polozka, 3);
-    EditCENA = PoleCastky(polozka, 2);
-    EditCENA_CELK = PoleCastky(polozka, 2);
-    EditMNOZ_S = PoleCastky(polozka, 3);
-    EditCENA_S = PoleCastky(polozka, 2);
-    EditCENA_CELK_S = PoleCastky(polozka, 2);
-    EditCENA_C = PoleCastky(polozka, 2);
-    EditCena_Cu = PoleCastky(polozka, 2);
-    EditRABAT = PoleCastky(polozka, 2, 6);
-    EditCENA_C_NOVA = PoleCastky(polozka, 2);
-    for (TWqEdit *jenCteni : {static_cast<TWqEdit *>(EditMNOZ_S), static_cast<TWqEdit *>(EditCENA_S),
-                              static_cast<TWqEdit *>(EditCENA_CELK_S), static_cast<TWqEdit *>(EditCENA_C)})
-        NastavCteni(jenCteni, true);
-    LabelCena_Cu = new QLabel(QStringLiteral("Upravená výrobní cena:"), polozka);
     p->addWidget(new QLabel(QStringLiteral("Položka"), polozka), 0, 0);
     p->addWidget(EditCVYR, 0, 1);
     p->addWidget(EditNVYR, 0, 2, 1, 3);
@@ -105,25 +87,18 @@ TQZ_F_STA05D::TQZ_F_STA05D(TQZ_F_STA05 &doklad, QWidget *parent) : StockLineWind
     p->addWidget(new QLabel(QStringLiteral("MJ"), polozka), 2, 0);
     p->addWidget(EditMJ, 2, 1);
     p->addWidget(ButtonKalkulacka, 2, 2);
-    p->addWidget(new QLabel(QStringLiteral("Množsrtví TJ"), polozka), 3, 1);
-    p->addWidget(new QLabel(QStringLiteral("Cena / TJ"), polozka), 3, 2);
-    p->addWidget(new QLabel(QStringLiteral("Částka celkem"), polozka), 3, 3);
-    p->addWidget(new QLabel(QStringLiteral("Přijato:"), polozka), 4, 0);
-    p->addWidget(EditMNOZ, 4, 1);
-    p->addWidget(EditCENA, 4, 2);
-    p->addWidget(EditCENA_CELK, 4, 3);
-    p->addWidget(new QLabel(QStringLiteral("Na skladě:"), polozka), 5, 0);
-    p->addWidget(EditMNOZ_S, 5, 1);
-    p->addWidget(EditCENA_S, 5, 2);
-    p->addWidget(EditCENA_CELK_S, 5, 3);
-    p->addWidget(new QLabel(QStringLiteral("Výrobní cena:"), polozka), 6, 0);
-    p->addWidget(EditCENA_C, 6, 1);
-    p->addWidget(LabelCena_Cu, 6, 2);
-    p->addWidget(EditCena_Cu, 6, 3);
-    p->addWidget(new QLabel(QStringLiteral("Marže %:"), polozka), 7, 0);
-    p->addWidget(EditRABAT, 7, 1);
-    p->addWidget(new QLabel(QStringLiteral("Prodejní cena:"), polozka), 7, 2);
-    p->addWidget(EditCENA_C_NOVA, 7, 3);
+    m_cenovaPole = ReceiptPriceFields::vytvor(polozka, p, 3, QStringLiteral("Množsrtví TJ"));
+    EditMNOZ = m_cenovaPole.mnoz;
+    EditCENA = m_cenovaPole.cena;
+    EditCENA_CELK = m_cenovaPole.celkem;
+    EditMNOZ_S = m_cenovaPole.mnozS;
+    EditCENA_S = m_cenovaPole.cenaS;
+    EditCENA_CELK_S = m_cenovaPole.celkemS;
+    EditCENA_C = m_cenovaPole.vyrobni;
+    LabelCena_Cu = m_cenovaPole.popisekCu;
+    EditCena_Cu = m_cenovaPole.cu;
+    EditRABAT = m_cenovaPole.rabat;
+    EditCENA_C_NOVA = m_cenovaPole.prodejni;
 
     auto *obsah = static_cast<QVBoxLayout *>(layout());
     obsah->insertWidget(0, zahlavi);
@@ -190,35 +165,12 @@ bool TQZ_F_STA05D::Zobrazeni()
 
 ReceiptLinePrices TQZ_F_STA05D::ceny() const
 {
-    ReceiptLinePrices c = m_ceny;
-    c.mnoz = MnozstviPole(EditMNOZ);
-    c.cena = EditCENA->value();
-    c.cenaCelk = EditCENA_CELK->value();
-    c.rabat = EditRABAT->value().toDouble();
-    c.cenaCNova = EditCENA_C_NOVA->value();
-    c.vyrobniCena = EditCENA_C->value();
-    c.cu = EditCena_Cu->value();
-    c.mnozS = MnozstviPole(EditMNOZ_S);
-    c.cenaS = EditCENA_S->value();
-    c.kcSkladS = EditCENA_CELK_S->value();
-    c.druhPrijmu = druhPrijmu;
-    c.naskladVc = ParametryNaskladneniAktualni().vc;
-    return c;
+    return m_cenovaPole.nacti(druhPrijmu);
 }
 
 void TQZ_F_STA05D::zobrazCeny(const ReceiptLinePrices &c)
 {
-    m_ceny = c;
-    EditMNOZ->setValue(Money::fromDouble(c.mnoz));
-    EditCENA->setValue(c.cena);
-    EditCENA_CELK->setValue(c.cenaCelk);
-    EditRABAT->setValue(Money::fromDouble(c.rabat));
-    EditCENA_C_NOVA->setValue(c.cenaCNova);
-    EditCENA_C->setValue(c.vyrobniCena);
-    EditCena_Cu->setValue(c.cu);
-    EditMNOZ_S->setValue(Money::fromDouble(c.mnozS));
-    EditCENA_S->setValue(c.cenaS);
-    EditCENA_CELK_S->setValue(c.kcSkladS);
+    m_cenovaPole.zobraz(c);
 }
 
 void TQZ_F_STA05D::poOpusteniCeny(ReceiptPriceField pole)
@@ -249,7 +201,7 @@ void TQZ_F_STA05D::NactiVetu()
     EditNVYR->setText(Veta.nvyr);
     EditUCET_ZASOB->setAsInteger(Veta.ucet_zasob);
     EditMJ->setText(Veta.mj);
-    m_ceny = ReceiptLinePrices();
+    m_cenovaPole.skryte = ReceiptLinePrices();
     NactiPolozkuZCeniku();
     nazevUctu();
     // The line's own values over the item's proposals.
@@ -309,44 +261,22 @@ void TQZ_F_STA05D::NastavRezim()
 
 void TQZ_F_STA05D::NactiStrediska()
 {
-    MD_Cis.nastavPole({{QStringLiteral("kod"), QStringLiteral("Kód"), 80, 8},
-                       {QStringLiteral("obsah"), QStringLiteral("Jméno střediska"), 300, 40}});
-    const StrediskaSPravem prava = SeznamStredisekSPravem(QStringLiteral("SKL"), QStringLiteral("A"));
-    if (prava.vsechna || Relace().JeSpravce) {
-        for (const NabidkaVyberu::Radek &radek : NabidkaSkladu(true, Relace().AktualniStredisko).radky)
-            MD_Cis.pridejRadek({QString::number(radek.kod), radek.obsah});
-        return;
-    }
-    for (const QString &klic : prava.klice)
-        MD_Cis.pridejRadek({klic, HodnotaCiselniku(1, klic, QString(), true)});
+    NactiSkladyPrijmu(MD_Cis);
 }
 
 void TQZ_F_STA05D::NactiPolozkuZCeniku()
 {
     const QString cvyr = EditCVYR->text().trimmed();
-    const bool polozka = !cvyr.isEmpty() && NactiCenik(cvyr);
-    if (polozka) {
+    if (!cvyr.isEmpty() && NactiCenik(cvyr)) {
         const QString nazev = PoleCenikuText(cvyr, QStringLiteral("NVYR"), false);
         if (!nazev.trimmed().isEmpty())
             EditNVYR->setText(nazev);
         EditMJ->setText(PoleCenikuText(cvyr, QStringLiteral("MJ"), false));
     }
     druhPrijmu = HodnotaCiselniku(9, EditPOHYB->text(), QStringLiteral("PRIJEM"), true).trimmed();
-    ReceiptItemSource zdroj;
-    if (polozka) {
-        zdroj.kcVyrob = PoleCenikuReal(cvyr, QStringLiteral("KC_VYROB"), false);
-        zdroj.kcProdej = PoleCenikuReal(cvyr, QStringLiteral("KC_PRODEJ"), false);
-        zdroj.rabat = PoleCenikuReal(cvyr, QStringLiteral("RABAT"), false).toDouble();
-    }
-    const int stredisko = static_cast<int>(EDITSTREDISKO->asInteger());
-    const int ucet = static_cast<int>(EditUCET_ZASOB->asInteger());
-    if (NactiSkladovouKartu(stredisko, cvyr, ucet)) {
-        zdroj.mnozS = PoleSkladuReal(stredisko, cvyr, ucet, QStringLiteral("MNOZ"), false);
-        zdroj.cenaS = PoleSkladuCastka(stredisko, cvyr, ucet, QStringLiteral("CENA"), false);
-        zdroj.kcSkladS = PoleSkladuCastka(stredisko, cvyr, ucet, QStringLiteral("KC_SKLAD"), false);
-    }
     ReceiptLinePrices c = ceny();
-    DoplnZCeniku(c, zdroj);
+    DoplnZCeniku(c, NactiZdrojPolozky(cvyr, static_cast<int>(EDITSTREDISKO->asInteger()),
+                                      static_cast<int>(EditUCET_ZASOB->asInteger())));
     zobrazCeny(c);
 }
 
@@ -357,14 +287,8 @@ void TQZ_F_STA05D::nazevStrediska()
 
 void TQZ_F_STA05D::nazevPartnera()
 {
-    const int ico = static_cast<int>(EditD_ICO->asInteger());
-    const int orgj = static_cast<int>(EditD_ORGJ->asInteger());
-    if (!NactiPartnera(ico, orgj)) {
-        EditDODAVATEL->clear();
-        return;
-    }
-    EditDODAVATEL->setText(PolePartneraText(ico, orgj, QStringLiteral("NAZEV1"), false) + u' ' +
-                           PolePartneraText(ico, orgj, QStringLiteral("NAZEV2"), false));
+    EditDODAVATEL->setText(
+        NazevDodavatele(static_cast<int>(EditD_ICO->asInteger()), static_cast<int>(EditD_ORGJ->asInteger())));
 }
 
 void TQZ_F_STA05D::nazevPohybu()
@@ -374,9 +298,7 @@ void TQZ_F_STA05D::nazevPohybu()
 
 void TQZ_F_STA05D::nazevZakazky()
 {
-    const int zakazka = static_cast<int>(EditZAKAZKA->asInteger());
-    EditZAKAZKA_N->setText(zakazka == 0 ? QString()
-                                        : PoleZakazkyText(zakazka, QStringLiteral("NAZEV"), true));
+    EditZAKAZKA_N->setText(NazevZakazky(static_cast<int>(EditZAKAZKA->asInteger())));
 }
 
 void TQZ_F_STA05D::nazevUctu()
@@ -414,19 +336,14 @@ void TQZ_F_STA05D::f1(QObject *pole, bool ctrl)
     if (!JeEditovatelne(pole))
         return;
     if (pole == EDITSTREDISKO) {
-        const int start = RadekSKodem(MD_Cis, EDITSTREDISKO->text());
-        if (VyberZeSeznamu(QStringLiteral("STA05D"), MD_Cis, start, QStringLiteral("Seznam středisek"), true,
-                           false) > 0) {
-            EDITSTREDISKO->setText(MD_Cis.aktualni(QStringLiteral("kod")));
+        const QString kod = VyberSkladuPrijmu(QStringLiteral("STA05D"), MD_Cis, EDITSTREDISKO->text());
+        if (!kod.isEmpty()) {
+            EDITSTREDISKO->setText(kod);
             nazevStrediska();
         }
     } else if (pole == EditD_ICO || pole == EditD_ORGJ) {
-        const QString vysledek = VyberPartnera(static_cast<int>(EditD_ICO->asInteger()),
-                                               static_cast<int>(EditD_ORGJ->asInteger()), nadrf1);
-        if (vysledek.trimmed().isEmpty())
+        if (!VyberDodavatele(*EditD_ICO, *EditD_ORGJ, nadrf1))
             return;
-        EditD_ICO->setText(vysledek.left(8).trimmed());
-        EditD_ORGJ->setText(vysledek.mid(8, 3).trimmed());
         nazevPartnera();
         nadrf1 = EditDODAVATEL->text().trimmed();
     } else if (pole == EditPOHYB) {
@@ -479,34 +396,18 @@ void TQZ_F_STA05D::poOpusteni(QObject *pole)
         nazevUctu();
         if (!EditCVYR->Cteni())
             NactiPolozkuZCeniku();
-    } else if (pole == EditMNOZ) {
-        poOpusteniCeny(ReceiptPriceField::Mnozstvi);
-    } else if (pole == EditCENA) {
-        poOpusteniCeny(ReceiptPriceField::Cena);
-    } else if (pole == EditCENA_CELK) {
-        poOpusteniCeny(ReceiptPriceField::Celkem);
-    } else if (pole == EditCena_Cu) {
-        poOpusteniCeny(ReceiptPriceField::UpravenaVyrobniCena);
-    } else if (pole == EditRABAT) {
-        poOpusteniCeny(ReceiptPriceField::Marze);
-    } else if (pole == EditCENA_C_NOVA) {
-        poOpusteniCeny(ReceiptPriceField::ProdejniCena);
+    } else if (const auto cenove = m_cenovaPole.poleCeny(pole)) {
+        poOpusteniCeny(*cenove);
     }
 }
 
 void TQZ_F_STA05D::NovaPolozkaCeniku()
 {
-    const QString cvyr = EditCVYR->text().trimmed();
-    if (cvyr.isEmpty()) {
-        chyba(QStringLiteral("Musí být uveden kód položky!"), EditCVYR);
-        return;
-    }
     try {
-        if (ExistujeCenik(cvyr)) {
-            chyba(QStringLiteral("Položka už je v ceníku zavedena!"), EditCVYR);
+        if (const auto odmitnuti = ZalozPolozkuCeniku(EditCVYR->text().trimmed(), EditNVYR->text().trimmed())) {
+            chyba(*odmitnuti, EditCVYR);
             return;
         }
-        CenikVlozit(cvyr, EditNVYR->text().trimmed());
         NactiPolozkuZCeniku();
     } catch (const VelorError &chyba) {
         ukazChybu(kodChybyZapisu(), chyba);
@@ -522,12 +423,11 @@ void TQZ_F_STA05D::NovyPartner()
         return;
     }
     try {
-        if (ExistujePartner(ico, orgj)) {
-            chyba(QStringLiteral("Partner je už zaevidován"), EditD_ICO);
+        QString nazev = EditDODAVATEL->text().trimmed();
+        if (const auto odmitnuti = ZalozDodavatele(ico, orgj, nazev)) {
+            chyba(*odmitnuti, EditD_ICO);
             return;
         }
-        QString nazev = EditDODAVATEL->text().trimmed();
-        VytvorADR01D().PartnerVlozit(ico, orgj, nazev);
         EditD_ICO->setAsInteger(ico);
         EditD_ORGJ->setAsInteger(orgj);
         EditDODAVATEL->setText(nazev);

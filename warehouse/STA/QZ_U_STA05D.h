@@ -4,6 +4,7 @@
 #include "records/TSkladPrijem.h"
 #include "warehouse/STA/ReceiptLineCheck.h"
 #include "warehouse/STA/ReceiptLinePrices.h"
+#include "warehouse/STA/ReceiptPriceFields.h"
 #include "warehouse/STA/StockLineWindow.h"
 
 class QAction;
@@ -114,7 +115,6 @@ private:
     QList<QWidget *> cenovaPole() const;
 
     TQZ_F_STA05 &m_doklad;
-    // The values behind the price fields that no field shows: the item's
-    // prices, the receipt kind and the parameter NASKLAD_VC.
-    ReceiptLinePrices m_ceny;
+    // The price fields and the values behind them that no field shows.
+    ReceiptPriceFields m_cenovaPole;
 };

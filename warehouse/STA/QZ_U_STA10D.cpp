@@ -6,6 +6,7 @@
 #include "frame/controls/TWqCurrencyEdit.h"
 #include "frame/controls/TWqEdit.h"
 #include "frame/controls/TWqStatusBar.h"
+#include "frame/messages/Zpravy.h"
 #include "frame/pickers/VyberyZPrehledu.h"
 #include "warehouse/STA/QZ_U_STA10.h"
 #include "warehouse/STA/ReceiptLinePrices.h"

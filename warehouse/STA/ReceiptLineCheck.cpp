@@ -18,8 +18,11 @@ int kodPohybu(const QString &text)
     return ok ? kod : -1;
 }
 
-std::optional<ReceiptCheckFailure> kontrolaHlavicky(const ReceiptLineInput &vstup,
-                                                    const std::function<QString()> &kontrolaDatumu)
+} // namespace
+
+std::optional<ReceiptCheckFailure> KontrolaHlavickyPrijmu(const ReceiptHeaderInput &vstup,
+                                                         const std::function<QString()> &kontrolaDatumu,
+                                                         const QString &chybaZakazky)
 {
     using F = ReceiptCheckField;
     if (vstup.stredisko.trimmed().isEmpty() || !ExistujeKodCiselniku(1, vstup.stredisko.trimmed()))
@@ -41,17 +44,17 @@ std::optional<ReceiptCheckFailure> kontrolaHlavicky(const ReceiptLineInput &vstu
     if (const QString datum = kontrolaDatumu ? kontrolaDatumu() : QString(); !datum.isEmpty())
         return ReceiptCheckFailure{datum, F::Datum};
     if (TextNaCele(vstup.zakazka) != 0 && !ExistujeZakazka(vstup.zakazka))
-        return ReceiptCheckFailure{QStringLiteral("Zadený existující zakázku!"), F::Zakazka};
+        return ReceiptCheckFailure{chybaZakazky, F::Zakazka};
     return std::nullopt;
 }
-} // namespace
 
 std::optional<ReceiptCheckFailure> KontrolaRadkuPrijmu(const ReceiptLineInput &vstup, const TSkladPrijemData &radky,
                                                       const std::function<QString()> &kontrolaDatumu)
 {
     using F = ReceiptCheckField;
     if (vstup.hlavicka)
-        if (auto chyba = kontrolaHlavicky(vstup, kontrolaDatumu))
+        if (auto chyba =
+                KontrolaHlavickyPrijmu(vstup, kontrolaDatumu, QStringLiteral("Zadený existující zakázku!")))
             return chyba;
     const QString cvyr = vstup.cvyr.trimmed();
     if (cvyr.isEmpty() || !NactiCenik(cvyr))

@@ -10,16 +10,20 @@
 // The fields of the receipt line window that a check can point at.
 enum class ReceiptCheckField { Stredisko, Ico, Pohyb, Datum, Zakazka, Cvyr, UcetZasob, Mnozstvi, Celkem };
 
-// What the line window holds when a line is to be saved, as typed.
-struct ReceiptLineInput {
-    // The header is checked only for a new line of a document without lines.
-    bool hlavicka = false;
-    bool novyRadek = false;
+// The header of a receipt as typed.
+struct ReceiptHeaderInput {
     QString stredisko;
     int ico = 0;
     int orgj = 0;
     QString pohyb;
     QString zakazka;
+};
+
+// What the line window holds when a line is to be saved, as typed.
+struct ReceiptLineInput : ReceiptHeaderInput {
+    // The header is checked only for a new line of a document without lines.
+    bool hlavicka = false;
+    bool novyRadek = false;
     QString cvyr;
     QString ucetZasob;
     double mnoz = 0;
@@ -32,6 +36,15 @@ struct ReceiptCheckFailure {
     QString text;
     ReceiptCheckField pole;
 };
+
+// The checks of a receipt header in order: the warehouse exists and the user
+// may receive into it, an unknown partner is kept only after the question
+// "Neznámé IČO", the movement code exists and is below 50, the date is good
+// (kontrolaDatumu gives its message, empty when good), a typed order exists
+// (else chybaZakazky). Nothing when the header is good.
+std::optional<ReceiptCheckFailure> KontrolaHlavickyPrijmu(const ReceiptHeaderInput &vstup,
+                                                         const std::function<QString()> &kontrolaDatumu,
+                                                         const QString &chybaZakazky);
 
 // The checks before a line is saved, in order; the questions (an unknown
 // partner, the same item and account again) go through the messages

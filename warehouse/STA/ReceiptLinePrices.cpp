@@ -102,3 +102,29 @@ void PoOpusteniPole(ReceiptLinePrices &radek, ReceiptPriceField pole)
     }
     PrepocetMarze(radek, PrepocetMarzePodle::Cena);
 }
+
+void DoplnZCenikuDodFak(ReceiptLinePrices &radek, const ReceiptItemSource &zdroj)
+{
+    radek.kcVyrob = zdroj.kcVyrob;
+    radek.kcProdej = zdroj.kcProdej;
+    radek.rabat = zdroj.rabat;
+    if (radek.cena.isZero() && jeVyrobniPrijem(radek.druhPrijmu))
+        radek.cena = zdroj.kcVyrob;
+    radek.mnozS = zdroj.mnozS;
+    radek.cenaS = zdroj.cenaS;
+    radek.kcSkladS = zdroj.kcSkladS;
+    radek.vyrobniCena = radek.naskladVc == 2 ? zdroj.kcVyrob : NovaPrumernaCena(radek);
+    radek.cu = radek.vyrobniCena;
+}
+
+void PoOpusteniPoleDodFak(ReceiptLinePrices &radek, ReceiptPriceField pole)
+{
+    if (pole != ReceiptPriceField::Cena) {
+        PoOpusteniPole(radek, pole);
+        return;
+    }
+    if (radek.naskladVc == 2)
+        radek.vyrobniCena = radek.cena;
+    PrepocetCeny(radek, PrepocetCenyPodle::Celkem);
+    PrepocetMarze(radek, PrepocetMarzePodle::Cena);
+}

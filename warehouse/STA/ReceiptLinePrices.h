@@ -72,3 +72,11 @@ void PrepocetMarze(ReceiptLinePrices &radek, PrepocetMarzePodle podle);
 void DoplnZCeniku(ReceiptLinePrices &radek, const ReceiptItemSource &zdroj);
 // The recomputation when the focus leaves a price field.
 void PoOpusteniPole(ReceiptLinePrices &radek, ReceiptPriceField pole);
+
+// The same two for a supplier invoice line, whose unit price usually comes
+// from the file: the item's production price prices a production receipt
+// (kind "2" or "4") only while the line has no unit price, and the item's
+// sale price is not taken; under NASKLAD_VC 2 a typed unit price becomes the
+// production price, the adjusted one staying as it is.
+void DoplnZCenikuDodFak(ReceiptLinePrices &radek, const ReceiptItemSource &zdroj);
+void PoOpusteniPoleDodFak(ReceiptLinePrices &radek, ReceiptPriceField pole);

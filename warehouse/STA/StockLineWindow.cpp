@@ -20,7 +20,7 @@ void StockLineWindow::UlozVetu()
     }
     zmena = 0;
     Navrat = 1;
-    if (Akce != AkceNew) {
+    if (!dalsiRadekVOkne()) {
         accept();
         return;
     }
@@ -31,20 +31,6 @@ void StockLineWindow::UlozVetu()
         NastavRezim();
     } catch (const VelorError &chyba) {
         ukazChybu(kodChybyZapisu(), chyba);
-    }
-}
-
-void StockLineWindow::sledujPole(const QList<QWidget *> &pole)
-{
-    for (QWidget *w : pole) {
-        w->installEventFilter(this);
-        if (auto *edit = qobject_cast<TWqEdit *>(w))
-            connect(edit, &QLineEdit::textChanged, this, [this, edit] {
-                if (edit->Cteni())
-                    return;
-                AZmena();
-                StatusBar->SkryjChybu();
-            });
     }
 }
 
@@ -60,25 +46,4 @@ void StockLineWindow::Kalkulacka()
     } catch (const VelorError &chyba) {
         ukazChybu(kodChybyZapisu(), chyba);
     }
-}
-
-bool StockLineWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    try {
-        const UdalostPole udalost = UdalostPoleRadku(watched, event, isVisible());
-        switch (udalost) {
-        case UdalostPole::F1:
-        case UdalostPole::F1Ctrl:
-            f1(watched, udalost == UdalostPole::F1Ctrl);
-            return true;
-        case UdalostPole::Opusteni:
-            poOpusteni(watched);
-            break;
-        case UdalostPole::Zadna:
-            break;
-        }
-    } catch (const VelorError &chyba) {
-        ukazChybu(kodChybyZapisu(), chyba);
-    }
-    return DetailOkno::eventFilter(watched, event);
 }

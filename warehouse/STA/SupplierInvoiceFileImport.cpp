@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <optional>
 
 namespace
@@ -93,4 +94,22 @@ bool ImportSouboruDodFak(const QString &cesta, TRec_DodFak &hlavicka, bool prvni
     if (pripona == QLatin1String("XML"))
         return ImportXML(cesta, hlavicka);
     return false;
+}
+
+QString SlozkaImportuDodFak()
+{
+    const QString slozka = Registr::NactiZRegistru(RegistrCesta);
+    return slozka.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : slozka;
+}
+
+QString IcoSouboruDodFak(const QString &cesta)
+{
+    QString ico;
+    try {
+        NactiHodnotuUzlu(NactiDokumentDodFak(obsahSouboru(cesta)).koren, QStringLiteral("ICO"), ico);
+    } catch (const VelorError &) {
+        // A CSV file or a broken XML names no supplier: the IČO stays as typed.
+        return {};
+    }
+    return ico;
 }

@@ -19,3 +19,10 @@ bool ImportXML(const QString &cesta, TRec_DodFak &hlavicka);
 // By the extension (".CSV" or ".XML" in any case); any other imports nothing
 // and gives false.
 bool ImportSouboruDodFak(const QString &cesta, TRec_DodFak &hlavicka, bool prvniRadekNadpis);
+
+// The folder the dialogs choosing a supplier invoice file open in: the one
+// of the last import (DodFakCesta), the documents folder while none is kept.
+QString SlozkaImportuDodFak();
+// The supplier's IČO that the file's document element names in ICO; empty
+// when the file is no readable XML or names none.
+QString IcoSouboruDodFak(const QString &cesta);
