@@ -48,6 +48,8 @@ private slots:
     void printChoice();
     void standardKind_data();
     void standardKind();
+    void templatesOfDocument_data();
+    void templatesOfDocument();
     void templateWithoutDocumentPrinting();
     void customer_data();
     void customer();
@@ -154,7 +156,7 @@ std::vector<OfferTemplate> sablony(int pocet)
 {
     std::vector<OfferTemplate> s;
     for (int i = 1; i <= pocet; ++i)
-        s.push_back({u"NAB%1"_s.arg(i), u"Nabídka %1"_s.arg(i)});
+        s.push_back({u"NAB%1"_s.arg(i), u"Nabídka %1"_s.arg(i), u"nabidka%1.docx"_s.arg(i)});
     return s;
 }
 } // namespace
@@ -375,18 +377,22 @@ void TestNabidka::printChoice()
 
     QStringList nabidnuto;
     QString titulek;
-    const UkazSeznam ukaz = [&](const QString &, SeznamKVyberu &seznam, int, const QString &nadpis, bool,
+    QString formular;
+    const UkazSeznam ukaz = [&](const QString &jmeno, SeznamKVyberu &seznam, int, const QString &nadpis, bool,
                                 bool) {
+        formular = jmeno;
         titulek = nadpis;
         for (int r = 1; r <= seznam.pocetRadku(); ++r)
             nabidnuto << seznam.hodnota(r, u"kod"_s);
         return answer;
     };
-    const std::optional<QString> druh = chooseOfferKind(sablony(templates), documents, ukaz);
+    const std::optional<QString> druh = chooseOfferKind(sablony(templates), documents, u"ZAK05"_s, ukaz);
     QCOMPARE(druh.value_or(u"<none>"_s), kind);
     QCOMPARE(nabidnuto, listed);
-    if (!listed.isEmpty())
+    if (!listed.isEmpty()) {
         QCOMPARE(titulek, u"Vyberte druh dokumentu"_s);
+        QCOMPARE(formular, u"ZAK05"_s);
+    }
 }
 
 void TestNabidka::standardKind_data()
@@ -407,6 +413,42 @@ void TestNabidka::standardKind()
     QFETCH(QString, kind);
     QFETCH(bool, report);
     QCOMPARE(isStandardKind(kind), report);
+}
+
+void TestNabidka::templatesOfDocument_data()
+{
+    QTest::addColumn<int>("document");
+    QTest::addColumn<QStringList>("codes");
+
+    QTest::newRow("offer") << static_cast<int>(OrderDocument::Offer) << QStringList{u"A"_s};
+    QTest::newRow("purchase order") << static_cast<int>(OrderDocument::PurchaseOrder)
+                                    << QStringList{u"B"_s, u"E"_s};
+    QTest::newRow("item list") << static_cast<int>(OrderDocument::ItemList) << QStringList{u"C"_s, u"E"_s};
+}
+
+// Each document takes the rows marked in P1 and in its own column, in table order.
+void TestNabidka::templatesOfDocument()
+{
+    QFETCH(int, document);
+    QFETCH(QStringList, codes);
+    const auto sablona = [](const QString &kod, const QString &p1, const QString &p4, const QString &p5,
+                            const QString &p6) {
+        Sql::exec(db(),
+                  u"insert into cis15 (kod, obsah, soubor, p1, p4, p5, p6) values (?, ?, ?, ?, ?, ?, ?)"_s,
+                  {kod, u"Obsah "_s + kod, kod.toLower() + u".docx"_s, p1, p4, p5, p6});
+    };
+    sablona(u"A"_s, u"X"_s, QString(), u"X"_s, QString());
+    sablona(u"B"_s, u"X"_s, QString(), QString(), u"X"_s);
+    sablona(u"C"_s, u"X"_s, u"X"_s, QString(), QString());
+    sablona(u"D"_s, QString(), u"X"_s, u"X"_s, u"X"_s);
+    sablona(u"E"_s, u"X"_s, u"X"_s, QString(), u"X"_s);
+
+    QStringList nalezeno;
+    for (const OfferTemplate &s : orderDocumentTemplates(static_cast<OrderDocument>(document))) {
+        nalezeno << s.kod;
+        QCOMPARE(s.soubor, s.kod.toLower() + u".docx"_s);
+    }
+    QCOMPARE(nalezeno, codes);
 }
 
 void TestNabidka::templateWithoutDocumentPrinting()
