@@ -50,6 +50,13 @@ struct OpravaDokumentuFaktury {
 // The entry window's rebuilding of an archived document, shown no window;
 // false when the document could not be rebuilt (the old row stays).
 inline const Vstup<bool(const OpravaDokumentuFaktury &)> OpravaDokumentu{u"TQZ_F_FAK20.OpravaDokumentu"};
+// The header correction of a booked delivery note (TQZ_F_FAK22) for the
+// register; AkceUpdate when the header was saved (the register then reads
+// its list again), the given action otherwise.
+inline const Vstup<TTypAkce(int dodlist, TTypAkce)> OpravaZahlavi{u"TQZ_F_FAK22.OpravaZahlaviSpust"};
+// The payment reminder of a booked delivery note from the register: its
+// guards, the choice of the reminder document and the print.
+inline const Vstup<void(int dodlist)> Upominka{u"TQZ_F_FAK01.Upominka"};
 } // namespace VstupyInvoicing
 
 // Registers the windows of this subsystem under the entry points of the

@@ -144,16 +144,7 @@ TQZ_F_STA05D::TQZ_F_STA05D(TQZ_F_STA05 &doklad, QWidget *parent) : StockLineWind
     connect(ButtonKalkulacka, &QPushButton::clicked, this, &TQZ_F_STA05D::Kalkulacka);
     connect(ButtonSTREDISKO, &QToolButton::clicked, this, [this] { f1(EDITSTREDISKO, false); });
 
-    for (QWidget *pole : poleHlavicky() + cenovaPole() + QList<QWidget *>{EditCVYR, EditNVYR}) {
-        pole->installEventFilter(this);
-        if (auto *edit = qobject_cast<TWqEdit *>(pole))
-            connect(edit, &QLineEdit::textChanged, this, [this, edit] {
-                if (edit->Cteni())
-                    return;
-                AZmena();
-                StatusBar->SkryjChybu();
-            });
-    }
+    sledujPole(poleHlavicky() + cenovaPole() + QList<QWidget *>{EditCVYR, EditNVYR});
 }
 
 QList<QWidget *> TQZ_F_STA05D::poleHlavicky() const

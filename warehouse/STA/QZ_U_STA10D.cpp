@@ -82,16 +82,7 @@ TQZ_F_STA10D::TQZ_F_STA10D(TQZ_F_STA10 &doklad, QWidget *parent) : StockLineWind
     obsah->insertWidget(1, stav);
 
     connect(ButtonKalkulacka, &QPushButton::clicked, this, &TQZ_F_STA10D::Kalkulacka);
-    for (QWidget *pole : polePolozky()) {
-        pole->installEventFilter(this);
-        if (auto *edit = qobject_cast<TWqEdit *>(pole))
-            connect(edit, &QLineEdit::textChanged, this, [this, edit] {
-                if (edit->Cteni())
-                    return;
-                AZmena();
-                StatusBar->SkryjChybu();
-            });
-    }
+    sledujPole(polePolozky());
 }
 
 QList<QWidget *> TQZ_F_STA10D::polePolozky() const

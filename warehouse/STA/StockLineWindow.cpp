@@ -34,6 +34,20 @@ void StockLineWindow::UlozVetu()
     }
 }
 
+void StockLineWindow::sledujPole(const QList<QWidget *> &pole)
+{
+    for (QWidget *w : pole) {
+        w->installEventFilter(this);
+        if (auto *edit = qobject_cast<TWqEdit *>(w))
+            connect(edit, &QLineEdit::textChanged, this, [this, edit] {
+                if (edit->Cteni())
+                    return;
+                AZmena();
+                StatusBar->SkryjChybu();
+            });
+    }
+}
+
 void StockLineWindow::Kalkulacka()
 {
     try {

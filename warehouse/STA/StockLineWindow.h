@@ -2,6 +2,9 @@
 
 #include "frame/pattern/DetailOkno.h"
 
+#include <QList>
+
+class QWidget;
 class TWqCurrencyEdit;
 class TWqEdit;
 
@@ -25,6 +28,10 @@ protected:
     virtual void poOpusteni(QObject *pole) = 0;
     virtual TWqEdit *poleKodu() const = 0;
     virtual TWqCurrencyEdit *poleMnozstvi() const = 0;
+
+    // Watches the fields for F1 and leaving; typing into an edit marks the
+    // line changed and hides the status-bar error.
+    void sledujPole(const QList<QWidget *> &pole);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 };
