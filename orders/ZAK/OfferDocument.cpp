@@ -9,6 +9,7 @@
 #include "frame/output/NumberMask.h"
 #include "frame/output/RecapText.h"
 #include "frame/output/Word.h"
+#include "frame/output/WordTableRows.h"
 #include "frame/output/WordTemplateFill.h"
 #include "services/DocumentPlaceholders.h"
 
@@ -40,18 +41,6 @@ QStringList hodnotyRadkuNabidky(const TPolozkaMD &p)
             vyrobek ? recapAmount(p.CENA_CELK) : QString()};
 }
 
-// The table of the first placeholder: its row once per entry, each entry
-// filled at the first placeholders left from the start.
-void vyplnTabulkuNabidky(const QStringList &sloupce, const std::vector<QStringList> &radky)
-{
-    if (!findFromStart(documentPlaceholder(sloupce.first())))
-        return;
-    repeatFoundTableRow(qsizetype(radky.size()));
-    for (const QStringList &radek : radky)
-        for (qsizetype i = 0; i < sloupce.size(); ++i)
-            replaceFirst(documentPlaceholder(sloupce[i]), radek.value(i));
-}
-
 // The progress window of the print, closed however it ends.
 class PrubehTisku
 {
@@ -76,13 +65,12 @@ QString offerDocumentFileName(const QString &maska, int zakazka, const QString &
     return NazevSouboruBezZnaku(nazevSouboru).trimmed() + (pripona.isEmpty() ? QString() : u'.' + pripona);
 }
 
-TPoleSoubNahrady offerDocumentPlaceholders(const OfferSource &zdroj)
+TPoleSoubNahrady firmAndPartnerPlaceholders(const TCiselnik07 &banka, const OfferCustomer &o)
 {
-    TPoleSoubNahrady hodnoty = supplierPlaceholders(zdroj.banka);
+    TPoleSoubNahrady hodnoty = supplierPlaceholders(banka);
     const auto pridej = [&hodnoty](const QString &nazev, const QString &hodnota) {
         hodnoty.append({documentPlaceholder(nazev), hodnota});
     };
-    const OfferCustomer &o = zdroj.odberatel;
     pridej(QStringLiteral("ICO"), QString::number(o.ico));
     pridej(QStringLiteral("DRC"), o.drc);
     pridej(QStringLiteral("NAZEV1"), o.nazev1);
@@ -90,6 +78,15 @@ TPoleSoubNahrady offerDocumentPlaceholders(const OfferSource &zdroj)
     pridej(QStringLiteral("ULICE"), o.ulice);
     pridej(QStringLiteral("PSC"), o.psc);
     pridej(QStringLiteral("MESTO"), o.mesto);
+    return hodnoty;
+}
+
+TPoleSoubNahrady offerDocumentPlaceholders(const OfferSource &zdroj)
+{
+    TPoleSoubNahrady hodnoty = firmAndPartnerPlaceholders(zdroj.banka, zdroj.odberatel);
+    const auto pridej = [&hodnoty](const QString &nazev, const QString &hodnota) {
+        hodnoty.append({documentPlaceholder(nazev), hodnota});
+    };
     pridej(QStringLiteral("CELKEM_BD"), recapAmount(zdroj.rekap.celkembd));
     pridej(QStringLiteral("CELKEM"), recapAmount(zdroj.rekap.celkem));
     pridej(QStringLiteral("DATUM"), DatumText(QDate::currentDate()));
@@ -107,7 +104,7 @@ void fillOfferDocument(const OfferSource &zdroj, const TPoleSoubNahrady &hodnoty
     std::vector<QStringList> polozky;
     for (const TPolozkaMD *p : offerLines(zdroj))
         polozky.push_back(hodnotyRadkuNabidky(*p));
-    vyplnTabulkuNabidky(SloupcePolozekNabidky, polozky);
+    fillTableRowPerEntry(SloupcePolozekNabidky, polozky);
     for (size_t i = 0; i < zdroj.polozky.size(); ++i)
         PrubehPosun();
     std::vector<QStringList> rekapitulace;
@@ -115,7 +112,7 @@ void fillOfferDocument(const OfferSource &zdroj, const TPoleSoubNahrady &hodnoty
         rekapitulace.push_back({r->SL1, r->SL2, r->SL3, r->SL4});
         PrubehPosun();
     }
-    vyplnTabulkuNabidky(SloupceRekapitulaceNabidky, rekapitulace);
+    fillTableRowPerEntry(SloupceRekapitulaceNabidky, rekapitulace);
     restorePlaceholderMarks();
 }
 

@@ -56,7 +56,7 @@ std::vector<PurchaseOrderLine> purchaseOrderLines(const std::vector<TPolozkaMD> 
         vysledek = purchaseOrderQuantities(radky);
     }
     for (PurchaseOrderLine &l : vysledek) {
-        l.nvyr = PoleCenikuText(l.cvyr, QStringLiteral("NVYR"), false).left(DelkaNazvu);
+        l.nvyr = PoleCenikuText(l.cvyr, QStringLiteral("NVYR"), true).left(DelkaNazvu);
         l.mj = PoleCenikuText(l.cvyr, QStringLiteral("MJ"), false);
     }
     std::ranges::stable_sort(vysledek, {}, &PurchaseOrderLine::nvyr);
