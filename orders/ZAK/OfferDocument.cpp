@@ -9,12 +9,12 @@
 #include "frame/output/NumberMask.h"
 #include "frame/output/RecapText.h"
 #include "frame/output/Word.h"
+#include "frame/output/WordFilledPrint.h"
 #include "frame/output/WordTableRows.h"
 #include "frame/output/WordTemplateFill.h"
 #include "services/DocumentPlaceholders.h"
 
 #include <QDate>
-#include <QFile>
 #include <QFileInfo>
 
 namespace
@@ -41,18 +41,6 @@ QStringList hodnotyRadkuNabidky(const TPolozkaMD &p)
             vyrobek ? recapAmount(p.CENA_CELK) : QString()};
 }
 
-// The progress window of the print, closed however it ends.
-class PrubehTisku
-{
-public:
-    explicit PrubehTisku(int maximum)
-    {
-        PrubehInit(QString(), QStringLiteral("Probíhá tisk nabídky ..."), maximum, 5);
-    }
-    ~PrubehTisku() { PrubehKonec(); }
-    PrubehTisku(const PrubehTisku &) = delete;
-    PrubehTisku &operator=(const PrubehTisku &) = delete;
-};
 } // namespace
 
 QString offerDocumentFileName(const QString &maska, int zakazka, const QString &nazev, const QString &sablona)
@@ -131,21 +119,9 @@ bool TiskNabidkyDoDokumentu(const OfferSource &zdroj, const QString &kod, const 
         ukazChybuOperace(QStringLiteral("ERR4629"), chyba);
         return false;
     }
-    try {
-        const PrubehTisku prubeh(static_cast<int>(zdroj.polozky.size() + zdroj.rekap.radky.size()) +
-                                 PocetZastupcu);
-        fillOfferDocument(zdroj, offerDocumentPlaceholders(zdroj));
-        WordTiskNaTiskarne(tiskarna);
-        WordZavri(soubor);
-    } catch (const VelorError &chyba) {
-        WordZavri({});
-        QFile::remove(soubor);
-        WordUkonci();
-        WordUvolni();
-        ukazChybuOperace(QStringLiteral("ERR4641"), chyba);
-        return false;
-    }
-    WordUkonci();
-    WordUvolni();
-    return true;
+    return printFilledDocument(
+        soubor, QStringLiteral("Probíhá tisk nabídky ..."),
+        static_cast<int>(zdroj.polozky.size() + zdroj.rekap.radky.size()) + PocetZastupcu,
+        [&zdroj] { fillOfferDocument(zdroj, offerDocumentPlaceholders(zdroj)); }, tiskarna,
+        QStringLiteral("ERR4641"));
 }

@@ -1,16 +1,13 @@
 #include "orders/ZAK/PurchaseOrderDocument.h"
 
-#include "core/VelorError.h"
-#include "frame/messages/Zpravy.h"
+#include "frame/messages/QZ_U_SYS00.h"
 #include "frame/output/NumberMask.h"
 #include "frame/output/Word.h"
+#include "frame/output/WordFilledPrint.h"
 #include "frame/output/WordTableRows.h"
 #include "frame/output/WordTemplateFill.h"
 #include "orders/ZAK/OfferDocument.h"
-#include "orders/ZAK/ProgressScope.h"
 #include "services/DocumentPlaceholders.h"
-
-#include <QFile>
 
 namespace
 {
@@ -48,21 +45,8 @@ bool TiskObjednavkyDoDokumentu(const PurchaseOrderSource &zdroj, const QString &
     WordSpust();
     if (!WordVytvorDokument(kod, soubor, {}))
         return false;
-    try {
-        const ProgressScope prubeh(QStringLiteral("Probíhá tisk objednávky ..."),
-                                   std::ssize(zdroj.radky) + PocetZastupcu, 5);
-        fillPurchaseOrderDocument(zdroj, purchaseOrderPlaceholders(zdroj));
-        WordTiskNaTiskarne(tiskarna);
-        WordZavri(soubor);
-    } catch (const VelorError &chyba) {
-        WordZavri({});
-        QFile::remove(soubor);
-        WordUkonci();
-        WordUvolni();
-        ukazChybuOperace(QStringLiteral("ERR4651"), chyba);
-        return false;
-    }
-    WordUkonci();
-    WordUvolni();
-    return true;
+    return printFilledDocument(
+        soubor, QStringLiteral("Probíhá tisk objednávky ..."), static_cast<int>(zdroj.radky.size()) + PocetZastupcu,
+        [&zdroj] { fillPurchaseOrderDocument(zdroj, purchaseOrderPlaceholders(zdroj)); }, tiskarna,
+        QStringLiteral("ERR4651"));
 }

@@ -1,7 +1,5 @@
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
-#include "frame/output/QZ_U_Rep02.h"
-#include "frame/output/ReportDocument.h"
 #include "frame/output/ReportPageFile.h"
 #include "frame/output/Word.h"
 #include "orders/VstupyOrders.h"
@@ -10,12 +8,12 @@
 #include "orders/ZAK/OfferRecap.h"
 #include "orders/ZAK/QZ_U_ZAK05.h"
 #include "tests/frame/output/DocxFixture.h"
+#include "tests/frame/output/PreviewTexts.h"
 #include "tests/orders/ZAK/ItemTreeFixture.h"
 #include "tests/orders/ZAK/OrderFixture.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -23,8 +21,6 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using namespace OrderFixture;
@@ -140,16 +136,6 @@ void nabidkaSDvemaRadky()
     polozka(30, 1, 1, 1, u"SROUB"_s, u"Šroub"_s, 21, 8, u"1"_s, u"8"_s);
     polozka(30, 2, 0, 0, u"KABEL"_s, u"Kabel měděný"_s, 12, 10, u"10"_s, u"100"_s);
     polozka(30, 3, 0, 0, u"DODANO"_s, u"Dodáno"_s, 21, 1, u"999"_s, u"999"_s, u"S"_s);
-}
-
-// The texts the last preview of the offer placed.
-QStringList vytisteneTexty()
-{
-    QStringList texty;
-    for (const QString &radka : ReportDocument::load(pageFilePath(u"R_ZAK05"_s)).dumpAll())
-        if (!radka.startsWith(u"-- page"_s))
-            texty << radka.section(u' ', 3);
-    return texty;
 }
 
 std::vector<OfferTemplate> sablony(int pocet)
@@ -510,46 +496,32 @@ void TestNabidka::report()
     okno.Priprav(30);
     okno.CheckBoxKomponenty->setChecked(components);
     QFile::remove(pageFilePath(u"R_ZAK05"_s));
-    bool nahled = false;
-    QTimer zavri;
-    connect(&zavri, &QTimer::timeout, this, [&nahled] {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *preview = qobject_cast<TQZ_F_Rep02 *>(w); preview && preview->isVisible()) {
-                nahled = true;
-                preview->Act_Konec->trigger();
-            }
-    });
-    zavri.start(20);
-    okno.ATisk->trigger();
-    zavri.stop();
-    QVERIFY(nahled);
+    QVERIFY(PreviewTexts::closingPreviews([&okno] { okno.ATisk->trigger(); }));
     QVERIFY2(m_messages.shown().isEmpty(), qPrintable(m_messages.shown().value(0).text));
     QCOMPARE(okno.VystForm, u"standard"_s);
 
-    const QStringList texty = vytisteneTexty();
-    for (const QString &text : {u"Nabídka k zakázce č. : 30  Přípojka"_s,
-                                u"Elektro Dub & syn"_s,
-                                u"IČO: 87654321   DIČ: "_s,
-                                u"Tel.: +420 555 111   Mobil: "_s,
-                                u"Banka: Komerční banka   Účet: 19-123456789/0100"_s,
-                                u"Žlutý kůň s.r.o."_s,
-                                u"Dlouhá 5"_s,
-                                u"602 00  Brno"_s,
-                                u"IČO: 12345678   DIČ: CZ12345678"_s,
-                                u"Rozváděč čtyřpólový"_s,
-                                u"Kabel měděný"_s,
-                                u"1 000,00"_s,
-                                u"Základ daně 12 %:"_s,
-                                u"Základ daně 21 %:"_s,
-                                u"210,00"_s,
-                                u"Kč bez DPH"_s,
-                                u"Celkem Kč bez DPH:"_s,
-                                u"1 100,00"_s,
-                                u"Nabídková cena Kč:"_s,
-                                u"1 322,00"_s})
-        QVERIFY2(std::any_of(texty.cbegin(), texty.cend(),
-                             [&text](const QString &t) { return t.startsWith(text); }),
-                 qPrintable(text + u" not in "_s + texty.join(u" / "_s)));
+    const QStringList texty = PreviewTexts::reportTexts(u"R_ZAK05"_s);
+    const QString chybi = PreviewTexts::missingText(texty, {u"Nabídka k zakázce č. : 30  Přípojka"_s,
+                                                             u"Elektro Dub & syn"_s,
+                                                             u"IČO: 87654321   DIČ: "_s,
+                                                             u"Tel.: +420 555 111   Mobil: "_s,
+                                                             u"Banka: Komerční banka   Účet: 19-123456789/0100"_s,
+                                                             u"Žlutý kůň s.r.o."_s,
+                                                             u"Dlouhá 5"_s,
+                                                             u"602 00  Brno"_s,
+                                                             u"IČO: 12345678   DIČ: CZ12345678"_s,
+                                                             u"Rozváděč čtyřpólový"_s,
+                                                             u"Kabel měděný"_s,
+                                                             u"1 000,00"_s,
+                                                             u"Základ daně 12 %:"_s,
+                                                             u"Základ daně 21 %:"_s,
+                                                             u"210,00"_s,
+                                                             u"Kč bez DPH"_s,
+                                                             u"Celkem Kč bez DPH:"_s,
+                                                             u"1 100,00"_s,
+                                                             u"Nabídková cena Kč:"_s,
+                                                             u"1 322,00"_s});
+    QVERIFY2(chybi.isEmpty(), qPrintable(chybi + u" not in "_s + texty.join(u" / "_s)));
     QCOMPARE(texty.contains(u"Jistič"_s), components);
     QCOMPARE(texty.contains(u"Šroub"_s), components);
     QVERIFY(!texty.contains(u"Dodáno"_s));

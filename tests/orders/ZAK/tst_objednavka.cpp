@@ -3,9 +3,6 @@
 #include "frame/controls/TWqEdit.h"
 #include "frame/controls/TWqStatusBar.h"
 #include "frame/entry/VstupyFrame.h"
-#include "frame/output/QZ_U_Rep02.h"
-#include "frame/output/ReportDocument.h"
-#include "frame/output/ReportPageFile.h"
 #include "frame/output/Word.h"
 #include "orders/VstupyOrders.h"
 #include "orders/ZAK/OrderItems.h"
@@ -13,6 +10,7 @@
 #include "orders/ZAK/QZ_U_ZAK02.h"
 #include "orders/ZAK/QZ_U_ZAK06.h"
 #include "tests/frame/output/DocxFixture.h"
+#include "tests/frame/output/PreviewTexts.h"
 #include "tests/orders/ZAK/OrderFixture.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
@@ -24,7 +22,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using namespace OrderFixture;
@@ -118,16 +115,6 @@ void dodavatelACenik()
     cenikovaPolozka(u"SVORKA"_s, DlouhyNazev, u"bal"_s);
     cenikovaPolozka(u"LAMPA"_s, u"Lampa stropní"_s, u"ks"_s);
     cenikovaPolozka(u"ROZV"_s, u"Rozváděč"_s, u"ks"_s);
-}
-
-// The texts the last preview of the report placed.
-QStringList vytisteneTexty(const QString &sestava)
-{
-    QStringList texty;
-    for (const QString &radka : ReportDocument::load(pageFilePath(sestava)).dumpAll())
-        if (!radka.startsWith(u"-- page"_s))
-            texty << radka.section(u' ', 3);
-    return texty;
 }
 } // namespace
 
@@ -246,39 +233,17 @@ void TestObjednavka::report()
     okno.Priprav(stromObjednavky());
     okno.EditPARTNER->setText(u"12345678"_s);
     QFile::remove(pageFilePath(u"R_ZAK06"_s));
-    bool nahled = false;
-    QTimer zavri;
-    connect(&zavri, &QTimer::timeout, this, [&nahled] {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *preview = qobject_cast<TQZ_F_Rep02 *>(w); preview && preview->isVisible()) {
-                nahled = true;
-                preview->Act_Konec->trigger();
-            }
-    });
-    zavri.start(20);
-    okno.ATisk->trigger();
-    zavri.stop();
-    QVERIFY(nahled);
+    QVERIFY(PreviewTexts::closingPreviews([&okno] { okno.ATisk->trigger(); }));
     QVERIFY2(m_messages.shown().isEmpty(), qPrintable(m_messages.shown().value(0).text));
     QCOMPARE(okno.VystForm, u"standard"_s);
 
-    const QStringList texty = vytisteneTexty(u"R_ZAK06"_s);
-    for (const QString &text : {u"Objednávka k zakázce č. : 30  Přípojka"_s,
-                                u"Elektro Dub & syn"_s,
-                                u"IČO: 87654321   DIČ: "_s,
-                                u"Tel.: +420 555 111   Mobil: "_s,
-                                u"Banka: Komerční banka   Účet: 19-123456789/0100"_s,
-                                u"Velkoobchod Jih a.s."_s,
-                                u"Sklad Brno"_s,
-                                u"Skladová 9"_s,
-                                u"602 00  Brno"_s,
-                                u"IČO: 12345678   DIČ: CZ12345678"_s,
-                                u"Jistič 16 A"_s,
-                                u"12,500"_s,
-                                u"bal"_s})
-        QVERIFY2(std::any_of(texty.cbegin(), texty.cend(),
-                             [&text](const QString &t) { return t.startsWith(text); }),
-                 qPrintable(text + u" not in "_s + texty.join(u" / "_s)));
+    const QStringList texty = PreviewTexts::reportTexts(u"R_ZAK06"_s);
+    const QString chybi = PreviewTexts::missingText(
+        texty, {u"Objednávka k zakázce č. : 30  Přípojka"_s, u"Elektro Dub & syn"_s, u"IČO: 87654321   DIČ: "_s,
+                u"Tel.: +420 555 111   Mobil: "_s, u"Banka: Komerční banka   Účet: 19-123456789/0100"_s,
+                u"Velkoobchod Jih a.s."_s, u"Sklad Brno"_s, u"Skladová 9"_s, u"602 00  Brno"_s,
+                u"IČO: 12345678   DIČ: CZ12345678"_s, u"Jistič 16 A"_s, u"12,500"_s, u"bal"_s});
+    QVERIFY2(chybi.isEmpty(), qPrintable(chybi + u" not in "_s + texty.join(u" / "_s)));
     QStringList kody;
     for (const QString &text : texty)
         if (QStringList{u"ROZV"_s, u"JIST"_s, u"SVORKA"_s, u"KABEL"_s, u"LAMPA"_s, u"NEOZN"_s}.contains(text))
