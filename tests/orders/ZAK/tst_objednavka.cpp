@@ -40,6 +40,7 @@ private slots:
     void printChecks();
     void supplierPicked();
     void report();
+    void templateWithoutDocumentPrinting();
     void documentFilled();
     void documentFailures();
     void withoutViewRight();
@@ -201,7 +202,7 @@ void TestObjednavka::printChecks()
     };
     okno.Priprav(strom);
     okno.EditPARTNER->setText(ico);
-    okno.ATisk->trigger();
+    QVERIFY(!PreviewTexts::closingPreviews([&okno] { okno.ATisk->trigger(); }));
     QCOMPARE(okno.StatusBar->TextChyba(), status);
     QVERIFY(!zeptano);
     QVERIFY(okno.VystForm.isEmpty());
@@ -249,6 +250,34 @@ void TestObjednavka::report()
         if (QStringList{u"ROZV"_s, u"JIST"_s, u"SVORKA"_s, u"KABEL"_s, u"LAMPA"_s, u"NEOZN"_s}.contains(text))
             kody << text;
     QCOMPARE(kody, (QStringList{u"JIST"_s, u"LAMPA"_s, u"SVORKA"_s}));
+}
+
+// A purchase-order template chosen where documents cannot be printed.
+void TestObjednavka::templateWithoutDocumentPrinting()
+{
+    if (ZjistiDostupnostWordu())
+        QSKIP("documents can be printed here");
+    Sql::exec(db(), u"insert into cis15 (kod, obsah, soubor, p1, p5) values (?, ?, ?, 'X', 'X')"_s,
+              {u"NAB"_s, u"Nabídka"_s, u"nabidka.docx"_s});
+    Sql::exec(db(), u"insert into cis15 (kod, obsah, soubor, p1, p6) values (?, ?, ?, 'X', 'X')"_s,
+              {u"OBJ"_s, u"Objednávka"_s, u"objednavka.docx"_s});
+    TQZ_F_ZAK06 okno;
+    QStringList nabidnuto;
+    QString formular;
+    okno.ukazSeznam = [&](const QString &jmeno, SeznamKVyberu &seznam, int, const QString &, bool, bool) {
+        formular = jmeno;
+        for (int r = 1; r <= seznam.pocetRadku(); ++r)
+            nabidnuto << seznam.hodnota(r, u"kod"_s);
+        return 1;
+    };
+    okno.Priprav(stromObjednavky());
+    okno.EditPARTNER->setText(u"12345678"_s);
+    okno.ATisk->trigger();
+    QCOMPARE(nabidnuto, (QStringList{u"OBJ"_s, u"standard"_s}));
+    QCOMPARE(formular, u"ZAK06"_s);
+    QCOMPARE(okno.VystForm, u"OBJ"_s);
+    QCOMPARE(m_messages.shown().size(), 1);
+    QCOMPARE(m_messages.shown().first().text, TextWordNeniProTisk);
 }
 
 // The body gets the values and one table row per line; page headers keep
