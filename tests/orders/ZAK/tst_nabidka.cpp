@@ -99,12 +99,6 @@ void sazby(std::initializer_list<const char *> kody)
                   {QString::fromLatin1(kod), u"Sazba "_s + QString::fromLatin1(kod)});
 }
 
-void parametr(const QString &kod, const QString &hodnota)
-{
-    Sql::exec(db(), u"delete from zaklparam where kod = ?"_s, {kod});
-    Sql::exec(db(), u"insert into zaklparam (kod, poradi, hodnota) values (?, 0, ?)"_s, {kod, hodnota});
-}
-
 // An item with its own name, price and rate.
 void polozka(int zakazka, int p, int k, int s, const QString &cvyr, const QString &nvyr, double dph,
              double mnoz, const QString &cena, const QString &celkem, const QString &puvod = u"P"_s)
@@ -121,15 +115,8 @@ void polozka(int zakazka, int p, int k, int s, const QString &cvyr, const QStrin
 // rates, a component and a part under the first, an actual item.
 void nabidkaSDvemaRadky()
 {
-    TPartner partner;
-    partner.Init();
-    partner.ico = 12345678;
-    partner.nazev1 = u"Žlutý kůň s.r.o."_s;
-    partner.drc = u"CZ12345678"_s;
-    partner.ulice = u"Dlouhá 5"_s;
-    partner.psc = u"602 00"_s;
-    partner.mesto = u"Brno"_s;
-    partner.Zapis(AkceNew);
+    partnerSAdresou({12345678, u"Žlutý kůň s.r.o."_s, QString(), u"CZ12345678"_s, u"Dlouhá 5"_s, u"602 00"_s,
+                     u"Brno"_s});
     zakazka({30, u"Přípojka"_s, 12345678, 0});
     polozka(30, 1, 0, 0, u"ROZV"_s, u"Rozváděč čtyřpólový"_s, 21, 2, u"500"_s, u"1000"_s);
     polozka(30, 1, 1, 0, u"JIST"_s, u"Jistič"_s, 21, 4, u"50"_s, u"200"_s);
@@ -167,12 +154,7 @@ void TestNabidka::init()
     parametr(u"NAZEV1"_s, u"Elektro Dub & syn"_s);
     parametr(u"ICO"_s, u"87654321"_s);
     parametr(u"TELEFON"_s, u"+420 555 111"_s);
-    parametr(u"BANKA"_s, u"KB"_s);
-    Sql::exec(db(), u"delete from cis07"_s);
-    Sql::exec(
-        db(),
-        u"insert into cis07 (kod, obsah, banka, pred, ucet, symbol, sidlo) values (?, ?, ?, ?, ?, ?, ?)"_s,
-        {u"KB"_s, u"Komerční banka"_s, u"0100"_s, u"19"_s, u"123456789"_s, u"KOMBCZPP"_s, u"Praha"_s});
+    bankaKB();
     Sql::exec(db(), u"delete from cis15"_s);
     Sql::exec(db(), u"delete from zaklparam where kod = ?"_s, {u"MASKA_SOUB_NAB"_s});
     setMessageHandler(&m_messages);

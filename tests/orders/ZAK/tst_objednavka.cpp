@@ -56,12 +56,6 @@ namespace
 {
 const QString DlouhyNazev = u"Svorkovnice řadová šedá pro vodiče do 4 mm², balení po sto kusech"_s;
 
-void parametr(const QString &kod, const QString &hodnota)
-{
-    Sql::exec(db(), u"delete from zaklparam where kod = ?"_s, {kod});
-    Sql::exec(db(), u"insert into zaklparam (kod, poradi, hodnota) values (?, 0, ?)"_s, {kod, hodnota});
-}
-
 void cenikovaPolozka(const QString &cvyr, const QString &nvyr, const QString &mj)
 {
     Sql::exec(db(), u"insert into cenik (cvyr, nvyr, druh, mj) values (?, ?, 'S', ?)"_s, {cvyr, nvyr, mj});
@@ -101,16 +95,8 @@ PolozkyZakazky stromObjednavky()
 // The partner 12345678 (unit 0) as the supplier, its branch 12345678/1, and the price list.
 void dodavatelACenik()
 {
-    TPartner partner;
-    partner.Init();
-    partner.ico = 12345678;
-    partner.nazev1 = u"Velkoobchod Jih a.s."_s;
-    partner.nazev2 = u"Sklad Brno"_s;
-    partner.drc = u"CZ12345678"_s;
-    partner.ulice = u"Skladová 9"_s;
-    partner.psc = u"602 00"_s;
-    partner.mesto = u"Brno"_s;
-    partner.Zapis(AkceNew);
+    partnerSAdresou({12345678, u"Velkoobchod Jih a.s."_s, u"Sklad Brno"_s, u"CZ12345678"_s, u"Skladová 9"_s,
+                     u"602 00"_s, u"Brno"_s});
     OrderFixture::partner(87650000, 1, u"Jen pobočka"_s);
     cenikovaPolozka(u"JIST"_s, u"Jistič 16 A"_s, u"ks"_s);
     cenikovaPolozka(u"SVORKA"_s, DlouhyNazev, u"bal"_s);
@@ -136,12 +122,7 @@ void TestObjednavka::init()
     parametr(u"NAZEV1"_s, u"Elektro Dub & syn"_s);
     parametr(u"ICO"_s, u"87654321"_s);
     parametr(u"TELEFON"_s, u"+420 555 111"_s);
-    parametr(u"BANKA"_s, u"KB"_s);
-    Sql::exec(db(), u"delete from cis07"_s);
-    Sql::exec(
-        db(),
-        u"insert into cis07 (kod, obsah, banka, pred, ucet, symbol, sidlo) values (?, ?, ?, ?, ?, ?, ?)"_s,
-        {u"KB"_s, u"Komerční banka"_s, u"0100"_s, u"19"_s, u"123456789"_s, u"KOMBCZPP"_s, u"Praha"_s});
+    bankaKB();
     Sql::exec(db(), u"delete from cis15"_s);
     dodavatelACenik();
     setMessageHandler(&m_messages);
