@@ -11,6 +11,7 @@
 #include "orders/ZAK/QZ_U_ZAK03.h"
 #include "orders/ZAK/QZ_U_ZAK04.h"
 #include "orders/ZAK/QZ_U_ZAK05.h"
+#include "orders/ZAK/QZ_U_ZAK06.h"
 #include "orders/ZAK/QZ_U_ZAK08.h"
 #include "orders/ZAK/QZ_U_ZAK10.h"
 
@@ -82,4 +83,7 @@ void RegistrujOrders()
         [](PolozkyZakazky &polozky) { return VytvorZAK04().ZakazkaImportSpust(polozky) == 1; });
     // The offer is made for each call.
     VstupyOrders::Zakazky::Nabidka.registruj([](int zakazka) { TQZ_F_ZAK05().ZakazkyNabidkaSpust(zakazka); });
+    // The purchase order is made for each call.
+    P::Objednavka.registruj(
+        [](PolozkyZakazky &polozky) { TQZ_F_ZAK06(QApplication::activeWindow()).PolozkyObjednavkaSpust(polozky); });
 }

@@ -9,11 +9,12 @@
 #include "frame/output/NumberMask.h"
 #include "frame/output/RecapText.h"
 #include "frame/output/Word.h"
+#include "frame/output/WordFilledPrint.h"
+#include "frame/output/WordTableRows.h"
 #include "frame/output/WordTemplateFill.h"
 #include "services/DocumentPlaceholders.h"
 
 #include <QDate>
-#include <QFile>
 #include <QFileInfo>
 
 namespace
@@ -40,30 +41,6 @@ QStringList hodnotyRadkuNabidky(const TPolozkaMD &p)
             vyrobek ? recapAmount(p.CENA_CELK) : QString()};
 }
 
-// The table of the first placeholder: its row once per entry, each entry
-// filled at the first placeholders left from the start.
-void vyplnTabulkuNabidky(const QStringList &sloupce, const std::vector<QStringList> &radky)
-{
-    if (!findFromStart(documentPlaceholder(sloupce.first())))
-        return;
-    repeatFoundTableRow(qsizetype(radky.size()));
-    for (const QStringList &radek : radky)
-        for (qsizetype i = 0; i < sloupce.size(); ++i)
-            replaceFirst(documentPlaceholder(sloupce[i]), radek.value(i));
-}
-
-// The progress window of the print, closed however it ends.
-class PrubehTisku
-{
-public:
-    explicit PrubehTisku(int maximum)
-    {
-        PrubehInit(QString(), QStringLiteral("Probíhá tisk nabídky ..."), maximum, 5);
-    }
-    ~PrubehTisku() { PrubehKonec(); }
-    PrubehTisku(const PrubehTisku &) = delete;
-    PrubehTisku &operator=(const PrubehTisku &) = delete;
-};
 } // namespace
 
 QString offerDocumentFileName(const QString &maska, int zakazka, const QString &nazev, const QString &sablona)
@@ -76,13 +53,12 @@ QString offerDocumentFileName(const QString &maska, int zakazka, const QString &
     return NazevSouboruBezZnaku(nazevSouboru).trimmed() + (pripona.isEmpty() ? QString() : u'.' + pripona);
 }
 
-TPoleSoubNahrady offerDocumentPlaceholders(const OfferSource &zdroj)
+TPoleSoubNahrady firmAndPartnerPlaceholders(const TCiselnik07 &banka, const OfferCustomer &o)
 {
-    TPoleSoubNahrady hodnoty = supplierPlaceholders(zdroj.banka);
+    TPoleSoubNahrady hodnoty = supplierPlaceholders(banka);
     const auto pridej = [&hodnoty](const QString &nazev, const QString &hodnota) {
         hodnoty.append({documentPlaceholder(nazev), hodnota});
     };
-    const OfferCustomer &o = zdroj.odberatel;
     pridej(QStringLiteral("ICO"), QString::number(o.ico));
     pridej(QStringLiteral("DRC"), o.drc);
     pridej(QStringLiteral("NAZEV1"), o.nazev1);
@@ -90,6 +66,15 @@ TPoleSoubNahrady offerDocumentPlaceholders(const OfferSource &zdroj)
     pridej(QStringLiteral("ULICE"), o.ulice);
     pridej(QStringLiteral("PSC"), o.psc);
     pridej(QStringLiteral("MESTO"), o.mesto);
+    return hodnoty;
+}
+
+TPoleSoubNahrady offerDocumentPlaceholders(const OfferSource &zdroj)
+{
+    TPoleSoubNahrady hodnoty = firmAndPartnerPlaceholders(zdroj.banka, zdroj.odberatel);
+    const auto pridej = [&hodnoty](const QString &nazev, const QString &hodnota) {
+        hodnoty.append({documentPlaceholder(nazev), hodnota});
+    };
     pridej(QStringLiteral("CELKEM_BD"), recapAmount(zdroj.rekap.celkembd));
     pridej(QStringLiteral("CELKEM"), recapAmount(zdroj.rekap.celkem));
     pridej(QStringLiteral("DATUM"), DatumText(QDate::currentDate()));
@@ -107,7 +92,7 @@ void fillOfferDocument(const OfferSource &zdroj, const TPoleSoubNahrady &hodnoty
     std::vector<QStringList> polozky;
     for (const TPolozkaMD *p : offerLines(zdroj))
         polozky.push_back(hodnotyRadkuNabidky(*p));
-    vyplnTabulkuNabidky(SloupcePolozekNabidky, polozky);
+    fillTableRowPerEntry(SloupcePolozekNabidky, polozky);
     for (size_t i = 0; i < zdroj.polozky.size(); ++i)
         PrubehPosun();
     std::vector<QStringList> rekapitulace;
@@ -115,7 +100,7 @@ void fillOfferDocument(const OfferSource &zdroj, const TPoleSoubNahrady &hodnoty
         rekapitulace.push_back({r->SL1, r->SL2, r->SL3, r->SL4});
         PrubehPosun();
     }
-    vyplnTabulkuNabidky(SloupceRekapitulaceNabidky, rekapitulace);
+    fillTableRowPerEntry(SloupceRekapitulaceNabidky, rekapitulace);
     restorePlaceholderMarks();
 }
 
@@ -134,21 +119,9 @@ bool TiskNabidkyDoDokumentu(const OfferSource &zdroj, const QString &kod, const 
         ukazChybuOperace(QStringLiteral("ERR4629"), chyba);
         return false;
     }
-    try {
-        const PrubehTisku prubeh(static_cast<int>(zdroj.polozky.size() + zdroj.rekap.radky.size()) +
-                                 PocetZastupcu);
-        fillOfferDocument(zdroj, offerDocumentPlaceholders(zdroj));
-        WordTiskNaTiskarne(tiskarna);
-        WordZavri(soubor);
-    } catch (const VelorError &chyba) {
-        WordZavri({});
-        QFile::remove(soubor);
-        WordUkonci();
-        WordUvolni();
-        ukazChybuOperace(QStringLiteral("ERR4641"), chyba);
-        return false;
-    }
-    WordUkonci();
-    WordUvolni();
-    return true;
+    return printFilledDocument(
+        soubor, QStringLiteral("Probíhá tisk nabídky ..."),
+        static_cast<int>(zdroj.polozky.size() + zdroj.rekap.radky.size()) + PocetZastupcu,
+        [&zdroj] { fillOfferDocument(zdroj, offerDocumentPlaceholders(zdroj)); }, tiskarna,
+        QStringLiteral("ERR4641"));
 }

@@ -15,6 +15,11 @@
 QString offerDocumentFileName(const QString &maska, int zakazka, const QString &nazev,
                               const QString &sablona);
 
+// The own firm's placeholders (supplierPlaceholders), then the partner's
+// ICO, DRC, NAZEV1, NAZEV2, ULICE, PSC and MESTO, as the order documents
+// fill them. Reads the basic parameters; throws VelorError.
+TPoleSoubNahrady firmAndPartnerPlaceholders(const TCiselnik07 &banka, const OfferCustomer &partner);
+
 // The 29 placeholders of the document ("#NAME#") with their values, in the
 // order they are filled. Reads the basic parameters; throws VelorError.
 TPoleSoubNahrady offerDocumentPlaceholders(const OfferSource &zdroj);

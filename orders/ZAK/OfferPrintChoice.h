@@ -6,23 +6,33 @@
 #include <optional>
 #include <vector>
 
-// The choice of what the print of an offer makes: the report or a document
-// from one of the offer templates of the documents code list.
+// The choice of what the print of an order document makes: the report or a
+// document from one of its templates in the documents code list.
 
 struct OfferTemplate {
     QString kod;
     QString obsah;
+    QString soubor; // the template file in the documents folder
 };
 
-// The offer templates (P1 and P5 "X") in table order. Throws VelorError.
-std::vector<OfferTemplate> offerTemplates();
+// The documents whose templates the code list holds: P1 "X" and the kind's
+// own column "X" (P5 offer, P6 purchase order, P4 item list).
+enum class OrderDocument { Offer, PurchaseOrder, ItemList };
+
+// The templates of the document in table order. Throws VelorError.
+std::vector<OfferTemplate> orderDocumentTemplates(OrderDocument dokument);
 
 // The kind of the print: "standard" without templates; the one template
 // without a question when documents can be printed; otherwise the pick
-// list "Vyberte druh dokumentu" with the templates and "standard". nullopt
-// when the pick list is left without a choice.
+// list "Vyberte druh dokumentu" (its layout saved under the window's form
+// code) with the templates and "standard". nullopt when the pick list is
+// left without a choice.
 std::optional<QString> chooseOfferKind(const std::vector<OfferTemplate> &sablony, bool dokumentyLzeTisknout,
-                                       const UkazSeznam &ukaz);
+                                       const QString &jmenoFormu, const UkazSeznam &ukaz);
+
+// The item list always asks: "standard" (without prices), "standard+" (with
+// prices), then the item-list templates. nullopt without a choice.
+std::optional<QString> chooseItemListKind(const std::vector<OfferTemplate> &sablony, const UkazSeznam &ukaz);
 
 // Whether a kind prints the report: its first eight characters, in lower
 // case, are "standard".

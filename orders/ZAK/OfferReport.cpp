@@ -29,6 +29,27 @@ ReportTable rekapitulaceNabidky(const OfferSource &zdroj)
 }
 } // namespace
 
+void insertFirmAndPartnerParameters(QHash<QString, QString> &p, const TCiselnik07 &banka,
+                                    const OfferCustomer &o)
+{
+    for (const char *parametr :
+         {"ICO", "DRC", "NAZEV1", "NAZEV2", "ULICE", "PSC", "MESTO", "TELEFON", "MOBIL", "EMAIL"}) {
+        const QString nazev = QLatin1String(parametr);
+        p.insert(QStringLiteral("DOD_") + (nazev == QLatin1String("ICO") ? nazev : nazev.toLower()),
+                 HodnotaParametru(nazev));
+    }
+    p.insert(QStringLiteral("DOD_nazban"), banka.obsah.trimmed());
+    p.insert(QStringLiteral("DOD_ucban"), bankAccountText(banka).trimmed());
+    p.insert(QStringLiteral("DOD_kodban"), banka.banka.trimmed());
+    p.insert(QStringLiteral("P_ICO"), QString::number(o.ico));
+    p.insert(QStringLiteral("P_DRC"), o.drc);
+    p.insert(QStringLiteral("P_nazev1"), o.nazev1);
+    p.insert(QStringLiteral("P_nazev2"), o.nazev2);
+    p.insert(QStringLiteral("P_ulice"), o.ulice);
+    p.insert(QStringLiteral("P_psc"), o.psc);
+    p.insert(QStringLiteral("P_mesto"), o.mesto);
+}
+
 VystupSestavy offerReport(const OfferSource &zdroj)
 {
     VystupSestavy vystup;
@@ -38,23 +59,7 @@ VystupSestavy offerReport(const OfferSource &zdroj)
     QHash<QString, QString> &p = vystup.parametry;
     p.insert(QStringLiteral("TxBezDph"), zdroj.mena + QStringLiteral(" bez DPH"));
     p.insert(QStringLiteral("TxNabCena"), QStringLiteral("Nabídková cena ") + zdroj.mena);
-    for (const char *parametr :
-         {"ICO", "DRC", "NAZEV1", "NAZEV2", "ULICE", "PSC", "MESTO", "TELEFON", "MOBIL", "EMAIL"}) {
-        const QString nazev = QLatin1String(parametr);
-        p.insert(QStringLiteral("DOD_") + (nazev == QLatin1String("ICO") ? nazev : nazev.toLower()),
-                 HodnotaParametru(nazev));
-    }
-    p.insert(QStringLiteral("DOD_nazban"), zdroj.banka.obsah.trimmed());
-    p.insert(QStringLiteral("DOD_ucban"), bankAccountText(zdroj.banka).trimmed());
-    p.insert(QStringLiteral("DOD_kodban"), zdroj.banka.banka.trimmed());
-    const OfferCustomer &o = zdroj.odberatel;
-    p.insert(QStringLiteral("P_ICO"), QString::number(o.ico));
-    p.insert(QStringLiteral("P_DRC"), o.drc);
-    p.insert(QStringLiteral("P_nazev1"), o.nazev1);
-    p.insert(QStringLiteral("P_nazev2"), o.nazev2);
-    p.insert(QStringLiteral("P_ulice"), o.ulice);
-    p.insert(QStringLiteral("P_psc"), o.psc);
-    p.insert(QStringLiteral("P_mesto"), o.mesto);
+    insertFirmAndPartnerParameters(p, zdroj.banka, zdroj.odberatel);
     p.insert(QStringLiteral("Celkem_bd"), recapAmount(zdroj.rekap.celkembd));
     p.insert(QStringLiteral("Celkem"), recapAmount(zdroj.rekap.celkem));
     vystup.tabulky.insert(QStringLiteral("DS_Radky"), radkyNabidky(zdroj));

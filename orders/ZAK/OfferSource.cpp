@@ -5,23 +5,28 @@
 #include "services/DocumentPlaceholders.h"
 #include "services/Meny.h"
 
-OfferCustomer offerCustomer(int zakazka)
+OfferCustomer partnerAddress(int ico, int orgj)
 {
     OfferCustomer o;
-    o.ico = PoleZakazkyText(zakazka, QStringLiteral("ico"), true).trimmed().toInt();
-    if (o.ico != 0) {
-        const int orgj = PoleZakazkyText(zakazka, QStringLiteral("orgj"), false).trimmed().toInt();
-        const auto pole = [&o, orgj](const char *sloupec, bool znovu) {
-            return PolePartneraText(o.ico, orgj, QLatin1String(sloupec), znovu).trimmed();
-        };
-        o.drc = pole("drc", true);
-        o.nazev1 = pole("nazev1", false);
-        o.nazev2 = pole("nazev2", false);
-        o.ulice = pole("ulice", false);
-        o.psc = pole("psc", false);
-        o.mesto = pole("mesto", false);
-        return o;
-    }
+    o.ico = ico;
+    const auto pole = [ico, orgj](const char *sloupec, bool znovu) {
+        return PolePartneraText(ico, orgj, QLatin1String(sloupec), znovu).trimmed();
+    };
+    o.drc = pole("drc", true);
+    o.nazev1 = pole("nazev1", false);
+    o.nazev2 = pole("nazev2", false);
+    o.ulice = pole("ulice", false);
+    o.psc = pole("psc", false);
+    o.mesto = pole("mesto", false);
+    return o;
+}
+
+OfferCustomer offerCustomer(int zakazka)
+{
+    const int ico = PoleZakazkyText(zakazka, QStringLiteral("ico"), true).trimmed().toInt();
+    if (ico != 0)
+        return partnerAddress(ico, PoleZakazkyText(zakazka, QStringLiteral("orgj"), false).trimmed().toInt());
+    OfferCustomer o;
     const auto pole = [zakazka](const char *sloupec) {
         return PoleZakazkyText(zakazka, QLatin1String(sloupec), false).trimmed();
     };

@@ -26,6 +26,10 @@ struct OfferSource {
     QString mena;                 // the current currency's sign
 };
 
+// The partner of that IČO and unit: its number, tax number, names and
+// address. Throws VelorError.
+OfferCustomer partnerAddress(int ico, int orgj);
+
 // The customer of the order. Throws VelorError.
 OfferCustomer offerCustomer(int zakazka);
 

@@ -170,7 +170,8 @@ void TQZ_F_ZAK05::Tisk()
     OfferSource zdroj;
     std::optional<QString> druh;
     try {
-        druh = chooseOfferKind(offerTemplates(), ZjistiDostupnostWordu(), ukazSeznam);
+        druh = chooseOfferKind(orderDocumentTemplates(OrderDocument::Offer), ZjistiDostupnostWordu(),
+                               JmenoFormu, ukazSeznam);
         if (!druh)
             return;
         zdroj = zdrojTisku();

@@ -38,6 +38,43 @@ inline void partner(int ico, int orgj, const QString &nazev1, const QString &typ
     veta.Zapis(AkceNew);
 }
 
+// A partner of unit 0 with its tax number and address.
+struct AdresaPartnera {
+    int ico = 0;
+    QString nazev1, nazev2, drc, ulice, psc, mesto;
+};
+
+inline void partnerSAdresou(const AdresaPartnera &a)
+{
+    TPartner veta;
+    veta.Init();
+    veta.ico = a.ico;
+    veta.nazev1 = a.nazev1;
+    veta.nazev2 = a.nazev2;
+    veta.drc = a.drc;
+    veta.ulice = a.ulice;
+    veta.psc = a.psc;
+    veta.mesto = a.mesto;
+    veta.Zapis(AkceNew);
+}
+
+// Sets a basic parameter.
+inline void parametr(const QString &kod, const QString &hodnota)
+{
+    Sql::exec(db(), QStringLiteral("delete from zaklparam where kod = ?"), {kod});
+    Sql::exec(db(), QStringLiteral("insert into zaklparam (kod, poradi, hodnota) values (?, 0, ?)"), {kod, hodnota});
+}
+
+// The bank "KB" of the banks code list as the only one, named by the basic parameter BANKA.
+inline void bankaKB()
+{
+    parametr(QStringLiteral("BANKA"), QStringLiteral("KB"));
+    Sql::exec(db(), QStringLiteral("delete from cis07"));
+    Sql::exec(db(),
+              QStringLiteral("insert into cis07 (kod, obsah, banka, pred, ucet, symbol, sidlo) "
+                             "values ('KB', 'Komerční banka', '0100', '19', '123456789', 'KOMBCZPP', 'Praha')"));
+}
+
 struct Zakazka {
     int cislo = 0;
     QString nazev;

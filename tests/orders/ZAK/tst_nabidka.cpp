@@ -1,7 +1,5 @@
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
-#include "frame/output/QZ_U_Rep02.h"
-#include "frame/output/ReportDocument.h"
 #include "frame/output/ReportPageFile.h"
 #include "frame/output/Word.h"
 #include "orders/VstupyOrders.h"
@@ -10,12 +8,12 @@
 #include "orders/ZAK/OfferRecap.h"
 #include "orders/ZAK/QZ_U_ZAK05.h"
 #include "tests/frame/output/DocxFixture.h"
+#include "tests/frame/output/PreviewTexts.h"
 #include "tests/orders/ZAK/ItemTreeFixture.h"
 #include "tests/orders/ZAK/OrderFixture.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -23,8 +21,6 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using namespace OrderFixture;
@@ -48,6 +44,8 @@ private slots:
     void printChoice();
     void standardKind_data();
     void standardKind();
+    void templatesOfDocument_data();
+    void templatesOfDocument();
     void templateWithoutDocumentPrinting();
     void customer_data();
     void customer();
@@ -101,12 +99,6 @@ void sazby(std::initializer_list<const char *> kody)
                   {QString::fromLatin1(kod), u"Sazba "_s + QString::fromLatin1(kod)});
 }
 
-void parametr(const QString &kod, const QString &hodnota)
-{
-    Sql::exec(db(), u"delete from zaklparam where kod = ?"_s, {kod});
-    Sql::exec(db(), u"insert into zaklparam (kod, poradi, hodnota) values (?, 0, ?)"_s, {kod, hodnota});
-}
-
 // An item with its own name, price and rate.
 void polozka(int zakazka, int p, int k, int s, const QString &cvyr, const QString &nvyr, double dph,
              double mnoz, const QString &cena, const QString &celkem, const QString &puvod = u"P"_s)
@@ -123,15 +115,8 @@ void polozka(int zakazka, int p, int k, int s, const QString &cvyr, const QStrin
 // rates, a component and a part under the first, an actual item.
 void nabidkaSDvemaRadky()
 {
-    TPartner partner;
-    partner.Init();
-    partner.ico = 12345678;
-    partner.nazev1 = u"Žlutý kůň s.r.o."_s;
-    partner.drc = u"CZ12345678"_s;
-    partner.ulice = u"Dlouhá 5"_s;
-    partner.psc = u"602 00"_s;
-    partner.mesto = u"Brno"_s;
-    partner.Zapis(AkceNew);
+    partnerSAdresou({12345678, u"Žlutý kůň s.r.o."_s, QString(), u"CZ12345678"_s, u"Dlouhá 5"_s, u"602 00"_s,
+                     u"Brno"_s});
     zakazka({30, u"Přípojka"_s, 12345678, 0});
     polozka(30, 1, 0, 0, u"ROZV"_s, u"Rozváděč čtyřpólový"_s, 21, 2, u"500"_s, u"1000"_s);
     polozka(30, 1, 1, 0, u"JIST"_s, u"Jistič"_s, 21, 4, u"50"_s, u"200"_s);
@@ -140,21 +125,11 @@ void nabidkaSDvemaRadky()
     polozka(30, 3, 0, 0, u"DODANO"_s, u"Dodáno"_s, 21, 1, u"999"_s, u"999"_s, u"S"_s);
 }
 
-// The texts the last preview of the offer placed.
-QStringList vytisteneTexty()
-{
-    QStringList texty;
-    for (const QString &radka : ReportDocument::load(pageFilePath(u"R_ZAK05"_s)).dumpAll())
-        if (!radka.startsWith(u"-- page"_s))
-            texty << radka.section(u' ', 3);
-    return texty;
-}
-
 std::vector<OfferTemplate> sablony(int pocet)
 {
     std::vector<OfferTemplate> s;
     for (int i = 1; i <= pocet; ++i)
-        s.push_back({u"NAB%1"_s.arg(i), u"Nabídka %1"_s.arg(i)});
+        s.push_back({u"NAB%1"_s.arg(i), u"Nabídka %1"_s.arg(i), u"nabidka%1.docx"_s.arg(i)});
     return s;
 }
 } // namespace
@@ -179,12 +154,7 @@ void TestNabidka::init()
     parametr(u"NAZEV1"_s, u"Elektro Dub & syn"_s);
     parametr(u"ICO"_s, u"87654321"_s);
     parametr(u"TELEFON"_s, u"+420 555 111"_s);
-    parametr(u"BANKA"_s, u"KB"_s);
-    Sql::exec(db(), u"delete from cis07"_s);
-    Sql::exec(
-        db(),
-        u"insert into cis07 (kod, obsah, banka, pred, ucet, symbol, sidlo) values (?, ?, ?, ?, ?, ?, ?)"_s,
-        {u"KB"_s, u"Komerční banka"_s, u"0100"_s, u"19"_s, u"123456789"_s, u"KOMBCZPP"_s, u"Praha"_s});
+    bankaKB();
     Sql::exec(db(), u"delete from cis15"_s);
     Sql::exec(db(), u"delete from zaklparam where kod = ?"_s, {u"MASKA_SOUB_NAB"_s});
     setMessageHandler(&m_messages);
@@ -375,18 +345,22 @@ void TestNabidka::printChoice()
 
     QStringList nabidnuto;
     QString titulek;
-    const UkazSeznam ukaz = [&](const QString &, SeznamKVyberu &seznam, int, const QString &nadpis, bool,
+    QString formular;
+    const UkazSeznam ukaz = [&](const QString &jmeno, SeznamKVyberu &seznam, int, const QString &nadpis, bool,
                                 bool) {
+        formular = jmeno;
         titulek = nadpis;
         for (int r = 1; r <= seznam.pocetRadku(); ++r)
             nabidnuto << seznam.hodnota(r, u"kod"_s);
         return answer;
     };
-    const std::optional<QString> druh = chooseOfferKind(sablony(templates), documents, ukaz);
+    const std::optional<QString> druh = chooseOfferKind(sablony(templates), documents, u"ZAK05"_s, ukaz);
     QCOMPARE(druh.value_or(u"<none>"_s), kind);
     QCOMPARE(nabidnuto, listed);
-    if (!listed.isEmpty())
+    if (!listed.isEmpty()) {
         QCOMPARE(titulek, u"Vyberte druh dokumentu"_s);
+        QCOMPARE(formular, u"ZAK05"_s);
+    }
 }
 
 void TestNabidka::standardKind_data()
@@ -407,6 +381,42 @@ void TestNabidka::standardKind()
     QFETCH(QString, kind);
     QFETCH(bool, report);
     QCOMPARE(isStandardKind(kind), report);
+}
+
+void TestNabidka::templatesOfDocument_data()
+{
+    QTest::addColumn<int>("document");
+    QTest::addColumn<QStringList>("codes");
+
+    QTest::newRow("offer") << static_cast<int>(OrderDocument::Offer) << QStringList{u"A"_s};
+    QTest::newRow("purchase order") << static_cast<int>(OrderDocument::PurchaseOrder)
+                                    << QStringList{u"B"_s, u"E"_s};
+    QTest::newRow("item list") << static_cast<int>(OrderDocument::ItemList) << QStringList{u"C"_s, u"E"_s};
+}
+
+// Each document takes the rows marked in P1 and in its own column, in table order.
+void TestNabidka::templatesOfDocument()
+{
+    QFETCH(int, document);
+    QFETCH(QStringList, codes);
+    const auto sablona = [](const QString &kod, const QString &p1, const QString &p4, const QString &p5,
+                            const QString &p6) {
+        Sql::exec(db(),
+                  u"insert into cis15 (kod, obsah, soubor, p1, p4, p5, p6) values (?, ?, ?, ?, ?, ?, ?)"_s,
+                  {kod, u"Obsah "_s + kod, kod.toLower() + u".docx"_s, p1, p4, p5, p6});
+    };
+    sablona(u"A"_s, u"X"_s, QString(), u"X"_s, QString());
+    sablona(u"B"_s, u"X"_s, QString(), QString(), u"X"_s);
+    sablona(u"C"_s, u"X"_s, u"X"_s, QString(), QString());
+    sablona(u"D"_s, QString(), u"X"_s, u"X"_s, u"X"_s);
+    sablona(u"E"_s, u"X"_s, u"X"_s, QString(), u"X"_s);
+
+    QStringList nalezeno;
+    for (const OfferTemplate &s : orderDocumentTemplates(static_cast<OrderDocument>(document))) {
+        nalezeno << s.kod;
+        QCOMPARE(s.soubor, s.kod.toLower() + u".docx"_s);
+    }
+    QCOMPARE(nalezeno, codes);
 }
 
 void TestNabidka::templateWithoutDocumentPrinting()
@@ -468,46 +478,32 @@ void TestNabidka::report()
     okno.Priprav(30);
     okno.CheckBoxKomponenty->setChecked(components);
     QFile::remove(pageFilePath(u"R_ZAK05"_s));
-    bool nahled = false;
-    QTimer zavri;
-    connect(&zavri, &QTimer::timeout, this, [&nahled] {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *preview = qobject_cast<TQZ_F_Rep02 *>(w); preview && preview->isVisible()) {
-                nahled = true;
-                preview->Act_Konec->trigger();
-            }
-    });
-    zavri.start(20);
-    okno.ATisk->trigger();
-    zavri.stop();
-    QVERIFY(nahled);
+    QVERIFY(PreviewTexts::closingPreviews([&okno] { okno.ATisk->trigger(); }));
     QVERIFY2(m_messages.shown().isEmpty(), qPrintable(m_messages.shown().value(0).text));
     QCOMPARE(okno.VystForm, u"standard"_s);
 
-    const QStringList texty = vytisteneTexty();
-    for (const QString &text : {u"Nabídka k zakázce č. : 30  Přípojka"_s,
-                                u"Elektro Dub & syn"_s,
-                                u"IČO: 87654321   DIČ: "_s,
-                                u"Tel.: +420 555 111   Mobil: "_s,
-                                u"Banka: Komerční banka   Účet: 19-123456789/0100"_s,
-                                u"Žlutý kůň s.r.o."_s,
-                                u"Dlouhá 5"_s,
-                                u"602 00  Brno"_s,
-                                u"IČO: 12345678   DIČ: CZ12345678"_s,
-                                u"Rozváděč čtyřpólový"_s,
-                                u"Kabel měděný"_s,
-                                u"1 000,00"_s,
-                                u"Základ daně 12 %:"_s,
-                                u"Základ daně 21 %:"_s,
-                                u"210,00"_s,
-                                u"Kč bez DPH"_s,
-                                u"Celkem Kč bez DPH:"_s,
-                                u"1 100,00"_s,
-                                u"Nabídková cena Kč:"_s,
-                                u"1 322,00"_s})
-        QVERIFY2(std::any_of(texty.cbegin(), texty.cend(),
-                             [&text](const QString &t) { return t.startsWith(text); }),
-                 qPrintable(text + u" not in "_s + texty.join(u" / "_s)));
+    const QStringList texty = PreviewTexts::reportTexts(u"R_ZAK05"_s);
+    const QString chybi = PreviewTexts::missingText(texty, {u"Nabídka k zakázce č. : 30  Přípojka"_s,
+                                                             u"Elektro Dub & syn"_s,
+                                                             u"IČO: 87654321   DIČ: "_s,
+                                                             u"Tel.: +420 555 111   Mobil: "_s,
+                                                             u"Banka: Komerční banka   Účet: 19-123456789/0100"_s,
+                                                             u"Žlutý kůň s.r.o."_s,
+                                                             u"Dlouhá 5"_s,
+                                                             u"602 00  Brno"_s,
+                                                             u"IČO: 12345678   DIČ: CZ12345678"_s,
+                                                             u"Rozváděč čtyřpólový"_s,
+                                                             u"Kabel měděný"_s,
+                                                             u"1 000,00"_s,
+                                                             u"Základ daně 12 %:"_s,
+                                                             u"Základ daně 21 %:"_s,
+                                                             u"210,00"_s,
+                                                             u"Kč bez DPH"_s,
+                                                             u"Celkem Kč bez DPH:"_s,
+                                                             u"1 100,00"_s,
+                                                             u"Nabídková cena Kč:"_s,
+                                                             u"1 322,00"_s});
+    QVERIFY2(chybi.isEmpty(), qPrintable(chybi + u" not in "_s + texty.join(u" / "_s)));
     QCOMPARE(texty.contains(u"Jistič"_s), components);
     QCOMPARE(texty.contains(u"Šroub"_s), components);
     QVERIFY(!texty.contains(u"Dodáno"_s));

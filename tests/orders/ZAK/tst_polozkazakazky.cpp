@@ -92,12 +92,6 @@ QSqlDatabase spojeni()
     return TQZ_F_DATA::instance().Connection();
 }
 
-void parametr(const QString &kod, const QString &hodnota)
-{
-    Sql::exec(spojeni(), u"delete from zaklparam where kod = ?"_s, {kod});
-    Sql::exec(spojeni(), u"insert into zaklparam (kod, poradi, hodnota) values (?, 0, ?)"_s, {kod, hodnota});
-}
-
 struct Cenik {
     const char *cvyr, *nvyr, *druh, *uj;
     const char *prodej, *vyrob;
