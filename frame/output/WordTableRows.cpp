@@ -1,0 +1,14 @@
+#include "frame/output/WordTableRows.h"
+
+#include "frame/output/WordTemplateFill.h"
+#include "services/DocumentPlaceholders.h"
+
+void fillTableRows(const QStringList &sloupce, const std::vector<QStringList> &radky)
+{
+    if (!findFromStart(documentPlaceholder(sloupce.first())))
+        return;
+    repeatFoundTableRow(qsizetype(radky.size()));
+    for (const QStringList &radek : radky)
+        for (qsizetype i = 0; i < sloupce.size(); ++i)
+            replaceFirst(documentPlaceholder(sloupce[i]), radek.value(i));
+}
