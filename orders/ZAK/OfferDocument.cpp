@@ -9,7 +9,9 @@
 #include "frame/output/NumberMask.h"
 #include "frame/output/RecapText.h"
 #include "frame/output/Word.h"
+#include "frame/output/WordTableRows.h"
 #include "frame/output/WordTemplateFill.h"
+#include "orders/ZAK/OrderFileName.h"
 #include "services/DocumentPlaceholders.h"
 
 #include <QDate>
@@ -40,18 +42,6 @@ QStringList hodnotyRadkuNabidky(const TPolozkaMD &p)
             vyrobek ? recapAmount(p.CENA_CELK) : QString()};
 }
 
-// The table of the first placeholder: its row once per entry, each entry
-// filled at the first placeholders left from the start.
-void vyplnTabulkuNabidky(const QStringList &sloupce, const std::vector<QStringList> &radky)
-{
-    if (!findFromStart(documentPlaceholder(sloupce.first())))
-        return;
-    repeatFoundTableRow(qsizetype(radky.size()));
-    for (const QStringList &radek : radky)
-        for (qsizetype i = 0; i < sloupce.size(); ++i)
-            replaceFirst(documentPlaceholder(sloupce[i]), radek.value(i));
-}
-
 // The progress window of the print, closed however it ends.
 class PrubehTisku
 {
@@ -68,12 +58,9 @@ public:
 
 QString offerDocumentFileName(const QString &maska, int zakazka, const QString &nazev, const QString &sablona)
 {
-    const QString nazevSouboru =
-        ProvedNahrady(maska.trimmed().isEmpty() ? VychoziMaskaSouboru : maska.trimmed(),
-                      {{documentPlaceholder(QStringLiteral("ZAKAZKA")), QString::number(zakazka)},
-                       {documentPlaceholder(QStringLiteral("NAZEV")), nazev.trimmed()}});
     const QString pripona = QFileInfo(sablona.trimmed()).suffix();
-    return NazevSouboruBezZnaku(nazevSouboru).trimmed() + (pripona.isEmpty() ? QString() : u'.' + pripona);
+    return orderFileName(maska, VychoziMaskaSouboru, zakazka, nazev) +
+           (pripona.isEmpty() ? QString() : u'.' + pripona);
 }
 
 TPoleSoubNahrady offerDocumentPlaceholders(const OfferSource &zdroj)
@@ -107,7 +94,7 @@ void fillOfferDocument(const OfferSource &zdroj, const TPoleSoubNahrady &hodnoty
     std::vector<QStringList> polozky;
     for (const TPolozkaMD *p : offerLines(zdroj))
         polozky.push_back(hodnotyRadkuNabidky(*p));
-    vyplnTabulkuNabidky(SloupcePolozekNabidky, polozky);
+    fillTableRows(SloupcePolozekNabidky, polozky);
     for (size_t i = 0; i < zdroj.polozky.size(); ++i)
         PrubehPosun();
     std::vector<QStringList> rekapitulace;
@@ -115,7 +102,7 @@ void fillOfferDocument(const OfferSource &zdroj, const TPoleSoubNahrady &hodnoty
         rekapitulace.push_back({r->SL1, r->SL2, r->SL3, r->SL4});
         PrubehPosun();
     }
-    vyplnTabulkuNabidky(SloupceRekapitulaceNabidky, rekapitulace);
+    fillTableRows(SloupceRekapitulaceNabidky, rekapitulace);
     restorePlaceholderMarks();
 }
 
