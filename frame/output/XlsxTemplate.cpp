@@ -563,9 +563,22 @@ void XlsxTemplate::updateDimension()
     dimension->setAttribute(QStringLiteral("ref"), first == last ? first : first + u':' + last);
 }
 
+// Cached results of formulas go: rows have moved under them, and a program
+// that keeps cached results on opening computes the formulas without one.
+void XlsxTemplate::dropFormulaResults()
+{
+    for (XmlNode *row : childElements(m_sheetData, u"row"))
+        for (XmlNode *cell : childElements(row, u"c"))
+            if (formulaOf(cell)) {
+                removeChildren(cell, {u"v"});
+                cell->removeAttribute(QStringLiteral("t"));
+            }
+}
+
 void XlsxTemplate::save(const QString &target)
 {
     endRows();
+    dropFormulaResults();
     updateDimension();
     dropCalculationChain();
     entry(m_workbook.name) = writeXml(*m_workbook.xml);

@@ -28,8 +28,8 @@ using XlsxValue = std::variant<std::monostate, QString, double, Money, QDate, Xl
 // row holding the row markers is a template row: it is replaced by the rows
 // written, each a copy of it with its styles, and what lies below moves down
 // (rows, merged areas, the formulas that point there, the dimension, the
-// print areas). The result is saved without the calculation chain, asking
-// for a full recalculation when opened. The template's XML is read with no
+// print areas). The result is saved without the calculation chain and the
+// formulas' cached results, asking for a full recalculation when opened. The template's XML is read with no
 // document type declarations, so no entities reach outside.
 class XlsxTemplate
 {
@@ -92,6 +92,7 @@ private:
     XlsxStyles &styles();
     void moveDefinedNames(int templateRow, int shift);
     void dropCalculationChain();
+    void dropFormulaResults();
     void updateDimension();
 
     QString m_path;
