@@ -1,22 +1,18 @@
 #include "orders/ZAK/ItemListDocument.h"
 
 #include "core/Datumy.h"
-#include "core/VelorError.h"
 #include "db/Parametry.h"
-#include "db/QZ_U_DATA.h"
 #include "db/Vyhledavani.h"
 #include "frame/messages/QZ_U_SYS00.h"
-#include "frame/messages/Zpravy.h"
 #include "frame/output/NumberMask.h"
 #include "frame/output/PrintServices.h"
 #include "frame/output/Word.h"
 #include "frame/output/WordTableRows.h"
 #include "frame/output/WordTemplateFill.h"
-#include "orders/ZAK/ProgressScope.h"
+#include "frame/output/WordTemplatePrint.h"
 #include "services/DocumentPlaceholders.h"
 
 #include <QDate>
-#include <QFile>
 
 namespace
 {
@@ -84,31 +80,8 @@ void fillItemListDocument(const ItemListOrder &zakazka, const ItemList &opis)
 
 bool TiskOpisuDoDokumentu(const ItemListOrder &zakazka, const ItemList &opis, const QString &kod)
 {
-    QString soubor;
-    WordSpust();
-    try {
-        WordOtevriKopiiSablony(SouborSablonyDokumentu(TQZ_F_DATA::instance().Connection(), kod), soubor, {});
-    } catch (const VelorError &chyba) {
-        WordUkonci();
-        WordUvolni();
-        ukazChybuOperace(QStringLiteral("ERR4629"), chyba);
-        return false;
-    }
-    try {
-        const ProgressScope prubeh(QStringLiteral("Probíhá příprava tisku ..."),
-                                   std::ssize(opis.radky) + PocetZastupcuOpisu, 5);
-        fillItemListDocument(zakazka, opis);
-        WordTiskNaTiskarne(aktualniTiskarna());
-        WordZavri(soubor);
-    } catch (const VelorError &chyba) {
-        WordZavri({});
-        QFile::remove(soubor);
-        WordUkonci();
-        WordUvolni();
-        ukazChybuOperace(QStringLiteral("ERR4651"), chyba);
-        return false;
-    }
-    WordUkonci();
-    WordUvolni();
-    return true;
+    return TiskDokumentuZeSablony(
+        kod, [](const QString &) { return QString(); }, QStringLiteral("Probíhá příprava tisku ..."),
+        static_cast<int>(opis.radky.size()) + PocetZastupcuOpisu, [&] { fillItemListDocument(zakazka, opis); },
+        aktualniTiskarna(), QStringLiteral("ERR4651"));
 }

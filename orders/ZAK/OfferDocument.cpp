@@ -1,21 +1,17 @@
 #include "orders/ZAK/OfferDocument.h"
 
 #include "core/Datumy.h"
-#include "core/VelorError.h"
 #include "db/Parametry.h"
-#include "db/QZ_U_DATA.h"
 #include "frame/messages/QZ_U_SYS00.h"
-#include "frame/messages/Zpravy.h"
 #include "frame/output/NumberMask.h"
 #include "frame/output/RecapText.h"
-#include "frame/output/Word.h"
 #include "frame/output/WordTableRows.h"
 #include "frame/output/WordTemplateFill.h"
+#include "frame/output/WordTemplatePrint.h"
 #include "orders/ZAK/OrderFileName.h"
 #include "services/DocumentPlaceholders.h"
 
 #include <QDate>
-#include <QFile>
 #include <QFileInfo>
 
 namespace
@@ -42,18 +38,6 @@ QStringList hodnotyRadkuNabidky(const TPolozkaMD &p)
             vyrobek ? recapAmount(p.CENA_CELK) : QString()};
 }
 
-// The progress window of the print, closed however it ends.
-class PrubehTisku
-{
-public:
-    explicit PrubehTisku(int maximum)
-    {
-        PrubehInit(QString(), QStringLiteral("Probíhá tisk nabídky ..."), maximum, 5);
-    }
-    ~PrubehTisku() { PrubehKonec(); }
-    PrubehTisku(const PrubehTisku &) = delete;
-    PrubehTisku &operator=(const PrubehTisku &) = delete;
-};
 } // namespace
 
 QString offerDocumentFileName(const QString &maska, int zakazka, const QString &nazev, const QString &sablona)
@@ -108,34 +92,14 @@ void fillOfferDocument(const OfferSource &zdroj, const TPoleSoubNahrady &hodnoty
 
 bool TiskNabidkyDoDokumentu(const OfferSource &zdroj, const QString &kod, const QString &tiskarna)
 {
-    QString soubor;
-    WordSpust();
-    try {
-        const QString sablona = SouborSablonyDokumentu(TQZ_F_DATA::instance().Connection(), kod);
-        soubor = offerDocumentFileName(HodnotaParametru(QStringLiteral("MASKA_SOUB_NAB")), zdroj.zakazka,
-                                       zdroj.nazev, sablona);
-        WordOtevriKopiiSablony(sablona, soubor, {});
-    } catch (const VelorError &chyba) {
-        WordUkonci();
-        WordUvolni();
-        ukazChybuOperace(QStringLiteral("ERR4629"), chyba);
-        return false;
-    }
-    try {
-        const PrubehTisku prubeh(static_cast<int>(zdroj.polozky.size() + zdroj.rekap.radky.size()) +
-                                 PocetZastupcu);
-        fillOfferDocument(zdroj, offerDocumentPlaceholders(zdroj));
-        WordTiskNaTiskarne(tiskarna);
-        WordZavri(soubor);
-    } catch (const VelorError &chyba) {
-        WordZavri({});
-        QFile::remove(soubor);
-        WordUkonci();
-        WordUvolni();
-        ukazChybuOperace(QStringLiteral("ERR4641"), chyba);
-        return false;
-    }
-    WordUkonci();
-    WordUvolni();
-    return true;
+    return TiskDokumentuZeSablony(
+        kod,
+        [&zdroj](const QString &sablona) {
+            return offerDocumentFileName(HodnotaParametru(QStringLiteral("MASKA_SOUB_NAB")), zdroj.zakazka,
+                                         zdroj.nazev, sablona);
+        },
+        QStringLiteral("Probíhá tisk nabídky ..."),
+        static_cast<int>(zdroj.polozky.size() + zdroj.rekap.radky.size()) + PocetZastupcu,
+        [&zdroj] { fillOfferDocument(zdroj, offerDocumentPlaceholders(zdroj)); }, tiskarna,
+        QStringLiteral("ERR4641"));
 }
