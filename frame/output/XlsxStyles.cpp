@@ -57,6 +57,17 @@ int XlsxStyles::boldVariant(int style)
         return *found;
     XmlNode *xf = format(style);
     const int fontId = XlsxXml::attribute(xf, QStringLiteral("fontId")).toInt();
+    const int boldFont = boldFontOf(fontId);
+    const int variant = addFormat(xf, QStringLiteral("fontId"), QString::number(boldFont), QStringLiteral("applyFont"));
+    m_bold.insert(style, variant);
+    m_bold.insert(variant, variant);
+    return variant;
+}
+
+int XlsxStyles::boldFontOf(int fontId)
+{
+    if (const auto found = m_boldFonts.constFind(fontId); found != m_boldFonts.cend())
+        return *found;
     int index = 0;
     XmlNode *font = nullptr;
     for (int i = 0; i < m_fonts->childCount() && !font; ++i)
@@ -73,10 +84,9 @@ int XlsxStyles::boldVariant(int style)
     m_fonts->appendChild(std::move(bold));
     XlsxXml::updateCount(m_fonts);
     const int boldFont = XlsxXml::attribute(m_fonts, QStringLiteral("count")).toInt() - 1;
-    const int variant = addFormat(xf, QStringLiteral("fontId"), QString::number(boldFont), QStringLiteral("applyFont"));
-    m_bold.insert(style, variant);
-    m_bold.insert(variant, variant);
-    return variant;
+    m_boldFonts.insert(fontId, boldFont);
+    m_boldFonts.insert(boldFont, boldFont);
+    return boldFont;
 }
 
 int XlsxStyles::dateVariant(int style)

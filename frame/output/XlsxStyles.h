@@ -23,12 +23,14 @@ public:
 private:
     XmlNode *format(int style) const;
     bool showsDate(int numberFormat) const;
+    int boldFontOf(int fontId);
     int addFormat(XmlNode *model, const QString &attribute, const QString &value, const QString &apply);
 
     XmlNode *m_fonts = nullptr;
     XmlNode *m_formats = nullptr;
     XmlNode *m_numberFormats = nullptr;
     QHash<int, int> m_bold;
+    QHash<int, int> m_boldFonts;
     QHash<int, int> m_date;
     bool m_changed = false;
 };
