@@ -38,6 +38,8 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void viewRight_data();
+    void viewRight();
     void workbookRows();
     void workbookComputed();
     void workbookOutput_data();
@@ -198,6 +200,36 @@ void TestOpisPolozek::cleanup()
 {
     setMessageHandler(nullptr);
     m_messages.clear();
+}
+
+void TestOpisPolozek::viewRight_data()
+{
+    QTest::addColumn<QString>("rights");
+    QTest::addColumn<bool>("asked");
+
+    QTest::newRow("view right of ZAK07") << u"P"_s << true;
+    QTest::newRow("no right") << QString() << false;
+}
+
+// Without the view right nothing is taken or asked.
+void TestOpisPolozek::viewRight()
+{
+    QFETCH(QString, rights);
+    QFETCH(bool, asked);
+
+    uzivatelSPravy(u"pisar"_s, {{u"ZAK07"_s, rights}});
+    PolozkyZakazky polozky;
+    polozky.MD_Polozky.radky = triVyrobky();
+    TQZ_F_ZAK07 opis;
+    bool zeptano = false;
+    opis.ukazSeznam = [&zeptano](const QString &, SeznamKVyberu &, int, const QString &, bool, bool) {
+        zeptano = true;
+        return 0;
+    };
+    opis.OpisSpust(30, polozky);
+    QCOMPARE(zeptano, asked);
+    QCOMPARE(opis.MD_Pol.radky.size(), asked ? size_t(8) : size_t(0));
+    QCOMPARE(m_messages.shown().size(), asked ? 0 : 1);
 }
 
 QString TestOpisPolozek::filledWorkbook()
