@@ -54,6 +54,10 @@ inline const Vstup<bool(const OpravaDokumentuFaktury &)> OpravaDokumentu{u"TQZ_F
 // register; AkceUpdate when the header was saved (the register then reads
 // its list again), the given action otherwise.
 inline const Vstup<TTypAkce(int dodlist, TTypAkce)> OpravaZahlavi{u"TQZ_F_FAK22.OpravaZahlaviSpust"};
+// The cancellation of a booked delivery note from the register, with its
+// questions, the reason (TQZ_F_FAK02) and the reversal in one transaction;
+// true when the note was cancelled (the register then reads its list again).
+inline const Vstup<bool(int dodlist)> ZruseniDodacihoListu{u"TQZ_F_FAK01.ZruseniDodacihoListu"};
 // The payment reminder of a booked delivery note from the register: its
 // guards, the choice of the reminder document and the print.
 inline const Vstup<void(int dodlist)> Upominka{u"TQZ_F_FAK01.Upominka"};
