@@ -5,7 +5,6 @@
 #include "frame/controls/TWqDBGrid.h"
 #include "frame/controls/TWqEdit.h"
 #include "frame/output/QZ_U_Rep02.h"
-#include "frame/output/ReportDocument.h"
 #include "frame/output/ReportPageFile.h"
 #include "frame/settings/NastaveniOken.h"
 #include "masterdata/CEN/QZ_U_CEN01.h"
@@ -18,6 +17,7 @@
 #include "tests/support/PravaUzivatele.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/VytisteneTexty.h"
 
 #include <QAction>
 #include <QApplication>
@@ -95,16 +95,6 @@ std::unique_ptr<TQZ_F_CEN01> seznamNa(const QString &cvyr)
     if (okno)
         okno->EditCVYR->setText(cvyr);
     return okno;
-}
-
-// The texts placed by the last preview of the report.
-QStringList vytisteneTexty(const QString &sestava)
-{
-    QStringList texty;
-    for (const QString &radka : ReportDocument::load(pageFilePath(sestava)).dumpAll())
-        if (!radka.startsWith(u"-- page"_s))
-            texty << radka.section(u' ', 3);
-    return texty;
 }
 } // namespace
 

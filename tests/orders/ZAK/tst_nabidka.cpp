@@ -1,7 +1,6 @@
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
 #include "frame/output/QZ_U_Rep02.h"
-#include "frame/output/ReportDocument.h"
 #include "frame/output/ReportPageFile.h"
 #include "frame/output/Word.h"
 #include "orders/VstupyOrders.h"
@@ -14,6 +13,7 @@
 #include "tests/orders/ZAK/OrderFixture.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/VytisteneTexty.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -140,16 +140,6 @@ void nabidkaSDvemaRadky()
     polozka(30, 1, 1, 1, u"SROUB"_s, u"Šroub"_s, 21, 8, u"1"_s, u"8"_s);
     polozka(30, 2, 0, 0, u"KABEL"_s, u"Kabel měděný"_s, 12, 10, u"10"_s, u"100"_s);
     polozka(30, 3, 0, 0, u"DODANO"_s, u"Dodáno"_s, 21, 1, u"999"_s, u"999"_s, u"S"_s);
-}
-
-// The texts the last preview of the offer placed.
-QStringList vytisteneTexty()
-{
-    QStringList texty;
-    for (const QString &radka : ReportDocument::load(pageFilePath(u"R_ZAK05"_s)).dumpAll())
-        if (!radka.startsWith(u"-- page"_s))
-            texty << radka.section(u' ', 3);
-    return texty;
 }
 
 std::vector<OfferTemplate> sablony(int pocet)
@@ -526,7 +516,7 @@ void TestNabidka::report()
     QVERIFY2(m_messages.shown().isEmpty(), qPrintable(m_messages.shown().value(0).text));
     QCOMPARE(okno.VystForm, u"standard"_s);
 
-    const QStringList texty = vytisteneTexty();
+    const QStringList texty = vytisteneTexty(u"R_ZAK05"_s);
     for (const QString &text : {u"Nabídka k zakázce č. : 30  Přípojka"_s,
                                 u"Elektro Dub & syn"_s,
                                 u"IČO: 87654321   DIČ: "_s,

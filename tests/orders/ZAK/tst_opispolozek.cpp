@@ -2,7 +2,6 @@
 #include "db/Sql.h"
 #include "frame/output/LibreOffice.h"
 #include "frame/output/QZ_U_Rep02.h"
-#include "frame/output/ReportDocument.h"
 #include "frame/output/ReportPageFile.h"
 #include "frame/output/Word.h"
 #include "frame/output/XlsxTemplate.h"
@@ -15,6 +14,7 @@
 #include "tests/orders/ZAK/OrderFixture.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/VytisteneTexty.h"
 
 #include <QApplication>
 #include <QDir>
@@ -128,16 +128,6 @@ QStringList retezce()
     QStringList texty;
     for (const QString &r : Retezce)
         texty << QString(r).remove(QRegularExpression(u"<[^>]*>"_s));
-    return texty;
-}
-
-// The texts the last preview of that report placed.
-QStringList vytisteneTexty(const QString &sestava)
-{
-    QStringList texty;
-    for (const QString &radka : ReportDocument::load(pageFilePath(sestava)).dumpAll())
-        if (!radka.startsWith(u"-- page"_s))
-            texty << radka.section(u' ', 3);
     return texty;
 }
 
