@@ -81,7 +81,8 @@ void RegistrujOrders()
     });
     P::ImportZeZakazky.registruj(
         [](PolozkyZakazky &polozky) { return VytvorZAK04().ZakazkaImportSpust(polozky) == 1; });
-    P::OpisPolozek.registruj([](PolozkyZakazky &polozky) { TQZ_F_ZAK07().OpisSpust(polozky.vol_Zakazka, polozky); });
+    P::OpisPolozek.registruj(
+        [](PolozkyZakazky &polozky) { TQZ_F_ZAK07().OpisSpust(polozky.vol_Zakazka, polozky); });
     // The offer is made for each call.
     VstupyOrders::Zakazky::Nabidka.registruj([](int zakazka) { TQZ_F_ZAK05().ZakazkyNabidkaSpust(zakazka); });
 }

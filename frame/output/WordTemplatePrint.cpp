@@ -21,7 +21,8 @@ public:
 };
 } // namespace
 
-bool TiskDokumentuZeSablony(const QString &kod, const std::function<QString(const QString &sablona)> &nazevSouboru,
+bool TiskDokumentuZeSablony(const QString &kod,
+                            const std::function<QString(const QString &sablona)> &nazevSouboru,
                             const QString &popis, int maximum, const std::function<void()> &vypln,
                             const QString &tiskarna, const QString &chybaTisku)
 {

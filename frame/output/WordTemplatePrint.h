@@ -10,6 +10,7 @@
 // window (popis, maximum, a step of 5), printed on the printer of that name,
 // closed and removed. A failure to make the copy shows ERR4629, any later
 // one chybaTisku (nothing left behind); false then.
-bool TiskDokumentuZeSablony(const QString &kod, const std::function<QString(const QString &sablona)> &nazevSouboru,
+bool TiskDokumentuZeSablony(const QString &kod,
+                            const std::function<QString(const QString &sablona)> &nazevSouboru,
                             const QString &popis, int maximum, const std::function<void()> &vypln,
                             const QString &tiskarna, const QString &chybaTisku);

@@ -45,9 +45,10 @@ QString mapPart(const QString &part, const QString &sheet, const RowMap &map, bo
         if (qualifier.isEmpty() && lastEnd >= 0 && m.capturedStart() == lastEnd + 1 &&
             part.at(lastEnd) == u':')
             qualifier = lastSheet;
-        const bool ours = qualifier.isEmpty()
-                              ? unqualifiedToo
-                              : !sheet.isEmpty() && unquotedSheet(qualifier).compare(sheet, Qt::CaseInsensitive) == 0;
+        const bool ours =
+            qualifier.isEmpty()
+                ? unqualifiedToo
+                : !sheet.isEmpty() && unquotedSheet(qualifier).compare(sheet, Qt::CaseInsensitive) == 0;
         QString text = m.captured(0);
         if (ours) {
             const QString prefix = m.captured(1).isEmpty() ? QString() : m.captured(1) + u'!';

@@ -11,7 +11,8 @@ namespace
 // The built-in number formats that show dates or times.
 bool builtInDate(int id)
 {
-    return (id >= 14 && id <= 22) || (id >= 27 && id <= 36) || (id >= 45 && id <= 47) || (id >= 50 && id <= 58);
+    return (id >= 14 && id <= 22) || (id >= 27 && id <= 36) || (id >= 45 && id <= 47) ||
+           (id >= 50 && id <= 58);
 }
 
 constexpr int ShortDateFormat = 14;
@@ -36,7 +37,8 @@ XmlNode *XlsxStyles::format(int style) const
     throw VelorError(QStringLiteral("Šablona sešitu odkazuje na neexistující styl buňky %1.").arg(style));
 }
 
-int XlsxStyles::addFormat(XmlNode *model, const QString &attribute, const QString &value, const QString &apply)
+int XlsxStyles::addFormat(XmlNode *model, const QString &attribute, const QString &value,
+                          const QString &apply)
 {
     std::unique_ptr<XmlNode> copy = model->clone();
     copy->setAttribute(attribute, value);
@@ -58,7 +60,8 @@ int XlsxStyles::boldVariant(int style)
     XmlNode *xf = format(style);
     const int fontId = XlsxXml::attribute(xf, QStringLiteral("fontId")).toInt();
     const int boldFont = boldFontOf(fontId);
-    const int variant = addFormat(xf, QStringLiteral("fontId"), QString::number(boldFont), QStringLiteral("applyFont"));
+    const int variant =
+        addFormat(xf, QStringLiteral("fontId"), QString::number(boldFont), QStringLiteral("applyFont"));
     m_bold.insert(style, variant);
     m_bold.insert(variant, variant);
     return variant;
@@ -111,7 +114,8 @@ bool XlsxStyles::showsDate(int numberFormat) const
         return false;
     for (int i = 0; i < m_numberFormats->childCount(); ++i) {
         const XmlNode *f = m_numberFormats->child(i);
-        if (!XlsxXml::isElement(f, u"numFmt") || XlsxXml::attribute(f, QStringLiteral("numFmtId")).toInt() != numberFormat)
+        if (!XlsxXml::isElement(f, u"numFmt") ||
+            XlsxXml::attribute(f, QStringLiteral("numFmtId")).toInt() != numberFormat)
             continue;
         // Quoted text, escaped characters and [colour]/[$-locale] parts left
         // out, a date or time part remains.

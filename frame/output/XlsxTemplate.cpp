@@ -36,7 +36,8 @@ QString resolve(const QString &folder, const QString &target)
 
 QString relationshipsOf(const QString &part)
 {
-    return folderOf(part) + QStringLiteral("_rels/") + part.mid(folderOf(part).size()) + QStringLiteral(".rels");
+    return folderOf(part) + QStringLiteral("_rels/") + part.mid(folderOf(part).size()) +
+           QStringLiteral(".rels");
 }
 
 // The text an element holds directly.
@@ -110,7 +111,6 @@ XmlNode *formulaOf(const XmlNode *cell)
     return XlsxXml::child(cell, u"f");
 }
 
-
 void setFormulaText(XmlNode *f, const QString &text)
 {
     while (f->childCount() > 0)
@@ -148,7 +148,8 @@ QByteArray &XlsxTemplate::entry(const QString &name)
     for (Entry &e : m_entries)
         if (e.name == name)
             return e.data;
-    throw VelorError(QStringLiteral("Šabloně sešitu %1 chybí část %2.").arg(QDir::toNativeSeparators(m_path), name));
+    throw VelorError(
+        QStringLiteral("Šabloně sešitu %1 chybí část %2.").arg(QDir::toNativeSeparators(m_path), name));
 }
 
 XlsxTemplate::Part XlsxTemplate::readPart(const QString &name)
@@ -168,7 +169,8 @@ void XlsxTemplate::findSheet()
     const XmlNode *sheets = workbook ? XlsxXml::child(workbook, u"sheets") : nullptr;
     const XmlNode *sheet = sheets ? XlsxXml::child(sheets, u"sheet") : nullptr;
     if (!sheet)
-        throw VelorError(QStringLiteral("Šablona sešitu %1 nemá žádný list.").arg(QDir::toNativeSeparators(m_path)));
+        throw VelorError(
+            QStringLiteral("Šablona sešitu %1 nemá žádný list.").arg(QDir::toNativeSeparators(m_path)));
     if (const XmlNode *properties = XlsxXml::child(workbook, u"workbookPr")) {
         const QString date1904 = XlsxXml::attribute(properties, QStringLiteral("date1904"));
         m_date1904 = date1904 == u"1" || date1904 == u"true";
@@ -184,7 +186,8 @@ void XlsxTemplate::findSheet()
     QString sheetName;
     if (root) {
         for (const XmlNode *r : childElements(root, u"Relationship")) {
-            const QString target = resolve(folderOf(workbookName), XlsxXml::attribute(r, QStringLiteral("Target")));
+            const QString target =
+                resolve(folderOf(workbookName), XlsxXml::attribute(r, QStringLiteral("Target")));
             if (XlsxXml::attribute(r, QStringLiteral("Id")) == sheetId)
                 sheetName = target;
             else if (XlsxXml::attribute(r, QStringLiteral("Type")).endsWith(QStringLiteral("/styles")))
@@ -198,7 +201,8 @@ void XlsxTemplate::findSheet()
     const XmlNode *worksheet = XlsxXml::child(m_sheet.xml.get(), u"worksheet");
     m_sheetData = worksheet ? XlsxXml::child(worksheet, u"sheetData") : nullptr;
     if (!m_sheetData)
-        throw VelorError(QStringLiteral("List šablony sešitu %1 nemá data.").arg(QDir::toNativeSeparators(m_path)));
+        throw VelorError(
+            QStringLiteral("List šablony sešitu %1 nemá data.").arg(QDir::toNativeSeparators(m_path)));
 }
 
 void XlsxTemplate::readSharedStrings()
@@ -208,7 +212,8 @@ void XlsxTemplate::readSharedStrings()
     if (!root)
         return;
     for (const XmlNode *r : relationshipsOfType(root, QStringLiteral("/sharedStrings"))) {
-        const Part strings = readPart(resolve(folderOf(m_workbook.name), XlsxXml::attribute(r, QStringLiteral("Target"))));
+        const Part strings =
+            readPart(resolve(folderOf(m_workbook.name), XlsxXml::attribute(r, QStringLiteral("Target"))));
         if (const XmlNode *sst = XlsxXml::child(strings.xml.get(), u"sst"))
             for (const XmlNode *item : childElements(sst, u"si"))
                 m_sharedStrings.append(richText(item));
@@ -426,8 +431,8 @@ void XlsxTemplate::setRowValue(const QString &marker, const XlsxValue &value)
 void XlsxTemplate::setRowBold(const QString &marker)
 {
     if (XmlNode *cell = rowCell(marker))
-        cell->setAttribute(QStringLiteral("s"),
-                           QString::number(styles().boldVariant(XlsxXml::attribute(cell, QStringLiteral("s")).toInt())));
+        cell->setAttribute(QStringLiteral("s"), QString::number(styles().boldVariant(
+                                                    XlsxXml::attribute(cell, QStringLiteral("s")).toInt())));
 }
 
 QString XlsxTemplate::rowAddress(const QString &marker) const
@@ -467,8 +472,9 @@ void XlsxTemplate::endRows()
         const QList<XmlNode *> areas = childElements(merges, u"mergeCell");
         for (XmlNode *merge : areas)
             if (!m_writtenMerges.contains(merge))
-                merge->setAttribute(QStringLiteral("ref"),
-                                    XlsxReferences::mapRangeRows(XlsxXml::attribute(merge, QStringLiteral("ref")), below));
+                merge->setAttribute(
+                    QStringLiteral("ref"),
+                    XlsxReferences::mapRangeRows(XlsxXml::attribute(merge, QStringLiteral("ref")), below));
         if (childElements(merges, u"mergeCell").isEmpty())
             worksheet->takeChild(merges->indexInParent());
         else
@@ -492,10 +498,10 @@ void XlsxTemplate::moveDefinedNames(int templateRow, int shift)
     if (!names)
         return;
     for (XmlNode *name : childElements(names, u"definedName"))
-        setFormulaText(name, XlsxReferences::mapFormulaRows(
-                                 ownText(name), m_sheetName,
-                                 [templateRow, shift](int r, bool) { return r > templateRow ? r + shift : r; },
-                                 false));
+        setFormulaText(
+            name, XlsxReferences::mapFormulaRows(
+                      ownText(name), m_sheetName,
+                      [templateRow, shift](int r, bool) { return r > templateRow ? r + shift : r; }, false));
 }
 
 void XlsxTemplate::dropCalculationChain()
@@ -506,7 +512,8 @@ void XlsxTemplate::dropCalculationChain()
     QStringList chains;
     if (root)
         for (XmlNode *r : relationshipsOfType(root, QStringLiteral("/calcChain"))) {
-            chains.append(resolve(folderOf(m_workbook.name), XlsxXml::attribute(r, QStringLiteral("Target"))));
+            chains.append(
+                resolve(folderOf(m_workbook.name), XlsxXml::attribute(r, QStringLiteral("Target"))));
             root->takeChild(r->indexInParent());
         }
     if (!chains.isEmpty()) {
@@ -527,9 +534,9 @@ void XlsxTemplate::dropCalculationChain()
     if (!calculation) {
         int at = 0;
         for (int i = 0; i < workbook->childCount(); ++i)
-            for (const QStringView before : {u"fileVersion", u"fileSharing", u"workbookPr", u"workbookProtection",
-                                             u"bookViews", u"sheets", u"functionGroups", u"externalReferences",
-                                             u"definedNames"})
+            for (const QStringView before :
+                 {u"fileVersion", u"fileSharing", u"workbookPr", u"workbookProtection", u"bookViews",
+                  u"sheets", u"functionGroups", u"externalReferences", u"definedNames"})
                 if (XlsxXml::isElement(workbook->child(i), before))
                     at = i + 1;
         calculation = workbook->insertChild(at, XlsxXml::element(workbook, QStringLiteral("calcPr")));

@@ -18,8 +18,9 @@ namespace
 {
 const QString MaskaMnozstviOpisu = QStringLiteral("### ### ##0.000");
 const QString MaskaCenyOpisu = QStringLiteral("### ### ##0.00");
-const QStringList SloupceOpisu = {QStringLiteral("KOD"), QStringLiteral("NAZEV"), QStringLiteral("MNOZ"),
-                                  QStringLiteral("MJ"),  QStringLiteral("CENA"),  QStringLiteral("CENA_CELK")};
+const QStringList SloupceOpisu = {QStringLiteral("KOD"),  QStringLiteral("NAZEV"),
+                                  QStringLiteral("MNOZ"), QStringLiteral("MJ"),
+                                  QStringLiteral("CENA"), QStringLiteral("CENA_CELK")};
 constexpr int PocetZastupcuOpisu = 15;
 } // namespace
 
@@ -68,9 +69,9 @@ void fillItemListDocument(const ItemListOrder &zakazka, const ItemList &opis)
     }
     std::vector<QStringList> radky;
     for (const ItemListRow &r : opis.radky) {
-        radky.push_back({r.cvyr, r.nvyr, NumberMask::format(static_cast<long double>(r.mnoz), MaskaMnozstviOpisu),
-                         r.mj, NumberMask::format(r.cena, MaskaCenyOpisu),
-                         NumberMask::format(r.cenaCelk, MaskaCenyOpisu)});
+        radky.push_back(
+            {r.cvyr, r.nvyr, NumberMask::format(static_cast<long double>(r.mnoz), MaskaMnozstviOpisu), r.mj,
+             NumberMask::format(r.cena, MaskaCenyOpisu), NumberMask::format(r.cenaCelk, MaskaCenyOpisu)});
         PrubehPosun();
     }
     if (!radky.empty())
@@ -82,6 +83,6 @@ bool TiskOpisuDoDokumentu(const ItemListOrder &zakazka, const ItemList &opis, co
 {
     return TiskDokumentuZeSablony(
         kod, [](const QString &) { return QString(); }, QStringLiteral("Probíhá příprava tisku ..."),
-        static_cast<int>(opis.radky.size()) + PocetZastupcuOpisu, [&] { fillItemListDocument(zakazka, opis); },
-        aktualniTiskarna(), QStringLiteral("ERR4651"));
+        static_cast<int>(opis.radky.size()) + PocetZastupcuOpisu,
+        [&] { fillItemListDocument(zakazka, opis); }, aktualniTiskarna(), QStringLiteral("ERR4651"));
 }

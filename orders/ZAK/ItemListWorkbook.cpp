@@ -88,7 +88,8 @@ public:
         if (!m_sumaKomponent.isZero()) {
             m_sesit.nextRow();
             tucnyRadek();
-            for (const QString &znacka : {Polozka, Komponenta, NazevPolozky, NazevKomponenty, Mnozstvi, Mj, Cena})
+            for (const QString &znacka :
+                 {Polozka, Komponenta, NazevPolozky, NazevKomponenty, Mnozstvi, Mj, Cena})
                 text(znacka, QString());
             text(TextCenaKomponent, QStringLiteral("Cena zobrazených komponent"));
             m_sesit.setRowValue(CenaCelk, XlsxFormula{u'=' + m_vzorecKomponent});
@@ -122,8 +123,8 @@ void fillItemListWorkbook(XlsxTemplate &sesit, const ItemListPrint &tisk, int za
     sesit.setValue(QStringLiteral("$NazevZakazky"), nazev);
     sesit.setValue(QStringLiteral("$Datum"), dnes);
 
-    sesit.beginRows({Polozka, Komponenta, NazevPolozky, NazevKomponenty, TextCenaKommponent, TextCenaKomponent,
-                     Mnozstvi, Mj, Cena, CenaCelk});
+    sesit.beginRows({Polozka, Komponenta, NazevPolozky, NazevKomponenty, TextCenaKommponent,
+                     TextCenaKomponent, Mnozstvi, Mj, Cena, CenaCelk});
     PlnenSesitu plneni(sesit);
     int poradi = 0;
     for (const ItemListPrintRow &r : tisk.radky) {
@@ -143,5 +144,6 @@ void fillItemListWorkbook(XlsxTemplate &sesit, const ItemListPrint &tisk, int za
 
 QString itemListWorkbookFileName(const QString &maska, int zakazka, const QString &nazev)
 {
-    return orderFileName(maska, QStringLiteral("ZAKAZKA_#ZAKAZKA#"), zakazka, nazev) + QStringLiteral(".xlsx");
+    return orderFileName(maska, QStringLiteral("ZAKAZKA_#ZAKAZKA#"), zakazka, nazev) +
+           QStringLiteral(".xlsx");
 }

@@ -31,14 +31,13 @@ const QString FiltrSesitu = QStringLiteral("Sešity (*.xlsx)");
 } // namespace
 
 TQZ_F_ZAK07::TQZ_F_ZAK07()
-    : ukazSeznam(VyberZeSeznamu),
-      VyberSablonu([](const QString &navrh) {
-          return QFileDialog::getOpenFileName(QApplication::activeWindow(), QStringLiteral("Šablona opisu položek"),
-                                              navrh, FiltrSesitu);
+    : ukazSeznam(VyberZeSeznamu), VyberSablonu([](const QString &navrh) {
+          return QFileDialog::getOpenFileName(QApplication::activeWindow(),
+                                              QStringLiteral("Šablona opisu položek"), navrh, FiltrSesitu);
       }),
       UlozitJako([](const QString &navrh) {
-          return QFileDialog::getSaveFileName(QApplication::activeWindow(), QStringLiteral("Uložit opis položek"),
-                                              navrh, FiltrSesitu);
+          return QFileDialog::getSaveFileName(QApplication::activeWindow(),
+                                              QStringLiteral("Uložit opis položek"), navrh, FiltrSesitu);
       }),
       OtevriSoubor([](const QString &soubor) { QDesktopServices::openUrl(QUrl::fromLocalFile(soubor)); })
 {
@@ -100,10 +99,9 @@ void TQZ_F_ZAK07::TiskDoSesitu(int zakazka, const QString &nazev)
         XlsxTemplate sesit(sablona);
         sesit.expandMacros(QDateTime::currentDateTime());
         fillItemListWorkbook(sesit, MD_Tisk, zakazka, nazev, QDate::currentDate());
-        const QString navrh =
-            QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                .filePath(itemListWorkbookFileName(HodnotaParametru(QStringLiteral("MASKA_SOUB_POL")), zakazka,
-                                                   nazev));
+        const QString navrh = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                                  .filePath(itemListWorkbookFileName(
+                                      HodnotaParametru(QStringLiteral("MASKA_SOUB_POL")), zakazka, nazev));
         const QString cil = UlozitJako(navrh);
         if (cil.isEmpty())
             return;

@@ -22,8 +22,8 @@ public:
     void OpisSpust(int zakazka, const PolozkyZakazky &zdroj);
 
     const QString JmenoFormu = QStringLiteral("ZAK07");
-    QString VystForm;    // the kind chosen
-    ItemList MD_Pol;     // the rows taken, with Celk_Kc
+    QString VystForm;      // the kind chosen
+    ItemList MD_Pol;       // the rows taken, with Celk_Kc
     ItemListPrint MD_Tisk; // the print data of the report and the workbook
 
     // What a test replaces: the pick list of the kinds, the choice of a

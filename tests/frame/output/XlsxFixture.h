@@ -27,7 +27,8 @@ inline QByteArray styles()
         "<fonts count=\"1\"><font><sz val=\"11\"/><name val=\"Calibri\"/></font></fonts>"
         "<fills count=\"1\"><fill><patternFill patternType=\"none\"/></fill></fills>"
         "<borders count=\"2\"><border/><border><bottom style=\"thin\"/></border></borders>"
-        "<cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/></cellStyleXfs>"
+        "<cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" "
+        "borderId=\"0\"/></cellStyleXfs>"
         "<cellXfs count=\"4\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/>"
         "<xf numFmtId=\"164\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyNumberFormat=\"1\"/>"
         "<xf numFmtId=\"165\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyNumberFormat=\"1\"/>"
@@ -38,8 +39,8 @@ inline QByteArray styles()
 // Writes a workbook: rows is the content of sheetData, merges the merged
 // areas, strings the content of each shared string item, printArea the
 // print area of the sheet (none when empty).
-inline void write(const QString &path, const QString &dimension, const QString &rows, const QStringList &merges,
-                  const QStringList &strings, const QString &printArea = {})
+inline void write(const QString &path, const QString &dimension, const QString &rows,
+                  const QStringList &merges, const QStringList &strings, const QString &printArea = {})
 {
     const QString main = QStringLiteral("http://schemas.openxmlformats.org/spreadsheetml/2006/main");
     const QString rel = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
@@ -51,7 +52,8 @@ inline void write(const QString &path, const QString &dimension, const QString &
             mergeXml += QStringLiteral("<mergeCell ref=\"%1\"/>").arg(m);
         mergeXml += QStringLiteral("</mergeCells>");
     }
-    QString sst = QStringLiteral("<sst xmlns=\"%1\" count=\"%2\" uniqueCount=\"%2\">").arg(main).arg(strings.size());
+    QString sst =
+        QStringLiteral("<sst xmlns=\"%1\" count=\"%2\" uniqueCount=\"%2\">").arg(main).arg(strings.size());
     for (const QString &s : strings)
         sst += QStringLiteral("<si>") + s + QStringLiteral("</si>");
     sst += QStringLiteral("</sst>");
@@ -91,21 +93,23 @@ inline void write(const QString &path, const QString &dimension, const QString &
                                                        "localSheetId=\"0\">%1</definedName></definedNames>")
                                             .arg(printArea)))
             .toUtf8());
-    zip.pridejData(QStringLiteral("xl/_rels/workbook.xml.rels"),
-                   (QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
-                                   "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/"
-                                   "relationships\">"
-                                   "<Relationship Id=\"rId1\" Type=\"%1/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
-                                   "<Relationship Id=\"rId2\" Type=\"%1/styles\" Target=\"styles.xml\"/>"
-                                   "<Relationship Id=\"rId3\" Type=\"%1/sharedStrings\" Target=\"sharedStrings.xml\"/>"
-                                   "<Relationship Id=\"rId4\" Type=\"%1/calcChain\" Target=\"calcChain.xml\"/>"
-                                   "</Relationships>")
-                        .arg(rel))
-                       .toUtf8());
+    zip.pridejData(
+        QStringLiteral("xl/_rels/workbook.xml.rels"),
+        (QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+                        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/"
+                        "relationships\">"
+                        "<Relationship Id=\"rId1\" Type=\"%1/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+                        "<Relationship Id=\"rId2\" Type=\"%1/styles\" Target=\"styles.xml\"/>"
+                        "<Relationship Id=\"rId3\" Type=\"%1/sharedStrings\" Target=\"sharedStrings.xml\"/>"
+                        "<Relationship Id=\"rId4\" Type=\"%1/calcChain\" Target=\"calcChain.xml\"/>"
+                        "</Relationships>")
+             .arg(rel))
+            .toUtf8());
     zip.pridejData(QStringLiteral("xl/styles.xml"), styles());
     zip.pridejData(QStringLiteral("xl/sharedStrings.xml"), sst.toUtf8());
-    zip.pridejData(QStringLiteral("xl/calcChain.xml"),
-                   (QStringLiteral("<calcChain xmlns=\"%1\"><c r=\"A1\" i=\"1\"/></calcChain>").arg(main)).toUtf8());
+    zip.pridejData(
+        QStringLiteral("xl/calcChain.xml"),
+        (QStringLiteral("<calcChain xmlns=\"%1\"><c r=\"A1\" i=\"1\"/></calcChain>").arg(main)).toUtf8());
     zip.pridejData(QStringLiteral("xl/worksheets/sheet1.xml"),
                    (QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
                                    "<worksheet xmlns=\"%1\" xmlns:r=\"%2\"><dimension ref=\"%3\"/>"
@@ -122,7 +126,10 @@ inline QString shared(const QString &ref, int index, int style = 0)
 }
 inline QString inlineText(const QString &ref, const QString &text, int style = 0)
 {
-    return QStringLiteral("<c r=\"%1\" s=\"%2\" t=\"inlineStr\"><is><t>%3</t></is></c>").arg(ref).arg(style).arg(text);
+    return QStringLiteral("<c r=\"%1\" s=\"%2\" t=\"inlineStr\"><is><t>%3</t></is></c>")
+        .arg(ref)
+        .arg(style)
+        .arg(text);
 }
 inline QString number(const QString &ref, const QString &value, int style = 0)
 {

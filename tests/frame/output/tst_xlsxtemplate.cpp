@@ -26,25 +26,23 @@ private:
     QString sablona()
     {
         const QString soubor = path(u"sablona.xlsx"_s);
-        write(soubor, u"A1:D6"_s,
-              row(1, {shared(u"A1"_s, 0), number(u"C1"_s, u"1"_s, 2)}) +
-                  row(2, {inlineText(u"A2"_s, u"Vytištěno %sysdate% v %systime%"_s), shared(u"C2"_s, 1)}) +
-                  row(3, {inlineText(u"A3"_s, u"$Kod"_s, 3), shared(u"B3"_s, 2, 1), u"<c r=\"C3\" s=\"1\"/>"_s,
-                          formula(u"D3"_s, u"B3*2"_s, 1)}) +
-                  row(4, {shared(u"A4"_s, 3), shared(u"B4"_s, 4, 1), formula(u"D4"_s, u"SUM(D3:D3)+B5"_s, 1)}) +
-                  row(5, {number(u"B5"_s, u"10"_s, 1), formula(u"C5"_s, u"\"B5\"&amp;'Jiný list'!B5"_s)}) +
-                  row(6, {inlineText(u"A6"_s, u"Poznámka"_s)}),
-              {u"A1:D1"_s, u"B3:C3"_s, u"A6:C6"_s},
-              {u"<t>$Nadpis</t>"_s, u"<r><t>$Da</t></r><r><rPr><b/></rPr><t>t</t></r><r><t>um</t></r>"_s,
-               u"<t>$Cena</t>"_s, u"<t>Celkem</t>"_s, u"<t>$Suma</t>"_s},
-              u"'Opis'!$A$1:$D$6"_s);
+        write(
+            soubor, u"A1:D6"_s,
+            row(1, {shared(u"A1"_s, 0), number(u"C1"_s, u"1"_s, 2)}) +
+                row(2, {inlineText(u"A2"_s, u"Vytištěno %sysdate% v %systime%"_s), shared(u"C2"_s, 1)}) +
+                row(3, {inlineText(u"A3"_s, u"$Kod"_s, 3), shared(u"B3"_s, 2, 1), u"<c r=\"C3\" s=\"1\"/>"_s,
+                        formula(u"D3"_s, u"B3*2"_s, 1)}) +
+                row(4, {shared(u"A4"_s, 3), shared(u"B4"_s, 4, 1), formula(u"D4"_s, u"SUM(D3:D3)+B5"_s, 1)}) +
+                row(5, {number(u"B5"_s, u"10"_s, 1), formula(u"C5"_s, u"\"B5\"&amp;'Jiný list'!B5"_s)}) +
+                row(6, {inlineText(u"A6"_s, u"Poznámka"_s)}),
+            {u"A1:D1"_s, u"B3:C3"_s, u"A6:C6"_s},
+            {u"<t>$Nadpis</t>"_s, u"<r><t>$Da</t></r><r><rPr><b/></rPr><t>t</t></r><r><t>um</t></r>"_s,
+             u"<t>$Cena</t>"_s, u"<t>Celkem</t>"_s, u"<t>$Suma</t>"_s},
+            u"'Opis'!$A$1:$D$6"_s);
         return soubor;
     }
 
-    static QStringList strings()
-    {
-        return {u"$Nadpis"_s, u"$Datum"_s, u"$Cena"_s, u"Celkem"_s, u"$Suma"_s};
-    }
+    static QStringList strings() { return {u"$Nadpis"_s, u"$Datum"_s, u"$Cena"_s, u"Celkem"_s, u"$Suma"_s}; }
 
 private slots:
     void initTestCase() { QVERIFY(m_root.isValid()); }
@@ -58,9 +56,11 @@ private slots:
         QTest::newRow("above and at the row stay") << u"A2+B3"_s << u"A2+B3"_s;
         QTest::newRow("range across the row") << u"SUM(B2:B4)"_s << u"SUM(B2:B6)"_s;
         QTest::newRow("quoted text stays") << u"\"A5\"&A5"_s << u"\"A5\"&A7"_s;
-        QTest::newRow("another sheet stays") << u"List2!A5+'Můj list'!B5:B6"_s << u"List2!A5+'Můj list'!B5:B6"_s;
+        QTest::newRow("another sheet stays")
+            << u"List2!A5+'Můj list'!B5:B6"_s << u"List2!A5+'Můj list'!B5:B6"_s;
         QTest::newRow("this sheet named") << u"Opis!A5+'opis'!B4:B5"_s << u"Opis!A7+'opis'!B6:B7"_s;
-        QTest::newRow("function names and numbers") << u"LOG10(A5)+1.5E5+ATAN2(1,2)"_s << u"LOG10(A7)+1.5E5+ATAN2(1,2)"_s;
+        QTest::newRow("function names and numbers")
+            << u"LOG10(A5)+1.5E5+ATAN2(1,2)"_s << u"LOG10(A7)+1.5E5+ATAN2(1,2)"_s;
         QTest::newRow("whole rows") << u"SUM(4:5)"_s << u"SUM(6:7)"_s;
     }
 
@@ -69,9 +69,9 @@ private slots:
     {
         QFETCH(QString, formula);
         QFETCH(QString, moved);
-        QCOMPARE(XlsxReferences::mapFormulaRows(formula, u"Opis"_s,
-                                                [](int r, bool) { return r > 3 ? r + 2 : r; }),
-                 moved);
+        QCOMPARE(
+            XlsxReferences::mapFormulaRows(formula, u"Opis"_s, [](int r, bool) { return r > 3 ? r + 2 : r; }),
+            moved);
     }
 
     void singleValues()
@@ -83,7 +83,8 @@ private slots:
         sesit.setValue(u"$Chybi"_s, u"nic"_s);
         sesit.save(path(u"hodnoty.xlsx"_s));
 
-        const QMap<QString, Cell> c = cells(part(path(u"hodnoty.xlsx"_s), u"xl/worksheets/sheet1.xml"_s), strings());
+        const QMap<QString, Cell> c =
+            cells(part(path(u"hodnoty.xlsx"_s), u"xl/worksheets/sheet1.xml"_s), strings());
         QCOMPARE(c[u"A1"_s].text, u"Opis položek & <ceny>"_s);
         QCOMPARE(c[u"A2"_s].text, u"Vytištěno 5.3.2026 v 7:08:09"_s);
         // The marker split into three runs: a date serial in a date style.
@@ -98,12 +99,13 @@ private slots:
     void rows_data()
     {
         QTest::addColumn<int>("count");
-        QTest::addColumn<QString>("total");     // the formula of the total row
-        QTest::addColumn<QString>("noteRow");   // where the note went
+        QTest::addColumn<QString>("total");   // the formula of the total row
+        QTest::addColumn<QString>("noteRow"); // where the note went
         QTest::addColumn<QString>("dimension");
         QTest::addColumn<QString>("printArea");
 
-        QTest::newRow("three rows") << 3 << u"SUM(D3:D3)+B7"_s << u"A8"_s << u"A1:D8"_s << u"'Opis'!$A$1:$D$8"_s;
+        QTest::newRow("three rows") << 3 << u"SUM(D3:D3)+B7"_s << u"A8"_s << u"A1:D8"_s
+                                    << u"'Opis'!$A$1:$D$8"_s;
         QTest::newRow("one row") << 1 << u"SUM(D3:D3)+B5"_s << u"A6"_s << u"A1:D6"_s << u"'Opis'!$A$1:$D$6"_s;
         QTest::newRow("no row: the template row goes")
             << 0 << u"SUM(D3:D3)+B4"_s << u"A5"_s << u"A1:D5"_s << u"'Opis'!$A$1:$D$5"_s;

@@ -20,9 +20,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QRegularExpression>
 #include <QTimer>
 #include <algorithm>
 
@@ -65,7 +65,8 @@ Money castka(const char *text)
 }
 
 // A marked item row "p.k.s CODE name quantity price".
-TPolozkaMD radek(const QString &poradi, const QString &cvyr, const QString &nvyr, double mnoz, const char *cena)
+TPolozkaMD radek(const QString &poradi, const QString &cvyr, const QString &nvyr, double mnoz,
+                 const char *cena)
 {
     const QStringList p = poradi.split(u'.');
     TPolozkaMD r;
@@ -110,14 +111,14 @@ void sablonaOpisu(const QString &soubor)
     using namespace XlsxFixture;
     write(soubor, u"A1:J6"_s,
           row(1, {shared(u"A1"_s, 0)}) +
-              row(2, {inlineText(u"A2"_s, u"Zakázka:"_s), shared(u"B2"_s, 1), inlineText(u"C2"_s, u"$NazevZakazky"_s),
-                      shared(u"I2"_s, 2, 2)}) +
+              row(2, {inlineText(u"A2"_s, u"Zakázka:"_s), shared(u"B2"_s, 1),
+                      inlineText(u"C2"_s, u"$NazevZakazky"_s), shared(u"I2"_s, 2, 2)}) +
               row(3, {inlineText(u"A3"_s, u"Kód"_s), inlineText(u"J3"_s, u"Celkem"_s)}) +
               row(4, {shared(u"A4"_s, 3), inlineText(u"B4"_s, u"$Komponenta"_s),
                       inlineText(u"C4"_s, u"$NazevPolozky"_s), inlineText(u"D4"_s, u"$NazevKomponenty"_s),
                       inlineText(u"E4"_s, u"$TextCenaKomponent"_s), inlineText(u"F4"_s, u"$Mnozstvi"_s, 1),
-                      u"<c r=\"G4\" s=\"1\"/>"_s, inlineText(u"H4"_s, u"$Mj"_s), inlineText(u"I4"_s, u"$Cena"_s, 1),
-                      inlineText(u"J4"_s, u"$CenaCelk"_s, 1)}) +
+                      u"<c r=\"G4\" s=\"1\"/>"_s, inlineText(u"H4"_s, u"$Mj"_s),
+                      inlineText(u"I4"_s, u"$Cena"_s, 1), inlineText(u"J4"_s, u"$CenaCelk"_s, 1)}) +
               row(5, {inlineText(u"I5"_s, u"Celkem:"_s), shared(u"J5"_s, 4, 1)}) +
               row(6, {inlineText(u"A6"_s, u"Včetně DPH"_s), formula(u"J6"_s, u"J5*1.21"_s, 1)}),
           {u"A1:J1"_s, u"F4:G4"_s}, Retezce);
@@ -181,7 +182,8 @@ void TestOpisPolozek::init()
     Sql::exec(db(), u"update zakazky set p_nazev1 = ?, p_mesto = ? where zakazka = 30"_s,
               {u"Stavba Lipová"_s, u"Olomouc"_s});
     for (const char *kod : {"ROZV", "SKRIN", "KABEL"})
-        Sql::exec(db(), u"insert into cenik (cvyr, nvyr, skupina, druh, mj) values (?, 'x', 'V', 'S', 'ks')"_s,
+        Sql::exec(db(),
+                  u"insert into cenik (cvyr, nvyr, skupina, druh, mj) values (?, 'x', 'V', 'S', 'ks')"_s,
                   {QString::fromLatin1(kod)});
     setMessageHandler(&m_messages);
 }
@@ -227,7 +229,8 @@ QString TestOpisPolozek::filledWorkbook()
     const QString sablona = path(u"opis.xlsx"_s);
     sablonaOpisu(sablona);
     XlsxTemplate sesit(sablona);
-    fillItemListWorkbook(sesit, itemListPrint(itemListRows(triVyrobky())), 30, u"Přípojka"_s, QDate(2026, 3, 5));
+    fillItemListWorkbook(sesit, itemListPrint(itemListRows(triVyrobky())), 30, u"Přípojka"_s,
+                         QDate(2026, 3, 5));
     const QString vysledek = path(u"vyplneny.xlsx"_s);
     sesit.save(vysledek);
     return vysledek;
@@ -258,20 +261,19 @@ void TestOpisPolozek::workbookRows()
         }
         return hodnoty.join(u'|');
     };
-    const QStringList ocekavane{
-        u"ROZV||Rozváděč|||2|||100.0000"_s,
-        u"SKRIN||Skříň|||3|||300.0000"_s,
-        u"|JIST||Jistič||1.5||40.0000|=I6*F6"_s,
-        u"||||Cena zobrazených komponent||||=J6"_s,
-        u"||||||||"_s,
-        u"KABEL||Kabel|||5|||500.0000"_s,
-        u"|SVORKA||Svorka||2||10.5000|=I10*F10"_s,
-        u"|LISTA||Lišta||3||7.0000|=I11*F11"_s,
-        u"|KRYT||Kryt||0.25||100.0000|=I12*F12"_s,
-        u"||||Cena zobrazených komponent||||=J10+J11+J12"_s,
-        u"||||||||"_s,
-        u"|||||||Celkem:|=J4+J5+J9"_s,
-        u"Včetně DPH||||||||=J15*1.21"_s};
+    const QStringList ocekavane{u"ROZV||Rozváděč|||2|||100.0000"_s,
+                                u"SKRIN||Skříň|||3|||300.0000"_s,
+                                u"|JIST||Jistič||1.5||40.0000|=I6*F6"_s,
+                                u"||||Cena zobrazených komponent||||=J6"_s,
+                                u"||||||||"_s,
+                                u"KABEL||Kabel|||5|||500.0000"_s,
+                                u"|SVORKA||Svorka||2||10.5000|=I10*F10"_s,
+                                u"|LISTA||Lišta||3||7.0000|=I11*F11"_s,
+                                u"|KRYT||Kryt||0.25||100.0000|=I12*F12"_s,
+                                u"||||Cena zobrazených komponent||||=J10+J11+J12"_s,
+                                u"||||||||"_s,
+                                u"|||||||Celkem:|=J4+J5+J9"_s,
+                                u"Včetně DPH||||||||=J15*1.21"_s};
     for (int r = 4; r < 4 + ocekavane.size(); ++r)
         QCOMPARE(radek(r), ocekavane.at(r - 4));
     QVERIFY(!c.contains(u"A17"_s) && !c.contains(u"J17"_s));
@@ -305,9 +307,8 @@ void TestOpisPolozek::workbookComputed()
         QSKIP("LibreOffice is not installed");
     const QString vysledek = filledWorkbook();
     QDir(m_root.path()).mkpath(u"csv"_s);
-    const QString csv =
-        LibreOffice::convert(vysledek, u"csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false"_s,
-                             path(u"csv"_s));
+    const QString csv = LibreOffice::convert(
+        vysledek, u"csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false"_s, path(u"csv"_s));
     QFile soubor(csv);
     QVERIFY(soubor.open(QIODevice::ReadOnly));
     const QStringList radky = QString::fromUtf8(soubor.readAll()).split(u'\n');
@@ -426,10 +427,11 @@ void TestOpisPolozek::report()
 
     const QStringList texty = vytisteneTexty(report);
     const auto vytisteno = [&texty](const QString &text) {
-        return std::any_of(texty.cbegin(), texty.cend(), [&text](const QString &t) { return t.contains(text); });
+        return std::any_of(texty.cbegin(), texty.cend(),
+                           [&text](const QString &t) { return t.contains(text); });
     };
-    for (const QString &text : {u"Opis položek zakázky"_s, u"Zakázka: 30   Přípojka"_s, u"ROZV"_s, u"Rozváděč"_s,
-                                u"JIST"_s, u"Jistič"_s, u"1,500"_s, u"KRYT"_s, u"0,250"_s})
+    for (const QString &text : {u"Opis položek zakázky"_s, u"Zakázka: 30   Přípojka"_s, u"ROZV"_s,
+                                u"Rozváděč"_s, u"JIST"_s, u"Jistič"_s, u"1,500"_s, u"KRYT"_s, u"0,250"_s})
         QVERIFY2(vytisteno(text), qPrintable(text + u" not in "_s + texty.join(u" / "_s)));
     QVERIFY(!vytisteno(u"SROUB"_s));
     // The sum of the products and the components' prices only with prices.
@@ -443,8 +445,8 @@ void TestOpisPolozek::documentFilled()
     write(QDir(wordProstredi().dokumenty).filePath(u"opis.docx"_s),
           paragraph({u"Opis #ZAKAZKA# pro #NAZEV1#, #MESTO#"_s}) +
               paragraph({u"#DOD_NAZEV1# #DOD_MESTO# #DATUM#"_s}) +
-              table({row({u"Kód"_s, u"Název"_s}),
-                     row({u"#KOD#"_s, u"#NAZEV#"_s, u"#MNOZ#"_s, u"#MJ#"_s, u"#CENA#"_s, u"#CENA_CELK#"_s})}) +
+              table({row({u"Kód"_s, u"Název"_s}), row({u"#KOD#"_s, u"#NAZEV#"_s, u"#MNOZ#"_s, u"#MJ#"_s,
+                                                       u"#CENA#"_s, u"#CENA_CELK#"_s})}) +
               paragraph({u"Celkem #CELKEM#"_s}),
           paragraph({u"Hlavička #ZAKAZKA# #NAZEV1#"_s}));
     const ItemList opis = itemList(triVyrobky());
@@ -461,16 +463,11 @@ void TestOpisPolozek::documentFilled()
     QCOMPARE(texts(part(soubor, u"word/document.xml"_s)),
              (QStringList{u"Opis 30 pro Stavba Lipová, Olomouc"_s,
                           u"Elektro Dub & syn Brno "_s + QDate::currentDate().toString(u"d.M.yyyy"_s),
-                          u"Kód|Název"_s,
-                          u"ROZV|Rozváděč|2,000|ks|50,00|100,00"_s,
-                          u"SKRIN|Skříň|3,000|ks|100,00|300,00"_s,
-                          u"    JIST|Jistič|1,500||40,00|60,00"_s,
-                          u"KABEL|Kabel|5,000|ks|100,00|500,00"_s,
-                          u"    SVORKA|Svorka|2,000||10,50|21,00"_s,
-                          u"    LISTA|Lišta|3,000||7,00|21,00"_s,
-                          u"    KRYT|Kryt|0,250||100,00|25,00"_s,
-                          u"    SROUB|Šroub|4,000||1,00|4,00"_s,
-                          u"Celkem 1 031,000"_s}));
+                          u"Kód|Název"_s, u"ROZV|Rozváděč|2,000|ks|50,00|100,00"_s,
+                          u"SKRIN|Skříň|3,000|ks|100,00|300,00"_s, u"    JIST|Jistič|1,500||40,00|60,00"_s,
+                          u"KABEL|Kabel|5,000|ks|100,00|500,00"_s, u"    SVORKA|Svorka|2,000||10,50|21,00"_s,
+                          u"    LISTA|Lišta|3,000||7,00|21,00"_s, u"    KRYT|Kryt|0,250||100,00|25,00"_s,
+                          u"    SROUB|Šroub|4,000||1,00|4,00"_s, u"Celkem 1 031,000"_s}));
     QCOMPARE(texts(part(soubor, u"word/header1.xml"_s)), (QStringList{u"Hlavička 30 Stavba Lipová"_s}));
     QVERIFY(QFile::remove(soubor));
 }
