@@ -90,9 +90,12 @@ void TQZ_F_ZAK07::TiskDoSesitu(int zakazka, const QString &nazev)
     if (MD_Tisk.radky.empty())
         return;
     try {
-        QString sablona = CestaSablony(SouborSablonyDokumentu(TQZ_F_DATA::instance().Connection(), VystForm));
-        if (!QFileInfo::exists(sablona)) {
-            sablona = VyberSablonu(sablona);
+        // A template that is not there (or not named) is chosen in the open dialog.
+        const QString soubor =
+            SouborSablonyDokumentu(TQZ_F_DATA::instance().Connection(), VystForm).trimmed();
+        QString sablona = soubor.isEmpty() ? QString() : CestaSablony(soubor);
+        if (sablona.isEmpty() || !QFileInfo::exists(sablona)) {
+            sablona = VyberSablonu(sablona.isEmpty() ? wordProstredi().dokumenty : sablona);
             if (sablona.isEmpty())
                 return;
         }

@@ -1,6 +1,7 @@
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
 #include "frame/output/LibreOffice.h"
+#include "frame/output/PrintServices.h"
 #include "frame/output/QZ_U_Rep02.h"
 #include "frame/output/ReportPageFile.h"
 #include "frame/output/Word.h"
@@ -47,6 +48,8 @@ private slots:
     void report_data();
     void report();
     void documentFilled();
+    void documentFailures_data();
+    void documentFailures();
 
 private:
     TestDatabase m_database;
@@ -470,6 +473,52 @@ void TestOpisPolozek::documentFilled()
                           u"    SROUB|Šroub|4,000||1,00|4,00"_s, u"Celkem 1 031,000"_s}));
     QCOMPARE(texts(part(soubor, u"word/header1.xml"_s)), (QStringList{u"Hlavička 30 Stavba Lipová"_s}));
     QVERIFY(QFile::remove(soubor));
+}
+
+void TestOpisPolozek::documentFailures_data()
+{
+    QTest::addColumn<bool>("templatePresent");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("template missing") << false << u"ERR4629"_s;
+    QTest::newRow("filled, the print refused") << true << u"ERR4651"_s;
+}
+
+// The kind of a document template: a copy that cannot be made, or a print
+// that fails, ends with its error and leaves no copy behind.
+void TestOpisPolozek::documentFailures()
+{
+    QFETCH(bool, templatePresent);
+    QFETCH(QString, error);
+
+    Sql::exec(db(), u"insert into cis15 (kod, obsah, soubor, p1, p4) values (?, ?, ?, 'X', 'X')"_s,
+              {u"OPIS"_s, u"Opis do dokumentu"_s, u"opis-tisk.docx"_s});
+    const QString sablona = QDir(wordProstredi().dokumenty).filePath(u"opis-tisk.docx"_s);
+    QFile::remove(sablona);
+    if (templatePresent)
+        DocxFixture::write(sablona, DocxFixture::paragraph({u"#ZAKAZKA#"_s}));
+    // The print spooler refuses whatever it is given.
+    QVERIFY(QDir(m_root.path()).mkpath(u"bin"_s));
+    QFile lp(path(u"bin/lp"_s));
+    QVERIFY(lp.open(QIODevice::WriteOnly));
+    lp.write("#!/bin/sh\nexit 1\n");
+    lp.close();
+    QVERIFY(lp.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QByteArray cesta = qgetenv("PATH");
+    qputenv("PATH", path(u"bin"_s).toLocal8Bit() + ':' + cesta);
+    nastavAktualniTiskarnu(u"Kancelář 2"_s);
+
+    PolozkyZakazky polozky;
+    polozky.MD_Polozky.radky = triVyrobky();
+    TQZ_F_ZAK07 opis;
+    opis.ukazSeznam = [](const QString &, SeznamKVyberu &, int, const QString &, bool, bool) { return 3; };
+    opis.OpisSpust(30, polozky);
+    qputenv("PATH", cesta);
+
+    QCOMPARE(opis.VystForm, u"OPIS"_s);
+    QCOMPARE(m_messages.shown().size(), 1);
+    QVERIFY2(m_messages.shown().first().text.contains(error), qPrintable(m_messages.shown().first().text));
+    QVERIFY(QDir(wordProstredi().docasna).entryList(QDir::Files).isEmpty());
 }
 
 QTEST_MAIN(TestOpisPolozek)
