@@ -21,6 +21,11 @@ QString stockDateText(const QVariant &value)
     return value.isNull() ? QString() : NumberMask::formatDate(Dialect::readDateTime(value).date());
 }
 
+QString stockFlagText(const QVariant &value)
+{
+    return value.toBool() ? QStringLiteral("X") : QString();
+}
+
 SloupecSeznamu stockColumn(const char *field, const QString &title, Qt::Alignment alignment,
                            std::function<QString(const QVariant &)> text)
 {

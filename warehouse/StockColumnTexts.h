@@ -14,6 +14,8 @@ QString stockMoneyText(const QVariant &value);
 QString stockQuantityText(const QVariant &value);
 // A date d.M.yyyy; null as empty.
 QString stockDateText(const QVariant &value);
+// A flag as "X" when set, else empty.
+QString stockFlagText(const QVariant &value);
 
 // A column of a stock list: its field, title, alignment and, where the raw
 // value does not read well, how it is written.

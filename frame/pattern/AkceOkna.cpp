@@ -17,6 +17,13 @@ QAction *AkceOkna(QWidget *okno, const QString &text, const QString &napoveda, c
     return a;
 }
 
+QAction *OddelovacAkci(QObject *vlastnik)
+{
+    auto *a = new QAction(vlastnik);
+    a->setSeparator(true);
+    return a;
+}
+
 QPushButton *ActionButton(const QString &text, QAction *akce, QWidget *okno)
 {
     auto *button = new QPushButton(text, okno);

@@ -139,7 +139,7 @@ void SeznamOkno::Zobrazeni()
 void SeznamOkno::NactiNastaveni()
 {
     try {
-        NactiNastaveniFormulare(*this, JmenoFormu, DBGridSeznam);
+        NactiNastaveniFormulare(*this, JmenoFormu, mrizkaNastaveni());
     } catch (const VelorError &chyba) {
         ukazChybu(kodChyby(), chyba);
     }
@@ -147,7 +147,12 @@ void SeznamOkno::NactiNastaveni()
 
 void SeznamOkno::ZapisNastaveni()
 {
-    ZapisNastaveniFormulare(*this, JmenoFormu, polozkyNastaveni(), DBGridSeznam);
+    ZapisNastaveniFormulare(*this, JmenoFormu, polozkyNastaveni(), mrizkaNastaveni());
+}
+
+QTableView *SeznamOkno::mrizkaNastaveni() const
+{
+    return DBGridSeznam;
 }
 
 void SeznamOkno::showEvent(QShowEvent *event)

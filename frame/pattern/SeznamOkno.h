@@ -14,6 +14,7 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 class QPushButton;
+class QTableView;
 class QToolBar;
 class QWidget;
 class TWqDBGrid;
@@ -111,6 +112,9 @@ protected:
     // Runs once the list is loaded and before the stored settings apply
     // (designed column widths).
     virtual void poNacteni() {}
+    // The grid whose columns the settings keep: the list's, unless the
+    // window keeps another one's.
+    virtual QTableView *mrizkaNastaveni() const;
 
     void NactiNastaveni();
     // Deletes the current row through vymaz with the list standing on the

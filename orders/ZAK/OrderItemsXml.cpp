@@ -212,27 +212,6 @@ QByteArray doWindows1250SOdkazy(const QString &text)
     return vysledek;
 }
 
-// The text of the file by the encoding its declaration names (UTF-8 when it
-// names none).
-QString dekodujSoubor(const QByteArray &data)
-{
-    static const QRegularExpression deklarace(
-        QStringLiteral("^\\s*<\\?xml[^>]*\\bencoding\\s*=\\s*[\"']([A-Za-z0-9._-]+)[\"']"));
-    const QString zacatek = QString::fromLatin1(data.left(200));
-    const QRegularExpressionMatch kodovani = deklarace.match(zacatek);
-    const QString nazev = kodovani.hasMatch() ? kodovani.captured(1).toLower() : QStringLiteral("utf-8");
-    if (nazev == QLatin1String("windows-1250") || nazev == QLatin1String("cp1250"))
-        return zWindows1250(data);
-    if (nazev == QLatin1String("utf-8") || nazev == QLatin1String("utf8")) {
-        QByteArray bajty = data;
-        if (bajty.startsWith("\xEF\xBB\xBF"))
-            bajty.remove(0, 3);
-        return QString::fromUtf8(bajty);
-    }
-    throw VelorError(QStringLiteral("Soubor je v nepodporovaném kódování %1 (lze číst Windows-1250 a UTF-8).")
-                         .arg(kodovani.captured(1)));
-}
-
 [[noreturn]] void chybaSouboru(const QString &duvod)
 {
     throw VelorError(QStringLiteral("Soubor nelze načíst: %1").arg(duvod));
@@ -297,7 +276,7 @@ std::vector<TPolozkaMD> polozkyZXml(const QByteArray &data)
 {
     if (data.size() > NejvetsiSouborPolozek)
         chybaSouboru(QStringLiteral("soubor je větší než %1 MB.").arg(NejvetsiSouborPolozek / 1024 / 1024));
-    const QString text = dekodujSoubor(data);
+    const QString text = TextXmlSouboru(data);
     QXmlStreamReader xml(text);
     std::vector<TPolozkaMD> radky;
     bool nalezen = false;

@@ -14,6 +14,7 @@
 #include "frame/entry/VstupyFrame.h"
 #include "frame/messages/CekaciKurzor.h"
 #include "frame/messages/Zpravy.h"
+#include "frame/pattern/AkceOkna.h"
 #include "frame/pattern/VolbyMenu.h"
 #include "frame/pattern/ZamekVety.h"
 #include "frame/pickers/VyberyZPrehledu.h"
@@ -44,13 +45,6 @@ QAction *akcePrehledu(QWidget *okno, const QString &text, const QString &napoved
     a->setToolTip(napoveda);
     a->setStatusTip(napoveda);
     okno->addAction(a);
-    return a;
-}
-
-QAction *oddelovac(QObject *vlastnik)
-{
-    auto *a = new QAction(vlastnik);
-    a->setSeparator(true);
     return a;
 }
 
@@ -155,7 +149,7 @@ void TQZ_F_STA01::vytvorNabidky()
     for (QAction *a : DBGridSeznam->actions())
         DBGridSeznam->removeAction(a);
     DBGridSeznam->addActions(
-        {APohyby, APrehledCen, oddelovac(DBGridSeznam), AZruseni, oddelovac(DBGridSeznam), AZpet});
+        {APohyby, APrehledCen, OddelovacAkci(DBGridSeznam), AZruseni, OddelovacAkci(DBGridSeznam), AZpet});
 
     toolBar()->clear();
     toolBar()->addActions({AZpet, APohyby, AHelp});

@@ -1,0 +1,206 @@
+#include "core/VelorError.h"
+#include "db/QZ_U_DATA.h"
+#include "db/Sql.h"
+#include "frame/messages/Zpravy.h"
+#include "frame/output/TransferFile.h"
+#include "frame/shell/Registr.h"
+#include "tests/support/ScriptedMessages.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/warehouse/STA/SupplierInvoiceFixture.h"
+#include "warehouse/STA/SupplierInvoiceFileImport.h"
+#include "warehouse/STA/SupplierInvoiceCsv.h"
+#include "warehouse/STA/SupplierInvoiceImport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QStringList>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace SupplierInvoiceFixture;
+
+// Storing an imported supplier invoice: header and lines in one
+// transaction, texts as typed, nothing left by a failure.
+namespace
+{
+int pocet(const QString &tabulka)
+{
+    QSqlQuery q = Sql::exec(db(), u"select count(*) from "_s + tabulka, {});
+    q.next();
+    return q.value(0).toInt();
+}
+} // namespace
+
+class TestDodFakImport : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void ulozeni();
+    void chybaUlozeni_data();
+    void chybaUlozeni();
+    void importSouboru_data();
+    void importSouboru();
+    void chybejiciSoubor();
+
+private:
+    TestDatabase m_database;
+    // The registry values of this run, apart from the user's own.
+    QTemporaryDir m_nastaveni;
+};
+
+void TestDodFakImport::initTestCase()
+{
+    VELOR_REQUIRE_ENGINE();
+    QVERIFY(m_nastaveni.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_nastaveni.path());
+    m_database.createSeededAndConnect();
+}
+
+void TestDodFakImport::init()
+{
+    Sql::exec(db(), u"delete from dodfakpol"_s, {});
+    Sql::exec(db(), u"delete from dodfak"_s, {});
+}
+
+void TestDodFakImport::ulozeni()
+{
+    TRec_DodFak h = hlavicka(u"FA-'1'"_s);
+    UlozImportDodFak(h, RadkyDodFakZCsv(QByteArrayLiteral("1;A'1;Matka 'M6';ks;3;0,333\r\n"
+                                                          "2;B;b;m;12345,125;2\r\n"),
+                                        false));
+    QVERIFY(h.id > 0);
+    QSqlQuery q = Sql::exec(db(),
+                            u"select idfakt, cisfa, poradi, oznaceni_n, nazev_n, mj, mnoz, cena, cena_celk, "
+                            "zapsano, pripraveno from dodfakpol order by poradi"_s,
+                            {});
+    QStringList radky;
+    while (q.next())
+        radky << QStringList{q.value(0).toInt() == h.id ? u"id"_s : u"jine"_s,
+                             q.value(1).toString(),
+                             q.value(2).toString(),
+                             q.value(3).toString(),
+                             q.value(4).toString(),
+                             q.value(5).toString(),
+                             q.value(6).toString().trimmed(),
+                             Money::fromSql(q.value(7)).toDecimalText(),
+                             Money::fromSql(q.value(8)).toDecimalText(),
+                             QString::number(q.value(9).toInt()),
+                             QString::number(q.value(10).toInt())}
+                     .join(u'|');
+    QCOMPARE(radky, (QStringList{u"id|FA-'1'|1|A'1|Matka 'M6'|ks|3|0.3330|1.0000|0|0"_s,
+                                 u"id|FA-'1'|2|B|b|m|12345,125|2.0000|24690.2500|0|0"_s}));
+    QSqlQuery hl = Sql::exec(db(), u"select cisfa, doklad, zapsano from dodfak where id = ?"_s, {h.id});
+    QVERIFY(hl.next());
+    QCOMPARE(hl.value(0).toString(), u"FA-'1'"_s);
+    QCOMPARE(hl.value(1).toInt(), 0);
+    QCOMPARE(hl.value(2).toInt(), 0);
+}
+
+void TestDodFakImport::chybaUlozeni_data()
+{
+    QTest::addColumn<QByteArray>("druhyRadek");
+    QTest::addColumn<QString>("chyba");
+    QTest::newRow("code") << QByteArray("2;KOD-DELSI-NEZ-15;b;ks;1;1")
+                          << u"Položka 2: kód „KOD-DELSI-NEZ-15“ se nevejde do 15 znaků."_s;
+    QTest::newRow("unit") << QByteArray("2;K;b;balik;1;1") << u"Položka 2: jednotka „balik“ se nevejde do 4 znaků."_s;
+    QTest::newRow("quantity") << QByteArray("2;K;b;ks;123456789,5;1")
+                              << u"Položka 2: množství „123456789,5“ se nevejde do 10 znaků."_s;
+}
+
+// A line the table cannot hold fails the whole import on both engines:
+// neither the header nor any line remains.
+void TestDodFakImport::chybaUlozeni()
+{
+    QFETCH(QByteArray, druhyRadek);
+    QFETCH(QString, chyba);
+    TRec_DodFak h = hlavicka(u"FA-2"_s);
+    std::vector<TRec_DodFakPol> radky = RadkyDodFakZCsv("1;A;a;ks;1;1\r\n" + druhyRadek + "\r\n", false);
+    try {
+        UlozImportDodFak(h, std::move(radky));
+        QFAIL("the import was stored");
+    } catch (const VelorError &e) {
+        QCOMPARE(e.zprava(), chyba);
+    }
+    QCOMPARE(h.id, 0);
+    QCOMPARE(pocet(u"dodfak"_s), 0);
+    QCOMPARE(pocet(u"dodfakpol"_s), 0);
+}
+
+void TestDodFakImport::importSouboru_data()
+{
+    QTest::addColumn<QString>("soubor");
+    QTest::addColumn<QByteArray>("obsah");
+    QTest::addColumn<int>("radku");        // lines stored, -1 when the import fails
+    QTest::addColumn<QString>("titulek");  // the caption of the box shown, empty for none
+    QTest::addColumn<QString>("zacatek");  // the box's text starts with it
+
+    QTest::newRow("csv stored") << u"FA-1.Csv"_s << QByteArray("Nadpis\r\n1;A;a;ks;2;1,5\r\n2;B;b;ks;1;1\r\n") << 2
+                                << QString() << QString();
+    QTest::newRow("csv failing in the middle")
+        << u"FA-1.csv"_s << QByteArray("Nadpis\r\n1;A;a;ks;2;1,5\r\n2;B;b;ks;2.5;1\r\n3;C;c;ks;1;1\r\n") << -1
+        << ChybovyTitulek << u"Řádek 3 souboru"_s;
+    QTest::newRow("xml stored")
+        << u"FA-1.XML"_s
+        << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><F><Items><Item><Kod>A</Kod><Mnozstvi>1</Mnozstvi>"
+                      "<Cena>2</Cena><CenaCelkem>2</CenaCelkem><SazbaDPH>21</SazbaDPH></Item></Items></F>")
+        << 1 << QString() << QString();
+    QTest::newRow("xml with a DTD")
+        << u"FA-1.xml"_s << QByteArray("<!DOCTYPE F [<!ENTITY x SYSTEM \"/etc/passwd\">]><F><Items/></F>") << -1
+        << u"Import vstupního souboru"_s << u"Při pokusu o import vstupního souboru došlo k chybě!\n\nSoubor nelze"_s;
+    QTest::newRow("xml without Items") << u"FA-1.xml"_s << QByteArray("<F/>") << -1 << ChybovyTitulek
+                                       << u"Soubor neobsahuje prvek Items."_s;
+    QTest::newRow("other extension") << u"FA-1.txt"_s << QByteArray("1;A;a;ks;1;1\r\n") << -1 << QString()
+                                     << QString();
+}
+
+// A whole import from a file: stored with its folder kept, or one box and
+// nothing stored.
+void TestDodFakImport::importSouboru()
+{
+    QFETCH(QString, soubor);
+    QFETCH(QByteArray, obsah);
+    QFETCH(int, radku);
+    QFETCH(QString, titulek);
+    QFETCH(QString, zacatek);
+    QTemporaryDir slozka;
+    QVERIFY(slozka.isValid());
+    const QString cesta = QDir(slozka.path()).filePath(soubor);
+    QFile f(cesta);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(obsah);
+    f.close();
+    Registr::ZapisDoRegistru(u"puvodni"_s, u"DodFakCesta"_s);
+
+    ScriptedMessages zpravy;
+    TRec_DodFak h = hlavicka(u"FA-1"_s);
+    QCOMPARE(ImportSouboruDodFak(cesta, h, true), radku >= 0);
+    QCOMPARE(pocet(u"dodfakpol"_s), std::max(radku, 0));
+    QCOMPARE(pocet(u"dodfak"_s), radku >= 0 ? 1 : 0);
+    QCOMPARE(h.id > 0, radku >= 0);
+    QCOMPARE(Registr::NactiZRegistru(u"DodFakCesta"_s), radku >= 0 ? QDir(slozka.path()).absolutePath() : u"puvodni"_s);
+    if (titulek.isEmpty()) {
+        QVERIFY(zpravy.shown().isEmpty());
+        return;
+    }
+    QCOMPARE(zpravy.shown().size(), 1);
+    QCOMPARE(zpravy.shown().first().caption, titulek);
+    QVERIFY2(zpravy.shown().first().text.contains(zacatek), qPrintable(zpravy.shown().first().text));
+}
+
+void TestDodFakImport::chybejiciSoubor()
+{
+    ScriptedMessages zpravy;
+    TRec_DodFak h = hlavicka(u"FA-1"_s);
+    QVERIFY(!ImportCSV(u"/nonexistent/FA-1.csv"_s, h, true));
+    QCOMPARE(zpravy.shown().size(), 1);
+    QCOMPARE(zpravy.shown().first().text, TextChyboveZpravy(ChybaOtevreniSouboru));
+    QCOMPARE(pocet(u"dodfak"_s), 0);
+}
+
+QTEST_GUILESS_MAIN(TestDodFakImport)
+#include "tst_dodfakimport.moc"
