@@ -12,6 +12,7 @@
 #include "orders/ZAK/QZ_U_ZAK04.h"
 #include "orders/ZAK/QZ_U_ZAK05.h"
 #include "orders/ZAK/QZ_U_ZAK06.h"
+#include "orders/ZAK/QZ_U_ZAK07.h"
 #include "orders/ZAK/QZ_U_ZAK08.h"
 #include "orders/ZAK/QZ_U_ZAK10.h"
 
@@ -81,6 +82,8 @@ void RegistrujOrders()
     });
     P::ImportZeZakazky.registruj(
         [](PolozkyZakazky &polozky) { return VytvorZAK04().ZakazkaImportSpust(polozky) == 1; });
+    P::OpisPolozek.registruj(
+        [](PolozkyZakazky &polozky) { TQZ_F_ZAK07().OpisSpust(polozky.vol_Zakazka, polozky); });
     // The offer is made for each call.
     VstupyOrders::Zakazky::Nabidka.registruj([](int zakazka) { TQZ_F_ZAK05().ZakazkyNabidkaSpust(zakazka); });
     // The purchase order is made for each call.

@@ -45,7 +45,8 @@ QString convert(const QString &input, const QString &format, const QString &fold
         throw VelorError(QStringLiteral("Převod dokumentu %1 programem LibreOffice se nepodařil: %2")
                              .arg(input, process.errorString()));
     }
-    const QString output = QDir(folder).filePath(QFileInfo(input).completeBaseName() + u'.' + format);
+    const QString output =
+        QDir(folder).filePath(QFileInfo(input).completeBaseName() + u'.' + format.section(u':', 0, 0));
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 || !QFileInfo::exists(output))
         throw VelorError(QStringLiteral("Převod dokumentu %1 programem LibreOffice se nepodařil: %2")
                              .arg(input, QString::fromLocal8Bit(process.readAll()).trimmed()));

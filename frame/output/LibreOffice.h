@@ -9,8 +9,10 @@ namespace LibreOffice
 
 // The program, or empty when it is not installed.
 QString program();
-// Converts input to format ("pdf", "docx") into folder and returns the new
-// file's path. Each run has a profile of its own, so runs never collide.
+// Converts input to format ("pdf", "docx", or with a filter and its options
+// "csv:Text - txt - csv (StarCalc):44,34,76") into folder and returns the new
+// file's path, named as input with the format's extension. Each run has a
+// profile of its own, so runs never collide.
 QString convert(const QString &input, const QString &format, const QString &folder);
 
 } // namespace LibreOffice

@@ -16,6 +16,11 @@ void XmlNode::setAttribute(const QString &name, const QString &value)
     m_attributes.append({name, value});
 }
 
+void XmlNode::removeAttribute(const QString &name)
+{
+    m_attributes.removeIf([&name](const XmlAttribute &a) { return a.name == name; });
+}
+
 int XmlNode::indexInParent() const
 {
     if (!m_parent)

@@ -30,6 +30,7 @@ public:
 
     const QList<XmlAttribute> &attributes() const { return m_attributes; }
     void setAttribute(const QString &name, const QString &value);
+    void removeAttribute(const QString &name);
 
     XmlNode *parent() const { return m_parent; }
     int childCount() const { return int(m_children.size()); }

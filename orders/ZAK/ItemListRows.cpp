@@ -45,7 +45,7 @@ ItemList itemList(const std::vector<TPolozkaMD> &radky)
     }
     for (ItemListRow &o : opis.radky)
         o.mj = PoleCenikuText(o.poradi_k == 0 ? o.cvyr : o.cvyr.mid(Odsazeni.size()), QStringLiteral("MJ"),
-                              false);
+                              true);
     return opis;
 }
 

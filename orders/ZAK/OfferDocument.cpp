@@ -1,17 +1,14 @@
 #include "orders/ZAK/OfferDocument.h"
 
 #include "core/Datumy.h"
-#include "core/VelorError.h"
 #include "db/Parametry.h"
-#include "db/QZ_U_DATA.h"
 #include "frame/messages/QZ_U_SYS00.h"
-#include "frame/messages/Zpravy.h"
 #include "frame/output/NumberMask.h"
 #include "frame/output/RecapText.h"
-#include "frame/output/Word.h"
-#include "frame/output/WordFilledPrint.h"
 #include "frame/output/WordTableRows.h"
 #include "frame/output/WordTemplateFill.h"
+#include "frame/output/WordTemplatePrint.h"
+#include "orders/ZAK/OrderFileName.h"
 #include "services/DocumentPlaceholders.h"
 
 #include <QDate>
@@ -45,12 +42,9 @@ QStringList hodnotyRadkuNabidky(const TPolozkaMD &p)
 
 QString offerDocumentFileName(const QString &maska, int zakazka, const QString &nazev, const QString &sablona)
 {
-    const QString nazevSouboru =
-        ProvedNahrady(maska.trimmed().isEmpty() ? VychoziMaskaSouboru : maska.trimmed(),
-                      {{documentPlaceholder(QStringLiteral("ZAKAZKA")), QString::number(zakazka)},
-                       {documentPlaceholder(QStringLiteral("NAZEV")), nazev.trimmed()}});
     const QString pripona = QFileInfo(sablona.trimmed()).suffix();
-    return NazevSouboruBezZnaku(nazevSouboru).trimmed() + (pripona.isEmpty() ? QString() : u'.' + pripona);
+    return orderFileName(maska, VychoziMaskaSouboru, zakazka, nazev) +
+           (pripona.isEmpty() ? QString() : u'.' + pripona);
 }
 
 TPoleSoubNahrady firmAndPartnerPlaceholders(const TCiselnik07 &banka, const OfferCustomer &o)
@@ -106,21 +100,13 @@ void fillOfferDocument(const OfferSource &zdroj, const TPoleSoubNahrady &hodnoty
 
 bool TiskNabidkyDoDokumentu(const OfferSource &zdroj, const QString &kod, const QString &tiskarna)
 {
-    QString soubor;
-    WordSpust();
-    try {
-        const QString sablona = SouborSablonyDokumentu(TQZ_F_DATA::instance().Connection(), kod);
-        soubor = offerDocumentFileName(HodnotaParametru(QStringLiteral("MASKA_SOUB_NAB")), zdroj.zakazka,
-                                       zdroj.nazev, sablona);
-        WordOtevriKopiiSablony(sablona, soubor, {});
-    } catch (const VelorError &chyba) {
-        WordUkonci();
-        WordUvolni();
-        ukazChybuOperace(QStringLiteral("ERR4629"), chyba);
-        return false;
-    }
-    return printFilledDocument(
-        soubor, QStringLiteral("Probíhá tisk nabídky ..."),
+    return TiskDokumentuZeSablony(
+        kod,
+        [&zdroj](const QString &sablona) {
+            return offerDocumentFileName(HodnotaParametru(QStringLiteral("MASKA_SOUB_NAB")), zdroj.zakazka,
+                                         zdroj.nazev, sablona);
+        },
+        QStringLiteral("Probíhá tisk nabídky ..."),
         static_cast<int>(zdroj.polozky.size() + zdroj.rekap.radky.size()) + PocetZastupcu,
         [&zdroj] { fillOfferDocument(zdroj, offerDocumentPlaceholders(zdroj)); }, tiskarna,
         QStringLiteral("ERR4641"));

@@ -2,10 +2,9 @@
 
 #include "frame/messages/QZ_U_SYS00.h"
 #include "frame/output/NumberMask.h"
-#include "frame/output/Word.h"
-#include "frame/output/WordFilledPrint.h"
 #include "frame/output/WordTableRows.h"
 #include "frame/output/WordTemplateFill.h"
+#include "frame/output/WordTemplatePrint.h"
 #include "orders/ZAK/OfferDocument.h"
 #include "services/DocumentPlaceholders.h"
 
@@ -41,12 +40,10 @@ void fillPurchaseOrderDocument(const PurchaseOrderSource &zdroj, const TPoleSoub
 
 bool TiskObjednavkyDoDokumentu(const PurchaseOrderSource &zdroj, const QString &kod, const QString &tiskarna)
 {
-    QString soubor;
-    WordSpust();
-    if (!WordVytvorDokument(kod, soubor, {}))
-        return false;
-    return printFilledDocument(
-        soubor, QStringLiteral("Probíhá tisk objednávky ..."), static_cast<int>(zdroj.radky.size()) + PocetZastupcu,
+    // The copy of the template gets a new unique name.
+    return TiskDokumentuZeSablony(
+        kod, [](const QString &) { return QString(); }, QStringLiteral("Probíhá tisk objednávky ..."),
+        static_cast<int>(zdroj.radky.size()) + PocetZastupcu,
         [&zdroj] { fillPurchaseOrderDocument(zdroj, purchaseOrderPlaceholders(zdroj)); }, tiskarna,
         QStringLiteral("ERR4651"));
 }

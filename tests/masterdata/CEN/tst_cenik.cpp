@@ -5,7 +5,6 @@
 #include "frame/controls/TWqDBGrid.h"
 #include "frame/controls/TWqEdit.h"
 #include "frame/output/QZ_U_Rep02.h"
-#include "frame/output/ReportDocument.h"
 #include "frame/output/ReportPageFile.h"
 #include "frame/settings/NastaveniOken.h"
 #include "masterdata/CEN/QZ_U_CEN01.h"
@@ -16,6 +15,7 @@
 #include "records/TCenik.h"
 #include "tests/support/OknaVTestu.h"
 #include "tests/support/PravaUzivatele.h"
+#include "tests/support/PreviewTexts.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
 
@@ -95,16 +95,6 @@ std::unique_ptr<TQZ_F_CEN01> seznamNa(const QString &cvyr)
     if (okno)
         okno->EditCVYR->setText(cvyr);
     return okno;
-}
-
-// The texts placed by the last preview of the report.
-QStringList vytisteneTexty(const QString &sestava)
-{
-    QStringList texty;
-    for (const QString &radka : ReportDocument::load(pageFilePath(sestava)).dumpAll())
-        if (!radka.startsWith(u"-- page"_s))
-            texty << radka.section(u' ', 3);
-    return texty;
 }
 } // namespace
 
@@ -550,7 +540,7 @@ void TestCenik::printInScreenOrder()
     okno->AOpis->trigger();
     zavri.stop();
     QVERIFY(nahled);
-    const QStringList texty = vytisteneTexty(u"R_Cen01o"_s);
+    const QStringList texty = PreviewTexts::reportTexts(u"R_Cen01o"_s);
     QCOMPARE(texty.value(0), u"VELOR              IČO 12345678             Pila Dubová s.r.o."_s);
     QVERIFY(texty.contains(u"Opis ceníku"_s));
     QStringList kody;

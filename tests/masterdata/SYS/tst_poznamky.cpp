@@ -6,13 +6,13 @@
 #include "frame/entry/UschovaneOkno.h"
 #include "frame/entry/VstupyFrame.h"
 #include "frame/output/QZ_U_Rep02.h"
-#include "frame/output/ReportDocument.h"
 #include "frame/output/ReportPageFile.h"
 #include "masterdata/SYS/QZ_U_SYS10.h"
 #include "records/TPartner.h"
 #include "records/TZakazky.h"
 #include "tests/support/CiziZamek.h"
 #include "tests/support/ModalniKroky.h"
+#include "tests/support/PreviewTexts.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/UzivatelTestu.h"
@@ -104,19 +104,6 @@ public:
 private:
     QString m_tabulka;
 };
-
-// The texts placed by the last preview of the report, the preview closed.
-QStringList vytisteneTexty()
-{
-    const ReportDocument dokument = ReportDocument::load(pageFilePath(u"R_SYS10"_s));
-    QStringList texty;
-    for (const QString &radka : dokument.dumpAll()) {
-        // "x y weight text"
-        if (!radka.startsWith(u"-- page"_s))
-            texty << radka.section(u' ', 3);
-    }
-    return texty;
-}
 } // namespace
 
 class TestPoznamky : public QObject
@@ -506,7 +493,7 @@ void TestPoznamky::printWrapsEveryLine()
     zavri.stop();
     QVERIFY(nahled);
 
-    const QStringList texty = vytisteneTexty();
+    const QStringList texty = PreviewTexts::reportTexts(u"R_SYS10"_s);
     QCOMPARE(texty.mid(0, 1), QStringList{u"VELOR     IČO 12345678      Pila Dubová s.r.o."_s});
     QVERIFY(texty.contains(u"Opis poznámky"_s));
     QVERIFY(texty.contains(u"Obecný text: 3"_s));

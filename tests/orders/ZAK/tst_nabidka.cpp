@@ -8,9 +8,9 @@
 #include "orders/ZAK/OfferRecap.h"
 #include "orders/ZAK/QZ_U_ZAK05.h"
 #include "tests/frame/output/DocxFixture.h"
-#include "tests/frame/output/PreviewTexts.h"
 #include "tests/orders/ZAK/ItemTreeFixture.h"
 #include "tests/orders/ZAK/OrderFixture.h"
+#include "tests/support/PreviewTexts.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
 

@@ -10,8 +10,8 @@
 #include "orders/ZAK/QZ_U_ZAK02.h"
 #include "orders/ZAK/QZ_U_ZAK06.h"
 #include "tests/frame/output/DocxFixture.h"
-#include "tests/frame/output/PreviewTexts.h"
 #include "tests/orders/ZAK/OrderFixture.h"
+#include "tests/support/PreviewTexts.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
 

@@ -1,7 +1,7 @@
 #include "frame/output/QZ_U_Rep02.h"
-#include "frame/output/ReportDocument.h"
 #include "frame/output/ReportPageFile.h"
 #include "tests/support/PravaUzivatele.h"
+#include "tests/support/PreviewTexts.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/UzivatelTestu.h"
@@ -50,16 +50,6 @@ QStringList radky(const VystupSestavy &vystup)
         vysledek << bunky.join(u'|');
     }
     return vysledek;
-}
-
-// The texts placed by the last preview of the slip.
-QStringList vytisteneTexty()
-{
-    QStringList texty;
-    for (const QString &radka : ReportDocument::load(pageFilePath(StockSlipReport)).dumpAll())
-        if (!radka.startsWith(u"-- page"_s))
-            texty << radka.section(u' ', 3);
-    return texty;
 }
 } // namespace
 
@@ -194,7 +184,7 @@ void TestOpis::nahled()
     TQZ_F_STA07().OpisDBSpust(u"100"_s, 60);
     zavri.stop();
     QVERIFY(videno);
-    const QStringList texty = vytisteneTexty();
+    const QStringList texty = PreviewTexts::reportTexts(StockSlipReport);
     for (const QString &text : {u"Výdej ze skladu 1001  Sklad hlavní"_s, u"Doklad:  100"_s, u"Šroub"_s,
                                 u"5,000"_s, u"100,00"_s, u"Celkem"_s, u"Účet zásob :"_s, u"132"_s})
         QVERIFY2(texty.contains(text), qPrintable(text));
