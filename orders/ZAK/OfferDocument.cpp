@@ -13,7 +13,6 @@
 #include "services/DocumentPlaceholders.h"
 
 #include <QDate>
-#include <QFile>
 #include <QFileInfo>
 
 namespace
@@ -134,21 +133,10 @@ bool TiskNabidkyDoDokumentu(const OfferSource &zdroj, const QString &kod, const 
         ukazChybuOperace(QStringLiteral("ERR4629"), chyba);
         return false;
     }
-    try {
+    return finishOpenDocument(soubor, QStringLiteral("ERR4641"), [&] {
         const PrubehTisku prubeh(static_cast<int>(zdroj.polozky.size() + zdroj.rekap.radky.size()) +
                                  PocetZastupcu);
         fillOfferDocument(zdroj, offerDocumentPlaceholders(zdroj));
         WordTiskNaTiskarne(tiskarna);
-        WordZavri(soubor);
-    } catch (const VelorError &chyba) {
-        WordZavri({});
-        QFile::remove(soubor);
-        WordUkonci();
-        WordUvolni();
-        ukazChybuOperace(QStringLiteral("ERR4641"), chyba);
-        return false;
-    }
-    WordUkonci();
-    WordUvolni();
-    return true;
+    });
 }

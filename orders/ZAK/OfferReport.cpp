@@ -1,6 +1,5 @@
 #include "orders/ZAK/OfferReport.h"
 
-#include "db/Parametry.h"
 #include "frame/output/RecapText.h"
 #include "services/DocumentPlaceholders.h"
 
@@ -35,18 +34,10 @@ VystupSestavy offerReport(const OfferSource &zdroj)
     vystup.JmSest = QStringLiteral("R_ZAK05");
     vystup.NazSest = QStringLiteral("Nabídka k zakázce č. : ") + QString::number(zdroj.zakazka) +
                      QStringLiteral("  ") + zdroj.nazev;
+    vystup.parametry = supplierReportParameters(zdroj.banka);
     QHash<QString, QString> &p = vystup.parametry;
     p.insert(QStringLiteral("TxBezDph"), zdroj.mena + QStringLiteral(" bez DPH"));
     p.insert(QStringLiteral("TxNabCena"), QStringLiteral("Nabídková cena ") + zdroj.mena);
-    for (const char *parametr :
-         {"ICO", "DRC", "NAZEV1", "NAZEV2", "ULICE", "PSC", "MESTO", "TELEFON", "MOBIL", "EMAIL"}) {
-        const QString nazev = QLatin1String(parametr);
-        p.insert(QStringLiteral("DOD_") + (nazev == QLatin1String("ICO") ? nazev : nazev.toLower()),
-                 HodnotaParametru(nazev));
-    }
-    p.insert(QStringLiteral("DOD_nazban"), zdroj.banka.obsah.trimmed());
-    p.insert(QStringLiteral("DOD_ucban"), bankAccountText(zdroj.banka).trimmed());
-    p.insert(QStringLiteral("DOD_kodban"), zdroj.banka.banka.trimmed());
     const OfferCustomer &o = zdroj.odberatel;
     p.insert(QStringLiteral("P_ICO"), QString::number(o.ico));
     p.insert(QStringLiteral("P_DRC"), o.drc);
