@@ -1,7 +1,11 @@
 #include "warehouse/VstupyWarehouse.h"
 
 #include "frame/entry/VstupyFrame.h"
+#include "masterdata/VstupyMasterdata.h"
 #include "warehouse/POH/QZ_U_POH01.h"
+#include "warehouse/POH/QZ_U_POH10.h"
+#include "warehouse/POH/QZ_U_POH11.h"
+#include "warehouse/POH/QZ_U_POH12.h"
 #include "warehouse/POP/QZ_U_POP09.h"
 #include "warehouse/STA/QZ_U_STA01.h"
 #include "warehouse/STA/QZ_U_STA01P.h"
@@ -40,4 +44,13 @@ void RegistrujWarehouse()
     VstupyWarehouse::ZruseniVydejky.registruj(&PotvrzeniZruseniVydejky);
     // The stock issue and transfer likewise.
     VstupyFrame::Nabidka::VydejZeSkladu.registruj([] { VytvorSTA10().SkladVydejSpust(); });
+    // The revaluation dialogs and the receipt revaluation are made for the one call.
+    VstupyFrame::Okna::ObdobiPreceneni.registruj([](const QString &jak) { return TQZ_F_POH10().PreceneniSpust(jak); });
+    VstupyFrame::Okna::PreceneniPrijemek.registruj([](const QString &obdobi) {
+        TQZ_F_POH11 okno;
+        okno.vol_obdobi = obdobi;
+        okno.PreceneniSpust();
+        okno.ZapisNastaveni();
+    });
+    VstupyMasterdata::Cenik::PreceneniStavu.registruj([](const QString &jak) { return TQZ_F_POH12().PreceneniSpust(jak); });
 }

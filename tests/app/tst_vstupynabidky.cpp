@@ -26,7 +26,6 @@ const Cekajici CekajiciPrikazy[] = {
     {"Aplikace/Převod do ÚE", OknoNeniHotovo},
     {"Dodací listy", OknoNeniHotovo},
     {"Sklad/Příjem na sklad z dod.listu", OknoNeniHotovo},
-    {"Sklad/Přecenění příjemek", OknoNeniHotovo},
     {"Pil. výroba/Příjem řeziva", OknoNeniHotovo},
     {"Pil. výroba/Sklad řeziva", OknoNeniHotovo},
     {"Pil. výroba/Pohyby skladu řeziva", OknoNeniHotovo},
