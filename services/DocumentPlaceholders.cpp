@@ -41,3 +41,18 @@ TPoleSoubNahrady supplierPlaceholders(const TCiselnik07 &banka)
         pridej(QStringLiteral("DOD_") + QLatin1String(parametr), HodnotaParametru(QLatin1String(parametr)));
     return hodnoty;
 }
+
+QHash<QString, QString> supplierReportParameters(const TCiselnik07 &banka)
+{
+    QHash<QString, QString> p;
+    for (const char *parametr :
+         {"ICO", "DRC", "NAZEV1", "NAZEV2", "ULICE", "PSC", "MESTO", "TELEFON", "MOBIL", "EMAIL"}) {
+        const QString nazev = QLatin1String(parametr);
+        p.insert(QStringLiteral("DOD_") + (nazev == QLatin1String("ICO") ? nazev : nazev.toLower()),
+                 HodnotaParametru(nazev));
+    }
+    p.insert(QStringLiteral("DOD_nazban"), banka.obsah.trimmed());
+    p.insert(QStringLiteral("DOD_ucban"), bankAccountText(banka).trimmed());
+    p.insert(QStringLiteral("DOD_kodban"), banka.banka.trimmed());
+    return p;
+}

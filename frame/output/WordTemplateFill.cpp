@@ -1,6 +1,10 @@
 #include "frame/output/WordTemplateFill.h"
 
+#include "core/VelorError.h"
+#include "frame/messages/Zpravy.h"
 #include "frame/output/Word.h"
+
+#include <QFile>
 
 namespace
 {
@@ -49,4 +53,22 @@ void repeatFoundTableRow(qsizetype pocet)
     WordZacatekRadku();
     for (qsizetype i = 1; i < pocet; ++i)
         WordVlozSchranku();
+}
+
+bool finishOpenDocument(const QString &soubor, const QString &kodChyby, const std::function<void()> &prace)
+{
+    try {
+        prace();
+        WordZavri(soubor);
+    } catch (const VelorError &chyba) {
+        WordZavri({});
+        QFile::remove(soubor);
+        WordUkonci();
+        WordUvolni();
+        ukazChybuOperace(kodChyby, chyba);
+        return false;
+    }
+    WordUkonci();
+    WordUvolni();
+    return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 // Steps of filling a template through the document routines (Word.h) that
 // the documents share: values that can never be taken for a placeholder,
@@ -24,3 +25,8 @@ void replaceFirst(const QString &zastupce, const QString &hodnota);
 // Makes the table row of the text just found appear pocet times; with none
 // the row goes.
 void repeatFoundTableRow(qsizetype pocet);
+
+// Runs prace (fill, print) on the document just opened from file soubor,
+// then closes the document, removes the file and ends the session, however
+// prace ends. A failure shows the error box with kodChyby; false then.
+bool finishOpenDocument(const QString &soubor, const QString &kodChyby, const std::function<void()> &prace);

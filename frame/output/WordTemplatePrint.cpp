@@ -2,24 +2,10 @@
 
 #include "core/VelorError.h"
 #include "db/QZ_U_DATA.h"
-#include "frame/messages/QZ_U_SYS00.h"
+#include "frame/messages/ProgressScope.h"
 #include "frame/messages/Zpravy.h"
 #include "frame/output/Word.h"
-
-#include <QFile>
-
-namespace
-{
-// The progress window of the print, closed however it ends.
-class PrubehTiskuDokumentu
-{
-public:
-    PrubehTiskuDokumentu(const QString &popis, int maximum) { PrubehInit(QString(), popis, maximum, 5); }
-    ~PrubehTiskuDokumentu() { PrubehKonec(); }
-    PrubehTiskuDokumentu(const PrubehTiskuDokumentu &) = delete;
-    PrubehTiskuDokumentu &operator=(const PrubehTiskuDokumentu &) = delete;
-};
-} // namespace
+#include "frame/output/WordTemplateFill.h"
 
 bool TiskDokumentuZeSablony(const QString &kod,
                             const std::function<QString(const QString &sablona)> &nazevSouboru,
@@ -38,20 +24,9 @@ bool TiskDokumentuZeSablony(const QString &kod,
         ukazChybuOperace(QStringLiteral("ERR4629"), chyba);
         return false;
     }
-    try {
-        const PrubehTiskuDokumentu prubeh(popis, maximum);
+    return finishOpenDocument(soubor, chybaTisku, [&] {
+        const ProgressScope prubeh(popis, maximum, 5);
         vypln();
         WordTiskNaTiskarne(tiskarna);
-        WordZavri(soubor);
-    } catch (const VelorError &chyba) {
-        WordZavri({});
-        QFile::remove(soubor);
-        WordUkonci();
-        WordUvolni();
-        ukazChybuOperace(chybaTisku, chyba);
-        return false;
-    }
-    WordUkonci();
-    WordUvolni();
-    return true;
+    });
 }

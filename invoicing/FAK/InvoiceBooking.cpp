@@ -50,10 +50,7 @@ TDodlist radekDodacihoListu(const InvoiceBooking &f)
     d.konst = h.ksymbol;
     d.prikaz = h.prikaz;
     d.stredisko = h.stredisko;
-    const auto jmeno = [](const QString &prvni, const QString &druhe) {
-        return druhe.isEmpty() ? prvni : prvni + u' ' + druhe;
-    };
-    d.prijemce = h.p_nazev1.isEmpty() ? jmeno(h.o_nazev1, h.o_nazev2) : jmeno(h.p_nazev1, h.p_nazev2);
+    d.prijemce = recipientOfNote(h);
     d.pohyb = h.pohyb;
     d.dobropis = h.storno_dokladu;
     d.kc_cvyr = f.rekap.vyrobky;
@@ -348,6 +345,15 @@ void zapisObrazFaktury(const InvoiceBooking &f)
     TDataFaktPolozky::VlozNove(radky);
 }
 } // namespace
+
+QString recipientOfNote(const TFakturaHlavicka &hlavicka)
+{
+    const auto jmeno = [](const QString &prvni, const QString &druhe) {
+        return druhe.isEmpty() ? prvni : prvni + u' ' + druhe;
+    };
+    return hlavicka.p_nazev1.isEmpty() ? jmeno(hlavicka.o_nazev1, hlavicka.o_nazev2)
+                                       : jmeno(hlavicka.p_nazev1, hlavicka.p_nazev2);
+}
 
 RezimVyroby rezimVyrobyNaSklad(const TFakturaHlavicka &hlavicka, bool zeZakazky)
 {

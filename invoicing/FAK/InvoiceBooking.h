@@ -26,6 +26,11 @@ struct RezimVyroby {
     bool zapnut() const { return ucet != 0; }
 };
 
+// PRIJEMCE of the delivery-note row: the recipient's name lines joined by a
+// blank (the second only when not empty), the customer's when the
+// recipient has no name.
+QString recipientOfNote(const TFakturaHlavicka &hlavicka);
+
 // The mode for the header's movement code; off for a plain invoice.
 RezimVyroby rezimVyrobyNaSklad(const TFakturaHlavicka &hlavicka, bool zeZakazky);
 

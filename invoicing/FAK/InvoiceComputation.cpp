@@ -242,9 +242,7 @@ InvoiceResult computeInvoice(const InvoiceInput &vstup)
     v.radkyRekapitulace.push_back(summaryRow(QStringLiteral("Faktura celkem :"), {}, castka(rekap.celkem)));
 
     h.obdobi = vstup.obdobi;
-    h.d_nazban = vstup.banka.obsah;
-    h.d_ucban = bankAccountText(vstup.banka);
-    h.d_kodban = vstup.banka.banka;
+    setHeaderBankTexts(h, vstup.banka);
     h.kc_zaokr = rekap.celkem;
     h.kc_celk = rekap.celkembd;
     h.kc_kplaceni = rekap.celkem + h.puvkc - h.zaloha;
@@ -262,4 +260,11 @@ InvoiceResult computeInvoice(const InvoiceInput &vstup)
     v.radkyRekapitulace.push_back(summaryRow(QStringLiteral("K placení:"), {}, castka(h.kc_kplaceni)));
     v.ostatni = otherLines(h);
     return v;
+}
+
+void setHeaderBankTexts(TFakturaHlavicka &hlavicka, const TCiselnik07 &banka)
+{
+    hlavicka.d_nazban = banka.obsah;
+    hlavicka.d_ucban = bankAccountText(banka);
+    hlavicka.d_kodban = banka.banka;
 }

@@ -77,3 +77,7 @@ InvoiceResult computeInvoice(const InvoiceInput &vstup);
 
 // Whether a line takes part in the base: goods, a service or a free line.
 bool isBaseLine(const TFakturaPolozka &polozka);
+
+// The stored bank texts of a header from its bank's row in code list 7: the
+// name (OBSAH), the account with its prefix and the bank code (BANKA).
+void setHeaderBankTexts(TFakturaHlavicka &hlavicka, const TCiselnik07 &banka);

@@ -21,10 +21,11 @@
 #include "frame/pattern/AkceOkna.h"
 #include "frame/pickers/QZ_U_SYS20.h"
 #include "frame/pickers/SeznamKVyberu.h"
-#include "frame/pickers/VyberStandardnihoTextu.h"
 #include "frame/pickers/VyberyZPrehledu.h"
 #include "frame/settings/NastaveniOken.h"
+#include "invoicing/FAK/HeaderCorrection.h"
 #include "invoicing/FAK/InvoiceHeaderDates.h"
+#include "invoicing/FAK/NoteStandardText.h"
 #include "invoicing/FAK/QZ_U_FAK20.h"
 #include "masterdata/ADR/QZ_U_ADR01.h"
 #include "records/TFakturaDetail.h"
@@ -51,7 +52,6 @@ const QString OtazkaSlevyPartnera =
     QStringLiteral("Ve faktuře jsou již zadány slevy, chcete je přepsat slevami od partnera?");
 const QString OtazkaSlevyZakazky =
     QStringLiteral("Ve faktuře jsou již zadány slevy, chcete je přepsat slevami od zakázky?");
-const QRegularExpression CisloStandardnihoTextu(QStringLiteral("^#(\\d+)#$"));
 
 // A field's whole number; a text that is none counts as 0 (no partner, no order).
 int celeCislo(const QString &text)
@@ -71,15 +71,6 @@ void povol(QWidget *pole, bool editovatelne)
     else if (auto *memo = qobject_cast<TWqMemo *>(pole))
         memo->setCteni(!editovatelne);
     pole->setFocusPolicy(editovatelne ? Qt::StrongFocus : Qt::ClickFocus);
-}
-
-// A standard text for the memo, its lines without the closing line break.
-QString standardniText(int cislo, const QString &hledany)
-{
-    QString text = NactiStandardniText(cislo, hledany, false);
-    if (text.endsWith(u'\n'))
-        text.chop(1);
-    return text;
 }
 
 bool jeEditovatelne(const TWqEdit *edit)
@@ -345,14 +336,7 @@ void TQZ_F_FAK21::showEvent(QShowEvent *event)
 void TQZ_F_FAK21::nactiPole()
 {
     TFakturaHlavicka &h = *m_hlavicka;
-    const std::pair<QString *, const QString *> odberatel[] = {{&h.o_nazev1, &h.p_nazev1},
-                                                               {&h.o_nazev2, &h.p_nazev2},
-                                                               {&h.o_ulice, &h.p_ulice},
-                                                               {&h.o_psc, &h.p_psc},
-                                                               {&h.o_mesto, &h.p_mesto}};
-    for (const auto &[o, p] : odberatel)
-        if (o->isEmpty())
-            *o = *p;
+    customerFromRecipient(h);
     EditZAKAZKA->setAsInteger(h.zakazka);
     EditZAKAZKA_N->setText(h.zakazka_n);
     EditPRIKAZ->setText(h.prikaz);
@@ -709,7 +693,7 @@ void TQZ_F_FAK21::zapisHlavicku()
     TFakturaHlavicka &h = *m_hlavicka;
     const QString vydej = polePohybu(QStringLiteral("VYDEJ"));
     if (vydej == QLatin1String("8") && ME_pozn->toPlainText().trimmed().isEmpty())
-        ME_pozn->setPlainText(standardniText(0, QStringLiteral("prenDPH")));
+        ME_pozn->setPlainText(standardTextForMemo(0, QStringLiteral("prenDPH")));
     h.cena_s_dph = vydej == QLatin1String("1");
     if (h.mena.isEmpty())
         h.mena = AktualniMena();
@@ -837,29 +821,9 @@ void TQZ_F_FAK21::vyberPartnera(const QString &nazev)
 
 void TQZ_F_FAK21::doplnStandardniText()
 {
-    QStringList radky = ME_pozn->toPlainText().split(u'\n');
-    const QRegularExpressionMatch shoda = CisloStandardnihoTextu.match(radky.front().trimmed());
-    if (!shoda.hasMatch())
-        return;
-    radky.removeFirst();
-    pripojStandardniText(radky, shoda.captured(1).toInt());
-}
-
-void TQZ_F_FAK21::vlozStandardniText()
-{
-    const int cislo = VyberStandardnihoTextu();
-    if (cislo == 0)
-        return;
-    const QString poznamka = ME_pozn->toPlainText();
-    pripojStandardniText(poznamka.isEmpty() ? QStringList() : poznamka.split(u'\n'), cislo);
-}
-
-void TQZ_F_FAK21::pripojStandardniText(QStringList radky, int cislo)
-{
-    if (const QString text = standardniText(cislo, {}); !text.isEmpty())
-        radky << text;
-    ME_pozn->setPlainText(radky.join(u'\n'));
-    ME_pozn->moveCursor(QTextCursor::End);
+    if (const auto znacka = standardTextMark(*ME_pozn))
+        if (const auto cislo = standardTextNumber(*znacka))
+            replaceMarkByStandardText(*ME_pozn, *cislo);
 }
 
 bool TQZ_F_FAK21::eventFilter(QObject *watched, QEvent *event)
@@ -889,7 +853,7 @@ bool TQZ_F_FAK21::eventFilter(QObject *watched, QEvent *event)
             const bool enter = klavesa->key() == Qt::Key_Return || klavesa->key() == Qt::Key_Enter;
             const auto *edit = qobject_cast<TWqEdit *>(watched);
             if (klavesa->key() == Qt::Key_F1 && watched == ME_pozn && !ME_pozn->Cteni()) {
-                vlozStandardniText();
+                appendChosenStandardText(*ME_pozn);
                 return true;
             }
             if (klavesa->key() == Qt::Key_F1 && edit && !edit->Cteni()) {

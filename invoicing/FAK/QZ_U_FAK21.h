@@ -120,10 +120,6 @@ private:
     void vyberPartnera(const QString &nazev);
     // "#n#" as the memo's first line: that line replaced by standard text n.
     void doplnStandardniText();
-    // F1 in the memo: the chosen standard text appended.
-    void vlozStandardniText();
-    // The lines with standard text n after them, caret at the end.
-    void pripojStandardniText(QStringList radky, int cislo);
     QList<QWidget *> editovatelnaPole() const;
 
     TFakturaHlavicka *m_hlavicka = nullptr;

@@ -7,9 +7,9 @@
 #include "db/Sql.h"
 #include "db/Tabulky.h"
 #include "db/Vyhledavani.h"
+#include "frame/messages/ProgressScope.h"
 #include "frame/messages/QZ_U_SYS00.h"
 #include "orders/ZAK/OrderItems.h"
-#include "orders/ZAK/ProgressScope.h"
 #include "records/TPolozkyDB.h"
 #include "records/TZakazky.h"
 

@@ -2,9 +2,9 @@
 
 #include "core/Rounding.h"
 #include "db/Vyhledavani.h"
+#include "frame/messages/ProgressScope.h"
 #include "frame/messages/QZ_U_SYS00.h"
 #include "orders/ZAK/OfferPrintChoice.h"
-#include "orders/ZAK/ProgressScope.h"
 
 namespace
 {

@@ -1,6 +1,5 @@
 #include "orders/ZAK/OfferReport.h"
 
-#include "db/Parametry.h"
 #include "frame/output/RecapText.h"
 #include "services/DocumentPlaceholders.h"
 
@@ -32,15 +31,7 @@ ReportTable rekapitulaceNabidky(const OfferSource &zdroj)
 void insertFirmAndPartnerParameters(QHash<QString, QString> &p, const TCiselnik07 &banka,
                                     const OfferCustomer &o)
 {
-    for (const char *parametr :
-         {"ICO", "DRC", "NAZEV1", "NAZEV2", "ULICE", "PSC", "MESTO", "TELEFON", "MOBIL", "EMAIL"}) {
-        const QString nazev = QLatin1String(parametr);
-        p.insert(QStringLiteral("DOD_") + (nazev == QLatin1String("ICO") ? nazev : nazev.toLower()),
-                 HodnotaParametru(nazev));
-    }
-    p.insert(QStringLiteral("DOD_nazban"), banka.obsah.trimmed());
-    p.insert(QStringLiteral("DOD_ucban"), bankAccountText(banka).trimmed());
-    p.insert(QStringLiteral("DOD_kodban"), banka.banka.trimmed());
+    p.insert(supplierReportParameters(banka));
     p.insert(QStringLiteral("P_ICO"), QString::number(o.ico));
     p.insert(QStringLiteral("P_DRC"), o.drc);
     p.insert(QStringLiteral("P_nazev1"), o.nazev1);

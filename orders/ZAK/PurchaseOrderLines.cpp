@@ -1,8 +1,8 @@
 #include "orders/ZAK/PurchaseOrderLines.h"
 
 #include "db/Vyhledavani.h"
+#include "frame/messages/ProgressScope.h"
 #include "frame/messages/QZ_U_SYS00.h"
-#include "orders/ZAK/ProgressScope.h"
 
 #include <algorithm>
 #include <ranges>

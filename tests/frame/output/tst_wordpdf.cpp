@@ -1,12 +1,11 @@
 #include "DocxFixture.h"
+#include "PdfText.h"
 #include "frame/output/LibreOffice.h"
 #include "frame/output/PrintServices.h"
 #include "frame/output/Word.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -22,21 +21,10 @@ private:
     QTemporaryDir m_root;
     QString path(const QString &name) const { return QDir(m_root.path()).filePath(name); }
 
-    static QString pdfText(const QString &pdf)
-    {
-        QProcess process;
-        process.start(QStringLiteral("pdftotext"),
-                      {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-        if (!process.waitForFinished(60'000) || process.exitCode() != 0)
-            return {};
-        return QString::fromUtf8(process.readAllStandardOutput());
-    }
-
 private slots:
     void initTestCase()
     {
-        if (LibreOffice::program().isEmpty() ||
-            QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        if (!PdfText::canConvert())
             QSKIP("LibreOffice or pdftotext is not installed");
         QVERIFY(m_root.isValid());
         QDir root(m_root.path());
@@ -107,7 +95,7 @@ private slots:
             QString::fromUtf8(arguments.readAll()).split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(lpArguments.mid(0, 3),
                  (QStringList{QStringLiteral("-d"), QStringLiteral("Kancelář 2"), QStringLiteral("--")}));
-        const QString text = pdfText(path(QStringLiteral("printed.pdf")));
+        const QString text = PdfText::of(path(QStringLiteral("printed.pdf")));
         for (const QString &expected :
              {QStringLiteral("Nabídka Z-17"), QStringLiteral("Hlavička Z-17"), QStringLiteral("KOD-A1"),
               QStringLiteral("Smrková deska"), QStringLiteral("KOD-B2"), QStringLiteral("Dubový hranol"),
@@ -129,7 +117,7 @@ private slots:
                        QStringLiteral("Pila a syn s.r.o.\r\nLesní 5\n123 45 Dřevo"), false);
         const QString docx = path(QStringLiteral("adresa-vyplnena.docx"));
         WordUlozJako(docx);
-        const QString text = pdfText(LibreOffice::convert(docx, QStringLiteral("pdf"), m_root.path()));
+        const QString text = PdfText::of(LibreOffice::convert(docx, QStringLiteral("pdf"), m_root.path()));
         QStringList radky;
         for (const QString &radek : text.split(u'\n'))
             if (!radek.trimmed().isEmpty())

@@ -12,6 +12,7 @@
 #include "records/TDokumenty.h"
 #include "tests/frame/output/DocxFixture.h"
 #include "tests/frame/output/FakePrintServices.h"
+#include "tests/frame/output/PdfText.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/UzivatelTestu.h"
@@ -19,8 +20,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -164,15 +163,6 @@ QStringList bodyOf(const QByteArray &docx, const QString &where)
     return texts(part(where, u"word/document.xml"_s));
 }
 
-QString pdfText(const QString &pdf)
-{
-    QProcess process;
-    process.start(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s});
-    if (!process.waitForFinished(60'000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 // A document archived earlier for the delivery note.
 TDokumenty archivedRow()
 {
@@ -182,11 +172,6 @@ TDokumenty archivedRow()
     stary.obsah = stary.celytext = QByteArrayLiteral("puvodni");
     stary.Zapis(AkceNew);
     return stary;
-}
-
-bool canConvert()
-{
-    return !LibreOffice::program().isEmpty() && !QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty();
 }
 
 } // namespace
@@ -433,7 +418,7 @@ void TestInvoiceDocument::fileName()
 
 void TestInvoiceDocument::printMode()
 {
-    if (!canConvert())
+    if (!PdfText::canConvert())
         QSKIP("LibreOffice or pdftotext is not installed");
     // The spooler is a script that keeps each document it is given.
     QVERIFY(QDir(m_root.path()).mkpath(u"bin"_s));
@@ -464,7 +449,7 @@ void TestInvoiceDocument::printMode()
     QFile calls(path(u"lp-calls.txt"_s));
     QVERIFY(calls.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(calls.readAll()), u"-d Sklad\n-d Sklad\n"_s);
-    const QString text = pdfText(path(u"printed.pdf"_s));
+    const QString text = PdfText::of(path(u"printed.pdf"_s));
     QVERIFY2(text.contains(u"Faktura 0 dodací list 0"_s), qPrintable(text));
     QVERIFY2(text.contains(u"Deska"_s), qPrintable(text));
     QVERIFY(messages.shown().isEmpty());
@@ -610,10 +595,10 @@ void TestInvoiceDocument::rebuildReplacesRow()
              (QStringList{u"Faktura 2024017 celkem 3 000,00 bez daně 2 479,34"_s, u"A1|2,00"_s, u"T1|"_s,
                           u"|-10,000"_s, u"Základ 21 %"_s, u"Celkem"_s}));
 
-    if (!canConvert())
+    if (!PdfText::canConvert())
         QSKIP("LibreOffice or pdftotext is not installed");
     const QString pdf = LibreOffice::convert(path(u"oprava.docx"_s), u"pdf"_s, m_root.path());
-    QVERIFY2(pdfText(pdf).contains(u"Faktura 2024017"_s), qPrintable(pdfText(pdf)));
+    QVERIFY2(PdfText::of(pdf).contains(u"Faktura 2024017"_s), qPrintable(PdfText::of(pdf)));
 }
 
 QTEST_MAIN(TestInvoiceDocument)

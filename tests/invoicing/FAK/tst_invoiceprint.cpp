@@ -10,13 +10,13 @@
 #include "invoicing/FAK/InvoicePrintData.h"
 #include "invoicing/FAK/QZ_U_FAK06.h"
 #include "tests/frame/output/FakePrintServices.h"
+#include "tests/frame/output/PdfText.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/UzivatelTestu.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -161,15 +161,6 @@ QStringList radky(const ReportTable &tabulka)
         vysledek << hodnoty.join(u'|');
     }
     return vysledek;
-}
-
-QString pdfText(const QString &pdf)
-{
-    QProcess process;
-    process.start(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s});
-    if (!process.waitForFinished(60'000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 } // namespace
@@ -502,7 +493,7 @@ void TestInvoicePrint::bookedInvoicePreviewed()
     QTemporaryDir slozka;
     const QString pdf = slozka.filePath(u"faktura.pdf"_s);
     writeReportPdf(dokument, pdf);
-    const QString text = pdfText(pdf);
+    const QString text = PdfText::of(pdf);
     for (const QString &hledany :
          {u"Faktura - daňový doklad č: 2024017"_s, u"Daňová rekapitulace"_s, u"Odběratel:"_s,
           u"Příjemce s.r.o."_s, u"Datum zdaň. plnění:"_s, u"K úhradě Kč"_s})

@@ -1,0 +1,52 @@
+#include "invoicing/FAK/ReminderDocument.h"
+
+#include "core/Datumy.h"
+#include "db/Vyhledavani.h"
+#include "frame/messages/ProgressScope.h"
+#include "frame/output/PrintServices.h"
+#include "frame/output/RecapText.h"
+#include "frame/output/Word.h"
+#include "frame/output/WordTemplateFill.h"
+#include "services/DocumentPlaceholders.h"
+
+TPoleSoubNahrady reminderPlaceholders(const ReminderSource &zdroj, const QDate &dnes)
+{
+    const TDodlist &d = zdroj.dodaci;
+    TPoleSoubNahrady hodnoty = supplierPlaceholders(zdroj.banka);
+    const auto pridej = [&hodnoty](const QString &nazev, const QString &hodnota) {
+        hodnoty.append({documentPlaceholder(nazev), hodnota});
+    };
+    pridej(QStringLiteral("ICO"), QString::number(d.ico));
+    for (const char *pole : {"DRC", "NAZEV1", "NAZEV2", "ULICE", "PSC", "MESTO"})
+        pridej(QLatin1String(pole), PolePartneraText(d.ico, d.orgj, QLatin1String(pole), true));
+    pridej(QStringLiteral("DATUM"), DatumText(dnes));
+    pridej(QStringLiteral("FAKTURA"), QString::number(d.cisfa));
+    pridej(QStringLiteral("DAT_VYS"), DatumText(d.dat_vys.date()));
+    pridej(QStringLiteral("DAT_SPLA"), DatumText(d.dat_spla.date()));
+    pridej(QStringLiteral("CASTKA"), recapAmount(d.kc_celkem));
+    pridej(QStringLiteral("OBDOBI"), reminderPeriod(d.obdobi));
+    pridej(QStringLiteral("UCET"), reminderAccount(zdroj.banka));
+    return hodnoty;
+}
+
+void fillReminderDocument(const TPoleSoubNahrady &hodnoty)
+{
+    for (const TSoubNahrady &hodnota : hodnoty) {
+        replaceAll(hodnota.Text, hodnota.Nahrada, false);
+        PrubehPosun();
+    }
+    restorePlaceholderMarks();
+}
+
+bool TiskUpominkyDoDokumentu(const TPoleSoubNahrady &hodnoty, const QString &kod)
+{
+    QString soubor;
+    WordSpust();
+    if (!WordVytvorDokument(kod, soubor, {}))
+        return false;
+    return finishOpenDocument(soubor, QStringLiteral("ERR4663"), [&] {
+        const ProgressScope prubeh(QStringLiteral("Probíhá tisk upomínky ..."), hodnoty.size(), 1);
+        fillReminderDocument(hodnoty);
+        WordTiskNaTiskarne(aktualniTiskarna());
+    });
+}
