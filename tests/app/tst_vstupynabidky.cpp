@@ -17,7 +17,7 @@ struct Cekajici {
 };
 
 // The commands of the main menu whose windows are still to come. A command
-// leaves this list when the issue that builds its window registers it.
+// leaves this list once its window is built and registered.
 const Cekajici CekajiciPrikazy[] = {
     {"Aplikace/Servis/Archivace/Vytvoření archivu dat", OknoNeniHotovo},
     {"Aplikace/Servis/Archivace/Obnova z archivu dat", OknoNeniHotovo},
