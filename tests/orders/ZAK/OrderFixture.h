@@ -4,6 +4,7 @@
 #include "db/Sql.h"
 #include "records/TPartner.h"
 #include "records/TZakazky.h"
+#include "tests/support/ChybaZapisu.h"
 #include "tests/support/PravaUzivatele.h"
 #include "tests/support/UzivatelTestu.h"
 
@@ -174,34 +175,6 @@ inline int pocet(const QString &tabulka, int zakazka)
         sql += QStringLiteral(" and typ = 'Z'");
     return Sql::value(db(), sql, {zakazka}).toInt();
 }
-
-// A write to the table that fails on the server, for as long as it lives.
-class ChybaZapisu
-{
-public:
-    ChybaZapisu(const QString &tabulka, const QString &udalost) : m_tabulka(tabulka)
-    {
-        if (TQZ_F_DATA::instance().dialect().isPostgres()) {
-            Sql::exec(db(), QStringLiteral("create or replace function test_chyba() returns trigger language plpgsql "
-                                           "as $$ begin raise exception 'zápis odmítnut'; end $$"));
-            Sql::exec(db(), QStringLiteral("create trigger test_chyba before ") + udalost + QStringLiteral(" on ") +
-                                tabulka + QStringLiteral(" for each row execute function test_chyba()"));
-        } else {
-            Sql::exec(db(), QStringLiteral("create trigger test_chyba before ") + udalost + QStringLiteral(" on ") +
-                                tabulka + QStringLiteral(" begin select raise(abort, 'zápis odmítnut'); end"));
-        }
-    }
-    ~ChybaZapisu()
-    {
-        if (TQZ_F_DATA::instance().dialect().isPostgres())
-            Sql::exec(db(), QStringLiteral("drop trigger test_chyba on ") + m_tabulka);
-        else
-            Sql::exec(db(), QStringLiteral("drop trigger test_chyba"));
-    }
-
-private:
-    QString m_tabulka;
-};
 
 // Logs in a user who holds only the rights given, per program or sub-right
 // key, as letters.

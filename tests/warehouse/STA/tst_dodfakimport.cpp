@@ -4,6 +4,7 @@
 #include "frame/messages/Zpravy.h"
 #include "frame/output/TransferFile.h"
 #include "frame/shell/Registr.h"
+#include "tests/support/ChybaZapisu.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/warehouse/STA/SupplierInvoiceFixture.h"
@@ -13,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -32,6 +34,16 @@ int pocet(const QString &tabulka)
     q.next();
     return q.value(0).toInt();
 }
+
+// Writes the bytes to a file of that name in the folder and returns its path.
+QString zapisSoubor(const QTemporaryDir &slozka, const QString &nazev, const QByteArray &obsah)
+{
+    const QString cesta = QDir(slozka.path()).filePath(nazev);
+    QFile f(cesta);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(obsah) != obsah.size())
+        qFatal("cannot write %s", qPrintable(cesta));
+    return cesta;
+}
 } // namespace
 
 class TestDodFakImport : public QObject
@@ -46,6 +58,8 @@ private slots:
     void importSouboru_data();
     void importSouboru();
     void chybejiciSoubor();
+    void chybaDatabaze();
+    void poskozeneSoubory();
 
 private:
     TestDatabase m_database;
@@ -200,6 +214,84 @@ void TestDodFakImport::chybejiciSoubor()
     QCOMPARE(zpravy.shown().size(), 1);
     QCOMPARE(zpravy.shown().first().text, TextChyboveZpravy(ChybaOtevreniSouboru));
     QCOMPARE(pocet(u"dodfak"_s), 0);
+}
+
+// The server refusing a line after the header row was written: the import
+// fails with one box and leaves neither the header nor any line.
+void TestDodFakImport::chybaDatabaze()
+{
+    QTemporaryDir slozka;
+    QVERIFY(slozka.isValid());
+    const QString cesta = zapisSoubor(slozka, u"FA-3.csv"_s, "1;A;a;ks;1;1\r\n2;B;b;ks;2;3\r\n");
+    ScriptedMessages zpravy;
+    TRec_DodFak h = hlavicka(u"FA-3"_s);
+    {
+        const ChybaZapisu chyba(u"dodfakpol"_s, u"insert"_s);
+        QVERIFY(!ImportSouboruDodFak(cesta, h, false));
+    }
+    QCOMPARE(zpravy.shown().size(), 1);
+    QCOMPARE(zpravy.shown().first().caption, ChybovyTitulek);
+    QCOMPARE(h.id, 0);
+    QCOMPARE(pocet(u"dodfak"_s), 0);
+    QCOMPARE(pocet(u"dodfakpol"_s), 0);
+    // Without the refusal the same file is stored whole.
+    zpravy.clear();
+    QVERIFY(ImportSouboruDodFak(cesta, h, false));
+    QCOMPARE(pocet(u"dodfak"_s), 1);
+    QCOMPARE(pocet(u"dodfakpol"_s), 2);
+}
+
+// Damaged files (cut, repeated or overwritten bytes) through the whole
+// import: each is stored with no box, or fails with exactly one box and
+// stores nothing.
+void TestDodFakImport::poskozeneSoubory()
+{
+    const QByteArray csv = "Doklad;Kod\r\n123;ABC;\x8Aroub M6;ks;10;2,50\r\n9;B;b;m;3;0,333\r\n";
+    const QByteArray xml = "<?xml version=\"1.0\" encoding=\"windows-1250\"?><Faktura><ICO>12345678</ICO><Items>"
+                           "<Item><Kod>A</Kod><Nazev>\x8Aroub &amp; matka</Nazev><Mnozstvi>2</Mnozstvi><Cena>1.5</Cena>"
+                           "<CenaCelkem>3</CenaCelkem><SazbaDPH>21</SazbaDPH></Item>"
+                           "<Item><Kod>B</Kod><Mnozstvi>1</Mnozstvi><Cena>4</Cena><CenaCelkem>4</CenaCelkem>"
+                           "<SazbaDPH>21</SazbaDPH></Item></Items></Faktura>";
+    QTemporaryDir slozka;
+    QVERIFY(slozka.isValid());
+    QRandomGenerator nahoda(3434);
+    int ulozeno = 0;
+    int odmitnuto = 0;
+    for (int i = 0; i < 300; ++i) {
+        const bool jeCsv = i % 2 == 0;
+        QByteArray data = jeCsv ? csv : xml;
+        const int misto = static_cast<int>(nahoda.bounded(data.size()));
+        const int delka = static_cast<int>(nahoda.bounded(1, 12));
+        switch (nahoda.bounded(3)) {
+        case 0:
+            data.truncate(misto);
+            break;
+        case 1:
+            data.insert(misto, data.mid(misto, delka));
+            break;
+        default:
+            for (int j = misto; j < std::min<int>(misto + delka, data.size()); ++j)
+                data[j] = static_cast<char>(nahoda.bounded(256));
+            break;
+        }
+        const QString cesta = zapisSoubor(slozka, jeCsv ? u"FA-9.csv"_s : u"FA-9.xml"_s, data);
+        init();
+        ScriptedMessages zpravy;
+        TRec_DodFak h = hlavicka(u"FA-9"_s);
+        const QByteArray popis = (u"mutation "_s + QString::number(i)).toUtf8();
+        if (ImportSouboruDodFak(cesta, h, true)) {
+            ++ulozeno;
+            QVERIFY2(zpravy.shown().isEmpty(), popis.constData());
+            QVERIFY2(pocet(u"dodfak"_s) == 1, popis.constData());
+        } else {
+            ++odmitnuto;
+            QVERIFY2(zpravy.shown().size() == 1, popis.constData());
+            QVERIFY2(!zpravy.shown().first().text.isEmpty(), popis.constData());
+            QVERIFY2(pocet(u"dodfak"_s) == 0 && pocet(u"dodfakpol"_s) == 0, popis.constData());
+        }
+    }
+    QVERIFY(ulozeno > 0);
+    QVERIFY(odmitnuto > 0);
 }
 
 QTEST_GUILESS_MAIN(TestDodFakImport)
