@@ -1,12 +1,12 @@
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
 #include "tests/invoicing/FAK/BookingFixture.h"
+#include "tests/support/KilledProcesses.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTest>
-#include <QThread>
 #include <memory>
 #include <vector>
 
@@ -134,33 +134,13 @@ void TestBookingProcesses::fourProcessesNumberDistinctly()
 void TestBookingProcesses::killedBookingsLeaveWholeInvoices()
 {
     const bool pg = TQZ_F_DATA::instance().dialect().isPostgres();
-    constexpr int Kola = 3;
-    constexpr int Procesy = 3;
     QRandomGenerator nahoda(20261215);
-    int proces = 0;
     odpoj();
-    for (int kolo = 0; kolo < Kola; ++kolo) {
-        // PostgreSQL: several at once, killed one after another; SQLite: one at a time.
-        std::vector<std::unique_ptr<QProcess>> bezi;
-        for (int i = 0; i < Procesy; ++i) {
-            bezi.push_back(spust(++proces, 1000000, nahoda.generate()));
-            QVERIFY(bezi.back()->waitForReadyRead(60000));
-            if (!pg) {
-                QThread::msleep(100 + nahoda.bounded(400));
-                bezi.back()->kill();
-                QVERIFY(bezi.back()->waitForFinished());
-                QCOMPARE(bezi.back()->exitStatus(), QProcess::CrashExit);
-            }
-        }
-        for (auto &process : bezi) {
-            if (process->state() == QProcess::NotRunning)
-                continue;
-            QThread::msleep(100 + nahoda.bounded(400));
-            process->kill();
-            QVERIFY(process->waitForFinished());
-            QCOMPARE(process->exitStatus(), QProcess::CrashExit);
-        }
-    }
+    // PostgreSQL: several at once, killed one after another; SQLite: one at a time.
+    zabijBehemPrace(3, 3, pg, nahoda, 100, 400,
+                    [this](int proces, quint32 seed) { return spust(proces, 1000000, seed); });
+    if (QTest::currentTestFailed())
+        return;
     pripoj();
     QVERIFY(Sql::value(db(), u"select count(*) from faktury"_s).toInt() > 0);
     overFaktury();

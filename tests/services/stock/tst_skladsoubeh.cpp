@@ -4,12 +4,12 @@
 #include "services/stock/VsechnyRadky.h"
 #include "tests/services/stock/PostingWorkload.h"
 #include "tests/services/stock/StockFixture.h"
+#include "tests/support/KilledProcesses.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTest>
-#include <QThread>
 #include <memory>
 #include <vector>
 
@@ -150,34 +150,13 @@ void TestSkladSoubeh::osmProcesuVNahodnemPoradiRadku()
 void TestSkladSoubeh::zabitePrispevkyNicNepoloviciUlozi()
 {
     const bool pg = TQZ_F_DATA::instance().dialect().isPostgres();
-    constexpr int Kola = 3;
-    constexpr int Procesy = 4;
     QRandomGenerator nahoda(20261214);
-    int proces = 0;
     odpoj();
-    for (int kolo = 0; kolo < Kola; ++kolo) {
-        // PostgreSQL: four at once, killed one after another; SQLite: one at a time.
-        std::vector<std::unique_ptr<QProcess>> bezi;
-        for (int i = 0; i < Procesy; ++i) {
-            bezi.push_back(spust(++proces, 1000000, nahoda.generate()));
-            // Killed while posting, not while starting up.
-            QVERIFY(bezi.back()->waitForReadyRead(60000));
-            if (!pg) {
-                QThread::msleep(150 + nahoda.bounded(500));
-                bezi.back()->kill();
-                QVERIFY(bezi.back()->waitForFinished());
-                QCOMPARE(bezi.back()->exitStatus(), QProcess::CrashExit);
-            }
-        }
-        for (auto &process : bezi) {
-            if (process->state() == QProcess::NotRunning)
-                continue;
-            QThread::msleep(150 + nahoda.bounded(400));
-            process->kill();
-            QVERIFY(process->waitForFinished());
-            QCOMPARE(process->exitStatus(), QProcess::CrashExit);
-        }
-    }
+    // PostgreSQL: four at once, killed one after another; SQLite: one at a time.
+    zabijBehemPrace(3, 4, pg, nahoda, 150, 400,
+                    [this](int proces, quint32 seed) { return spust(proces, 1000000, seed); });
+    if (QTest::currentTestFailed())
+        return;
     pripoj();
     QVERIFY(Sql::value(db(), QStringLiteral("select count(*) from dodfak")).toInt() > 0);
     overKartyADoklady();
