@@ -315,6 +315,8 @@ void TQZ_F_FAK22::UlozVetu()
         ukazChybu(kodChybyZapisu(), chyba);
         return;
     }
+    if (!ulozeno) // the note lost its stored header meanwhile: nothing to correct
+        ukazChybu(kodChybyZapisu(), VelorError(QStringLiteral("Záhlaví dodacího listu již neexistuje.")));
     zmena = 0;
     Navrat = ulozeno ? 1 : 0;
     QDialog::accept();

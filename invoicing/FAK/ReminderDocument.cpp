@@ -2,11 +2,12 @@
 
 #include "core/Datumy.h"
 #include "db/Vyhledavani.h"
-#include "frame/messages/ProgressScope.h"
+#include "frame/messages/QZ_U_SYS00.h"
 #include "frame/output/PrintServices.h"
 #include "frame/output/RecapText.h"
 #include "frame/output/Word.h"
 #include "frame/output/WordTemplateFill.h"
+#include "frame/output/WordTemplatePrint.h"
 #include "services/DocumentPlaceholders.h"
 
 TPoleSoubNahrady reminderPlaceholders(const ReminderSource &zdroj, const QDate &dnes)
@@ -40,13 +41,9 @@ void fillReminderDocument(const TPoleSoubNahrady &hodnoty)
 
 bool TiskUpominkyDoDokumentu(const TPoleSoubNahrady &hodnoty, const QString &kod)
 {
-    QString soubor;
-    WordSpust();
-    if (!WordVytvorDokument(kod, soubor, {}))
-        return false;
-    return finishOpenDocument(soubor, QStringLiteral("ERR4663"), [&] {
-        const ProgressScope prubeh(QStringLiteral("Probíhá tisk upomínky ..."), hodnoty.size(), 1);
-        fillReminderDocument(hodnoty);
-        WordTiskNaTiskarne(aktualniTiskarna());
-    });
+    // The copy of the template gets a new unique name.
+    return TiskDokumentuZeSablony(
+        kod, [](const QString &) { return QString(); }, QStringLiteral("Probíhá tisk upomínky ..."),
+        static_cast<int>(hodnoty.size()), [&hodnoty] { fillReminderDocument(hodnoty); }, aktualniTiskarna(),
+        QStringLiteral("ERR4663"));
 }

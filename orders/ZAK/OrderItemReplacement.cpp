@@ -94,9 +94,11 @@ int provedNahraduPolozek(const NahradaPolozek &nahrada)
         zakazky.append(radky.value(1).toInt());
     }
     odmitniDrzeneZakazky(db, zakazky);
-    for (const qint64 id : ids)
-        Sql::exec(db, QStringLiteral("update ") + Tab_polozky + QStringLiteral(" set cvyr = ?, nvyr = ? where id = ?"),
-                  {nahrada.nova, nazev, id});
+    // The same condition as the locked select: one statement rewrites them all.
+    Sql::exec(db,
+              QStringLiteral("update ") + Tab_polozky + QStringLiteral(" set cvyr = ?, nvyr = ?") +
+                  podminkaNahrady(nahrada.zakazka),
+              QVariantList{nahrada.nova, nazev} + hodnoty);
     transakce.commit();
     return static_cast<int>(ids.size());
 }

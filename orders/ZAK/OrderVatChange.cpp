@@ -81,16 +81,31 @@ int provedZmenuDph(const ZmenaDph &zmena, const PrubehZmenyDph &prubeh)
     odmitniDrzeneZakazky(db, zakazky);
     if (prubeh.start)
         prubeh.start(static_cast<int>(prochazene.size()));
+    // The changed rows are written in statements of up to this many ids.
+    constexpr qsizetype IdZaPrikaz = 400;
+    QVariantList menene;
+    const auto zapis = [&db, nova, &menene] {
+        if (menene.isEmpty())
+            return;
+        QStringList otazniky(menene.size(), QStringLiteral("?"));
+        Sql::exec(db,
+                  QStringLiteral("update ") + Tab_polozky + QStringLiteral(" set dph = ? where id in (") +
+                      otazniky.join(u',') + u')',
+                  QVariantList{nova} + menene);
+        menene.clear();
+    };
     int zmeneno = 0;
     for (const auto &[id, zmenit] : prochazene) {
         if (zmenit) {
-            Sql::exec(db, QStringLiteral("update ") + Tab_polozky + QStringLiteral(" set dph = ? where id = ?"),
-                      {nova, id});
+            menene.append(id);
             ++zmeneno;
+            if (menene.size() == IdZaPrikaz)
+                zapis();
         }
         if (prubeh.step)
             prubeh.step();
     }
+    zapis();
     transakce.commit();
     return zmeneno;
 }

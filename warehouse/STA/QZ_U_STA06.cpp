@@ -16,7 +16,6 @@
 #include "frame/pattern/MrizkaOkna.h"
 #include "frame/pattern/ZamekVety.h"
 #include "frame/settings/QZ_U_SYS02.h"
-#include "frame/shell/Registr.h"
 #include "services/Opravneni.h"
 #include "services/stock/StockDocumentPosting.h"
 #include "warehouse/STA/SupplierInvoiceFileImport.h"
@@ -35,14 +34,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
 namespace
 {
-const QString RegistrCesta = QStringLiteral("DodFakCesta");
 const QString TitulekPolozek = QStringLiteral("Položky dod. faktury ");
 
 // An action under another caption (a menu's own text) that runs the action
@@ -273,10 +270,7 @@ void TQZ_F_STA06::novaFaktura()
     }
     QString soubor = volani.cesta + volani.soubor;
     if (!QFileInfo::exists(soubor)) {
-        QString slozka = Registr::NactiZRegistru(RegistrCesta);
-        if (slozka.isEmpty())
-            slozka = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        soubor = VyberSouboru(QStringLiteral("Určete soubor pro import"), slozka,
+        soubor = VyberSouboru(QStringLiteral("Určete soubor pro import"), SlozkaImportuDodFak(),
                               {QStringLiteral("*.xml"), QStringLiteral("*.csv"), QStringLiteral("*.*")});
     }
     if (soubor.isEmpty() || !ImportSouboruDodFak(soubor, hlavicka, volani.prvniRadekNadpis)) {
