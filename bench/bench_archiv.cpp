@@ -6,9 +6,9 @@
 // rows is the first argument (1,000,000 when none). Prints the times, their
 // ratios and the process's peak memory after each step.
 
-#include "admin/SYS/ExportArchivu.h"
-#include "admin/SYS/ImportArchivu.h"
-#include "frame/output/ZipArchivu.h"
+#include "admin/logic/ExportArchivu.h"
+#include "admin/logic/ImportArchivu.h"
+#include "output/ZipArchivu.h"
 #include "core/Money.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Session.h"

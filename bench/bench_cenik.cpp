@@ -9,7 +9,7 @@
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
 #include "frame/controls/TWqDBGrid.h"
-#include "frame/pattern/PriceListJoin.h"
+#include "services/PriceListJoin.h"
 #include "masterdata/CEN/QZ_U_CEN01.h"
 #include "masterdata/CEN/SeznamCeniku.h"
 

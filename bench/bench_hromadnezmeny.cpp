@@ -6,7 +6,7 @@
 #include "bench/BenchMeasure.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
-#include "masterdata/CEN/BulkPriceChange.h"
+#include "masterdata/logic/BulkPriceChange.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/UzivatelTestu.h"
 

@@ -7,7 +7,7 @@
 #include "core/TextCodec.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
-#include "masterdata/SYS/SupplierPriceImport.h"
+#include "masterdata/logic/SupplierPriceImport.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/UzivatelTestu.h"
 

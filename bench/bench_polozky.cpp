@@ -9,7 +9,7 @@
 #include "bench/BenchMeasure.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
-#include "orders/ZAK/OrderItems.h"
+#include "orders/logic/OrderItems.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/UzivatelTestu.h"
 

@@ -14,7 +14,7 @@
 #include "db/Session.h"
 #include "db/Sql.h"
 #include "tests/support/TestDatabase.h"
-#include "warehouse/POH/StockRepricingPass.h"
+#include "warehouse/logic/StockRepricingPass.h"
 
 #include <QSqlQuery>
 #include <QTextStream>

@@ -5,10 +5,10 @@
 
 #include "bench/BenchMeasure.h"
 #include "core/Money.h"
-#include "frame/output/ReportFont.h"
-#include "frame/output/ReportLayout.h"
-#include "frame/output/ReportLayouter.h"
-#include "frame/output/ReportPainter.h"
+#include "output/ReportFont.h"
+#include "output/ReportLayout.h"
+#include "output/ReportLayouter.h"
+#include "output/ReportPainter.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

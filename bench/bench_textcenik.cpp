@@ -9,8 +9,8 @@
 #include "core/Datumy.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
-#include "masterdata/CEN/PriceListImport.h"
-#include "masterdata/CEN/PriceListLine.h"
+#include "masterdata/logic/PriceListImport.h"
+#include "masterdata/logic/PriceListLine.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/UzivatelTestu.h"
 

@@ -50,10 +50,20 @@ endfunction()
 
 # velor_library(<name> LAYER <layer> [SOURCES ...] LIBS ...): the static library
 # of one folder, made of every .cpp file under it (and its resources given as
-# SOURCES). It links only the libraries named in LIBS, which are below it.
+# SOURCES) except those of a logic/ sub-folder, which is a library of its own.
+# It links only the libraries named in LIBS, which are below it. A folder
+# without sources yet (a logic library still empty) is an interface library
+# that passes its LIBS on.
 function(velor_library name)
   cmake_parse_arguments(ARG "" "LAYER" "SOURCES;LIBS" ${ARGN})
   file(GLOB_RECURSE folder_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(FILTER folder_sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/logic/")
+  if(NOT folder_sources AND NOT ARG_SOURCES)
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${ARG_LIBS})
+    return()
+  endif()
   add_library(${name} STATIC ${folder_sources} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES UNITY_BUILD ${VELOR_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE 16)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})

@@ -20,7 +20,7 @@
 #include "masterdata/CIS/QZ_U_CIS17.h"
 #include "masterdata/CIS/QZ_U_CIS18.h"
 #include "masterdata/SYS/QZ_U_SYS04.h"
-#include "masterdata/SYS/SupplierPriceSource.h"
+#include "masterdata/logic/SupplierPriceSource.h"
 
 void RegistrujMasterdata()
 {

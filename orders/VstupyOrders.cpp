@@ -2,7 +2,7 @@
 
 #include "frame/entry/VstupyFrame.h"
 #include "masterdata/VstupyMasterdata.h"
-#include "orders/ZAK/ItemMarking.h"
+#include "orders/logic/ItemMarking.h"
 #include "orders/ZAK/QZ_U_FCE_ZAKAZKY.h"
 #include "orders/ZAK/QZ_U_ZAK01.h"
 #include "orders/ZAK/QZ_U_ZAK01P.h"

@@ -2,7 +2,7 @@
 
 #include "core/Money.h"
 #include "db/Dialect.h"
-#include "frame/output/NumberMask.h"
+#include "core/NumberMask.h"
 
 QString stockMoneyText(const QVariant &value)
 {

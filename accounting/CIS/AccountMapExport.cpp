@@ -4,8 +4,8 @@
 #include "db/Sql.h"
 #include "db/Tabulky.h"
 #include "db/Vyhledavani.h"
-#include "frame/output/FixedWidth.h"
-#include "frame/output/TransferFile.h"
+#include "output/FixedWidth.h"
+#include "output/TransferFile.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

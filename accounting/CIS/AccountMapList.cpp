@@ -1,6 +1,6 @@
 #include "accounting/CIS/AccountMapList.h"
 
-#include "accounting/CIS/AccountMapRules.h"
+#include "accounting/logic/AccountMapRules.h"
 #include "core/Cisla.h"
 #include "core/Texty.h"
 #include "db/Sql.h"

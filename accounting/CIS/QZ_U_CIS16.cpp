@@ -11,7 +11,7 @@
 #include "frame/entry/UschovaneOkno.h"
 #include "frame/entry/VstupyFrame.h"
 #include "frame/messages/Zpravy.h"
-#include "frame/output/AdresarDokumentu.h"
+#include "output/AdresarDokumentu.h"
 #include "frame/pickers/QZ_U_SYS24.h"
 #include "frame/settings/QZ_U_SYS02.h"
 

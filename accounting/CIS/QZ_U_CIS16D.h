@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounting/CIS/AccountMapRules.h"
+#include "accounting/logic/AccountMapRules.h"
 #include "masterdata/CIS/DetailCiselniku.h"
 #include "records/TCiselnik16.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "masterdata/CIS/ChybaKontroly.h"
+#include "masterdata/logic/ChybaKontroly.h"
 #include "records/QZ_U_DATA_Typy.h"
 #include "records/TCiselnik12.h"
 

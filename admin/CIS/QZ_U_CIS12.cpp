@@ -2,7 +2,7 @@
 
 #include "admin/CIS/PravidlaUzivatelu.h"
 #include "admin/CIS/QZ_U_CIS12D.h"
-#include "admin/CIS/UlozeniUzivatele.h"
+#include "admin/logic/UlozeniUzivatele.h"
 #include "core/VelorError.h"
 #include "db/Loginy.h"
 #include "db/Session.h"

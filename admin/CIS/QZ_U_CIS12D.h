@@ -1,7 +1,7 @@
 #pragma once
 
 #include "admin/CIS/PravidlaUzivatelu.h"
-#include "admin/CIS/UlozeniUzivatele.h"
+#include "admin/logic/UlozeniUzivatele.h"
 #include "masterdata/CIS/DetailCiselniku.h"
 #include "records/TCiselnik12.h"
 

@@ -1,6 +1,6 @@
 #include "admin/CIS/QZ_U_CIS13.h"
 
-#include "admin/CIS/PravidlaSkupin.h"
+#include "admin/logic/PravidlaSkupin.h"
 #include "admin/CIS/QZ_U_CIS13D.h"
 #include "core/VelorError.h"
 #include "db/Tabulky.h"

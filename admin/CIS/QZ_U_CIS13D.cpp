@@ -1,6 +1,6 @@
 #include "admin/CIS/QZ_U_CIS13D.h"
 
-#include "admin/CIS/PravidlaOpravneni.h"
+#include "admin/logic/PravidlaOpravneni.h"
 #include "admin/CIS/QZ_U_CIS13.h"
 #include "db/Vyhledavani.h"
 #include "frame/controls/TWqDBGrid.h"

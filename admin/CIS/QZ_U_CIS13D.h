@@ -1,6 +1,6 @@
 #pragma once
 
-#include "admin/CIS/PravidlaSkupin.h"
+#include "admin/logic/PravidlaSkupin.h"
 #include "masterdata/CIS/DetailCiselniku.h"
 #include "records/TCiselnik13.h"
 

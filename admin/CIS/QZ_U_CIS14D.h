@@ -1,6 +1,6 @@
 #pragma once
 
-#include "admin/CIS/PravidlaOpravneni.h"
+#include "admin/logic/PravidlaOpravneni.h"
 #include "masterdata/CIS/DetailCiselniku.h"
 #include "records/TCiselnik14.h"
 

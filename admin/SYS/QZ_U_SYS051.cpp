@@ -1,8 +1,8 @@
 #include "admin/SYS/QZ_U_SYS051.h"
 
-#include "admin/SYS/KatalogParametru.h"
-#include "admin/SYS/PravidlaParametru.h"
-#include "admin/SYS/UlozeniParametru.h"
+#include "admin/logic/KatalogParametru.h"
+#include "admin/logic/PravidlaParametru.h"
+#include "admin/logic/UlozeniParametru.h"
 #include "core/Datumy.h"
 #include "core/VelorError.h"
 #include "db/Session.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "admin/SYS/RadekParametru.h"
+#include "admin/logic/RadekParametru.h"
 
 #include <QDialog>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "admin/SYS/QZ_U_SYS13.h"
 
-#include "admin/SYS/ExportArchivu.h"
+#include "admin/logic/ExportArchivu.h"
 #include "admin/SYS/VolbaArchivu.h"
 #include "core/VelorError.h"
 #include "db/Parametry.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "admin/SYS/SeznamTabulek.h"
+#include "admin/logic/SeznamTabulek.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #include "admin/SYS/QZ_U_SYS15.h"
 
-#include "admin/SYS/ImportArchivu.h"
+#include "admin/logic/ImportArchivu.h"
 #include "admin/SYS/VolbaArchivu.h"
 #include "core/VelorError.h"
 #include "db/QZ_U_DATA.h"

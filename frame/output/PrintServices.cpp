@@ -1,7 +1,7 @@
 #include "frame/output/PrintServices.h"
 
 #include "core/VelorError.h"
-#include "frame/output/ReportPainter.h"
+#include "output/ReportPainter.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>

@@ -4,8 +4,8 @@
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
 #include "frame/messages/Zpravy.h"
-#include "frame/output/ReportLayout.h"
-#include "frame/output/ReportResources.h"
+#include "output/ReportLayout.h"
+#include "output/ReportResources.h"
 
 #include <QDir>
 #include <QFile>

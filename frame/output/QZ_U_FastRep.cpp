@@ -3,8 +3,8 @@
 #include "core/VelorError.h"
 #include "frame/output/PrintServices.h"
 #include "frame/output/QZ_U_Rep02.h"
-#include "frame/output/ReportLayouter.h"
-#include "frame/output/ReportPageFile.h"
+#include "output/ReportLayouter.h"
+#include "output/ReportPageFile.h"
 #include "frame/output/VytvorSestavy.h"
 
 #include <QAction>

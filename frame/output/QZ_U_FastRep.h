@@ -1,9 +1,9 @@
 #pragma once
 
-#include "frame/output/ReportData.h"
-#include "frame/output/ReportDocument.h"
-#include "frame/output/ReportLayout.h"
-#include "frame/output/TiskoveAkce.h"
+#include "output/ReportData.h"
+#include "output/ReportDocument.h"
+#include "output/ReportLayout.h"
+#include "output/TiskoveAkce.h"
 
 #include <QByteArray>
 #include <QString>

@@ -4,8 +4,8 @@
 #include "frame/messages/Zpravy.h"
 #include "frame/output/QZ_U_Rep02.h"
 #include "frame/output/QZ_U_Rep03.h"
-#include "frame/output/ReportLayouter.h"
-#include "frame/output/ReportPageFile.h"
+#include "output/ReportLayouter.h"
+#include "output/ReportPageFile.h"
 #include "frame/output/VytvorSestavy.h"
 
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "frame/output/PrintServices.h"
-#include "frame/output/ReportData.h"
-#include "frame/output/ReportLayout.h"
-#include "frame/output/TiskoveAkce.h"
+#include "output/ReportData.h"
+#include "output/ReportLayout.h"
+#include "output/TiskoveAkce.h"
 
 #include <QDialog>
 #include <optional>

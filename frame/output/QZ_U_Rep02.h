@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/output/PreviewNavigation.h"
-#include "frame/output/ReportDocument.h"
+#include "output/ReportDocument.h"
 
 #include <QDialog>
 #include <functional>

@@ -2,10 +2,10 @@
 
 #include "core/VelorError.h"
 #include "frame/messages/Zpravy.h"
-#include "frame/output/AdresarDokumentu.h"
-#include "frame/output/ReportDocument.h"
-#include "frame/output/ReportPainter.h"
-#include "frame/output/RtfWriter.h"
+#include "output/AdresarDokumentu.h"
+#include "output/ReportDocument.h"
+#include "output/ReportPainter.h"
+#include "output/RtfWriter.h"
 
 #include <QLabel>
 #include <QTimer>

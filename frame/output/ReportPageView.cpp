@@ -1,6 +1,6 @@
 #include "frame/output/ReportPageView.h"
 
-#include "frame/output/ReportPainter.h"
+#include "output/ReportPainter.h"
 
 #include <QPainter>
 

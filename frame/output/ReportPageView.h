@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/output/ReportDocument.h"
+#include "output/ReportDocument.h"
 
 #include <QWidget>
 

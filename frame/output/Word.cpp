@@ -5,8 +5,8 @@
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
 #include "frame/messages/Zpravy.h"
-#include "frame/output/DocxDocument.h"
-#include "frame/output/LibreOffice.h"
+#include "output/DocxDocument.h"
+#include "output/LibreOffice.h"
 #include "frame/output/PrintServices.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/output/ReportData.h"
+#include "output/ReportData.h"
 
 #include <QHash>
 #include <QString>

@@ -7,7 +7,7 @@
 #include "db/Session.h"
 #include "db/Sql.h"
 #include "frame/messages/Zpravy.h"
-#include "frame/output/AdresarDokumentu.h"
+#include "output/AdresarDokumentu.h"
 #include "frame/output/QZ_U_FCE_REP.h"
 #include "frame/output/Word.h"
 

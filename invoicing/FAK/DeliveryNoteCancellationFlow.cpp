@@ -7,7 +7,7 @@
 #include "frame/controls/TWqStatusBar.h"
 #include "frame/messages/Zpravy.h"
 #include "frame/pattern/ZamekVety.h"
-#include "invoicing/FAK/DeliveryNoteCancellation.h"
+#include "invoicing/logic/DeliveryNoteCancellation.h"
 #include "invoicing/FAK/QZ_U_FAK02.h"
 #include "records/TDodlist.h"
 

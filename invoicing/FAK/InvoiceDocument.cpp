@@ -6,7 +6,7 @@
 #include "db/Vyhledavani.h"
 #include "frame/messages/QZ_U_SYS00.h"
 #include "frame/messages/Zpravy.h"
-#include "frame/output/NumberMask.h"
+#include "core/NumberMask.h"
 #include "frame/output/PrintServices.h"
 #include "frame/output/Word.h"
 #include "frame/output/WordTemplateFill.h"

@@ -7,7 +7,7 @@
 #include "db/Sql.h"
 #include "db/Tabulky.h"
 #include "db/Vyhledavani.h"
-#include "frame/output/NumberMask.h"
+#include "core/NumberMask.h"
 #include "invoicing/FAK/QZ_U_FAK20.h"
 
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Texty.h"
-#include "invoicing/FAK/InvoiceComputation.h"
+#include "invoicing/logic/InvoiceComputation.h"
 #include "records/TFakturaDetail.h"
 #include "records/TFakturaHlavicka.h"
 #include "services/DocumentPlaceholders.h"

@@ -1,6 +1,6 @@
 #include "invoicing/FAK/InvoiceItemModel.h"
 
-#include "frame/output/NumberMask.h"
+#include "core/NumberMask.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "invoicing/FAK/InvoiceComputation.h"
+#include "invoicing/logic/InvoiceComputation.h"
 
 #include <QAbstractTableModel>
 #include <vector>

@@ -20,11 +20,11 @@
 #include "frame/settings/NastaveniOken.h"
 #include "frame/settings/QZ_U_SYS02.h"
 #include "frame/shell/SkryteNabidky.h"
-#include "invoicing/FAK/DeliveryNotePayment.h"
+#include "invoicing/logic/DeliveryNotePayment.h"
 #include "invoicing/FAK/QZ_U_FAK01D.h"
 #include "invoicing/FAK/QZ_U_FAK05.h"
 #include "invoicing/VstupyInvoicing.h"
-#include "orders/ZAK/DocumentationFolder.h"
+#include "orders/logic/DocumentationFolder.h"
 #include "services/Opravneni.h"
 #include "warehouse/VstupyWarehouse.h"
 

@@ -8,7 +8,7 @@
 #include "frame/controls/TWqEdit.h"
 #include "frame/entry/UschovaneOkno.h"
 #include "frame/messages/Zpravy.h"
-#include "invoicing/FAK/DeliveryNotePayment.h"
+#include "invoicing/logic/DeliveryNotePayment.h"
 #include "invoicing/FAK/QZ_U_FAK01.h"
 #include "services/Meny.h"
 

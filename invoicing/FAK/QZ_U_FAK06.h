@@ -1,6 +1,6 @@
 #pragma once
 
-#include "invoicing/FAK/InvoicePrintData.h"
+#include "invoicing/logic/InvoicePrintData.h"
 
 #include <QString>
 

@@ -22,7 +22,7 @@
 #include "frame/settings/QZ_U_SYS02.h"
 #include "invoicing/FAK/InvoiceDocumentArchive.h"
 #include "invoicing/FAK/InvoiceItemModel.h"
-#include "invoicing/FAK/InvoiceLineOrder.h"
+#include "invoicing/logic/InvoiceLineOrder.h"
 #include "invoicing/FAK/InvoiceRecapModel.h"
 #include "invoicing/VstupyInvoicing.h"
 #include "records/RecordStore.h"

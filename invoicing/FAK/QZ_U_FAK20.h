@@ -1,7 +1,7 @@
 #pragma once
 
-#include "invoicing/FAK/InvoiceComputation.h"
-#include "invoicing/FAK/OrderItemsToInvoice.h"
+#include "invoicing/logic/InvoiceComputation.h"
+#include "invoicing/logic/OrderItemsToInvoice.h"
 #include "records/QZ_U_DATA_Typy.h"
 #include "records/TFakturaDetail.h"
 #include "records/TFakturaHlavicka.h"

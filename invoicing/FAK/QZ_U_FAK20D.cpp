@@ -17,7 +17,7 @@
 #include "frame/pickers/VyberStandardnihoTextu.h"
 #include "frame/pickers/VyberStrediska.h"
 #include "frame/pickers/VyberyZPrehledu.h"
-#include "invoicing/FAK/InvoiceItemAmounts.h"
+#include "invoicing/logic/InvoiceItemAmounts.h"
 #include "invoicing/FAK/QZ_U_FAK20.h"
 #include "records/TCenik.h"
 #include "services/stock/SkladZbozi.h"

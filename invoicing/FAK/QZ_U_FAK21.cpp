@@ -24,7 +24,7 @@
 #include "frame/pickers/VyberyZPrehledu.h"
 #include "frame/settings/NastaveniOken.h"
 #include "invoicing/FAK/HeaderCorrection.h"
-#include "invoicing/FAK/InvoiceHeaderDates.h"
+#include "invoicing/logic/InvoiceHeaderDates.h"
 #include "invoicing/FAK/NoteStandardText.h"
 #include "invoicing/FAK/QZ_U_FAK20.h"
 #include "masterdata/ADR/QZ_U_ADR01.h"

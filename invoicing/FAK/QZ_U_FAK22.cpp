@@ -12,7 +12,7 @@
 #include "frame/messages/Zpravy.h"
 #include "frame/pickers/VyberyZPrehledu.h"
 #include "invoicing/FAK/HeaderCorrection.h"
-#include "invoicing/FAK/InvoiceHeaderDates.h"
+#include "invoicing/logic/InvoiceHeaderDates.h"
 #include "invoicing/FAK/NoteStandardText.h"
 
 #include <QAction>

@@ -4,7 +4,7 @@
 #include "db/Vyhledavani.h"
 #include "frame/messages/QZ_U_SYS00.h"
 #include "frame/output/PrintServices.h"
-#include "frame/output/RecapText.h"
+#include "output/RecapText.h"
 #include "frame/output/Word.h"
 #include "frame/output/WordTemplateFill.h"
 #include "frame/output/WordTemplatePrint.h"

@@ -2,7 +2,7 @@
 
 #include "core/Datumy.h"
 #include "db/Vyhledavani.h"
-#include "frame/output/RecapText.h"
+#include "output/RecapText.h"
 #include "services/DocumentPlaceholders.h"
 
 VystupSestavy reminderReport(const ReminderSource &zdroj, const QDate &dnes)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "masterdata/ADR/PartnerChecks.h"
+#include "masterdata/logic/PartnerChecks.h"
 
 #include <QGroupBox>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/pattern/SeznamOkno.h"
-#include "masterdata/ADR/PartnerSortOrder.h"
+#include "masterdata/logic/PartnerSortOrder.h"
 #include "records/TPartner.h"
 
 class QAction;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/pattern/DetailOkno.h"
-#include "masterdata/ADR/PartnerChecks.h"
+#include "masterdata/logic/PartnerChecks.h"
 #include "records/TPartner.h"
 
 class QCheckBox;

@@ -9,7 +9,7 @@
 #include "frame/controls/TWqEdit.h"
 #include "frame/entry/UschovaneOkno.h"
 #include "frame/messages/Zpravy.h"
-#include "masterdata/ADR/PartnerPickerSearch.h"
+#include "masterdata/logic/PartnerPickerSearch.h"
 
 #include <QEvent>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "masterdata/ADR/IcoChange.h"
+#include "masterdata/logic/IcoChange.h"
 
 #include <QDialog>
 

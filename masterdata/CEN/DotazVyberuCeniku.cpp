@@ -2,9 +2,9 @@
 
 #include "db/Dialect.h"
 #include "db/Tabulky.h"
-#include "frame/output/NumberMask.h"
-#include "frame/pattern/PriceListJoin.h"
-#include "masterdata/CEN/GroupPrice.h"
+#include "core/NumberMask.h"
+#include "services/PriceListJoin.h"
+#include "masterdata/logic/GroupPrice.h"
 
 #include <QStringList>
 

@@ -16,7 +16,7 @@
 #include "frame/pattern/ZamekVety.h"
 #include "frame/settings/NastaveniOken.h"
 #include "frame/settings/QZ_U_SYS02.h"
-#include "masterdata/CEN/PravidlaCeniku.h"
+#include "masterdata/logic/PravidlaCeniku.h"
 #include "masterdata/CEN/QZ_U_CEN01D.h"
 #include "masterdata/CEN/QZ_U_CEN01O.h"
 #include "masterdata/VstupyMasterdata.h"

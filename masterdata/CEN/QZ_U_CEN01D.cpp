@@ -10,7 +10,7 @@
 #include "frame/entry/UschovaneOkno.h"
 #include "frame/messages/Zpravy.h"
 #include "frame/pickers/VyberyZPrehledu.h"
-#include "masterdata/CEN/PravidlaCeniku.h"
+#include "masterdata/logic/PravidlaCeniku.h"
 #include "masterdata/CEN/QZ_U_CEN01.h"
 #include "records/RecordStore.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "masterdata/CEN/PravidlaCeniku.h"
+#include "masterdata/logic/PravidlaCeniku.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "masterdata/CEN/BulkPriceChange.h"
+#include "masterdata/logic/BulkPriceChange.h"
 
 #include <QDialog>
 #include <array>

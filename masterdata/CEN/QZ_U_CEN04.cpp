@@ -8,10 +8,10 @@
 #include "frame/controls/TlacitkoProchazet.h"
 #include "frame/messages/CekaciKurzor.h"
 #include "frame/messages/Zpravy.h"
-#include "frame/output/AdresarDokumentu.h"
-#include "frame/output/TransferFile.h"
-#include "masterdata/CEN/PriceListExport.h"
-#include "masterdata/CEN/PriceListImport.h"
+#include "output/AdresarDokumentu.h"
+#include "output/TransferFile.h"
+#include "masterdata/logic/PriceListExport.h"
+#include "masterdata/logic/PriceListImport.h"
 #include "records/RecordStore.h"
 
 #include <QApplication>

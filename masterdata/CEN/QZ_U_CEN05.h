@@ -1,6 +1,6 @@
 #pragma once
 
-#include "masterdata/CEN/ItemsWithoutMovement.h"
+#include "masterdata/logic/ItemsWithoutMovement.h"
 
 #include <QDialog>
 #include <optional>

@@ -11,13 +11,13 @@
 #include "frame/messages/CekaciKurzor.h"
 #include "frame/messages/QZ_U_SYS00.h"
 #include "frame/messages/Zpravy.h"
-#include "frame/output/AdresarDokumentu.h"
-#include "frame/output/NumberMask.h"
+#include "output/AdresarDokumentu.h"
+#include "core/NumberMask.h"
 #include "frame/pickers/QZ_U_SYS24.h"
 #include "frame/settings/QZ_U_SYS02.h"
-#include "masterdata/CEN/CalculationExport.h"
-#include "masterdata/CEN/CalculationRevaluation.h"
-#include "masterdata/CEN/CalculationRules.h"
+#include "masterdata/logic/CalculationExport.h"
+#include "masterdata/logic/CalculationRevaluation.h"
+#include "masterdata/logic/CalculationRules.h"
 #include "masterdata/CEN/QZ_U_CEN20D.h"
 
 #include <QAction>

@@ -6,8 +6,8 @@
 #include "frame/controls/TWqEdit.h"
 #include "frame/entry/UschovaneOkno.h"
 #include "frame/messages/Zpravy.h"
-#include "frame/output/NumberMask.h"
-#include "masterdata/CEN/CalculationRules.h"
+#include "core/NumberMask.h"
+#include "masterdata/logic/CalculationRules.h"
 #include "masterdata/CEN/QZ_U_CEN20.h"
 
 #include <QHBoxLayout>

@@ -2,8 +2,8 @@
 
 #include "db/Dialect.h"
 #include "db/Tabulky.h"
-#include "frame/output/NumberMask.h"
-#include "frame/pattern/PriceListJoin.h"
+#include "core/NumberMask.h"
+#include "services/PriceListJoin.h"
 
 #include <QStringList>
 

@@ -5,7 +5,7 @@
 #include "frame/controls/TWqStatusBar.h"
 #include "frame/messages/Zpravy.h"
 #include "frame/pattern/DetailOkno.h"
-#include "masterdata/CIS/ChybaKontroly.h"
+#include "masterdata/logic/ChybaKontroly.h"
 
 #include <QStringList>
 #include <map>

@@ -2,7 +2,7 @@
 
 #include "frame/pattern/DetailOkno.h"
 #include "frame/pattern/SeznamOkno.h"
-#include "masterdata/CIS/PravidlaCiselniku.h"
+#include "masterdata/logic/PravidlaCiselniku.h"
 #include "records/TCiselnik00.h"
 
 class TWqCurrencyEdit;

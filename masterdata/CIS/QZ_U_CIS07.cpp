@@ -2,7 +2,7 @@
 
 #include "db/Tabulky.h"
 #include "frame/controls/TWqEdit.h"
-#include "masterdata/CIS/PravidlaBank.h"
+#include "masterdata/logic/PravidlaBank.h"
 
 TQZ_F_CIS07::TQZ_F_CIS07(QWidget *parent) : OknoCiselniku(parent, QStringLiteral("CIS07"))
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "masterdata/CIS/DetailCiselniku.h"
-#include "masterdata/CIS/PravidlaBank.h"
+#include "masterdata/logic/PravidlaBank.h"
 #include "masterdata/CIS/OknoCiselniku.h"
 #include "records/TCiselnik07.h"
 

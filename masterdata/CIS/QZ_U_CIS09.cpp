@@ -5,7 +5,7 @@
 #include "frame/controls/TWqComboBox.h"
 #include "frame/controls/TWqCurrencyEdit.h"
 #include "frame/controls/TWqEdit.h"
-#include "masterdata/CIS/PravidlaPohybu.h"
+#include "masterdata/logic/PravidlaPohybu.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

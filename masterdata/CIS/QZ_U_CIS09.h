@@ -1,7 +1,7 @@
 #pragma once
 
 #include "masterdata/CIS/DetailCiselniku.h"
-#include "masterdata/CIS/PravidlaPohybu.h"
+#include "masterdata/logic/PravidlaPohybu.h"
 #include "masterdata/CIS/OknoCiselniku.h"
 #include "records/TCiselnik09.h"
 

@@ -2,7 +2,7 @@
 
 #include "db/Tabulky.h"
 #include "frame/controls/TWqEdit.h"
-#include "masterdata/CIS/PravidlaDokumentu.h"
+#include "masterdata/logic/PravidlaDokumentu.h"
 
 #include <QCheckBox>
 

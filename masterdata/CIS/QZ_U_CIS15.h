@@ -1,7 +1,7 @@
 #pragma once
 
 #include "masterdata/CIS/DetailCiselniku.h"
-#include "masterdata/CIS/PravidlaDokumentu.h"
+#include "masterdata/logic/PravidlaDokumentu.h"
 #include "masterdata/CIS/OknoCiselniku.h"
 #include "records/TCiselnik15.h"
 

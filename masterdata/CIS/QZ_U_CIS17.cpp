@@ -3,7 +3,7 @@
 #include "db/Tabulky.h"
 #include "frame/controls/TWqCurrencyEdit.h"
 #include "frame/controls/TWqEdit.h"
-#include "masterdata/CIS/PravidlaSestav.h"
+#include "masterdata/logic/PravidlaSestav.h"
 
 #include <QCheckBox>
 

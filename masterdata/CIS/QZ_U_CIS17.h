@@ -1,7 +1,7 @@
 #pragma once
 
 #include "masterdata/CIS/DetailCiselniku.h"
-#include "masterdata/CIS/PravidlaSestav.h"
+#include "masterdata/logic/PravidlaSestav.h"
 #include "masterdata/CIS/OknoCiselniku.h"
 #include "records/TCiselnik17.h"
 

@@ -4,7 +4,7 @@
 #include "core/VelorError.h"
 #include "db/Tabulky.h"
 #include "frame/messages/Zpravy.h"
-#include "masterdata/CIS/GeneralTextTitle.h"
+#include "masterdata/logic/GeneralTextTitle.h"
 #include "masterdata/SYS/NoteStore.h"
 #include "masterdata/SYS/QZ_U_SYS10.h"
 

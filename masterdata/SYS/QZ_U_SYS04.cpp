@@ -10,7 +10,7 @@
 #include "frame/messages/QZ_U_SYS00.h"
 #include "frame/messages/Zpravy.h"
 #include "frame/pickers/VyberyZPrehledu.h"
-#include "masterdata/SYS/SupplierPriceImport.h"
+#include "masterdata/logic/SupplierPriceImport.h"
 
 #include <QFileDialog>
 #include <QFormLayout>

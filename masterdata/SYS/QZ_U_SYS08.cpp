@@ -9,7 +9,7 @@
 #include "frame/controls/TWqStatusBar.h"
 #include "frame/entry/PravoVstupu.h"
 #include "frame/messages/Zpravy.h"
-#include "masterdata/CIS/PravidlaCiselniku.h"
+#include "masterdata/logic/PravidlaCiselniku.h"
 #include "services/Opravneni.h"
 
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "orders/ZAK/ImportListModel.h"
 
 #include "core/Cisla.h"
-#include "frame/output/NumberMask.h"
+#include "core/NumberMask.h"
 
 #include <cmath>
 

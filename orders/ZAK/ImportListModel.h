@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/pattern/ColumnTableModel.h"
-#include "orders/ZAK/ItemImport.h"
+#include "orders/logic/ItemImport.h"
 
 // The product list of the import: code, name, the two marks (drawn as check
 // images by the window) and the quantity, which alone may be typed over.

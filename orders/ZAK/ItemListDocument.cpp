@@ -4,7 +4,7 @@
 #include "db/Parametry.h"
 #include "db/Vyhledavani.h"
 #include "frame/messages/QZ_U_SYS00.h"
-#include "frame/output/NumberMask.h"
+#include "core/NumberMask.h"
 #include "frame/output/PrintServices.h"
 #include "frame/output/Word.h"
 #include "frame/output/WordTableRows.h"

@@ -1,6 +1,6 @@
 #include "orders/ZAK/ItemListReport.h"
 
-#include "frame/output/NumberMask.h"
+#include "core/NumberMask.h"
 
 VystupSestavy itemListReport(const QString &kod, int zakazka, const QString &nazev, const ItemListPrint &tisk)
 {

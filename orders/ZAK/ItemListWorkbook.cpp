@@ -1,7 +1,7 @@
 #include "orders/ZAK/ItemListWorkbook.h"
 
-#include "frame/output/XlsxTemplate.h"
-#include "orders/ZAK/OrderFileName.h"
+#include "output/XlsxTemplate.h"
+#include "orders/logic/OrderFileName.h"
 
 namespace
 {

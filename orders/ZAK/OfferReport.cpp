@@ -1,6 +1,6 @@
 #include "orders/ZAK/OfferReport.h"
 
-#include "frame/output/RecapText.h"
+#include "output/RecapText.h"
 #include "services/DocumentPlaceholders.h"
 
 namespace

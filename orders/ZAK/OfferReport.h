@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/pattern/ReportWindowPattern.h"
-#include "orders/ZAK/OfferSource.h"
+#include "orders/logic/OfferSource.h"
 
 // The own firm with its bank (DOD_ICO, DOD_drc … DOD_email, DOD_nazban,
 // DOD_ucban, DOD_kodban) and the partner (P_ICO, P_DRC, P_nazev1 …

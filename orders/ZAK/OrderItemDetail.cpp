@@ -6,9 +6,9 @@
 #include "db/RowLock.h"
 #include "db/Sql.h"
 #include "db/Tabulky.h"
-#include "frame/output/NumberMask.h"
-#include "masterdata/CEN/GroupPrice.h"
-#include "orders/ZAK/OrderProductPrice.h"
+#include "core/NumberMask.h"
+#include "masterdata/logic/GroupPrice.h"
+#include "orders/logic/OrderProductPrice.h"
 #include "records/TCenik.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "orders/ZAK/OrderItemsModel.h"
 
 #include "core/Datumy.h"
-#include "frame/output/NumberMask.h"
-#include "orders/ZAK/OrderItems.h"
+#include "core/NumberMask.h"
+#include "orders/logic/OrderItems.h"
 
 #include <QBrush>
 #include <QFont>

@@ -2,7 +2,7 @@
 
 #include "core/Cisla.h"
 #include "db/Tabulky.h"
-#include "orders/ZAK/ChoiceKeys.h"
+#include "orders/logic/ChoiceKeys.h"
 
 namespace
 {

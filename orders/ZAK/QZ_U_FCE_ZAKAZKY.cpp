@@ -3,8 +3,8 @@
 #include "core/SouborVeSlozce.h"
 #include "core/VelorError.h"
 #include "frame/messages/Zpravy.h"
-#include "orders/ZAK/OrderItems.h"
-#include "orders/ZAK/OrderItemsXml.h"
+#include "orders/logic/OrderItems.h"
+#include "orders/logic/OrderItemsXml.h"
 
 #include <QApplication>
 #include <QDir>

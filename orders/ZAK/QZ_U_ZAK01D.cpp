@@ -15,7 +15,7 @@
 #include "frame/pickers/VyberyZPrehledu.h"
 #include "masterdata/ADR/DiscountGroup.h"
 #include "orders/VstupyOrders.h"
-#include "orders/ZAK/OrderHeaderSave.h"
+#include "orders/logic/OrderHeaderSave.h"
 #include "orders/ZAK/QZ_U_ZAK01.h"
 
 #include <QEvent>

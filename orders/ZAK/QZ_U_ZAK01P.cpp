@@ -8,7 +8,7 @@
 #include "frame/controls/TWqEdit.h"
 #include "frame/entry/UschovaneOkno.h"
 #include "frame/messages/Zpravy.h"
-#include "frame/output/NumberMask.h"
+#include "core/NumberMask.h"
 #include "orders/ZAK/OrderListQuery.h"
 
 #include <QHBoxLayout>

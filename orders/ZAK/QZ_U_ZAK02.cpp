@@ -20,7 +20,7 @@
 #include "frame/settings/QZ_U_SYS02.h"
 #include "orders/VstupyOrders.h"
 #include "orders/ZAK/ChoiceActions.h"
-#include "orders/ZAK/DocumentationFolder.h"
+#include "orders/logic/DocumentationFolder.h"
 #include "orders/ZAK/OrderItemsModel.h"
 #include "services/Meny.h"
 #include "services/Opravneni.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "orders/ZAK/OrderItems.h"
+#include "orders/logic/OrderItems.h"
 #include "records/QZ_U_DATA_Typy.h"
 
 #include <QDialog>

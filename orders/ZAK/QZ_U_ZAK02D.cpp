@@ -18,7 +18,7 @@
 #include "masterdata/CEN/QZ_U_CEN01D.h"
 #include "orders/VstupyOrders.h"
 #include "orders/ZAK/OrderItemDetail.h"
-#include "orders/ZAK/OrderItems.h"
+#include "orders/logic/OrderItems.h"
 #include "records/TCenik.h"
 #include "services/stock/SkladZbozi.h"
 

@@ -6,8 +6,8 @@
 #include "frame/controls/TWqStatusBar.h"
 #include "frame/messages/Zpravy.h"
 #include "frame/pickers/VyberyZPrehledu.h"
-#include "orders/ZAK/ItemCopy.h"
-#include "orders/ZAK/OrderItems.h"
+#include "orders/logic/ItemCopy.h"
+#include "orders/logic/OrderItems.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

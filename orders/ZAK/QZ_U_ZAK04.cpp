@@ -14,7 +14,7 @@
 #include "frame/pickers/VyberyZPrehledu.h"
 #include "frame/settings/NastaveniOken.h"
 #include "orders/ZAK/ImportListModel.h"
-#include "orders/ZAK/OrderItems.h"
+#include "orders/logic/OrderItems.h"
 
 #include <QAction>
 #include <QSignalBlocker>

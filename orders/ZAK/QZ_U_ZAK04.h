@@ -1,6 +1,6 @@
 #pragma once
 
-#include "orders/ZAK/ItemImport.h"
+#include "orders/logic/ItemImport.h"
 
 #include <QDialog>
 #include <vector>

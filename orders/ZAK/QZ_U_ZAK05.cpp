@@ -14,11 +14,11 @@
 #include "frame/pattern/ColumnTableModel.h"
 #include "frame/pickers/QZ_U_SYS20.h"
 #include "frame/settings/NastaveniOken.h"
-#include "orders/ZAK/OfferDocument.h"
+#include "orders/logic/OfferDocument.h"
 #include "orders/ZAK/OfferPrintChoice.h"
 #include "orders/ZAK/OfferReport.h"
-#include "orders/ZAK/OfferSource.h"
-#include "orders/ZAK/OrderItems.h"
+#include "orders/logic/OfferSource.h"
+#include "orders/logic/OrderItems.h"
 #include "services/Meny.h"
 
 #include <QAction>

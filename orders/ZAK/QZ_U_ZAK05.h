@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/pickers/SeznamKVyberu.h"
-#include "orders/ZAK/OfferRecap.h"
+#include "orders/logic/OfferRecap.h"
 #include "records/TPolozkyMD.h"
 
 #include <QDialog>

@@ -13,8 +13,8 @@
 #include "frame/pickers/VyberyZPrehledu.h"
 #include "frame/settings/NastaveniOken.h"
 #include "orders/ZAK/OfferPrintChoice.h"
-#include "orders/ZAK/OrderItems.h"
-#include "orders/ZAK/PurchaseOrderDocument.h"
+#include "orders/logic/OrderItems.h"
+#include "orders/logic/PurchaseOrderDocument.h"
 #include "orders/ZAK/PurchaseOrderReport.h"
 
 #include <QAction>

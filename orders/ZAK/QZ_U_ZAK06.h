@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/pickers/SeznamKVyberu.h"
-#include "orders/ZAK/PurchaseOrderLines.h"
+#include "orders/logic/PurchaseOrderLines.h"
 
 #include <QDialog>
 #include <vector>

@@ -7,13 +7,13 @@
 #include "frame/entry/PravoVstupu.h"
 #include "frame/messages/Zpravy.h"
 #include "frame/output/Word.h"
-#include "frame/output/XlsxTemplate.h"
+#include "output/XlsxTemplate.h"
 #include "frame/pickers/QZ_U_SYS20.h"
 #include "orders/ZAK/ItemListDocument.h"
 #include "orders/ZAK/ItemListReport.h"
 #include "orders/ZAK/ItemListWorkbook.h"
 #include "orders/ZAK/OfferPrintChoice.h"
-#include "orders/ZAK/OrderItems.h"
+#include "orders/logic/OrderItems.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "orders/ZAK/OrderVatChange.h"
+#include "orders/logic/OrderVatChange.h"
 
 #include <QDialog>
 

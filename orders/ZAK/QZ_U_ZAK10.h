@@ -1,6 +1,6 @@
 #pragma once
 
-#include "orders/ZAK/OrderItemReplacement.h"
+#include "orders/logic/OrderItemReplacement.h"
 
 #include <QDialog>
 

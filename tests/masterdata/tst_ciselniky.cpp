@@ -16,7 +16,7 @@
 #include "frame/pickers/VyberyZPrehledu.h"
 #include "frame/shell/RegistraceFrame.h"
 #include "masterdata/CIS/CilCiselniku.h"
-#include "masterdata/CIS/PravidlaCiselniku.h"
+#include "masterdata/logic/PravidlaCiselniku.h"
 #include "masterdata/CIS/QZ_U_CIS00.h"
 #include "masterdata/CIS/QZ_U_CIS99.h"
 #include "masterdata/SYS/QZ_U_SYS08.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "frame/output/QZ_U_Rep02.h"
-#include "frame/output/ReportDocument.h"
-#include "frame/output/ReportPageFile.h"
+#include "output/ReportDocument.h"
+#include "output/ReportPageFile.h"
 
 #include <QAction>
 #include <QApplication>

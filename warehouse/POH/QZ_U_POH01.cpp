@@ -27,7 +27,7 @@
 #include "frame/settings/QZ_U_SYS02.h"
 #include "services/Meny.h"
 #include "services/Opravneni.h"
-#include "warehouse/POH/IssueCancellation.h"
+#include "warehouse/logic/IssueCancellation.h"
 #include "warehouse/POH/SupplierDocument.h"
 #include "warehouse/POP/QZ_U_POP09.h"
 #include "warehouse/STA/QZ_U_STA07.h"

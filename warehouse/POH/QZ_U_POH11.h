@@ -1,6 +1,6 @@
 #pragma once
 
-#include "warehouse/POH/ReceiptSlips.h"
+#include "warehouse/logic/ReceiptSlips.h"
 
 #include <QDialog>
 #include <vector>

@@ -2,9 +2,9 @@
 
 #include "db/Session.h"
 #include "frame/entry/PravoVstupu.h"
-#include "warehouse/POH/ProductionPricePass.h"
-#include "warehouse/POH/RepricingPeriod.h"
-#include "warehouse/POH/RepricingRun.h"
+#include "warehouse/logic/ProductionPricePass.h"
+#include "warehouse/logic/RepricingPeriod.h"
+#include "warehouse/logic/RepricingRun.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "core/VelorError.h"
 #include "db/Vyhledavani.h"
 #include "frame/messages/Zpravy.h"
-#include "frame/output/NumberMask.h"
+#include "core/NumberMask.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

@@ -5,7 +5,7 @@
 #include "db/Vyhledavani.h"
 #include "frame/messages/Zpravy.h"
 #include "services/stock/SkladZbozi.h"
-#include "warehouse/STA/ReceiptLinePrices.h"
+#include "warehouse/logic/ReceiptLinePrices.h"
 #include "warehouse/STA/StockLineQuestion.h"
 
 #include <algorithm>

@@ -21,7 +21,7 @@
 #include "frame/settings/NastaveniOken.h"
 #include "frame/settings/QZ_U_SYS02.h"
 #include "services/Meny.h"
-#include "warehouse/STA/StockCardDeletion.h"
+#include "warehouse/logic/StockCardDeletion.h"
 #include "warehouse/VstupyWarehouse.h"
 
 #include <QAction>

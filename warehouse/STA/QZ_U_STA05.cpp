@@ -4,7 +4,7 @@
 #include "frame/entry/VstupyFrame.h"
 #include "services/stock/StockDocumentPosting.h"
 #include "warehouse/STA/QZ_U_STA05D.h"
-#include "warehouse/STA/ReceiptPosting.h"
+#include "warehouse/logic/ReceiptPosting.h"
 
 TQZ_F_STA05::TQZ_F_STA05(QWidget *parent)
     : StockDocumentWindow(parent, QStringLiteral("STA05"), QStringLiteral("Příjem na sklad"))

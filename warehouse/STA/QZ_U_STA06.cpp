@@ -18,10 +18,10 @@
 #include "frame/settings/QZ_U_SYS02.h"
 #include "services/Opravneni.h"
 #include "services/stock/StockDocumentPosting.h"
-#include "warehouse/STA/SupplierInvoiceFileImport.h"
+#include "warehouse/logic/SupplierInvoiceFileImport.h"
 #include "warehouse/STA/SupplierInvoiceListQuery.h"
-#include "warehouse/STA/SupplierInvoicePosting.h"
-#include "warehouse/STA/SupplierInvoiceStore.h"
+#include "warehouse/logic/SupplierInvoicePosting.h"
+#include "warehouse/logic/SupplierInvoiceStore.h"
 #include "warehouse/VstupyWarehouse.h"
 
 #include <QAction>

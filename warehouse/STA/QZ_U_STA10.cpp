@@ -18,7 +18,7 @@
 #include "frame/pickers/VyberStrediska.h"
 #include "frame/pickers/VyberyZPrehledu.h"
 #include "services/Opravneni.h"
-#include "warehouse/STA/IssuePosting.h"
+#include "warehouse/logic/IssuePosting.h"
 #include "warehouse/STA/QZ_U_STA10D.h"
 #include "warehouse/STA/StockLineFields.h"
 

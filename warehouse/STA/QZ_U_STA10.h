@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/pickers/SeznamKVyberu.h"
-#include "warehouse/STA/IssueHeaderCheck.h"
+#include "warehouse/logic/IssueHeaderCheck.h"
 #include "warehouse/STA/StockDocumentWindow.h"
 
 class QGroupBox;

@@ -9,7 +9,7 @@
 #include "frame/messages/Zpravy.h"
 #include "frame/pickers/VyberyZPrehledu.h"
 #include "warehouse/STA/QZ_U_STA10.h"
-#include "warehouse/STA/ReceiptLinePrices.h"
+#include "warehouse/logic/ReceiptLinePrices.h"
 #include "warehouse/STA/StockLineFields.h"
 
 #include <QApplication>

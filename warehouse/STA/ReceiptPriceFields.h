@@ -1,6 +1,6 @@
 #pragma once
 
-#include "warehouse/STA/ReceiptLinePrices.h"
+#include "warehouse/logic/ReceiptLinePrices.h"
 
 #include <QString>
 #include <optional>

@@ -9,7 +9,7 @@
 #include "frame/messages/QZ_U_SYS00.h"
 #include "frame/messages/Zpravy.h"
 #include "frame/output/Napoveda.h"
-#include "frame/output/NumberMask.h"
+#include "core/NumberMask.h"
 #include "frame/pattern/AkceOkna.h"
 #include "frame/pattern/MrizkaOkna.h"
 #include "frame/settings/NastaveniOken.h"

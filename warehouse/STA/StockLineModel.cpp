@@ -1,6 +1,6 @@
 #include "warehouse/STA/StockLineModel.h"
 
-#include "frame/output/NumberMask.h"
+#include "core/NumberMask.h"
 
 namespace
 {

@@ -4,7 +4,7 @@
 #include "db/Dialect.h"
 #include "db/Sql.h"
 #include "db/Tabulky.h"
-#include "frame/output/NumberMask.h"
+#include "core/NumberMask.h"
 #include "masterdata/CEN/DotazVyberuCeniku.h"
 #include "services/Opravneni.h"
 

@@ -6,8 +6,8 @@
 #include "db/Sql.h"
 #include "db/Tabulky.h"
 #include "db/Vyhledavani.h"
-#include "frame/output/NumberMask.h"
-#include "frame/pattern/PriceListJoin.h"
+#include "core/NumberMask.h"
+#include "services/PriceListJoin.h"
 #include "records/TPohyby.h"
 #include "services/stock/VsechnyRadky.h"
 

@@ -1,5 +1,5 @@
-#include "admin/CIS/KontrolaRozsahuStredisek.h"
-#include "admin/CIS/PravidlaSkupin.h"
+#include "admin/logic/KontrolaRozsahuStredisek.h"
+#include "admin/logic/PravidlaSkupin.h"
 #include "admin/CIS/QZ_U_CIS13.h"
 #include "admin/CIS/QZ_U_CIS13D.h"
 #include "admin/CIS/QZ_U_CIS14.h"

@@ -1,7 +1,7 @@
 #include "admin/CIS/PravidlaUzivatelu.h"
 #include "admin/CIS/QZ_U_CIS12.h"
 #include "admin/CIS/QZ_U_CIS12D.h"
-#include "admin/CIS/UlozeniUzivatele.h"
+#include "admin/logic/UlozeniUzivatele.h"
 #include "admin/VstupyAdmin.h"
 #include "db/Loginy.h"
 #include "db/QZ_U_DATA.h"

@@ -1,5 +1,5 @@
-#include "admin/SYS/KatalogParametru.h"
-#include "admin/SYS/PravidlaParametru.h"
+#include "admin/logic/KatalogParametru.h"
+#include "admin/logic/PravidlaParametru.h"
 #include "admin/SYS/QZ_U_SYS051.h"
 #include "core/VelorError.h"
 #include "db/Connections.h"

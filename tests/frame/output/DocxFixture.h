@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/output/DocxPackage.h"
+#include "output/DocxPackage.h"
 
 #include <QByteArray>
 #include <QFile>

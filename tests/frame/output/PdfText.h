@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/output/LibreOffice.h"
+#include "output/LibreOffice.h"
 
 #include <QProcess>
 #include <QStandardPaths>

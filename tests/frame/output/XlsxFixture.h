@@ -1,7 +1,7 @@
 #pragma once
 
-#include "frame/output/DocxPackage.h"
-#include "frame/output/ZipArchivu.h"
+#include "output/DocxPackage.h"
+#include "output/ZipArchivu.h"
 
 #include <QByteArray>
 #include <QMap>

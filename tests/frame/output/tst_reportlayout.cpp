@@ -1,8 +1,8 @@
 #include "core/Money.h"
 #include "core/VelorError.h"
-#include "frame/output/ReportDocument.h"
-#include "frame/output/ReportLayout.h"
-#include "frame/output/ReportLayouter.h"
+#include "output/ReportDocument.h"
+#include "output/ReportLayout.h"
+#include "output/ReportLayouter.h"
 
 #include <QTest>
 

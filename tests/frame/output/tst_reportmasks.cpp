@@ -1,5 +1,5 @@
 #include "core/Money.h"
-#include "frame/output/NumberMask.h"
+#include "core/NumberMask.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
-#include "frame/output/ReportLayout.h"
-#include "frame/output/ReportLayouter.h"
-#include "frame/output/ReportPainter.h"
-#include "frame/output/RtfWriter.h"
+#include "output/ReportLayout.h"
+#include "output/ReportLayouter.h"
+#include "output/ReportPainter.h"
+#include "output/RtfWriter.h"
 
 #include <QProcess>
 #include <QStandardPaths>

@@ -1,7 +1,7 @@
 #include "frame/output/PreviewNavigation.h"
 #include "frame/output/QZ_U_Rep02.h"
-#include "frame/output/ReportLayout.h"
-#include "frame/output/ReportLayouter.h"
+#include "output/ReportLayout.h"
+#include "output/ReportLayouter.h"
 
 #include <QAction>
 #include <QComboBox>

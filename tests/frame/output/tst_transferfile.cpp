@@ -1,6 +1,6 @@
 #include "core/VelorError.h"
-#include "frame/output/FixedWidth.h"
-#include "frame/output/TransferFile.h"
+#include "output/FixedWidth.h"
+#include "output/TransferFile.h"
 
 #include <QFile>
 #include <QLocale>

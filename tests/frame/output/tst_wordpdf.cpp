@@ -1,6 +1,6 @@
 #include "DocxFixture.h"
 #include "PdfText.h"
-#include "frame/output/LibreOffice.h"
+#include "output/LibreOffice.h"
 #include "frame/output/PrintServices.h"
 #include "frame/output/Word.h"
 

@@ -1,7 +1,7 @@
 #include "XlsxFixture.h"
 #include "core/VelorError.h"
-#include "frame/output/XlsxReferences.h"
-#include "frame/output/XlsxTemplate.h"
+#include "output/XlsxReferences.h"
+#include "output/XlsxTemplate.h"
 
 #include <QDir>
 #include <QTemporaryDir>

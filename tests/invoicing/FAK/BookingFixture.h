@@ -4,7 +4,7 @@
 #include "db/Session.h"
 #include "db/Sql.h"
 #include "invoicing/FAK/InvoiceBooking.h"
-#include "invoicing/FAK/InvoiceComputation.h"
+#include "invoicing/logic/InvoiceComputation.h"
 
 #include <QSqlQuery>
 #include <QStringList>

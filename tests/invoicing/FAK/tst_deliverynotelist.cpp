@@ -3,7 +3,7 @@
 #include "frame/controls/TWqCurrencyEdit.h"
 #include "frame/controls/TWqEdit.h"
 #include "invoicing/FAK/DeliveryNoteListQuery.h"
-#include "invoicing/FAK/DeliveryNotePayment.h"
+#include "invoicing/logic/DeliveryNotePayment.h"
 #include "invoicing/FAK/QZ_U_FAK01.h"
 #include "records/TDodlist.h"
 #include "tests/support/TestDatabase.h"

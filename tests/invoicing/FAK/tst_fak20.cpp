@@ -5,7 +5,7 @@
 #include "db/Tabulky.h"
 #include "frame/controls/TWqDBGrid.h"
 #include "frame/controls/TWqStatusBar.h"
-#include "invoicing/FAK/InvoiceLineOrder.h"
+#include "invoicing/logic/InvoiceLineOrder.h"
 #include "invoicing/FAK/QZ_U_FAK20.h"
 #include "invoicing/VstupyInvoicing.h"
 #include "records/TPolozkyMD.h"

@@ -1,5 +1,5 @@
 #include "core/VelorError.h"
-#include "invoicing/FAK/InvoiceComputation.h"
+#include "invoicing/logic/InvoiceComputation.h"
 
 #include <QTest>
 

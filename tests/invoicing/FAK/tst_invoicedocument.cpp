@@ -3,7 +3,7 @@
 #include "db/QZ_U_DATA.h"
 #include "db/Session.h"
 #include "db/Sql.h"
-#include "frame/output/LibreOffice.h"
+#include "output/LibreOffice.h"
 #include "frame/output/PrintServices.h"
 #include "frame/output/Word.h"
 #include "invoicing/FAK/InvoiceDocument.h"

@@ -1,4 +1,4 @@
-#include "invoicing/FAK/InvoiceHeaderDates.h"
+#include "invoicing/logic/InvoiceHeaderDates.h"
 
 #include <QTest>
 

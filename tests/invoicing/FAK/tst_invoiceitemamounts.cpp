@@ -1,4 +1,4 @@
-#include "invoicing/FAK/InvoiceItemAmounts.h"
+#include "invoicing/logic/InvoiceItemAmounts.h"
 #include "records/TCenik.h"
 #include "records/TFakturaDetail.h"
 

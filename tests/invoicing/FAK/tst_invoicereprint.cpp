@@ -6,7 +6,7 @@
 #include "frame/controls/TWqCurrencyEdit.h"
 #include "frame/controls/TWqStatusBar.h"
 #include "frame/entry/UschovaneOkno.h"
-#include "frame/output/LibreOffice.h"
+#include "output/LibreOffice.h"
 #include "frame/output/QZ_U_FCE_REP.h"
 #include "frame/output/QZ_U_Rep02.h"
 #include "frame/output/Word.h"

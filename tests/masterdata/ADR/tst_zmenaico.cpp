@@ -3,7 +3,7 @@
 #include "frame/controls/TWqCurrencyEdit.h"
 #include "frame/controls/TWqEdit.h"
 #include "frame/controls/TWqStatusBar.h"
-#include "masterdata/ADR/IcoChange.h"
+#include "masterdata/logic/IcoChange.h"
 #include "masterdata/ADR/QZ_U_ADR02.h"
 #include "tests/masterdata/ADR/PartnerFixture.h"
 #include "tests/support/CiziZamek.h"

@@ -5,7 +5,7 @@
 #include "frame/controls/TWqDBGrid.h"
 #include "frame/controls/TWqEdit.h"
 #include "frame/output/QZ_U_Rep02.h"
-#include "frame/output/ReportPageFile.h"
+#include "output/ReportPageFile.h"
 #include "frame/settings/NastaveniOken.h"
 #include "masterdata/CEN/QZ_U_CEN01.h"
 #include "masterdata/CEN/QZ_U_CEN01D.h"

@@ -1,7 +1,7 @@
 #include "db/Dialect.h"
 #include "masterdata/CEN/DotazVyberuCeniku.h"
-#include "masterdata/CEN/GroupPrice.h"
-#include "masterdata/CEN/PravidlaCeniku.h"
+#include "masterdata/logic/GroupPrice.h"
+#include "masterdata/logic/PravidlaCeniku.h"
 #include "masterdata/CEN/SeznamCeniku.h"
 #include "records/TCenik.h"
 

@@ -1,6 +1,6 @@
 #include "core/VelorError.h"
-#include "frame/output/TransferFile.h"
-#include "masterdata/CEN/PriceListLine.h"
+#include "output/TransferFile.h"
+#include "masterdata/logic/PriceListLine.h"
 
 #include <QTest>
 

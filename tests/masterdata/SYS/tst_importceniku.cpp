@@ -6,7 +6,7 @@
 #include "frame/controls/TWqStatusBar.h"
 #include "frame/entry/VstupyFrame.h"
 #include "masterdata/SYS/QZ_U_SYS04.h"
-#include "masterdata/SYS/SupplierPriceImport.h"
+#include "masterdata/logic/SupplierPriceImport.h"
 #include "records/TCenik.h"
 #include "records/TPartner.h"
 #include "tests/masterdata/SYS/TableFixtures.h"

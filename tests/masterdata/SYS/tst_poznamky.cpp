@@ -6,7 +6,7 @@
 #include "frame/entry/UschovaneOkno.h"
 #include "frame/entry/VstupyFrame.h"
 #include "frame/output/QZ_U_Rep02.h"
-#include "frame/output/ReportPageFile.h"
+#include "output/ReportPageFile.h"
 #include "masterdata/SYS/QZ_U_SYS10.h"
 #include "records/TPartner.h"
 #include "records/TZakazky.h"

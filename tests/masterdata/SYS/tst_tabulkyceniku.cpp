@@ -1,7 +1,7 @@
 #include "core/VelorError.h"
-#include "masterdata/SYS/SupplierPriceImport.h"
-#include "masterdata/SYS/SupplierPriceSource.h"
-#include "masterdata/SYS/TableFile.h"
+#include "masterdata/logic/SupplierPriceImport.h"
+#include "masterdata/logic/SupplierPriceSource.h"
+#include "masterdata/logic/TableFile.h"
 #include "tests/masterdata/SYS/TableFixtures.h"
 
 #include <QStringEncoder>

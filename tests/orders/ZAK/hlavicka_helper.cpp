@@ -5,7 +5,7 @@
 
 #include "core/VelorError.h"
 #include "db/QZ_U_DATA.h"
-#include "orders/ZAK/OrderHeaderSave.h"
+#include "orders/logic/OrderHeaderSave.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
-#include "orders/ZAK/OrderItems.h"
-#include "orders/ZAK/PowerBalance.h"
+#include "orders/logic/OrderItems.h"
+#include "orders/logic/PowerBalance.h"
 #include "records/TPolozkyMD.h"
 
 #include <QTest>

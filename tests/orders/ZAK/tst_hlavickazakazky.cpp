@@ -5,7 +5,7 @@
 #include "frame/controls/TWqEdit.h"
 #include "masterdata/ADR/DiscountGroup.h"
 #include "orders/VstupyOrders.h"
-#include "orders/ZAK/OrderHeaderSave.h"
+#include "orders/logic/OrderHeaderSave.h"
 #include "orders/ZAK/QZ_U_ZAK01.h"
 #include "orders/ZAK/QZ_U_ZAK01D.h"
 #include "tests/orders/ZAK/OrderFixture.h"

@@ -1,7 +1,7 @@
 #include "frame/pickers/SeznamKVyberu.h"
 #include "orders/ZAK/ItemListRows.h"
 #include "orders/ZAK/OfferPrintChoice.h"
-#include "orders/ZAK/PurchaseOrderLines.h"
+#include "orders/logic/PurchaseOrderLines.h"
 #include "records/TPolozkyMD.h"
 
 #include <QTest>

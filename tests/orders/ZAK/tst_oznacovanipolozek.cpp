@@ -2,7 +2,7 @@
 #include "frame/controls/TWqStatusBar.h"
 #include "frame/entry/VstupyFrame.h"
 #include "orders/VstupyOrders.h"
-#include "orders/ZAK/ItemMarking.h"
+#include "orders/logic/ItemMarking.h"
 #include "orders/ZAK/OrderItemsModel.h"
 #include "orders/ZAK/QZ_U_ZAK02.h"
 #include "tests/orders/ZAK/ItemTreeFixture.h"

@@ -12,7 +12,7 @@
 #include "masterdata/CEN/QZ_U_CEN01D.h"
 #include "orders/VstupyOrders.h"
 #include "orders/ZAK/OrderItemDetail.h"
-#include "orders/ZAK/OrderItems.h"
+#include "orders/logic/OrderItems.h"
 #include "orders/ZAK/QZ_U_ZAK02D.h"
 #include "records/TCenik.h"
 #include "tests/orders/ZAK/OrderFixture.h"

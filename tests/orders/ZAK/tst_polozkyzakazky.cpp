@@ -1,5 +1,5 @@
 #include "core/VelorError.h"
-#include "orders/ZAK/OrderItems.h"
+#include "orders/logic/OrderItems.h"
 #include "tests/orders/ZAK/ItemTreeFixture.h"
 #include "tests/orders/ZAK/OrderFixture.h"
 #include "tests/support/TestDatabase.h"

@@ -1,6 +1,6 @@
 #include "core/TextCodec.h"
-#include "orders/ZAK/OrderItems.h"
-#include "orders/ZAK/OrderItemsXml.h"
+#include "orders/logic/OrderItems.h"
+#include "orders/logic/OrderItemsXml.h"
 #include "orders/ZAK/QZ_U_FCE_ZAKAZKY.h"
 #include "tests/support/ScriptedMessages.h"
 

@@ -13,12 +13,12 @@
 #include "tests/support/TestDatabase.h"
 #include "tests/support/UzivatelTestu.h"
 #include "tests/warehouse/MovementFixture.h"
-#include "warehouse/POH/ProductionPricePass.h"
+#include "warehouse/logic/ProductionPricePass.h"
 #include "warehouse/POH/QZ_U_POH10.h"
 #include "warehouse/POH/QZ_U_POH11.h"
-#include "warehouse/POH/ReceiptRevaluation.h"
-#include "warehouse/POH/RepricingPeriod.h"
-#include "warehouse/POH/StockRepricingPass.h"
+#include "warehouse/logic/ReceiptRevaluation.h"
+#include "warehouse/logic/RepricingPeriod.h"
+#include "warehouse/logic/StockRepricingPass.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

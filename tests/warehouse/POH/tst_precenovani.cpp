@@ -1,7 +1,7 @@
 #include "core/VelorError.h"
-#include "warehouse/POH/ProductionPriceRevaluation.h"
-#include "warehouse/POH/ReceiptReplay.h"
-#include "warehouse/POH/StockRepricing.h"
+#include "warehouse/logic/ProductionPriceRevaluation.h"
+#include "warehouse/logic/ReceiptReplay.h"
+#include "warehouse/logic/StockRepricing.h"
 
 #include <QStringList>
 #include <QTest>

@@ -3,8 +3,8 @@
 #include "core/Money.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
-#include "warehouse/STA/SupplierInvoiceImport.h"
-#include "warehouse/STA/SupplierInvoiceStore.h"
+#include "warehouse/logic/SupplierInvoiceImport.h"
+#include "warehouse/logic/SupplierInvoiceStore.h"
 
 #include <QDateTime>
 #include <QList>

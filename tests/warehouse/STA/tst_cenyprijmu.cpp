@@ -1,4 +1,4 @@
-#include "warehouse/STA/ReceiptLinePrices.h"
+#include "warehouse/logic/ReceiptLinePrices.h"
 
 #include <QTest>
 

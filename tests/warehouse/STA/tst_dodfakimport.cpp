@@ -2,15 +2,15 @@
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
 #include "frame/messages/Zpravy.h"
-#include "frame/output/TransferFile.h"
+#include "output/TransferFile.h"
 #include "frame/shell/Registr.h"
 #include "tests/support/ChybaZapisu.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/warehouse/STA/SupplierInvoiceFixture.h"
-#include "warehouse/STA/SupplierInvoiceFileImport.h"
-#include "warehouse/STA/SupplierInvoiceCsv.h"
-#include "warehouse/STA/SupplierInvoiceImport.h"
+#include "warehouse/logic/SupplierInvoiceFileImport.h"
+#include "warehouse/logic/SupplierInvoiceCsv.h"
+#include "warehouse/logic/SupplierInvoiceImport.h"
 
 #include <QDir>
 #include <QFile>

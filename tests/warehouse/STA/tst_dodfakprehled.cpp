@@ -15,7 +15,7 @@
 #include "tests/warehouse/MovementFixture.h"
 #include "tests/warehouse/STA/SupplierInvoiceFixture.h"
 #include "warehouse/STA/QZ_U_STA06.h"
-#include "warehouse/STA/SupplierInvoicePosting.h"
+#include "warehouse/logic/SupplierInvoicePosting.h"
 #include "warehouse/VstupyWarehouse.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "core/VelorError.h"
-#include "warehouse/STA/SupplierInvoiceCsv.h"
-#include "warehouse/STA/SupplierInvoiceXml.h"
+#include "warehouse/logic/SupplierInvoiceCsv.h"
+#include "warehouse/logic/SupplierInvoiceXml.h"
 
 #include <QRandomGenerator>
 #include <QStringList>

@@ -6,8 +6,8 @@
 #include "tests/warehouse/MovementFixture.h"
 #include "tests/warehouse/STA/StockCardFixture.h"
 #include "tests/warehouse/STA/SupplierInvoiceFixture.h"
-#include "warehouse/STA/SupplierInvoicePosting.h"
-#include "warehouse/STA/SupplierInvoiceStore.h"
+#include "warehouse/logic/SupplierInvoicePosting.h"
+#include "warehouse/logic/SupplierInvoiceStore.h"
 
 #include <QSqlQuery>
 #include <QTest>

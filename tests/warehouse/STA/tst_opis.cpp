@@ -1,5 +1,5 @@
 #include "frame/output/QZ_U_Rep02.h"
-#include "frame/output/ReportPageFile.h"
+#include "output/ReportPageFile.h"
 #include "tests/support/PravaUzivatele.h"
 #include "tests/support/PreviewTexts.h"
 #include "tests/support/ScriptedMessages.h"

@@ -13,7 +13,7 @@
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/UzivatelTestu.h"
-#include "warehouse/STA/IssueHeaderCheck.h"
+#include "warehouse/logic/IssueHeaderCheck.h"
 #include "warehouse/STA/IssueLine.h"
 #include "warehouse/STA/QZ_U_STA01P.h"
 #include "warehouse/STA/QZ_U_STA10.h"

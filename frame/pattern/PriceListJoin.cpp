@@ -1,7 +1,0 @@
-#include "frame/pattern/PriceListJoin.h"
-
-QString priceListJoin(const QString &cenik, const QString &radek)
-{
-    return radek + QStringLiteral(".cvyr = ") + cenik + QStringLiteral(".cvyr and coalesce(") + cenik +
-           QStringLiteral(".skupina, '') <> 'D'");
-}

@@ -1,0 +1,55 @@
+#include "invoicing/logic/InvoiceItemAmounts.h"
+
+#include "core/Rounding.h"
+#include "masterdata/logic/GroupPrice.h"
+#include "records/TCenik.h"
+#include "records/TFakturaDetail.h"
+
+#include <cmath>
+
+namespace
+{
+const QString Zbozi = QStringLiteral("S");
+const QString SlevaCastkou = QStringLiteral("K");
+const QString SlevaProcentem = QStringLiteral("%");
+const QString SkupinaCeny = QStringLiteral("S");
+} // namespace
+
+Money invoiceItemBasePrice(const TCenik &polozka, const QString &typs, double sleva)
+{
+    if (typs.trimmed() != SkupinaCeny)
+        return polozka.kc_prodej;
+    return groupPrice(polozka, static_cast<int>(std::trunc(sleva)));
+}
+
+OfferedAmounts offeredAmounts(const QString &druh, Money zaklad, bool cenaSDph, Money prumernaCenaSkladu)
+{
+    OfferedAmounts nabidka;
+    if (druh == SlevaProcentem)
+        nabidka.mnoz = zaklad.toDouble();
+    else if (druh == SlevaCastkou)
+        nabidka.castka = zaklad;
+    else
+        nabidka.cena = cenaSDph || druh != Zbozi ? zaklad : prumernaCenaSkladu;
+    return nabidka;
+}
+
+Money lineAmount(const QString &druh, Money cena, double mnoz, Money castka, const TFakturaData &polozky,
+                 double dph)
+{
+    if (druh == SlevaCastkou)
+        return castka;
+    if (druh == SlevaProcentem)
+        return Money::fromDouble(
+            TFakturaDetail::DopocitejPolozku(QStringLiteral("CENA"), polozky, dph, mnoz));
+    return cena.timesRounded(mnoz, DesetinyCastky);
+}
+
+Money unitPrice(const QString &druh, Money cena, Money castka, double mnoz)
+{
+    if (druh == SlevaCastkou)
+        return cena;
+    if (mnoz == 0)
+        return Money();
+    return Money::fromLongDouble(RoundTo(castka.toLongDouble() / mnoz, DesetinyCastky));
+}

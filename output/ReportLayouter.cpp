@@ -1,0 +1,413 @@
+#include "output/ReportLayouter.h"
+
+#include "core/Money.h"
+#include "core/VelorError.h"
+#include "core/NumberMask.h"
+#include "output/ReportFont.h"
+#include "output/ReportResources.h"
+
+#include <QFontMetricsF>
+
+namespace {
+
+// Stand-ins for the page number and count until the second pass.
+constexpr char16_t PageToken = u'\xE000';
+constexpr char16_t PageCountToken = u'\xE001';
+constexpr double Epsilon = 1e-6;
+
+struct Stopped {};
+
+// Sums and counts of the rows seen while a scope (the report, a section, a
+// group, the details of one master row) is open.
+struct Scope {
+    struct Sum {
+        Money money;
+        long double number = 0;
+    };
+    QHash<QString, Sum> sums; // "Table.field"
+    QHash<QString, int> counts; // table
+};
+
+class Layouter
+{
+public:
+    Layouter(const ReportLayout &layout, const ReportData &data, const QDate &printDate,
+             const std::function<bool(int)> &progress);
+    ReportDocument run();
+
+private:
+    struct TableData {
+        const LayoutTable *layout = nullptr;
+        const ReportTable *rows = nullptr;
+        QList<int> columns; // per layout field, the column in rows
+        QList<int> numericFields; // indexes of the fields that are summed
+    };
+
+    void prepareTables();
+    void runSection(const LayoutSection &section);
+    void runSubDetail(const LayoutSubDetail &sub, const QVariantList &masterRow, const TableData &master);
+    QString detailKey(const QVariantList &row, const TableData &table, const QStringList &keys) const;
+    void addRow(const QString &table, const QVariantList &row);
+
+    void startPage();
+    void finishPage();
+    void placeBand(const LayoutBand &band);
+    QString resolve(const LayoutItem &item) const;
+    QString resolveReference(const QString &reference, const LayoutItem &item) const;
+    QVariant fieldValue(const QString &table, const QString &field) const;
+    const Scope *scopeWith(const QString &table) const;
+
+    const ReportLayout &m_layout;
+    const ReportData &m_data;
+    QDate m_printDate;
+    const std::function<bool(int)> &m_progress;
+    ReportDocument m_document;
+    QHash<QString, TableData> m_tables;
+    QHash<QString, QHash<QString, QList<qsizetype>>> m_detailIndex; // detail table -> master key -> rows
+    QHash<QString, const QVariantList *> m_current;
+    QList<Scope> m_scopes;
+    const LayoutBand *m_columnHeader = nullptr;
+    double m_y = 0;
+    double m_contentTop = 0;
+    double m_bottom = 0;
+};
+
+QString keyText(const QVariant &value)
+{
+    if (value.metaType() == QMetaType::fromType<Money>())
+        return value.value<Money>().toDecimalText();
+    return value.toString();
+}
+
+Layouter::Layouter(const ReportLayout &layout, const ReportData &data, const QDate &printDate,
+                   const std::function<bool(int)> &progress)
+    : m_layout(layout), m_data(data), m_printDate(printDate), m_progress(progress)
+{
+}
+
+void Layouter::prepareTables()
+{
+    static const ReportTable NoRows;
+    for (const LayoutTable &table : m_layout.tables) {
+        TableData data;
+        data.layout = &table;
+        const auto found = m_data.tables.constFind(table.name);
+        data.rows = found == m_data.tables.cend() ? &NoRows : &found.value();
+        for (qsizetype i = 0; i < table.fields.size(); ++i) {
+            const LayoutField &field = table.fields.at(i);
+            const qsizetype column = data.rows->columnIndex(field.name);
+            if (column < 0 && found != m_data.tables.cend())
+                throw VelorError(QStringLiteral("Data sestavy „%1“: tabulka „%2“ nemá sloupec „%3“.")
+                                     .arg(m_layout.name, table.name, field.name));
+            data.columns.append(static_cast<int>(column));
+            if (field.type == FieldType::Integer || field.type == FieldType::Number || field.type == FieldType::Money)
+                data.numericFields.append(static_cast<int>(i));
+        }
+        m_tables.insert(table.name, data);
+    }
+    for (const LayoutTable &table : m_layout.tables) {
+        if (table.master.isEmpty())
+            continue;
+        const TableData &detail = m_tables[table.name];
+        auto &index = m_detailIndex[table.name];
+        for (qsizetype r = 0; r < detail.rows->rowCount(); ++r)
+            index[detailKey(detail.rows->row(r), detail, table.detailKeys)].append(r);
+    }
+}
+
+QString Layouter::detailKey(const QVariantList &row, const TableData &table, const QStringList &keys) const
+{
+    QString key;
+    for (const QString &name : keys) {
+        for (qsizetype i = 0; i < table.layout->fields.size(); ++i) {
+            if (table.layout->fields.at(i).name == name) {
+                const int column = table.columns.at(i);
+                key += (column < 0 ? QString() : keyText(row.at(column))) + u'\x1F';
+            }
+        }
+    }
+    return key;
+}
+
+void Layouter::addRow(const QString &table, const QVariantList &row)
+{
+    const TableData &data = m_tables[table];
+    for (Scope &scope : m_scopes) {
+        ++scope.counts[table];
+        for (int fieldIndex : data.numericFields) {
+            const int column = data.columns.at(fieldIndex);
+            if (column < 0)
+                continue;
+            const QVariant &value = row.at(column);
+            Scope::Sum &sum = scope.sums[table + u'.' + data.layout->fields.at(fieldIndex).name];
+            if (value.metaType() == QMetaType::fromType<Money>()) {
+                sum.money += value.value<Money>();
+                sum.number += value.value<Money>().toLongDouble();
+            } else {
+                sum.number += value.toDouble();
+                sum.money += Money::fromDouble(value.toDouble());
+            }
+        }
+    }
+}
+
+ReportDocument Layouter::run()
+{
+    initReportResources();
+    prepareTables();
+    const QSizeF sheet = m_layout.sheetSize();
+    m_document.title = m_layout.name;
+    m_document.sheetSize = sheet;
+    m_document.orientation = m_layout.orientation;
+    m_bottom = sheet.height() - m_layout.margins.bottom() - m_layout.pageFooter.height;
+    m_scopes.append(Scope()); // the whole report
+
+    startPage();
+    placeBand(m_layout.title);
+    for (const LayoutSection &section : m_layout.sections)
+        runSection(section);
+    placeBand(m_layout.summary);
+    finishPage();
+
+    // The second pass: page numbers and the page count.
+    const QString count = QString::number(m_document.pages.size());
+    for (qsizetype p = 0; p < m_document.pages.size(); ++p) {
+        const QString number = QString::number(p + 1);
+        for (PlacedItem &item : m_document.pages[p].items) {
+            item.text.replace(QChar(PageToken), number);
+            item.text.replace(QChar(PageCountToken), count);
+        }
+    }
+    return m_document;
+}
+
+void Layouter::runSection(const LayoutSection &section)
+{
+    const TableData &table = m_tables[section.table];
+    if (section.skipWhenEmpty && table.rows->rowCount() == 0)
+        return;
+    m_scopes.append(Scope());
+    m_columnHeader = section.columnHeader.isEmpty() ? nullptr : &section.columnHeader;
+    placeBand(section.columnHeader);
+
+    const qsizetype levels = section.groups.size();
+    const auto closeGroups = [&](qsizetype fromLevel, const QVariantList &lastRow) {
+        m_current[section.table] = &lastRow;
+        for (qsizetype level = levels - 1; level >= fromLevel; --level) {
+            placeBand(section.groups.at(level).footer);
+            m_scopes.removeLast();
+        }
+    };
+    const ReportTable &rows = *table.rows;
+    for (qsizetype r = 0; r < rows.rowCount(); ++r) {
+        const QVariantList &row = rows.row(r);
+        qsizetype changed = 0;
+        if (r > 0) {
+            const QVariantList &previous = rows.row(r - 1);
+            changed = levels;
+            for (qsizetype level = 0; level < levels && changed == levels; ++level) {
+                if (detailKey(row, table, section.groups.at(level).keys)
+                    != detailKey(previous, table, section.groups.at(level).keys))
+                    changed = level;
+            }
+            closeGroups(changed, previous);
+        }
+        m_current[section.table] = &row;
+        for (qsizetype level = changed; level < levels; ++level) {
+            m_scopes.append(Scope());
+            placeBand(section.groups.at(level).header);
+        }
+        addRow(section.table, row);
+        placeBand(section.detail);
+        for (const LayoutSubDetail &sub : section.subDetails)
+            runSubDetail(sub, row, table);
+    }
+    if (rows.rowCount() > 0)
+        closeGroups(0, rows.row(rows.rowCount() - 1));
+    placeBand(section.footer);
+    m_current.remove(section.table);
+    m_scopes.removeLast();
+    m_columnHeader = nullptr;
+}
+
+void Layouter::runSubDetail(const LayoutSubDetail &sub, const QVariantList &masterRow, const TableData &master)
+{
+    const TableData &detail = m_tables[sub.table];
+    const QList<qsizetype> rowIndexes =
+        m_detailIndex.value(sub.table).value(detailKey(masterRow, master, detail.layout->masterKeys));
+    if (rowIndexes.isEmpty())
+        return;
+    m_scopes.append(Scope());
+    placeBand(sub.header);
+    for (qsizetype index : rowIndexes) {
+        const QVariantList &row = detail.rows->row(index);
+        m_current[sub.table] = &row;
+        addRow(sub.table, row);
+        placeBand(sub.detail);
+    }
+    placeBand(sub.footer);
+    m_current.remove(sub.table);
+    m_scopes.removeLast();
+}
+
+void Layouter::startPage()
+{
+    m_document.pages.append(ReportPage());
+    if (m_progress && !m_progress(static_cast<int>(m_document.pages.size())))
+        throw Stopped();
+    m_y = m_layout.margins.top();
+    m_contentTop = m_y;
+    const LayoutBand *columnHeader = m_columnHeader;
+    m_columnHeader = nullptr;
+    placeBand(m_layout.pageHeader);
+    if (columnHeader != nullptr)
+        placeBand(*columnHeader);
+    m_columnHeader = columnHeader;
+    m_contentTop = m_y;
+}
+
+void Layouter::finishPage()
+{
+    m_y = m_bottom;
+    const double bottom = m_bottom;
+    m_bottom = m_document.sheetSize.height(); // the footer itself always fits
+    placeBand(m_layout.pageFooter);
+    m_bottom = bottom;
+}
+
+void Layouter::placeBand(const LayoutBand &band)
+{
+    if (band.isEmpty())
+        return;
+    QStringList texts;
+    QList<double> heights;
+    double height = band.height;
+    for (const LayoutItem &item : band.items) {
+        double itemHeight = item.rect.height();
+        if (item.kind == LayoutItem::Text) {
+            texts.append(resolve(item));
+            if (item.wrap) {
+                const double size = item.fontSize > 0 ? item.fontSize : m_layout.fontSize;
+                itemHeight = std::max(itemHeight, wrappedTextHeight(texts.last(), item.rect.width(), size, item.bold));
+            }
+        } else {
+            texts.append(QString());
+        }
+        heights.append(itemHeight);
+        if (item.kind != LayoutItem::Line)
+            height = std::max(height, item.rect.y() + itemHeight);
+    }
+    if (m_y + height > m_bottom + Epsilon && m_y > m_contentTop + Epsilon) {
+        finishPage();
+        startPage();
+    }
+    ReportPage &page = m_document.pages.last();
+    const QPointF origin(m_layout.margins.left(), m_y);
+    for (qsizetype i = 0; i < band.items.size(); ++i) {
+        const LayoutItem &item = band.items.at(i);
+        PlacedItem placed;
+        placed.kind = static_cast<PlacedItem::Kind>(item.kind);
+        placed.rect = QRectF(item.rect.topLeft() + origin, QSizeF(item.rect.width(), heights.at(i)));
+        if (item.kind == LayoutItem::Line)
+            placed.rect = QRectF(item.rect.topLeft() + origin, item.rect.bottomRight() + origin);
+        placed.text = texts.at(i);
+        placed.fontSize = item.fontSize > 0 ? item.fontSize : m_layout.fontSize;
+        placed.bold = item.bold;
+        placed.alignment = item.alignment;
+        placed.wrap = item.wrap;
+        placed.frame = item.frame;
+        placed.lineWidth = item.lineWidth;
+        page.items.append(placed);
+    }
+    m_y += height;
+}
+
+QString Layouter::resolve(const LayoutItem &item) const
+{
+    QString text;
+    for (const TextPiece &piece : item.pieces)
+        text += piece.reference ? resolveReference(piece.text, item) : piece.text;
+    return text;
+}
+
+const Scope *Layouter::scopeWith(const QString &table) const
+{
+    for (qsizetype i = m_scopes.size() - 1; i >= 0; --i) {
+        if (m_scopes.at(i).counts.contains(table))
+            return &m_scopes.at(i);
+    }
+    return nullptr;
+}
+
+QString Layouter::resolveReference(const QString &reference, const LayoutItem &item) const
+{
+    if (reference == LayoutNames::Page)
+        return QString(QChar(PageToken));
+    if (reference == LayoutNames::PageCount)
+        return QString(QChar(PageCountToken));
+    if (reference == LayoutNames::PrintDate)
+        return NumberMask::formatDate(m_printDate);
+    if (reference.startsWith(LayoutNames::CountPrefix)) {
+        const QString table = reference.mid(LayoutNames::CountPrefix.size());
+        const Scope *scope = scopeWith(table);
+        // A count is a whole number whatever mask the text has.
+        return NumberMask::formatValue(scope == nullptr ? 0 : scope->counts.value(table), QString(),
+                                       item.emptyWhenZero);
+    }
+    if (reference.startsWith(LayoutNames::SumPrefix)) {
+        const QString name = reference.mid(LayoutNames::SumPrefix.size());
+        const qsizetype dot = name.indexOf(u'.');
+        const QString table = name.left(dot);
+        const Scope *scope = scopeWith(table);
+        const Scope::Sum sum = scope == nullptr ? Scope::Sum() : scope->sums.value(name);
+        const bool money = m_layout.table(table)->field(name.mid(dot + 1))->type == FieldType::Money;
+        const QVariant value = money ? QVariant::fromValue(sum.money) : QVariant(static_cast<double>(sum.number));
+        return NumberMask::formatValue(value, item.mask, item.emptyWhenZero);
+    }
+    const qsizetype dot = reference.indexOf(u'.');
+    if (dot < 0)
+        return m_data.parameters.value(reference);
+    return NumberMask::formatValue(fieldValue(reference.left(dot), reference.mid(dot + 1)), item.mask,
+                                   item.emptyWhenZero);
+}
+
+QVariant Layouter::fieldValue(const QString &table, const QString &field) const
+{
+    const QVariantList *row = m_current.value(table);
+    if (row == nullptr)
+        return {};
+    const TableData &data = m_tables.find(table).value();
+    for (qsizetype i = 0; i < data.layout->fields.size(); ++i) {
+        if (data.layout->fields.at(i).name == field) {
+            const int column = data.columns.at(i);
+            return column < 0 ? QVariant() : row->at(column);
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+std::optional<ReportDocument> layOutReport(const ReportLayout &layout, const ReportData &data,
+                                           const QDate &printDate, const std::function<bool(int)> &progress)
+{
+    try {
+        return Layouter(layout, data, printDate, progress).run();
+    } catch (const Stopped &) {
+        return std::nullopt;
+    }
+}
+
+ReportDocument layOutReport(const ReportLayout &layout, const ReportData &data, const QDate &printDate)
+{
+    return *layOutReport(layout, data, printDate, {});
+}
+
+double wrappedTextHeight(const QString &text, double widthMm, double fontSize, bool bold)
+{
+    const QFont font = reportFont(fontSize, bold);
+    const QFontMetricsF metrics(font, &measuringDevice());
+    const double unitsPerMm = MeasuringDpi / 25.4;
+    const QRectF box = metrics.boundingRect(QRectF(0, 0, widthMm * unitsPerMm, 1e7), Qt::TextWordWrap, text);
+    return box.height() / unitsPerMm;
+}

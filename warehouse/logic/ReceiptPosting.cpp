@@ -1,0 +1,26 @@
+#include "warehouse/logic/ReceiptPosting.h"
+
+#include "db/Cislovani.h"
+#include "db/QZ_U_DATA.h"
+#include "frame/messages/PrijemNaSklad.h"
+
+TRec_DodFak HlavickaPrijmu(const TSkladPrijem &veta)
+{
+    TRec_DodFak hlavicka;
+    hlavicka.stredisko = veta.stredisko;
+    hlavicka.pohyb = veta.pohyb;
+    hlavicka.obdobi = veta.obdobi;
+    hlavicka.zakazka = veta.zakazka;
+    hlavicka.ico = veta.d_ico;
+    hlavicka.ORGJ = veta.d_orgj;
+    hlavicka.datum = veta.dat_poh;
+    hlavicka.cisfa = veta.d_doklad;
+    return hlavicka;
+}
+
+int ZapisPrijmu(const TSkladPrijemData &radky, const TSkladPrijem &veta)
+{
+    TRec_DodFak hlavicka = HlavickaPrijmu(veta);
+    hlavicka.doklad = CisloKUlozeni(TQZ_F_DATA::instance().Connection(), CiselnaRada::Doklad, 0);
+    return ZapisPrijmuNaSklad(radky, hlavicka, QStringLiteral("doklad")) ? hlavicka.doklad : 0;
+}

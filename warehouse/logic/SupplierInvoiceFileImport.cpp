@@ -1,0 +1,115 @@
+#include "warehouse/logic/SupplierInvoiceFileImport.h"
+
+#include "core/VelorError.h"
+#include "frame/messages/Zpravy.h"
+#include "output/TransferFile.h"
+#include "frame/shell/Registr.h"
+#include "warehouse/logic/SupplierInvoiceCsv.h"
+#include "warehouse/logic/SupplierInvoiceImport.h"
+#include "warehouse/logic/SupplierInvoiceXml.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <optional>
+
+namespace
+{
+const QString ChybaDat = QStringLiteral("Chyba dat");
+const QString RegistrCesta = QStringLiteral("DodFakCesta");
+
+// The bytes of the file; VelorError when it cannot be read or is too large.
+QByteArray obsahSouboru(const QString &cesta)
+{
+    QFile soubor(cesta);
+    if (!soubor.open(QIODevice::ReadOnly))
+        throw VelorError(soubor.errorString());
+    if (soubor.size() > NejvetsiSouborDodFak)
+        throw VelorError(QStringLiteral("Soubor je větší než %1 MB.").arg(NejvetsiSouborDodFak / 1024 / 1024));
+    const QByteArray data = soubor.readAll();
+    if (soubor.error() != QFileDevice::NoError)
+        throw VelorError(soubor.errorString());
+    return data;
+}
+
+// Stores the lines; a failure shows "Chyba dat" with the reason.
+bool uloz(const QString &cesta, TRec_DodFak &hlavicka, std::vector<TRec_DodFakPol> radky)
+{
+    try {
+        UlozImportDodFak(hlavicka, std::move(radky));
+    } catch (const VelorError &chyba) {
+        ukazChybuOperace(ChybaDat, chyba);
+        return false;
+    }
+    Registr::ZapisDoRegistru(QFileInfo(cesta).absolutePath(), RegistrCesta);
+    return true;
+}
+} // namespace
+
+bool ImportCSV(const QString &cesta, TRec_DodFak &hlavicka, bool prvniRadekNadpis)
+{
+    QByteArray data;
+    try {
+        data = obsahSouboru(cesta);
+    } catch (const VelorError &) {
+        ChybovaZprava(ChybaOtevreniSouboru);
+        return false;
+    }
+    std::vector<TRec_DodFakPol> radky;
+    try {
+        radky = RadkyDodFakZCsv(data, prvniRadekNadpis);
+    } catch (const VelorError &chyba) {
+        ukazChybuOperace(ChybaDat, chyba);
+        return false;
+    }
+    return uloz(cesta, hlavicka, std::move(radky));
+}
+
+bool ImportXML(const QString &cesta, TRec_DodFak &hlavicka)
+{
+    DokumentDodFak dokument;
+    try {
+        dokument = NactiDokumentDodFak(obsahSouboru(cesta));
+    } catch (const VelorError &chyba) {
+        ukazZpravu({QStringLiteral("Import vstupního souboru"),
+                    QStringLiteral("Při pokusu o import vstupního souboru došlo k chybě!\n\n") + chyba.zprava(),
+                    QMessageBox::Critical});
+        return false;
+    }
+    std::vector<TRec_DodFakPol> radky;
+    try {
+        radky = RadkyDodFakZXml(dokument);
+    } catch (const VelorError &chyba) {
+        ukazChybuOperace(ChybaDat, chyba);
+        return false;
+    }
+    return uloz(cesta, hlavicka, std::move(radky));
+}
+
+bool ImportSouboruDodFak(const QString &cesta, TRec_DodFak &hlavicka, bool prvniRadekNadpis)
+{
+    const QString pripona = QFileInfo(cesta).suffix().toUpper();
+    if (pripona == QLatin1String("CSV"))
+        return ImportCSV(cesta, hlavicka, prvniRadekNadpis);
+    if (pripona == QLatin1String("XML"))
+        return ImportXML(cesta, hlavicka);
+    return false;
+}
+
+QString SlozkaImportuDodFak()
+{
+    const QString slozka = Registr::NactiZRegistru(RegistrCesta);
+    return slozka.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : slozka;
+}
+
+QString IcoSouboruDodFak(const QString &cesta)
+{
+    QString ico;
+    try {
+        NactiHodnotuUzlu(NactiDokumentDodFak(obsahSouboru(cesta)).koren, QStringLiteral("ICO"), ico);
+    } catch (const VelorError &) {
+        // A CSV file or a broken XML names no supplier: the IČO stays as typed.
+        return {};
+    }
+    return ico;
+}
