@@ -142,6 +142,29 @@ QString format(Money value, int decimals, bool grouped)
     return CisloTextZJednotek(value.rounded(decimals).raw() / unitsPerStep, decimals, grouped);
 }
 
+QString writeDecimal(double value, int decimals)
+{
+    QString text = CisloText(value, decimals).remove(u' ');
+    if (text.contains(u',')) {
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(u','))
+            text.chop(1);
+    }
+    return text == QStringLiteral("-0") ? QStringLiteral("0") : text;
+}
+
+std::optional<double> readDecimal(QStringView text, int decimals)
+{
+    const std::optional<qint64> units = parseUnits(text, decimals);
+    if (!units)
+        return std::nullopt;
+    long double scale = 1.0L;
+    for (int i = 0; i < decimals; ++i)
+        scale *= 10.0L;
+    return static_cast<double>(static_cast<long double>(*units) / scale);
+}
+
 qint64 wholeNumber(const QString &text, const QString &what)
 {
     static const QRegularExpression digits(QStringLiteral("^[+-]?[0-9]+$"));

@@ -52,6 +52,18 @@ std::optional<qint64> parseUnits(QStringView text, int decimals);
 // even) and, when grouped, blanks between groups of thousands: "-12 345,50".
 QString format(Money value, int decimals, bool grouped = true);
 
+// A decimal number that is not money (a quantity, rate, weight, coefficient)
+// as text: rounded half to even to the decimals given (0 to 9), with the
+// decimal comma, no blanks between groups, and no trailing zeros after the
+// comma ("21", "0,5", "-1234,125"). The one writer of such texts, for files,
+// XML and captions.
+QString writeDecimal(double value, int decimals);
+// Reads such a text: the decimal comma or a point, blanks (also no-break
+// spaces) between groups allowed, rounded half to even to the decimals
+// given (0 to 9); empty text or anything else that is no such number gives
+// nullopt. The one reader of such texts.
+std::optional<double> readDecimal(QStringView text, int decimals);
+
 // The cleaned text (OcistiCislo, so an empty text is 0) as a whole number;
 // throws VelorError, naming what the text is when `what` is given, when it
 // is none ("1,5").

@@ -1,7 +1,7 @@
 #include "frame/output/Napoveda.h"
 
 #include "frame/messages/Zpravy.h"
-#include "frame/output/Word.h"
+#include "output/Word.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -4,8 +4,25 @@
 #include "db/QZ_U_DATA.h"
 #include "frame/messages/ProgressScope.h"
 #include "frame/messages/Zpravy.h"
-#include "frame/output/Word.h"
-#include "frame/output/WordTemplateFill.h"
+#include "output/Word.h"
+#include "output/WordTemplateFill.h"
+
+namespace
+{
+
+// closeOpenDocument with a failure shown in the error box with kodChyby; false then.
+bool finishOpenDocument(const QString &soubor, const QString &kodChyby, const std::function<void()> &prace)
+{
+    try {
+        closeOpenDocument(soubor, prace);
+    } catch (const VelorError &chyba) {
+        ukazChybuOperace(kodChyby, chyba);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
 
 bool TiskDokumentuZeSablony(const QString &kod,
                             const std::function<QString(const QString &sablona)> &nazevSouboru,

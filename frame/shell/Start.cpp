@@ -9,7 +9,7 @@
 #include "frame/messages/Zpravy.h"
 #include "output/AdresarDokumentu.h"
 #include "frame/output/QZ_U_FCE_REP.h"
-#include "frame/output/Word.h"
+#include "frame/output/WordPrint.h"
 
 #include <QCoreApplication>
 #include <QDir>

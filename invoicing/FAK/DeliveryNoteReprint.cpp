@@ -9,7 +9,7 @@
 #include "db/Tabulky.h"
 #include "db/Vyhledavani.h"
 #include "frame/messages/QZ_U_SYS00.h"
-#include "frame/output/Word.h"
+#include "frame/output/WordPrint.h"
 #include "invoicing/FAK/InvoiceDocument.h"
 #include "records/TDokumenty.h"
 

@@ -8,8 +8,8 @@
 #include "frame/messages/Zpravy.h"
 #include "core/NumberMask.h"
 #include "frame/output/PrintServices.h"
-#include "frame/output/Word.h"
-#include "frame/output/WordTemplateFill.h"
+#include "frame/output/WordPrint.h"
+#include "output/WordTemplateFill.h"
 
 #include <QFile>
 #include <functional>

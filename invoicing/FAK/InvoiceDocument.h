@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/output/Word.h"
+#include "output/Word.h"
 #include "invoicing/FAK/InvoiceDocumentSource.h"
 
 #include <QByteArray>

@@ -7,7 +7,7 @@
 #include "db/Tabulky.h"
 #include "db/Vyhledavani.h"
 #include "frame/messages/Zpravy.h"
-#include "frame/output/Word.h"
+#include "frame/output/WordPrint.h"
 #include "frame/pickers/QZ_U_SYS20.h"
 #include "invoicing/FAK/ReminderDocument.h"
 #include "invoicing/FAK/ReminderReport.h"

@@ -8,7 +8,7 @@
 #include "frame/messages/QZ_U_SYS00.h"
 #include "frame/messages/Zpravy.h"
 #include "frame/output/PrintServices.h"
-#include "frame/output/Word.h"
+#include "frame/output/WordPrint.h"
 #include "frame/pattern/AkceOkna.h"
 #include "frame/pattern/ColumnTableModel.h"
 #include "invoicing/FAK/DocumentChoiceGrid.h"

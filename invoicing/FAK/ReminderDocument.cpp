@@ -5,8 +5,8 @@
 #include "frame/messages/QZ_U_SYS00.h"
 #include "frame/output/PrintServices.h"
 #include "output/RecapText.h"
-#include "frame/output/Word.h"
-#include "frame/output/WordTemplateFill.h"
+#include "output/Word.h"
+#include "output/WordTemplateFill.h"
 #include "frame/output/WordTemplatePrint.h"
 #include "services/DocumentPlaceholders.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/VelorError.h"
 #include "db/Vyhledavani.h"
-#include "frame/output/Word.h"
+#include "output/Word.h"
 
 #include <QFileInfo>
 

@@ -6,9 +6,9 @@
 #include "frame/messages/QZ_U_SYS00.h"
 #include "core/NumberMask.h"
 #include "frame/output/PrintServices.h"
-#include "frame/output/Word.h"
-#include "frame/output/WordTableRows.h"
-#include "frame/output/WordTemplateFill.h"
+#include "output/Word.h"
+#include "output/WordTableRows.h"
+#include "output/WordTemplateFill.h"
 #include "frame/output/WordTemplatePrint.h"
 #include "services/DocumentPlaceholders.h"
 

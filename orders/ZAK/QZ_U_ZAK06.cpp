@@ -7,7 +7,7 @@
 #include "frame/entry/PravoVstupu.h"
 #include "frame/messages/Zpravy.h"
 #include "frame/output/PrintServices.h"
-#include "frame/output/Word.h"
+#include "frame/output/WordPrint.h"
 #include "frame/pattern/AkceOkna.h"
 #include "frame/pickers/QZ_U_SYS20.h"
 #include "frame/pickers/VyberyZPrehledu.h"

@@ -6,7 +6,7 @@
 #include "db/Vyhledavani.h"
 #include "frame/entry/PravoVstupu.h"
 #include "frame/messages/Zpravy.h"
-#include "frame/output/Word.h"
+#include "output/Word.h"
 #include "output/XlsxTemplate.h"
 #include "frame/pickers/QZ_U_SYS20.h"
 #include "orders/ZAK/ItemListDocument.h"

@@ -2,8 +2,8 @@
 
 #include "frame/messages/QZ_U_SYS00.h"
 #include "core/NumberMask.h"
-#include "frame/output/WordTableRows.h"
-#include "frame/output/WordTemplateFill.h"
+#include "output/WordTableRows.h"
+#include "output/WordTemplateFill.h"
 #include "frame/output/WordTemplatePrint.h"
 #include "orders/logic/OfferDocument.h"
 #include "services/DocumentPlaceholders.h"

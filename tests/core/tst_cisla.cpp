@@ -21,6 +21,10 @@ private slots:
     void cisloText();
     void cisloTextZJednotek_data();
     void cisloTextZJednotek();
+    void writeDecimal_data();
+    void writeDecimal();
+    void readDecimal_data();
+    void readDecimal();
 };
 
 void TestCisla::ocistiCislo_data()
@@ -181,6 +185,53 @@ void TestCisla::cisloTextZJednotek()
     QFETCH(bool, grouped);
     QFETCH(QString, text);
     QCOMPARE(CisloTextZJednotek(units, decimals, grouped), text);
+}
+
+void TestCisla::writeDecimal_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("whole rate") << 21.0 << 2 << "21";
+    QTest::newRow("trailing zeros dropped") << 0.5 << 3 << "0,5";
+    QTest::newRow("no grouping") << -1234.125 << 3 << "-1234,125";
+    QTest::newRow("rounded half to even") << 2.0625 << 3 << "2,062";
+    QTest::newRow("binary noise rounded away") << 0.1 + 0.2 << 6 << "0,3";
+    QTest::newRow("negative zero") << -0.0001 << 2 << "0";
+}
+
+void TestCisla::writeDecimal()
+{
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QFETCH(QString, text);
+    QCOMPARE(CzechNumberText::writeDecimal(value, decimals), text);
+}
+
+void TestCisla::readDecimal_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<double>("value");
+    QTest::newRow("comma") << "1,5" << 3 << true << 1.5;
+    QTest::newRow("point") << "1.5" << 3 << true << 1.5;
+    QTest::newRow("grouped") << "-12 345,25" << 2 << true << -12345.25;
+    QTest::newRow("rounded to the decimals") << "0,12345" << 3 << true << 0.123;
+    QTest::newRow("empty") << "" << 3 << false << 0.0;
+    QTest::newRow("letters") << "1,5 kg" << 3 << false << 0.0;
+}
+
+void TestCisla::readDecimal()
+{
+    QFETCH(QString, text);
+    QFETCH(int, decimals);
+    QFETCH(bool, valid);
+    QFETCH(double, value);
+    const std::optional<double> read = CzechNumberText::readDecimal(text, decimals);
+    QCOMPARE(read.has_value(), valid);
+    if (valid)
+        QCOMPARE(*read, value);
 }
 
 QTEST_GUILESS_MAIN(TestCisla)

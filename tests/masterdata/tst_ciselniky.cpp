@@ -10,7 +10,7 @@
 #include "frame/controls/TWqEdit.h"
 #include "frame/controls/TWqStatusBar.h"
 #include "frame/entry/VstupyFrame.h"
-#include "frame/output/Word.h"
+#include "output/Word.h"
 #include "frame/pattern/DetailOkno.h"
 #include "frame/pickers/QZ_U_SYS07.h"
 #include "frame/pickers/VyberyZPrehledu.h"

@@ -1,6 +1,6 @@
 #include "DocxFixture.h"
 #include "core/VelorError.h"
-#include "frame/output/Word.h"
+#include "frame/output/WordPrint.h"
 #include "tests/support/ScriptedMessages.h"
 
 #include <QDir>

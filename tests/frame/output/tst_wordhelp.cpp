@@ -1,5 +1,5 @@
 #include "frame/output/Napoveda.h"
-#include "frame/output/Word.h"
+#include "output/Word.h"
 #include "tests/support/ScriptedMessages.h"
 
 #include <QDesktopServices>

@@ -2,7 +2,7 @@
 #include "PdfText.h"
 #include "output/LibreOffice.h"
 #include "frame/output/PrintServices.h"
-#include "frame/output/Word.h"
+#include "frame/output/WordPrint.h"
 
 #include <QDir>
 #include <QFile>

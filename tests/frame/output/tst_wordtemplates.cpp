@@ -2,7 +2,7 @@
 #include "db/QZ_U_DATA.h"
 #include "db/Schema.h"
 #include "db/Sql.h"
-#include "frame/output/Word.h"
+#include "frame/output/WordPrint.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
 

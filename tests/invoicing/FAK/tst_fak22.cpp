@@ -9,7 +9,7 @@
 #include "frame/controls/TWqStatusBar.h"
 #include "frame/entry/UschovaneOkno.h"
 #include "frame/entry/VstupyFrame.h"
-#include "frame/output/Word.h"
+#include "output/Word.h"
 #include "invoicing/FAK/HeaderCorrection.h"
 #include "invoicing/FAK/QZ_U_FAK20.h"
 #include "invoicing/FAK/QZ_U_FAK22.h"

@@ -5,7 +5,7 @@
 #include "db/Sql.h"
 #include "output/LibreOffice.h"
 #include "frame/output/PrintServices.h"
-#include "frame/output/Word.h"
+#include "output/Word.h"
 #include "invoicing/FAK/InvoiceDocument.h"
 #include "invoicing/FAK/InvoiceDocumentArchive.h"
 #include "invoicing/VstupyInvoicing.h"

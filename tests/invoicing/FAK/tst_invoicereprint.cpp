@@ -9,7 +9,7 @@
 #include "output/LibreOffice.h"
 #include "frame/output/QZ_U_FCE_REP.h"
 #include "frame/output/QZ_U_Rep02.h"
-#include "frame/output/Word.h"
+#include "output/Word.h"
 #include "invoicing/FAK/DeliveryNoteReprint.h"
 #include "invoicing/FAK/InvoiceDocument.h"
 #include "invoicing/FAK/QZ_U_FAK05.h"

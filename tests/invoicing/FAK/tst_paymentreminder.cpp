@@ -6,7 +6,7 @@
 #include "frame/output/QZ_U_Rep02.h"
 #include "output/ReportDocument.h"
 #include "output/ReportPageFile.h"
-#include "frame/output/Word.h"
+#include "output/Word.h"
 #include "invoicing/FAK/PaymentReminder.h"
 #include "invoicing/FAK/ReminderDocument.h"
 #include "invoicing/VstupyInvoicing.h"

@@ -1,7 +1,7 @@
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
 #include "frame/controls/TWqEdit.h"
-#include "frame/output/Word.h"
+#include "output/Word.h"
 #include "masterdata/CIS/QZ_U_CIS15.h"
 #include "tests/support/OknaVTestu.h"
 #include "tests/support/ScriptedMessages.h"

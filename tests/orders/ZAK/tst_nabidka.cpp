@@ -1,7 +1,7 @@
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
 #include "output/ReportPageFile.h"
-#include "frame/output/Word.h"
+#include "frame/output/WordPrint.h"
 #include "orders/VstupyOrders.h"
 #include "orders/logic/OfferDocument.h"
 #include "orders/ZAK/OfferPrintChoice.h"

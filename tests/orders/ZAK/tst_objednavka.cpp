@@ -3,7 +3,7 @@
 #include "frame/controls/TWqEdit.h"
 #include "frame/controls/TWqStatusBar.h"
 #include "frame/entry/VstupyFrame.h"
-#include "frame/output/Word.h"
+#include "frame/output/WordPrint.h"
 #include "orders/VstupyOrders.h"
 #include "orders/logic/OrderItems.h"
 #include "orders/logic/PurchaseOrderDocument.h"

@@ -4,7 +4,7 @@
 #include "frame/output/PrintServices.h"
 #include "frame/output/QZ_U_Rep02.h"
 #include "output/ReportPageFile.h"
-#include "frame/output/Word.h"
+#include "output/Word.h"
 #include "output/XlsxTemplate.h"
 #include "orders/ZAK/ItemListDocument.h"
 #include "orders/ZAK/ItemListWorkbook.h"

@@ -9,8 +9,8 @@ class QSqlDatabase;
 // Documents made from templates with placeholders: one document at a time,
 // worked on through the routines below in the order of a word processor's
 // commands (start, open a copy of a template, replace, find, cut, insert,
-// copy a table row, paste, print or save, close, end, release). Routines
-// other than WordVytvorDokument throw VelorError to the calling window.
+// copy a table row, paste, print or save, close, end, release). They throw
+// VelorError; the boxes and the printer choice are in frame/output/WordPrint.h.
 
 // Folders the routines use; the start-up fills them in.
 struct WordProstredi {
@@ -23,11 +23,6 @@ WordProstredi &wordProstredi();
 // The message when a document is to be printed and cannot be.
 inline const QString TextWordNeniProTisk = QStringLiteral("Není nainstalován WORD, použijte standardní tisk");
 
-// Ordinal of the print action, the only one WordTisk acts on.
-constexpr int WordAkcePrint = 10;
-
-// Whether documents can be printed: a printer is installed and LibreOffice found.
-bool ZjistiDostupnostWordu();
 // The template file (column SOUBOR) of a document of the documents code list.
 QString SouborSablonyDokumentu(const QSqlDatabase &db, const QString &kod);
 // Where a template of that file name is read: the name trimmed, in the
@@ -36,15 +31,10 @@ QString CestaSablony(const QString &soubor);
 
 void WordSpust();
 void WordOtevri(const QString &soubor);
-// Copies the template of code kod (read on the session's connection) to a
-// file of the temporary folder named by the mask soubor after the
-// replacements (empty: a new unique name), opens it and sets soubor to its
-// path. On failure shows ERR4629, ends the session and returns false.
-bool WordVytvorDokument(const QString &kod, QString &soubor, const TPoleSoubNahrady &nahrady);
-// The same with the template's file name given.
-bool WordVytvorDokumentZeSablony(const QString &sablona, QString &soubor, const TPoleSoubNahrady &nahrady);
-// WordVytvorDokumentZeSablony for callers that report failures themselves:
-// throws VelorError (no copy left behind) and leaves the session to them.
+// Copies the template of that file name to a file of the temporary folder
+// named by the mask soubor after the replacements (empty: a new unique
+// name), opens it and sets soubor to its path. Throws VelorError (no copy
+// left behind) and leaves the session to the caller.
 void WordOtevriKopiiSablony(const QString &sablona, QString &soubor, const TPoleSoubNahrady &nahrady);
 // Writes the document to its file and opens it in the desktop's program.
 void WordZobraz();
@@ -62,9 +52,6 @@ void WordVyberRadek();
 void WordKopiruj();
 void WordZacatekRadku();
 void WordVlozSchranku();
-// For WordAkcePrint prints on the printer at that position of the system's
-// list (below -1: the program's current printer); other actions do nothing.
-void WordTisk(int akce, int tiskarna);
 // Prints on the printer of that name; nothing of the program's printer
 // choice changes.
 void WordTiskNaTiskarne(const QString &tiskarna);

@@ -1,13 +1,10 @@
-#include "frame/output/Word.h"
+#include "output/Word.h"
 
 #include "core/SouborVeSlozce.h"
 #include "core/VelorError.h"
-#include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
-#include "frame/messages/Zpravy.h"
 #include "output/DocxDocument.h"
 #include "output/LibreOffice.h"
-#include "frame/output/PrintServices.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -18,7 +15,6 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QUrl>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -110,22 +106,6 @@ void zkopirujSablonu(const QString &sablona, const QString &cil)
         throw VelorError(QStringLiteral("Šablonu %1 nelze zkopírovat do %2.").arg(sablona, cil));
 }
 
-QString nazevTiskarny(int tiskarna)
-{
-    QString nazev;
-    if (tiskarna < -1) {
-        nazev = aktualniTiskarna();
-    } else {
-        const QStringList tiskarny = printServices().printerNames();
-        if (tiskarna < 0 || tiskarna >= tiskarny.size())
-            throw VelorError(QStringLiteral("Tiskárna číslo %1 není v seznamu tiskáren.").arg(tiskarna));
-        nazev = tiskarny[tiskarna];
-    }
-    if (nazev.isEmpty())
-        throw VelorError(QStringLiteral("Není vybrána žádná tiskárna."));
-    return nazev;
-}
-
 void vytiskniPdf(const QString &pdf, const QString &tiskarna)
 {
     const QString lp = QStandardPaths::findExecutable(QStringLiteral("lp"));
@@ -141,21 +121,6 @@ void vytiskniPdf(const QString &pdf, const QString &tiskarna)
                              .arg(tiskarna, QString::fromLocal8Bit(process.readAll()).trimmed()));
 }
 
-// Any failure shows ERR4629 with its words, ends the session and gives false.
-bool vytvorDokument(const std::function<QString()> &nazevSablony, QString &soubor,
-                    const TPoleSoubNahrady &nahrady)
-{
-    try {
-        WordOtevriKopiiSablony(nazevSablony(), soubor, nahrady);
-        return true;
-    } catch (const VelorError &chyba) {
-        WordUkonci();
-        WordUvolni();
-        ukazChybuOperace(QStringLiteral("ERR4629"), chyba);
-        return false;
-    }
-}
-
 } // namespace
 
 WordProstredi &wordProstredi()
@@ -168,11 +133,6 @@ WordProstredi &wordProstredi()
         return WordProstredi{QDir(program).filePath(QStringLiteral("dokum")), docasna.path(), program};
     }();
     return prostredi;
-}
-
-bool ZjistiDostupnostWordu()
-{
-    return !printServices().printerNames().isEmpty() && !LibreOffice::program().isEmpty();
 }
 
 QString SouborSablonyDokumentu(const QSqlDatabase &db, const QString &kod)
@@ -205,18 +165,6 @@ void WordOtevri(const QString &soubor)
         zdroj = prevedStaryDokument(soubor, w.prevod->path());
     }
     w.dokument = std::make_unique<DocxDocument>(zdroj);
-}
-
-bool WordVytvorDokument(const QString &kod, QString &soubor, const TPoleSoubNahrady &nahrady)
-{
-    return vytvorDokument(
-        [&] { return SouborSablonyDokumentu(TQZ_F_DATA::instance().Connection_Unc(), kod); }, soubor,
-        nahrady);
-}
-
-bool WordVytvorDokumentZeSablony(const QString &sablona, QString &soubor, const TPoleSoubNahrady &nahrady)
-{
-    return vytvorDokument([&] { return sablona; }, soubor, nahrady);
 }
 
 void WordOtevriKopiiSablony(const QString &nazevSablony, QString &soubor, const TPoleSoubNahrady &nahrady)
@@ -293,13 +241,6 @@ void WordZacatekRadku()
 void WordVlozSchranku()
 {
     dokument().paste();
-}
-
-void WordTisk(int akce, int tiskarna)
-{
-    if (akce != WordAkcePrint)
-        return;
-    WordTiskNaTiskarne(nazevTiskarny(tiskarna));
 }
 
 void WordTiskNaTiskarne(const QString &nazev)

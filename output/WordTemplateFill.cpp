@@ -1,8 +1,7 @@
-#include "frame/output/WordTemplateFill.h"
+#include "output/WordTemplateFill.h"
 
 #include "core/VelorError.h"
-#include "frame/messages/Zpravy.h"
-#include "frame/output/Word.h"
+#include "output/Word.h"
 
 #include <QFile>
 
@@ -55,20 +54,18 @@ void repeatFoundTableRow(qsizetype pocet)
         WordVlozSchranku();
 }
 
-bool finishOpenDocument(const QString &soubor, const QString &kodChyby, const std::function<void()> &prace)
+void closeOpenDocument(const QString &soubor, const std::function<void()> &prace)
 {
     try {
         prace();
         WordZavri(soubor);
-    } catch (const VelorError &chyba) {
+    } catch (const VelorError &) {
         WordZavri({});
         QFile::remove(soubor);
         WordUkonci();
         WordUvolni();
-        ukazChybuOperace(kodChyby, chyba);
-        return false;
+        throw;
     }
     WordUkonci();
     WordUvolni();
-    return true;
 }

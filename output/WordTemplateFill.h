@@ -28,5 +28,5 @@ void repeatFoundTableRow(qsizetype pocet);
 
 // Runs prace (fill, print) on the document just opened from file soubor,
 // then closes the document, removes the file and ends the session, however
-// prace ends. A failure shows the error box with kodChyby; false then.
-bool finishOpenDocument(const QString &soubor, const QString &kodChyby, const std::function<void()> &prace);
+// prace ends; a failure of prace is thrown on after that.
+void closeOpenDocument(const QString &soubor, const std::function<void()> &prace);

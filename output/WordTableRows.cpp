@@ -1,6 +1,6 @@
-#include "frame/output/WordTableRows.h"
+#include "output/WordTableRows.h"
 
-#include "frame/output/WordTemplateFill.h"
+#include "output/WordTemplateFill.h"
 #include "services/DocumentPlaceholders.h"
 
 void fillTableRowPerEntry(const QStringList &sloupce, const std::vector<QStringList> &radky)
