@@ -24,10 +24,9 @@ int TQZ_F_STA05::ukazRadek(TTypAkce akce)
     return m_radek->SpustDetail(akce);
 }
 
-int TQZ_F_STA05::zapisDokladu()
+StockDocument::Zauctovani TQZ_F_STA05::zapisDokladu(const TSkladPrijemData &radky)
 {
-    pomPoh = m_radek->Veta.pohyb;
-    return ZapisPrijmu(MemoryData, m_radek->Veta);
+    return {ZapisPrijmu(radky, m_radek->Veta), m_radek->Veta.pohyb};
 }
 
 TQZ_F_STA05 &VytvorSTA05()

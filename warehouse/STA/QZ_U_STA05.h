@@ -23,7 +23,7 @@ public:
 
 protected:
     int ukazRadek(TTypAkce akce) override;
-    int zapisDokladu() override;
+    StockDocument::Zauctovani zapisDokladu(const TSkladPrijemData &radky) override;
     QString kodChybyZapisu() const override { return QStringLiteral("ERR4616"); }
     void priZobrazeni() override;
 

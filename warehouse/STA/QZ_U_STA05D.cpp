@@ -134,7 +134,7 @@ QList<QWidget *> TQZ_F_STA05D::cenovaPole() const
 
 bool TQZ_F_STA05D::prvniRadek() const
 {
-    return Akce == AkceNew && m_doklad.MemoryData.empty();
+    return Akce == AkceNew && m_doklad.doklad().prazdny();
 }
 
 QString TQZ_F_STA05D::titulekDetailu() const
@@ -182,12 +182,12 @@ void TQZ_F_STA05D::poOpusteniCeny(ReceiptPriceField pole)
 
 void TQZ_F_STA05D::NactiVetu()
 {
-    const TSkladPrijemData &radky = m_doklad.MemoryData;
+    const TSkladPrijemData &radky = m_doklad.doklad().radky();
     if (Akce == AkceNew) {
         Veta.Init(radky);
         Veta.ucet_zasob = 0;
     } else {
-        Veta.Nacti(m_doklad.Klic.poradi, radky);
+        Veta.Nacti(m_doklad.doklad().klic().poradi, radky);
     }
     EDITSTREDISKO->setAsInteger(Veta.stredisko);
     EditPOHYB->setAsInteger(Veta.pohyb);
@@ -481,7 +481,7 @@ QWidget *TQZ_F_STA05D::poleKontroly(ReceiptCheckField pole) const
 bool TQZ_F_STA05D::KontrolaVety()
 {
     try {
-        const auto selhani = KontrolaRadkuPrijmu(vstupKontroly(), m_doklad.MemoryData,
+        const auto selhani = KontrolaRadkuPrijmu(vstupKontroly(), m_doklad.doklad().radky(),
                                                  [this] { return KontrolaDatumu(*EditDAT_POH); });
         if (!selhani)
             return true;
@@ -524,8 +524,7 @@ bool TQZ_F_STA05D::zapisVetu()
     Veta.nvyr = PoleCenikuText(Veta.cvyr, QStringLiteral("NVYR"), true);
     Veta.mj = EditMJ->text();
     Veta.sklad = c.cenaS;
-    Veta.Zapis(Akce, m_doklad.MemoryData, m_doklad.Pocitadlo);
-    m_doklad.Klic.poradi = Veta.poradi;
+    m_doklad.doklad().zapis(Akce, Veta);
     m_doklad.setWindowTitle(QStringLiteral("Příjem na sklad ") + QString::number(Veta.stredisko) + u' ' +
                             EditSTREDISKO_N->text());
     return true;

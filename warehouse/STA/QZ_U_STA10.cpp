@@ -80,7 +80,7 @@ TQZ_F_STA10::TQZ_F_STA10(QWidget *parent)
     h->addWidget(E_Zakazka, 3, 1);
     h->addWidget(new QLabel(QStringLiteral("Období"), PanelZahlavi), 3, 2);
     h->addWidget(E_OBDOBI, 3, 3);
-    static_cast<QVBoxLayout *>(layout())->insertWidget(1, PanelZahlavi);
+    pridejNadMrizku(PanelZahlavi);
 
     AZmenaSkladu = AkceOkna(this, QStringLiteral("Změna vydávajícího skladu"),
                             QStringLiteral("Změna vydávajícího skladu"));
@@ -153,14 +153,14 @@ void TQZ_F_STA10::vycistiZahlavi()
 
 void TQZ_F_STA10::nastavAkceDokladu()
 {
-    const bool nova = Stav == StavNova;
+    const bool nova = doklad().stav() == StavNova;
     E_VydSklad->setText(QString::number(Akt_Stredisko));
     PanelZahlavi->setEnabled(nova);
     for (QWidget *pole : poleZahlavi())
         NastavCteni(pole, !nova);
     ButtonStredisko->setEnabled(nova);
     ButtonPohyb->setEnabled(nova);
-    AZmenaSkladu->setEnabled(nova && MemoryData.empty());
+    AZmenaSkladu->setEnabled(nova && doklad().prazdny());
 }
 
 QWidget *TQZ_F_STA10::poleKontroly(IssueHeaderField pole) const
@@ -279,7 +279,7 @@ int TQZ_F_STA10::ukazRadek(TTypAkce akce)
     return m_radek->SpustDetail(akce);
 }
 
-int TQZ_F_STA10::zapisDokladu()
+StockDocument::Zauctovani TQZ_F_STA10::zapisDokladu(const TSkladPrijemData &radky)
 {
     HlavickaVydeje hlavicka;
     hlavicka.stredisko = Akt_Stredisko;
@@ -289,8 +289,7 @@ int TQZ_F_STA10::zapisDokladu()
     hlavicka.obdobi = E_OBDOBI->text().trimmed().toInt();
     hlavicka.datum = QDateTime(E_Datum->date(), QTime(0, 0));
     hlavicka.zakazka = static_cast<int>(E_Zakazka->asInteger());
-    pomPoh = hlavicka.pohyb;
-    return ZapisVydeje(MemoryData, hlavicka);
+    return {ZapisVydeje(radky, hlavicka), hlavicka.pohyb};
 }
 
 TQZ_F_STA10 &VytvorSTA10()

@@ -56,7 +56,7 @@ public:
 
 protected:
     int ukazRadek(TTypAkce akce) override;
-    int zapisDokladu() override;
+    StockDocument::Zauctovani zapisDokladu(const TSkladPrijemData &radky) override;
     QString kodChybyZapisu() const override { return QStringLiteral("ERR4677"); }
     void vycistiZahlavi() override;
     bool kontrolaPredAkci() override { return KontrolaZahlavi(); }

@@ -19,18 +19,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace
-{
-
-// The document's line with the PORADI, or null.
-TSkladPrijemRadek *radekDokladu(TSkladPrijemData &radky, int poradi)
-{
-    for (TSkladPrijemRadek &radek : radky)
-        if (radek.PORADI == poradi)
-            return &radek;
-    return nullptr;
-}
-} // namespace
 
 TQZ_F_STA10D::TQZ_F_STA10D(TQZ_F_STA10 &doklad, QWidget *parent) : StockLineWindow(parent), m_doklad(doklad)
 {
@@ -103,8 +91,7 @@ QString TQZ_F_STA10D::titulekDetailu() const
 
 void TQZ_F_STA10D::NactiVetu()
 {
-    const TSkladPrijemRadek *radek =
-        Akce == AkceNew ? nullptr : radekDokladu(m_doklad.MemoryData, m_doklad.Klic.poradi);
+    const TSkladPrijemRadek *radek = Akce == AkceNew ? nullptr : m_doklad.doklad().radekKlice();
     const TSkladPrijemRadek prazdny;
     const TSkladPrijemRadek &r = radek ? *radek : prazdny;
     EditCVYR->setText(r.CVYR);
@@ -263,7 +250,7 @@ bool TQZ_F_STA10D::KontrolaVety()
         vstup.mnoz = MnozstviPole(EditMNOZ);
         vstup.cena = EditCENA->value();
         vstup.cenaCelk = EditCENA_CELK->value();
-        const auto selhani = KontrolaRadkuVydeje(vstup, m_doklad.MemoryData);
+        const auto selhani = KontrolaRadkuVydeje(vstup, m_doklad.doklad().radky());
         EditCENA_CELK->setValue(vstup.cenaCelk);
         if (!selhani)
             return true;
@@ -299,24 +286,19 @@ bool TQZ_F_STA10D::zapisVetu()
     const QString cvyr = EditCVYR->text().trimmed();
     NactiCenik(cvyr);
     DruhPol = DruhPolozkyVydeje(PoleCenikuText(cvyr, QStringLiteral("DRUH"), false));
-    TSkladPrijemRadek novy;
-    TSkladPrijemRadek *radek =
-        Akce == AkceNew ? &novy : radekDokladu(m_doklad.MemoryData, m_doklad.Klic.poradi);
-    if (!radek)
+    const TSkladPrijemRadek *puvodni = Akce == AkceNew ? nullptr : m_doklad.doklad().radekKlice();
+    if (Akce != AkceNew && !puvodni)
         return false;
-    radek->CVYR = cvyr;
-    radek->NVYR = PoleCenikuText(cvyr, QStringLiteral("NVYR"), true);
-    radek->MJ = EditMJ->text();
-    radek->UCET_ZASOB = static_cast<int>(EditUCET_ZASOB->asInteger());
-    radek->MNOZ = MnozstviPole(EditMNOZ);
-    radek->CENA = EditCENA->value();
-    radek->CENA_CELK = EditCENA_CELK->value();
-    radek->DruhPol = DruhPol;
-    radek->SKLAD = CenaSkladuVydeje(DruhPol, karta(), radek->CENA);
-    if (Akce == AkceNew) {
-        radek->PORADI = ++m_doklad.Pocitadlo;
-        m_doklad.MemoryData.push_back(novy);
-    }
-    m_doklad.Klic.poradi = radek->PORADI;
+    TSkladPrijemRadek radek = puvodni ? *puvodni : TSkladPrijemRadek();
+    radek.CVYR = cvyr;
+    radek.NVYR = PoleCenikuText(cvyr, QStringLiteral("NVYR"), true);
+    radek.MJ = EditMJ->text();
+    radek.UCET_ZASOB = static_cast<int>(EditUCET_ZASOB->asInteger());
+    radek.MNOZ = MnozstviPole(EditMNOZ);
+    radek.CENA = EditCENA->value();
+    radek.CENA_CELK = EditCENA_CELK->value();
+    radek.DruhPol = DruhPol;
+    radek.SKLAD = CenaSkladuVydeje(DruhPol, karta(), radek.CENA);
+    m_doklad.doklad().zapis(Akce, radek);
     return true;
 }

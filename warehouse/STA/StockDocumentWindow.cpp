@@ -1,34 +1,22 @@
 #include "warehouse/STA/StockDocumentWindow.h"
 
+#include "core/NumberMask.h"
 #include "core/VelorError.h"
-#include "db/QZ_U_DATA.h"
 #include "frame/controls/TWqDBGrid.h"
 #include "frame/controls/TWqStatusBar.h"
 #include "frame/entry/PravoVstupu.h"
-#include "frame/entry/VstupyFrame.h"
 #include "frame/messages/QZ_U_SYS00.h"
 #include "frame/messages/Zpravy.h"
-#include "frame/output/Napoveda.h"
-#include "core/NumberMask.h"
 #include "frame/pattern/AkceOkna.h"
-#include "frame/pattern/MrizkaOkna.h"
-#include "frame/settings/NastaveniOken.h"
-#include "frame/settings/QZ_U_SYS02.h"
 #include "services/Opravneni.h"
 #include "warehouse/STA/StockLineModel.h"
 #include "warehouse/VstupyWarehouse.h"
 
 #include <QAction>
-#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QMenuBar>
-#include <QPushButton>
 #include <QToolBar>
-#include <QVBoxLayout>
 #include <optional>
 
 namespace
@@ -44,60 +32,19 @@ QLabel *hodnotaSouctu(QWidget *okno)
 
 StockDocumentWindow::StockDocumentWindow(QWidget *parent, const QString &jmenoFormu, const QString &titulek,
                                          bool sloupecDruhu)
-    : QDialog(parent), JmenoFormu(jmenoFormu)
+    : DokladOkno(parent, {jmenoFormu, titulek, QStringLiteral("Uložení dokladu"), QStringLiteral("Tisk dokladu"),
+                          QString(), QKeySequence()})
 {
-    setWindowTitle(titulek);
-    Klic.Init();
-    ANastaveniPrehledu =
-        AkceOkna(this, QStringLiteral("Nastavení přehledu"), QStringLiteral("Nastavení přehledu"));
-    AZpet = AkceOkna(this, QStringLiteral("Zpět"), QStringLiteral("Zpět"), QKeySequence(Qt::Key_Escape));
     ANovyDoklad = AkceOkna(this, QStringLiteral("Nový doklad"), QStringLiteral("Nový doklad"));
-    ANovy = AkceOkna(this, QStringLiteral("Nová"), QStringLiteral("Nová položka"), QKeySequence(Qt::Key_F5));
-    AOprava =
-        AkceOkna(this, QStringLiteral("Oprava"), QStringLiteral("Oprava položky"), QKeySequence(Qt::Key_F6));
-    AZruseni = AkceOkna(this, QStringLiteral("Zrušení"), QStringLiteral("Zrušení položky"),
-                        QKeySequence(Qt::Key_F7));
-    AUloz =
-        AkceOkna(this, QStringLiteral("Ulož"), QStringLiteral("Uložení dokladu"), QKeySequence(Qt::Key_F2));
-    ATisk = AkceOkna(this, QStringLiteral("Tisk"), QStringLiteral("Tisk dokladu"), QKeySequence(Qt::Key_F9));
-    AHelp = AkceOkna(this, QStringLiteral("Nápověda"), QStringLiteral("Nápověda"));
-    AOAplikaci = AkceOkna(this, QStringLiteral("O Aplikaci"), QStringLiteral("O Aplikaci"));
-
-    connect(ANastaveniPrehledu, &QAction::triggered, this, [this] { ZmenaPrehledu(*DBGridSeznam); });
-    connect(AZpet, &QAction::triggered, this, &QDialog::reject);
     connect(ANovyDoklad, &QAction::triggered, this, [this] {
         VycistiDoklad();
         ObnovSeznam();
     });
-    connect(ANovy, &QAction::triggered, this, [this] { ProvedAkci(AkceNew); });
-    connect(AOprava, &QAction::triggered, this, [this] { ProvedAkci(AkceUpdate); });
-    connect(AZruseni, &QAction::triggered, this, [this] { ProvedAkci(AkceDelete); });
-    connect(AUloz, &QAction::triggered, this, &StockDocumentWindow::UlozDoklad);
-    connect(ATisk, &QAction::triggered, this, &StockDocumentWindow::Tisk);
-    connect(AHelp, &QAction::triggered, this, [this] { ZobrazNapovedu(JmenoFormu); });
-    connect(AOAplikaci, &QAction::triggered, this, [] {
-        if (const auto &oAplikaci = VstupyFrame::Nabidka::OAplikaci.funkce())
-            oAplikaci();
-    });
+    MenuAplikace->insertAction(AUloz, ANovyDoklad);
+    Lista->insertAction(ANovy, ANovyDoklad);
 
-    auto *menu = new QMenuBar(this);
-    MenuAplikace = menu->addMenu(QStringLiteral("&Aplikace"));
-    MenuAplikace->addActions({ANovyDoklad, AUloz, ATisk, ANastaveniPrehledu});
-    MenuAplikace->addSeparator();
-    MenuAplikace->addAction(AZpet);
-    menu->addMenu(QStringLiteral("&Položka"))->addActions({ANovy, AOprava, AZruseni});
-    menu->addMenu(QStringLiteral("&Nápověda"))->addActions({AHelp, AOAplikaci});
-
-    Lista = new QToolBar(this);
-    Lista->addActions({AZpet, ANovyDoklad, ANovy, AOprava, AZruseni, AUloz, ATisk, AHelp});
-
-    m_model = new StockLineModel(MemoryData, this, sloupecDruhu);
-    DBGridSeznam = MrizkaOkna(this, m_model, {ANovy, AOprava, AZruseni, AUloz, ATisk},
-                              [this] { ProvedAkci(AkceUpdate); });
-    connect(DBGridSeznam->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
-        if (!m_ovladaniVypnuto)
-            nactiKlic();
-    });
+    m_model = new StockLineModel(m_doklad.radky(), this, sloupecDruhu);
+    nastavMrizku(m_model, {ANovy, AOprava, AZruseni, AUloz, ATisk});
 
     LabelDoklad = hodnotaSouctu(this);
     LabelMnozstvi = hodnotaSouctu(this);
@@ -110,24 +57,7 @@ StockDocumentWindow::StockDocumentWindow(QWidget *parent, const QString &jmenoFo
     soucty->addWidget(LabelMnozstvi);
     soucty->addWidget(new QLabel(QStringLiteral("Celkem cena:"), this));
     soucty->addWidget(LabelCena);
-
-    ButtonUloz = ActionButton(QStringLiteral("F2 - Ulož"), AUloz, this);
-    ButtonTisk = ActionButton(QStringLiteral("F9 - Tisk"), ATisk, this);
-    ButtonZpet = ActionButton(QStringLiteral("Esc - Zpět"), AZpet, this);
-    auto *tlacitka = new QHBoxLayout;
-    tlacitka->addStretch(1);
-    tlacitka->addWidget(ButtonUloz);
-    tlacitka->addWidget(ButtonTisk);
-    tlacitka->addWidget(ButtonZpet);
-
-    StatusBar = new TWqStatusBar(this);
-    auto *layout = new QVBoxLayout(this);
-    layout->setMenuBar(menu);
-    layout->addWidget(Lista);
-    layout->addWidget(DBGridSeznam, 1);
-    layout->addLayout(soucty);
-    layout->addLayout(tlacitka);
-    layout->addWidget(StatusBar);
+    pridejPodMrizku(soucty);
     resize(820, 520);
 }
 
@@ -142,60 +72,29 @@ bool StockDocumentWindow::Spust()
     return true;
 }
 
-void StockDocumentWindow::ZapisNastaveni()
+void StockDocumentWindow::obnovMrizku()
 {
-    ZapisNastaveniFormulare(*this, JmenoFormu, {}, DBGridSeznam);
+    bezSledovani([this] { m_model->obnov(); });
 }
 
 void StockDocumentWindow::VycistiDoklad()
 {
-    Stav = StavNova;
-    Pocitadlo = 0;
-    MemoryData.clear();
-    Klic.Init();
-    cisloDokladu = 0;
-    m_ovladaniVypnuto = true;
-    m_model->obnov();
-    m_ovladaniVypnuto = false;
+    m_doklad.vycisti();
+    obnovMrizku();
     LabelDoklad->clear();
     vycistiZahlavi();
 }
 
-void StockDocumentWindow::showEvent(QShowEvent *event)
-{
-    try {
-        if (!m_nastaveniNactena) {
-            m_nastaveniNactena = true;
-            NactiNastaveniFormulare(*this, JmenoFormu, DBGridSeznam);
-        }
-        Security = PravaProgramu(JmenoFormu);
-        priZobrazeni();
-    } catch (const VelorError &chyba) {
-        ukazChybu(kodChybyZapisu(), chyba);
-    }
-    StatusBar->SkryjChybu();
-    QDialog::showEvent(event);
-    UmistiNadOtevirajicim(*this);
-    ObnovSeznam();
-}
-
 void StockDocumentWindow::obnovSoucty()
 {
-    long double mnozstvi = 0;
-    Money cena;
-    for (const TSkladPrijemRadek &radek : std::as_const(MemoryData)) {
-        mnozstvi += radek.MNOZ;
-        cena += radek.CENA_CELK;
-    }
-    LabelMnozstvi->setText(NumberMask::format(mnozstvi, QStringLiteral("### ### ##0.000")));
-    LabelCena->setText(NumberMask::format(cena.rounded(2), QStringLiteral("### ### ##0.00")));
+    const StockDocument::Soucty soucty = m_doklad.soucty();
+    LabelMnozstvi->setText(NumberMask::format(soucty.mnozstvi, QStringLiteral("### ### ##0.000")));
+    LabelCena->setText(NumberMask::format(soucty.cena.rounded(2), QStringLiteral("### ### ##0.00")));
 }
 
 void StockDocumentWindow::ObnovSeznam()
 {
-    m_ovladaniVypnuto = true;
-    m_model->obnov();
-    m_ovladaniVypnuto = false;
+    obnovMrizku();
     obnovSoucty();
     NastavAkce();
     prejdiNaKlic();
@@ -204,14 +103,12 @@ void StockDocumentWindow::ObnovSeznam()
     StatusBar->SkryjChybu();
 }
 
-void StockDocumentWindow::NastavAkce()
+void StockDocumentWindow::nastavAkceStavu()
 {
-    for (QAction *a : {ANovyDoklad, ANovy, AOprava, AZruseni, AUloz, ATisk})
-        a->setEnabled(false);
-    ZabezpeceniPrehledu(*DBGridSeznam, ANastaveniPrehledu);
-    const bool nova = Stav == StavNova;
+    ANovyDoklad->setEnabled(false);
+    const bool nova = m_doklad.stav() == StavNova;
     ANovy->setEnabled(nova && MaPravo(Security, 2, u'N'));
-    if (!MemoryData.empty()) {
+    if (!m_doklad.prazdny()) {
         if (nova) {
             AUloz->setEnabled(true);
             AOprava->setEnabled(MaPravo(Security, 1, u'A'));
@@ -222,8 +119,6 @@ void StockDocumentWindow::NastavAkce()
             ATisk->setEnabled(VstupyWarehouse::OpisDokladu.registrovan());
         }
     }
-    ButtonUloz->setEnabled(AUloz->isEnabled());
-    ButtonTisk->setEnabled(ATisk->isEnabled());
     nastavAkceDokladu();
 }
 
@@ -235,25 +130,20 @@ int StockDocumentWindow::aktualniRadek() const
 
 void StockDocumentWindow::nactiKlic()
 {
-    Klic.Nacti(MemoryData, aktualniRadek());
+    m_doklad.nastavKlic(aktualniRadek());
 }
 
 void StockDocumentWindow::prejdiNaKlic()
 {
-    if (MemoryData.empty())
+    if (m_doklad.prazdny())
         return;
-    int radek = 0;
-    for (size_t i = 0; i < MemoryData.size(); ++i)
-        if (MemoryData[i].PORADI == Klic.poradi)
-            radek = static_cast<int>(i);
-    m_ovladaniVypnuto = true;
-    DBGridSeznam->setCurrentIndex(m_model->index(radek, 0));
-    m_ovladaniVypnuto = false;
+    const int radek = static_cast<int>(m_doklad.indexKlice());
+    bezSledovani([this, radek] { DBGridSeznam->setCurrentIndex(m_model->index(radek, 0)); });
 }
 
 void StockDocumentWindow::ProvedAkci(TTypAkce akce)
 {
-    if (Stav != StavNova)
+    if (m_doklad.stav() != StavNova)
         akce = AkceDetail;
     else if (!kontrolaPredAkci())
         return;
@@ -272,15 +162,14 @@ void StockDocumentWindow::ProvedAkci(TTypAkce akce)
     case AkceDelete: {
         if (radek < 0)
             break;
-        const TSkladPrijemRadek &polozka = MemoryData[static_cast<size_t>(radek)];
+        const TSkladPrijemRadek &polozka = m_doklad.radky()[static_cast<size_t>(radek)];
         const ZpravaOkna otazka{QStringLiteral("Vymazání položky"),
                                 QStringLiteral("Chcete opravdu vymazat položku: \n\n") + polozka.CVYR +
                                     QStringLiteral("\n\n") + polozka.NVYR + QStringLiteral(" ?"),
                                 QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No};
         if (ukazZpravu(otazka) == QMessageBox::Yes) {
-            MemoryData.erase(MemoryData.begin() + radek);
             // The grid stands on the line that took the deleted one's place.
-            Klic.Nacti(MemoryData, std::min<qsizetype>(radek, std::ssize(MemoryData) - 1));
+            m_doklad.vymaz(radek);
             navrat = 1;
         }
         break;
@@ -296,36 +185,30 @@ void StockDocumentWindow::ProvedAkci(TTypAkce akce)
 
 void StockDocumentWindow::UlozDoklad()
 {
-    if (MemoryData.empty() || Stav != StavNova || !kontrolaPredAkci())
+    if (m_doklad.prazdny() || m_doklad.stav() != StavNova || !kontrolaPredAkci())
         return;
-    const TSkladPrijemKlic drzeny = Klic;
-    m_ovladaniVypnuto = true;
-    DBGridSeznam->setEnabled(false);
-    PrubehInit(QString(), QStringLiteral("Probíhá zápis položek ..."), static_cast<int>(MemoryData.size()),
-               10);
-    int cislo = 0;
+    const TSkladPrijemKlic drzeny = m_doklad.klic();
+    bool ulozen = false;
     std::optional<VelorError> chyba;
-    try {
-        Transakce transakce;
-        cislo = zapisDokladu();
-        if (cislo > 0)
-            transakce.commit();
-    } catch (const VelorError &e) {
-        cislo = 0;
-        chyba = e;
-    }
-    PrubehKonec();
-    Klic = drzeny;
-    prejdiNaKlic();
-    DBGridSeznam->setEnabled(true);
-    m_ovladaniVypnuto = false;
-    if (cislo > 0) {
+    bezSledovani([&] {
+        DBGridSeznam->setEnabled(false);
+        PrubehInit(QString(), QStringLiteral("Probíhá zápis položek ..."),
+                   static_cast<int>(m_doklad.radky().size()), 10);
+        try {
+            ulozen = m_doklad.uloz([this](const TSkladPrijemData &radky) { return zapisDokladu(radky); });
+        } catch (const VelorError &e) {
+            chyba = e;
+        }
+        PrubehKonec();
+        m_doklad.nastavKlic(drzeny);
+        prejdiNaKlic();
+        DBGridSeznam->setEnabled(true);
+    });
+    if (ulozen) {
         // The number is shown only once it is committed.
-        Stav = StavUlozena;
-        cisloDokladu = cislo;
-        LabelDoklad->setText(QString::number(cislo));
-        ukazZpravu({TitulekUpozorneni,
-                    QStringLiteral("Doklad: ") + QString::number(cislo) + QStringLiteral(" byl uložen."),
+        const QString cislo = QString::number(m_doklad.cislo());
+        LabelDoklad->setText(cislo);
+        ukazZpravu({TitulekUpozorneni, QStringLiteral("Doklad: ") + cislo + QStringLiteral(" byl uložen."),
                     QMessageBox::Information});
     } else if (chyba) {
         ukazChybuOperace(kodChybyZapisu(), *chyba);
@@ -339,16 +222,16 @@ void StockDocumentWindow::UlozDoklad()
 void StockDocumentWindow::Tisk()
 {
     const auto &opis = VstupyWarehouse::OpisDokladu.funkce();
-    if (!opis || cisloDokladu == 0)
+    if (!opis || m_doklad.cislo() == 0)
         return;
-    opis(QString::number(cisloDokladu), pomPoh);
-    Stav = StavOK;
+    opis(QString::number(m_doklad.cislo()), m_doklad.pohyb());
+    m_doklad.vytisten();
 }
 
 QString StockDocumentWindow::OtazkaZavreni() const
 {
     QString text;
-    switch (Stav) {
+    switch (m_doklad.stav()) {
     case StavNova:
         text = QStringLiteral("Doklad nebude zaúčtován");
         break;
@@ -360,23 +243,4 @@ QString StockDocumentWindow::OtazkaZavreni() const
         break;
     }
     return text + konecOtazkyZavreni();
-}
-
-void StockDocumentWindow::done(int vysledek)
-{
-    if (!MemoryData.empty() && Otazka(OtazkaZavreni()) != QMessageBox::Yes)
-        return;
-    QDialog::done(vysledek);
-}
-
-bool StockDocumentWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == DBGridSeznam && event->type() == QEvent::KeyPress) {
-        const int klavesa = static_cast<QKeyEvent *>(event)->key();
-        if (klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter) {
-            ProvedAkci(AkceUpdate);
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }

@@ -1,25 +1,17 @@
 #pragma once
 
-#include "records/QZ_U_DATA_Typy.h"
-#include "records/TSkladPrijem.h"
+#include "frame/pattern/DokladOkno.h"
+#include "warehouse/logic/StockDocument.h"
 
-#include <QDialog>
-
-class QAction;
 class QLabel;
-class QMenu;
-class QToolBar;
-class QPushButton;
 class StockLineModel;
-class TWqDBGrid;
-class TWqStatusBar;
 
-// The stock document window: the lines of one document kept in a memory
-// table until the whole document is saved, a line window that enters and
-// corrects them, the states new, saved and printed, the save in one
-// transaction behind the progress window and the slip printed afterwards.
-// A document window gives its line window, its posting and its texts.
-class StockDocumentWindow : public QDialog
+// The stock document window: the lines of one document (StockDocument) kept
+// until the whole document is saved, a line window that enters and corrects
+// them, the states new, saved and printed, the save in one transaction
+// behind the progress window and the slip printed afterwards. A document
+// window gives its line window, its posting and its texts.
+class StockDocumentWindow : public DokladOkno
 {
     Q_OBJECT
 
@@ -32,68 +24,39 @@ public:
     // The entry of the main menu: with the view right a new document, shown
     // modally. True when shown.
     bool Spust();
-    // Saves the geometry and the grid's layout (at shutdown).
-    void ZapisNastaveni();
+
+    StockDocument &doklad() { return m_doklad; }
+    const StockDocument &doklad() const { return m_doklad; }
 
     // A new document: no lines, the counter and the number cleared.
     void VycistiDoklad();
     // The totals, the actions and the grid standing on the key's line.
     void ObnovSeznam();
-    // The enabling of the actions by state, lines and rights.
-    void NastavAkce();
     // The line dispatcher: outside StavNova every action only views the line.
-    void ProvedAkci(TTypAkce akce);
+    void ProvedAkci(TTypAkce akce) override;
     // Saves and posts the document ("Ulož"); nothing without lines.
     void UlozDoklad();
+    void Uloz() override { UlozDoklad(); }
     // Prints the slip of the saved document ("Tisk").
-    void Tisk();
+    void Tisk() override;
 
-    // The question asked on closing a window with lines.
-    QString OtazkaZavreni() const;
+    QString OtazkaZavreni() const override;
 
-    const QString JmenoFormu;
-    QString Security;
-    TStavPrijmuNaSklad Stav = StavNova;
-    // The last PORADI given to a line of this document; never lowered.
-    int Pocitadlo = 0;
-    TSkladPrijemData MemoryData;
-    TSkladPrijemKlic Klic;
-    // The number and movement code of the saved document (0 before).
-    int cisloDokladu = 0;
-    int pomPoh = 0;
-
-    TWqDBGrid *DBGridSeznam = nullptr;
-    TWqStatusBar *StatusBar = nullptr;
     QLabel *LabelDoklad = nullptr;
     QLabel *LabelMnozstvi = nullptr;
     QLabel *LabelCena = nullptr;
-    QPushButton *ButtonUloz = nullptr;
-    QPushButton *ButtonTisk = nullptr;
-    QPushButton *ButtonZpet = nullptr;
-    QAction *ANastaveniPrehledu = nullptr;
-    QAction *AZpet = nullptr;
     QAction *ANovyDoklad = nullptr;
-    QAction *ANovy = nullptr;
-    QAction *AOprava = nullptr;
-    QAction *AZruseni = nullptr;
-    QAction *AUloz = nullptr;
-    QAction *ATisk = nullptr;
-    QAction *AHelp = nullptr;
-    QAction *AOAplikaci = nullptr;
-    QMenu *MenuAplikace = nullptr;
-    QToolBar *Lista = nullptr;
 
 protected:
     // Shows the line window for the action and returns its Navrat.
     virtual int ukazRadek(TTypAkce akce) = 0;
-    // Posts the document inside the open transaction: its number, or 0 when
-    // the posting failed and told the user why (the transaction is then
-    // rolled back). A VelorError thrown is shown under kodChybyZapisu().
-    virtual int zapisDokladu() = 0;
+    // Posts the document's lines inside the open transaction: its number, or
+    // 0 when the posting failed and told the user why (the transaction is
+    // then rolled back), and its movement code. A VelorError thrown is shown
+    // under kodChybyZapisu().
+    virtual StockDocument::Zauctovani zapisDokladu(const TSkladPrijemData &radky) = 0;
     // The error code of a failed save.
     virtual QString kodChybyZapisu() const = 0;
-    // What showing the window reads afresh besides the rights.
-    virtual void priZobrazeni() {}
     // What a new document clears besides its lines.
     virtual void vycistiZahlavi() {}
     // The check in StavNova before a line action or the save; false stops it.
@@ -103,17 +66,19 @@ protected:
     // The end of the closing question after the state's words.
     virtual QString konecOtazkyZavreni() const { return QStringLiteral(", chcete ukončit práci ?"); }
 
-    void showEvent(QShowEvent *event) override;
-    void done(int vysledek) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void nastavAkceStavu() override;
+    bool ptatSePriZavreni() const override { return !m_doklad.prazdny(); }
+    QString kodChyby() const override { return kodChybyZapisu(); }
+    void poZobrazeni() override { ObnovSeznam(); }
+    void poPosunu() override { nactiKlic(); }
 
 private:
     void obnovSoucty();
+    void obnovMrizku();
     void prejdiNaKlic();
     void nactiKlic();
     int aktualniRadek() const;
 
+    StockDocument m_doklad;
     StockLineModel *m_model = nullptr;
-    bool m_ovladaniVypnuto = false;
-    bool m_nastaveniNactena = false;
 };

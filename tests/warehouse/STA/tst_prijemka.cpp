@@ -111,7 +111,7 @@ TQZ_F_STA05 &doklad(const std::vector<Radek> &radky)
     TQZ_F_STA05 &okno = VytvorSTA05();
     okno.VycistiDoklad();
     TSkladPrijem &veta = okno.radek().Veta;
-    veta.Init(okno.MemoryData);
+    veta.Init(okno.doklad().radky());
     veta.stredisko = 1001;
     veta.pohyb = 10;
     veta.d_ico = 12345678;
@@ -129,7 +129,7 @@ TQZ_F_STA05 &doklad(const std::vector<Radek> &radky)
         veta.cena_cu = r.cu;
         veta.cena_c_nova = r.prodejni;
         veta.rabat = r.rabat;
-        veta.Zapis(AkceNew, okno.MemoryData, okno.Pocitadlo);
+        okno.doklad().zapis(AkceNew, veta);
     }
     // Showing the window reads the rights and the price-list parameters.
     okno.show();
@@ -323,16 +323,16 @@ void TestPrijemka::poradiPohybu()
     QCOMPARE(zpravy.shown().first().text, u"Chcete opravdu vymazat položku: \n\nS2\n\nZboží S2 ?"_s);
     QCOMPARE(zpravy.shown().first().defaultButton, QMessageBox::No);
     QStringList poradi;
-    for (const TSkladPrijemRadek &r : okno.MemoryData)
+    for (const TSkladPrijemRadek &r : okno.doklad().radky())
         poradi << QString::number(r.PORADI);
     QCOMPARE(poradi.join(u','), u"1,3,4"_s);
-    QCOMPARE(okno.Pocitadlo, 4);
+    QCOMPARE(okno.doklad().pocitadlo(), 4);
     QCOMPARE(okno.LabelMnozstvi->text(), u"8,000"_s);
     QCOMPARE(okno.LabelCena->text(), u"34,00"_s);
 
     zpravy.clear();
     okno.UlozDoklad();
-    QCOMPARE(okno.Stav, StavUlozena);
+    QCOMPARE(okno.doklad().stav(), StavUlozena);
     const int cislo = Sql::value(db(), u"select max(doklad) from pohyby"_s).toInt();
     QCOMPARE(okno.LabelDoklad->text(), QString::number(cislo));
     QCOMPARE(zpravy.shown().size(), 1);
@@ -358,9 +358,9 @@ void TestPrijemka::poradiPohybu()
     QVERIFY(!okno.AUloz->isEnabled());
     QVERIFY(okno.ANovyDoklad->isEnabled());
     okno.ANovyDoklad->trigger();
-    QVERIFY(okno.MemoryData.empty());
-    QCOMPARE(okno.Pocitadlo, 0);
-    QCOMPARE(okno.Stav, StavNova);
+    QVERIFY(okno.doklad().prazdny());
+    QCOMPARE(okno.doklad().pocitadlo(), 0);
+    QCOMPARE(okno.doklad().stav(), StavNova);
     QVERIFY(okno.LabelDoklad->text().isEmpty());
 }
 
@@ -410,7 +410,7 @@ void TestPrijemka::cenyCeniku()
                                  *Money::fromDecimalText(prodejni), rabat}});
     ScriptedMessages zpravy;
     okno.UlozDoklad();
-    QCOMPARE(okno.Stav, StavUlozena);
+    QCOMPARE(okno.doklad().stav(), StavUlozena);
     QCOMPARE(karta(u"S1"_s), u"20 / 400.0000 @ 20.0000"_s);
     const Ceny po = cenyPolozky(u"S1"_s);
     QTEST(po.nakup, "nakupPo");
@@ -457,8 +457,8 @@ void TestPrijemka::drzenaPolozka()
     QCOMPARE(karta(u"S1"_s), u"10 / 150.0000 @ 15.0000"_s);
     QCOMPARE(karta(u"S2"_s), u"none"_s);
     QCOMPARE(cenyPolozky(u"S1"_s).prodej, u"3.0000"_s);
-    QCOMPARE(okno.Stav, StavNova);
-    QCOMPARE(okno.MemoryData.size(), size_t(2));
+    QCOMPARE(okno.doklad().stav(), StavNova);
+    QCOMPARE(okno.doklad().radky().size(), size_t(2));
     QVERIFY(okno.LabelDoklad->text().isEmpty());
     QVERIFY(okno.AUloz->isEnabled());
 
@@ -471,7 +471,7 @@ void TestPrijemka::drzenaPolozka()
     }
     zpravy.clear();
     okno.UlozDoklad();
-    QCOMPARE(okno.Stav, StavUlozena);
+    QCOMPARE(okno.doklad().stav(), StavUlozena);
     QCOMPARE(pocetPohybu(), 2);
     QCOMPARE(karta(u"S1"_s), u"20 / 400.0000 @ 20.0000"_s);
     QCOMPARE(cenyPolozky(u"S2"_s).prodej, u"9.0000"_s);
@@ -506,7 +506,7 @@ void TestPrijemka::otazkaZavreni()
     if (tisknout) {
         okno.ATisk->trigger();
         QCOMPARE(vytisteno, okno.LabelDoklad->text() + u"/10"_s);
-        QCOMPARE(okno.Stav, StavOK);
+        QCOMPARE(okno.doklad().stav(), StavOK);
         // Printing again and a new document stay offered.
         okno.NastavAkce();
         QVERIFY(okno.ATisk->isEnabled());
@@ -550,14 +550,14 @@ void TestPrijemka::oknoRadkuZustaneOtevrene()
         // Under NASKLAD_VC 3 an empty card gives the production price of the line.
         stav << d->EditCENA_CELK->text() + u" | "_s + d->EditCENA_C->text();
         d->AUloz->trigger();
-        stav << QString::number(okno.MemoryData.size()) + (d->isVisible() ? u" open"_s : u" closed"_s);
+        stav << QString::number(okno.doklad().radky().size()) + (d->isVisible() ? u" open"_s : u" closed"_s);
         stav << d->EDITSTREDISKO->text() + u' ' + d->EditD_DOKLAD->text() +
                     (d->EditD_DOKLAD->Cteni() ? u" read-only"_s : u" editable"_s);
         stav << d->EditUCET_ZASOB->text() + u" "_s + d->EditCVYR->text() +
                     (d->EditCVYR->Cteni() ? u" read-only"_s : u" editable"_s);
         zadejRadek(*d, u"S2"_s, "2", "3");
         d->AUloz->trigger();
-        stav << QString::number(okno.MemoryData.size()) + (d->isVisible() ? u" open"_s : u" closed"_s);
+        stav << QString::number(okno.doklad().radky().size()) + (d->isVisible() ? u" open"_s : u" closed"_s);
         d->reject();
     }});
     ScriptedMessages zpravy;
@@ -567,10 +567,10 @@ void TestPrijemka::oknoRadkuZustaneOtevrene()
     QCOMPARE(stav, (QStringList{u"Příjem na sklad - nová položka"_s, u"250,00 | 25,00"_s, u"1 open"_s,
                                 u"1001 DL-5 read-only"_s, u"131  editable"_s, u"2 open"_s}));
     QCOMPARE(okno.windowTitle(), u"Příjem na sklad 1001 Sklad hlavní"_s);
-    QCOMPARE(okno.MemoryData.size(), size_t(2));
-    QCOMPARE(okno.MemoryData[1].PORADI, 2);
-    QCOMPARE(okno.MemoryData[1].NVYR, u"Zboží S2"_s);
-    QCOMPARE(okno.MemoryData[1].CENA_CELK.toDecimalText(), u"6.0000"_s);
+    QCOMPARE(okno.doklad().radky().size(), size_t(2));
+    QCOMPARE(okno.doklad().radky()[1].PORADI, 2);
+    QCOMPARE(okno.doklad().radky()[1].NVYR, u"Zboží S2"_s);
+    QCOMPARE(okno.doklad().radky()[1].CENA_CELK.toDecimalText(), u"6.0000"_s);
     QCOMPARE(okno.LabelCena->text(), u"256,00"_s);
     // The header typed with the first line is the document's.
     const TSkladPrijem &veta = okno.radek().Veta;
@@ -602,11 +602,11 @@ void TestPrijemka::opravaRadku()
     QVERIFY(kroky.hotovo());
     QCOMPARE(stav, (QStringList{u"Příjem na sklad - oprava položky"_s, u"S2 read-only"_s,
                                 u"header read-only"_s, u"closed"_s}));
-    QCOMPARE(okno.MemoryData.size(), size_t(2));
-    QCOMPARE(okno.MemoryData[1].PORADI, 2);
-    QCOMPARE(okno.MemoryData[1].CENA_CELK.toDecimalText(), u"9.0000"_s);
-    QCOMPARE(okno.MemoryData[1].CENA.toDecimalText(), u"4.5000"_s);
-    QCOMPARE(okno.Klic.poradi, 2);
+    QCOMPARE(okno.doklad().radky().size(), size_t(2));
+    QCOMPARE(okno.doklad().radky()[1].PORADI, 2);
+    QCOMPARE(okno.doklad().radky()[1].CENA_CELK.toDecimalText(), u"9.0000"_s);
+    QCOMPARE(okno.doklad().radky()[1].CENA.toDecimalText(), u"4.5000"_s);
+    QCOMPARE(okno.doklad().klic().poradi, 2);
     QCOMPARE(okno.LabelCena->text(), u"11,00"_s);
 }
 
@@ -617,7 +617,7 @@ void TestPrijemka::prazdnyDokladZacinaZnovu()
     ScriptedMessages zpravy;
     zpravy.answer(QMessageBox::Yes);
     okno.ProvedAkci(AkceDelete);
-    QVERIFY(okno.MemoryData.empty());
+    QVERIFY(okno.doklad().prazdny());
     QStringList stav;
     ModalniKroky kroky({[&](QWidget *w) {
         TQZ_F_STA05D *d = jako<TQZ_F_STA05D>(w);

@@ -115,7 +115,6 @@ TQZ_F_STA10 &doklad(int pohyb, int prijemce, const QStringList &radky)
     for (const QString &r : radky) {
         const QStringList casti = r.split(u' ');
         TSkladPrijemRadek line;
-        line.PORADI = ++okno.Pocitadlo;
         line.CVYR = casti[0];
         line.NVYR = u"Zboží "_s + line.CVYR;
         line.UCET_ZASOB = 131;
@@ -124,7 +123,7 @@ TQZ_F_STA10 &doklad(int pohyb, int prijemce, const QStringList &radky)
         line.CENA_CELK = line.CENA.timesRounded(line.MNOZ, 2);
         line.DruhPol = line.CVYR.startsWith(u'V') ? u"V"_s : u"S"_s;
         line.SKLAD = CenaSkladuVydeje(line.DruhPol, NactiKartuRadku(1001, line.CVYR, 131), line.CENA);
-        okno.MemoryData.push_back(line);
+        okno.doklad().zapis(AkceNew, line);
     }
     okno.show();
     okno.hide();
@@ -330,7 +329,7 @@ void TestVydejka::zahlaviVOkne()
     okno.ProvedAkci(AkceNew);
     QCOMPARE(okno.StatusBar->JeChyba(), true);
     okno.UlozDoklad();
-    QCOMPARE(okno.Stav, StavNova);
+    QCOMPARE(okno.doklad().stav(), StavNova);
     QVERIFY(zpravy.shown().isEmpty());
     QVERIFY(pohyby().isEmpty());
     okno.E_Stredisko->setAsInteger(1002);
@@ -339,7 +338,7 @@ void TestVydejka::zahlaviVOkne()
     QVERIFY(okno.PanelZahlavi->isEnabled());
     QVERIFY(!okno.E_Pohyb->Cteni());
     okno.UlozDoklad();
-    QCOMPARE(okno.Stav, StavUlozena);
+    QCOMPARE(okno.doklad().stav(), StavUlozena);
     // The header of a saved document is read only.
     QVERIFY(!okno.PanelZahlavi->isEnabled());
     QVERIFY(okno.E_Pohyb->Cteni());
@@ -407,7 +406,7 @@ void TestVydejka::zapis()
     TQZ_F_STA10 &okno = doklad(pohyb, prijemce, radky);
     ScriptedMessages zpravy;
     okno.UlozDoklad();
-    QCOMPARE(okno.Stav, StavUlozena);
+    QCOMPARE(okno.doklad().stav(), StavUlozena);
     const int cislo = Sql::value(db(), u"select max(doklad) from pohyby"_s).toInt();
     QCOMPARE(Sql::value(db(), u"select count(distinct doklad) from pohyby"_s).toInt(), 1);
     QCOMPARE(okno.LabelDoklad->text(), QString::number(cislo));
@@ -427,7 +426,7 @@ void TestVydejka::zapis()
     QVERIFY(okno.ATisk->isEnabled());
     okno.ATisk->trigger();
     QCOMPARE(vytisteno, QString::number(cislo) + u'/' + QString::number(pohyb));
-    QCOMPARE(okno.Stav, StavOK);
+    QCOMPARE(okno.doklad().stav(), StavOK);
 }
 
 void TestVydejka::chybaUprostredDokladu()
@@ -444,14 +443,14 @@ void TestVydejka::chybaUprostredDokladu()
     QVERIFY(zpravy.shown().first().text.contains(u"ERR4677"_s));
     QVERIFY(pohyby().isEmpty());
     QCOMPARE(karty(), (QStringList{u"1001 T1 10 / 10.0000"_s, u"1001 T2 10 / 20.0000"_s}));
-    QCOMPARE(okno.Stav, StavNova);
-    QCOMPARE(okno.MemoryData.size(), size_t(2));
+    QCOMPARE(okno.doklad().stav(), StavNova);
+    QCOMPARE(okno.doklad().radky().size(), size_t(2));
     QVERIFY(okno.LabelDoklad->text().isEmpty());
     QVERIFY(okno.AUloz->isEnabled());
     // Saved once the database takes it.
     zpravy.clear();
     okno.UlozDoklad();
-    QCOMPARE(okno.Stav, StavUlozena);
+    QCOMPARE(okno.doklad().stav(), StavUlozena);
     QCOMPARE(pohyby().size(), 4);
 }
 
@@ -667,13 +666,13 @@ void TestVydejka::oknoRadku()
     QCOMPARE(stav, (QStringList{u"Výdej ze skladu 1001 - nová položka"_s,
                                 u"Zboží T1 | S | 12,50 | 8,000 12,50 100,00"_s, u"open editable"_s,
                                 u"V | 45,00"_s}));
-    QCOMPARE(okno.MemoryData.size(), size_t(2));
-    const TSkladPrijemRadek &s = okno.MemoryData[0];
+    QCOMPARE(okno.doklad().radky().size(), size_t(2));
+    const TSkladPrijemRadek &s = okno.doklad().radky()[0];
     QCOMPARE(s.PORADI, 1);
     QCOMPARE(s.CENA_CELK.toDecimalText(), u"25.0000"_s);
     QCOMPARE(s.SKLAD.toDecimalText(), u"12.5000"_s);
     QCOMPARE(s.DruhPol, u"S"_s);
-    const TSkladPrijemRadek &v = okno.MemoryData[1];
+    const TSkladPrijemRadek &v = okno.doklad().radky()[1];
     QCOMPARE(v.PORADI, 2);
     QCOMPARE(v.UCET_ZASOB, 0);
     QCOMPARE(v.CENA_CELK.toDecimalText(), u"135.0000"_s);
@@ -701,8 +700,8 @@ void TestVydejka::oknoRadku()
     okno.ProvedAkci(AkceUpdate);
     QVERIFY(oprava.hotovo());
     QCOMPARE(stav, (QStringList{u"Výdej ze skladu 1001 - oprava položky"_s, u"read-only"_s, u"closed"_s}));
-    QCOMPARE(okno.MemoryData.size(), size_t(2));
-    QCOMPARE(okno.MemoryData[0].CENA_CELK.toDecimalText(), u"50.0000"_s);
+    QCOMPARE(okno.doklad().radky().size(), size_t(2));
+    QCOMPARE(okno.doklad().radky()[0].CENA_CELK.toDecimalText(), u"50.0000"_s);
     zpravy.answer(QMessageBox::Yes);
     okno.reject();
 }
