@@ -60,10 +60,10 @@ void TestDocumentLine::rules_data()
             << d << u"K"_s << 3.0 << u"7"_s << u"-100"_s << u"-100"_s << u"7"_s;
         *row("text line keeps amount and price") << d << u"T"_s << 2.0 << u"7"_s << u"5"_s << u"5"_s << u"7"_s;
         *row("no quantity") << d << u"S"_s << 0.0 << u"7"_s << u"100"_s << u"0"_s << u"0"_s;
-        *row("beyond the order's amount field")
+        *row("amount beyond both documents' fields")
             << d << u"S"_s << 99999.0 << u"999999999"_s << u"999999999.99"_s << u"0"_s << u"10000.10"_s;
         *row("price beyond the fields") << d << u"V"_s << 0.001 << u"1"_s << u"99999999.99"_s << u"0.00"_s << u"0"_s;
-        *row("negative amount beyond the order's field")
+        *row("negative amount beyond both documents' fields")
             << d << u"S"_s << -3.0 << u"500000000"_s << u"0"_s << u"0"_s << u"0"_s;
     }
 
