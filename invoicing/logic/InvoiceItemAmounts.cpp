@@ -1,9 +1,9 @@
 #include "invoicing/logic/InvoiceItemAmounts.h"
 
-#include "core/Rounding.h"
 #include "masterdata/logic/GroupPrice.h"
 #include "records/TCenik.h"
 #include "records/TFakturaDetail.h"
+#include "services/DocumentLine.h"
 
 #include <cmath>
 
@@ -37,19 +37,12 @@ OfferedAmounts offeredAmounts(const QString &druh, Money zaklad, bool cenaSDph, 
 Money lineAmount(const QString &druh, Money cena, double mnoz, Money castka, const TFakturaData &polozky,
                  double dph)
 {
-    if (druh == SlevaCastkou)
-        return castka;
-    if (druh == SlevaProcentem)
-        return Money::fromDouble(
-            TFakturaDetail::DopocitejPolozku(QStringLiteral("CENA"), polozky, dph, mnoz));
-    return cena.timesRounded(mnoz, DesetinyCastky);
+    return InvoiceLineRules.amount({druh, mnoz, cena, castka}, [&](double procento) {
+        return Money::fromDouble(TFakturaDetail::DopocitejPolozku(QStringLiteral("CENA"), polozky, dph, procento));
+    });
 }
 
 Money unitPrice(const QString &druh, Money cena, Money castka, double mnoz)
 {
-    if (druh == SlevaCastkou)
-        return cena;
-    if (mnoz == 0)
-        return Money();
-    return Money::fromLongDouble(RoundTo(castka.toLongDouble() / mnoz, DesetinyCastky));
+    return InvoiceLineRules.unitPrice({druh, mnoz, cena, castka});
 }

@@ -28,12 +28,12 @@ struct OfferedAmounts {
 // offered at the stock card's average price.
 OfferedAmounts offeredAmounts(const QString &druh, Money zaklad, bool cenaSDph, Money prumernaCenaSkladu);
 
-// The line amount once the quantity or price changed: "K" keeps its amount;
-// "%" is the percentage of the document's goods, services and free lines of
-// the same rate; any other kind is price × quantity, rounded to the cent.
+// The line amount once the quantity or price changed, by the invoice's rules
+// of a document line: "%" is the percentage of the document's goods,
+// services and free lines of the same rate (dph).
 Money lineAmount(const QString &druh, Money cena, double mnoz, Money castka, const TFakturaData &polozky,
                  double dph);
 
-// The unit price once the amount changed: amount / quantity rounded to the
-// cent, 0 for a quantity of 0; "K" keeps its price.
+// The unit price once the amount changed, by the invoice's rules of a
+// document line.
 Money unitPrice(const QString &druh, Money cena, Money castka, double mnoz);

@@ -1,7 +1,6 @@
 #include "orders/ZAK/OrderItemDetail.h"
 
 #include "core/Datumy.h"
-#include "core/Rounding.h"
 #include "db/QZ_U_DATA.h"
 #include "db/RowLock.h"
 #include "db/Sql.h"
@@ -11,22 +10,12 @@
 #include "orders/logic/OrderProductPrice.h"
 #include "records/TCenik.h"
 
-#include <cmath>
 #include <memory>
 
 namespace
 {
 const QDate BezUkonceni(9999, 12, 31);
-// The widest amount the item's amount fields hold.
-constexpr long double MaxCastka = 999999999.99L;
 const QString MaskaNakupu = QStringLiteral("### ### ##0.00");
-
-Money castkaNeboNula(long double hodnota)
-{
-    if (!std::isfinite(hodnota) || std::fabs(hodnota) > MaxCastka)
-        return Money();
-    return Money::fromLongDouble(RoundTo(hodnota, DesetinyCastky));
-}
 } // namespace
 
 QString cisloBezFormatu(double hodnota)
@@ -57,18 +46,6 @@ Money cenaPolozkyZCeniku(const QString &typ, const TCenik &cenik, int zakazka)
     if (typ.isEmpty())
         return CenaVyrobkuZakazky(cenik, zakazka);
     return cenik.kc_vyrob;
-}
-
-Money castkaPolozky(Money cena, double mnoz)
-{
-    return castkaNeboNula(cena.toLongDouble() * static_cast<long double>(mnoz));
-}
-
-Money cenaZCastky(Money castka, double mnoz)
-{
-    if (!(mnoz > 0))
-        return Money();
-    return castkaNeboNula(castka.toLongDouble() / static_cast<long double>(mnoz));
 }
 
 bool ZmenCenuVCeniku(const QString &kod, Money cena, const std::function<bool(Money kcVyrob)> &potvrd)

@@ -10,8 +10,8 @@
 class TCenik;
 
 // The rules of the item detail of an order that need no window: the dates of
-// a new product, the price an item starts at, the total and the unit price,
-// the price change in the price list and the purchases of a material.
+// a new product, the price an item starts at, the price change in the price
+// list and the purchases of a material.
 
 // The requested date, completion date and period of a new product: the
 // order's dates; an order without an end (31.12.9999, or no date) gets a
@@ -35,13 +35,6 @@ int obdobiData(const QDate &datum);
 // The price an item starts at: a product the price of the order's price
 // group, a component or a part ("K", "S") the production price KC_VYROB.
 Money cenaPolozkyZCeniku(const QString &typ, const TCenik &cenik, int zakazka);
-
-// The total of a unit price and a quantity, rounded to cents; 0 when it
-// does not fit an amount field.
-Money castkaPolozky(Money cena, double mnoz);
-// The unit price of a total and a quantity, rounded to cents; 0 for a
-// quantity not above 0 or a result that does not fit.
-Money cenaZCastky(Money castka, double mnoz);
 
 // Overwrites the production price of the own price-list item (not of
 // SKUPINA "D") with cena and its sale price with KC_VYROB raised by RABAT

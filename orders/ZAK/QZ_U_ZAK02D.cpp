@@ -20,6 +20,7 @@
 #include "orders/ZAK/OrderItemDetail.h"
 #include "orders/logic/OrderItems.h"
 #include "records/TCenik.h"
+#include "services/DocumentLine.h"
 #include "services/stock/SkladZbozi.h"
 
 #include <QAction>
@@ -617,14 +618,14 @@ void TQZ_F_ZAK02D::VyplnZCeniku()
 
 void TQZ_F_ZAK02D::PrepocitejCastku()
 {
-    if (skladNeboVykon())
-        EditCENA_CELK->setValue(castkaPolozky(EditCENA->value(), mnozstvi()));
+    EditCENA_CELK->setValue(OrderItemRules.amount(
+        {Veta.druh, mnozstvi(), EditCENA->value(), EditCENA_CELK->value()}));
 }
 
 void TQZ_F_ZAK02D::PrepocitejCenu()
 {
-    if (skladNeboVykon())
-        EditCENA->setValue(cenaZCastky(EditCENA_CELK->value(), mnozstvi()));
+    EditCENA->setValue(OrderItemRules.unitPrice(
+        {Veta.druh, mnozstvi(), EditCENA->value(), EditCENA_CELK->value()}));
 }
 
 void TQZ_F_ZAK02D::OdchodDatumPlneni()

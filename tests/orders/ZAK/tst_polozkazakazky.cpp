@@ -15,6 +15,7 @@
 #include "orders/logic/OrderItems.h"
 #include "orders/ZAK/QZ_U_ZAK02D.h"
 #include "records/TCenik.h"
+#include "services/DocumentLine.h"
 #include "tests/orders/ZAK/OrderFixture.h"
 #include "tests/support/CiziZamek.h"
 #include "tests/support/ModalniKroky.h"
@@ -374,8 +375,8 @@ void TestPolozkaZakazky::amounts()
     QFETCH(Money, cena);
     QFETCH(double, mnoz);
     QFETCH(Money, castka);
-    QCOMPARE(castkaPolozky(cena, mnoz), castka);
-    QTEST(cenaZCastky(castka, mnoz), "cenaZCastky");
+    QCOMPARE(OrderItemRules.amount({u"S"_s, mnoz, cena, Money()}), castka);
+    QTEST(OrderItemRules.unitPrice({u"S"_s, mnoz, Money(), castka}), "cenaZCastky");
 }
 
 void TestPolozkaZakazky::totalWithoutQuantity()
