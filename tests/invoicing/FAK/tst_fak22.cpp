@@ -10,7 +10,7 @@
 #include "frame/entry/UschovaneOkno.h"
 #include "frame/entry/VstupyFrame.h"
 #include "output/Word.h"
-#include "invoicing/FAK/HeaderCorrection.h"
+#include "invoicing/logic/HeaderCorrection.h"
 #include "invoicing/FAK/QZ_U_FAK20.h"
 #include "invoicing/FAK/QZ_U_FAK22.h"
 #include "invoicing/VstupyInvoicing.h"
