@@ -10,7 +10,7 @@
 #include "db/QZ_U_DATA.h"
 #include "db/Session.h"
 #include "db/Sql.h"
-#include "invoicing/FAK/InvoiceBooking.h"
+#include "invoicing/logic/InvoiceBooking.h"
 #include "tests/invoicing/FAK/BookingFixture.h"
 #include "tests/support/TestDatabase.h"
 

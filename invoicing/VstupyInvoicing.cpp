@@ -25,7 +25,7 @@ void RegistrujInvoicing()
     });
     // The item window is made on first use and kept; it works on the entry's items.
     VstupyInvoicing::Polozka.registruj(
-        [](TQZ_F_FAK20 &zadani, TTypAkce akce) { return VytvorFAK20D().PolozkaSpust(zadani, akce); });
+        [](TQZ_F_FAK20 &zadani, TTypAkce akce) { return VytvorFAK20D().PolozkaSpust(zadani.faktura(), akce); });
     VstupyInvoicing::Tisk.registruj(TiskFakturyZeZadani);
     // Invoice entry is made on first use and kept for the run.
     VstupyFrame::Nabidka::FakturaProdej.registruj([] {
@@ -33,14 +33,6 @@ void RegistrujInvoicing()
         UschovaneOkno<TQZ_F_FAK20>::instance()->FakturaProdejSpust();
     });
     VstupyInvoicing::Zauctovani.registruj(ZauctovaniDokladu);
-    VstupyInvoicing::OpravaDokumentu.registruj([](const VstupyInvoicing::OpravaDokumentuFaktury &oprava) {
-        VytvorFAK20();
-        TQZ_F_FAK20 *okno = UschovaneOkno<TQZ_F_FAK20>::instance();
-        okno->VetaHlavicka = oprava.VetaHlavicka;
-        okno->MemoryData.radky = oprava.Polozky;
-        okno->MemoryDataRekap = oprava.Rekapitulace;
-        return okno->OpravaDokumentu(oprava.ID, oprava.formul);
-    });
     // The header correction lives for one call of the register.
     VstupyInvoicing::OpravaZahlavi.registruj([](int dodlist, TTypAkce akce) {
         TQZ_F_FAK22 okno(QApplication::activeWindow());

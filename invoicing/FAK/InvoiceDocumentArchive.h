@@ -1,23 +1,13 @@
 #pragma once
 
 #include "frame/pickers/VyberStrediska.h"
-#include "invoicing/FAK/InvoiceDocumentSource.h"
+#include "invoicing/logic/InvoiceDocumentArchive.h"
 
 #include <QString>
 #include <vector>
 
-// The invoice documents (the documents code list's rows with P1 and P3 "X")
-// archived with a booked delivery note in the table dokumenty, as the bytes
-// of the filled file, and an archived one rebuilt after a header correction.
-
-// An invoice document of the documents code list.
-struct DokumentFaktury {
-    QString kod;
-    QString obsah;
-    QString p2;
-};
-// The invoice documents in table order.
-std::vector<DokumentFaktury> dokumentyFaktury();
+// The choice of the invoice document to archive, and the archiving behind
+// the progress window with its error box.
 
 // The code of the invoice document to archive: the first one, or the one
 // chosen in the pick list "Vyberte druh dokumentu" when there are several
@@ -26,19 +16,8 @@ std::vector<DokumentFaktury> dokumentyFaktury();
 QString VyberDruhDokumentu();
 QString VyberDruhDokumentu(const UkazSeznam &ukaz);
 
-// Archives the document vybrany (the first invoice document when empty) and
-// every other invoice document of its group P2, in table order, for the
-// source's delivery note, on the session connection, so inside the caller's
-// transaction. Nothing when there are no invoice documents. Throws VelorError.
-void archiveInvoiceDocuments(const InvoiceDocumentSource &zdroj, const QString &vybrany);
-// Builds the document kod in archive mode and appends it to dokumenty.
-void archiveInvoiceDocument(const InvoiceDocumentSource &zdroj, const QString &kod);
-// Builds the document of template formul and puts it in place of the
-// archived row id (delete, then append for the source's delivery note). The
-// old row is touched only once the new document is built. Throws VelorError.
-void rebuildInvoiceDocument(const InvoiceDocumentSource &zdroj, qint64 id, const QString &formul);
-
-// The same for the windows, behind the progress window "Probíhá archivace
-// dokladu ...": a failure shows its error and gives false.
+// archiveInvoiceDocuments and archiveInvoiceDocument for the windows, behind
+// the progress window "Probíhá archivace dokladu ...": a failure shows its
+// error and gives false.
 bool ArchivujDokumenty(const InvoiceDocumentSource &zdroj, const QString &vybrany);
 bool ArchivujDokument(const InvoiceDocumentSource &zdroj, const QString &kod);

@@ -14,10 +14,10 @@ namespace
 void tiskZauctovane(TQZ_F_FAK20 &zadani)
 {
     TQZ_F_FAK05 &tisk = VytvorFAK05();
-    tisk.vol_Dodlist = zadani.VetaHlavicka.dodlist;
+    tisk.vol_Dodlist = zadani.faktura().VetaHlavicka.dodlist;
     tisk.zobrFak = false;
-    if (tisk.DodaciListyTiskSpust(1) && zadani.vol_Stav == FakturaZauctovana)
-        zadani.vol_Stav = FakturaOK;
+    if (tisk.DodaciListyTiskSpust(1))
+        zadani.faktura().oznacVytistenou();
 }
 
 void tiskZPameti(TQZ_F_FAK20 &zadani)
@@ -28,25 +28,26 @@ void tiskZPameti(TQZ_F_FAK20 &zadani)
         return;
     bool vytisteno = true;
     if (volba.Navrat == QLatin1String("standard")) {
-        VytvorFAK06().OpisSpust(zadani.MD_Ostat, zadani.MemoryData, zadani.VetaHlavicka, volba.tiskarna());
+        const RozpracovanaFaktura &faktura = zadani.faktura();
+        VytvorFAK06().OpisSpust(faktura.MD_Ostat, faktura.MemoryData, faktura.VetaHlavicka, volba.tiskarna());
     } else {
         PrubehInit(QString(), QStringLiteral("Probíhá tisk dokladu..."), 37, 5);
         QByteArray obsah;
-        vytisteno = VytvorDokumentFaktury(invoiceDocumentSource(zadani), volba.Navrat, false, obsah,
+        vytisteno = VytvorDokumentFaktury(zadani.faktura().zdrojDokumentu(), volba.Navrat, false, obsah,
                                           volba.kopie(), volba.tiskarna());
         PrubehKonec();
     }
     if (!vytisteno)
         ChybovaZprava(QStringLiteral("ERR4610"));
-    else if (zadani.vol_Stav == FakturaZadana)
-        zadani.vol_Stav = FakturaVytistena;
+    else
+        zadani.faktura().oznacVytistenou();
 }
 
 } // namespace
 
 void TiskFakturyZeZadani(TQZ_F_FAK20 &zadani)
 {
-    switch (zadani.vol_Stav) {
+    switch (zadani.faktura().vol_Stav) {
     case FakturaZauctovana:
     case FakturaOK:
         tiskZauctovane(zadani);

@@ -20,9 +20,7 @@
 #include "frame/pattern/ZamekVety.h"
 #include "frame/settings/NastaveniOken.h"
 #include "frame/settings/QZ_U_SYS02.h"
-#include "invoicing/FAK/InvoiceDocumentArchive.h"
 #include "invoicing/FAK/InvoiceItemModel.h"
-#include "invoicing/logic/InvoiceLineOrder.h"
 #include "invoicing/FAK/InvoiceRecapModel.h"
 #include "invoicing/VstupyInvoicing.h"
 #include "records/RecordStore.h"
@@ -108,7 +106,7 @@ TQZ_F_FAK20::TQZ_F_FAK20(QWidget *parent) : QDialog(parent)
     auto *lista = new QToolBar(this);
     lista->addActions({AZpet, ANovy, AOprava, AZruseni, AUloz, ATisk, AHelp});
 
-    m_polozkyModel = new InvoiceItemModel(MemoryData, this);
+    m_polozkyModel = new InvoiceItemModel(m_faktura.MemoryData, this);
     DBGridPolozky = MrizkaOkna(this, m_polozkyModel, {ANovy, AOprava, AZruseni, ANahoru, ADolu},
                                [this] { ProvedAkci(AkceUpdate); });
     connect(DBGridPolozky->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
@@ -116,7 +114,7 @@ TQZ_F_FAK20::TQZ_F_FAK20(QWidget *parent) : QDialog(parent)
             NactiKlic();
     });
 
-    m_rekapModel = new InvoiceRecapModel(MemoryDataRekap, this);
+    m_rekapModel = new InvoiceRecapModel(m_faktura.MemoryDataRekap, this);
     DBGridRekap = new QTableView(this);
     DBGridRekap->setModel(m_rekapModel);
     DBGridRekap->horizontalHeader()->hide();
@@ -157,21 +155,8 @@ TQZ_F_FAK20::~TQZ_F_FAK20() = default;
 
 void TQZ_F_FAK20::zacni(const QString &funkce, int zak)
 {
-    MemoryData = TFakturaData();
-    MemoryDataRekap.clear();
-    MD_Ostat.clear();
-    MD_SeznKomp.clear();
-    suma.clear();
-    rekap = rekapitulace();
-    Klic.Init();
-    vol_Funkce = funkce;
-    vol_Zakazka = zak;
-    vol_Stav = FakturaPrazdna;
-    vol_Pocitadlo = 0;
-    konec = false;
-    m_vypocetPlatny = false;
+    m_faktura.zacni(funkce, zak);
     obnovMrizky();
-    VetaHlavicka.Init(zak);
 }
 
 bool TQZ_F_FAK20::zadejZahlavi(TTypAkce akce)
@@ -181,8 +166,9 @@ bool TQZ_F_FAK20::zadejZahlavi(TTypAkce akce)
         StandardniZprava(QStringLiteral("NeniKMani"));
         return false;
     }
-    vol_Stav = zahlavi({akce, vol_Funkce, vol_Stav, VetaHlavicka, MemoryData});
-    return vol_Stav != FakturaPrazdna;
+    m_faktura.vol_Stav =
+        zahlavi({akce, m_faktura.vol_Funkce, m_faktura.vol_Stav, m_faktura.VetaHlavicka, m_faktura.MemoryData});
+    return m_faktura.vol_Stav != FakturaPrazdna;
 }
 
 void TQZ_F_FAK20::FakturaProdejSpust()
@@ -204,7 +190,6 @@ bool TQZ_F_FAK20::FakturaProdejZeZakazkySpust(int zak, TPolozkyMDData &PolozkyZa
 {
     if (!KontrolaPravaProhlizeni(JmenoFormu))
         return false;
-    konec = false;
     // The order's row stays locked until this function returns, whatever way.
     std::unique_ptr<RowLock> zamek;
     try {
@@ -224,34 +209,34 @@ bool TQZ_F_FAK20::FakturaProdejZeZakazkySpust(int zak, TPolozkyMDData &PolozkyZa
         return false;
     }
     try {
-        PrevezmiPolozkyZakazky(PolozkyZakazka, MemoryData, vol_Pocitadlo, MD_SeznKomp,
-                               HodnotaParametru(QStringLiteral("TRIDIT_FAK_N")).toLower() ==
-                                   QLatin1String("ano"));
+        m_faktura.prevezmiZakazku(PolozkyZakazka, HodnotaParametru(QStringLiteral("TRIDIT_FAK_N")).toLower() ==
+                                                      QLatin1String("ano"));
     } catch (const VelorError &chyba) {
         ukazChybu(ChybaPolozekZakazky, chyba);
         return false;
     }
     obnovMrizky();
     exec();
-    return konec;
+    return m_faktura.zauctovana();
 }
 
 void TQZ_F_FAK20::showEvent(QShowEvent *event)
 {
-    if (VetaHlavicka.stredisko == 0)
-        VetaHlavicka.stredisko = Relace().AktualniStredisko;
-    Akt_Stredisko = VetaHlavicka.stredisko;
+    TFakturaHlavicka &hlavicka = m_faktura.VetaHlavicka;
+    if (hlavicka.stredisko == 0)
+        hlavicka.stredisko = Relace().AktualniStredisko;
+    m_faktura.Akt_Stredisko = hlavicka.stredisko;
     QString titulek = QStringLiteral("Prodej na fakturu");
     try {
         if (!m_nastaveniNactena) {
             m_nastaveniNactena = true;
             NactiNastaveniFormulare(*this, JmenoFormu, DBGridPolozky);
         }
-        if (vol_Funkce == QLatin1String("FAKTURA") &&
+        if (m_faktura.vol_Funkce == QLatin1String("FAKTURA") &&
             HodnotaParametru(QStringLiteral("NABIDKA")) != QLatin1String("S"))
-            titulek = QStringLiteral("Prodej na fakturu ze skladu  ") + QString::number(Akt_Stredisko) +
-                      QStringLiteral("  ") + HodnotaCiselniku(1, QString::number(Akt_Stredisko), {}, true);
-        Security = PravaProgramu(JmenoFormu);
+            titulek = QStringLiteral("Prodej na fakturu ze skladu  ") + QString::number(hlavicka.stredisko) +
+                      QStringLiteral("  ") + HodnotaCiselniku(1, QString::number(hlavicka.stredisko), {}, true);
+        m_prava = PravaProgramu(JmenoFormu);
     } catch (const VelorError &chyba) {
         ukazChybu(ChybaVypoctu, chyba);
     }
@@ -285,27 +270,9 @@ QString TQZ_F_FAK20::OtazkaZavreni(TStavFaktury stav)
 
 void TQZ_F_FAK20::done(int vysledek)
 {
-    const bool zeptat = !MemoryData.prazdna() && !JenOpravaDokumentu;
-    JenOpravaDokumentu = false;
-    if (zeptat && Otazka(OtazkaZavreni(vol_Stav)) != QMessageBox::Yes)
+    if (!m_faktura.MemoryData.prazdna() && Otazka(OtazkaZavreni(m_faktura.vol_Stav)) != QMessageBox::Yes)
         return;
     QDialog::done(vysledek);
-}
-
-bool TQZ_F_FAK20::OpravaDokumentu(qint64 ID, const QString &formul)
-{
-    JenOpravaDokumentu = true;
-    rekap = totalsFromHeader(VetaHlavicka);
-    bool hotovo = true;
-    try {
-        rebuildInvoiceDocument(invoiceDocumentSource(*this), ID, formul);
-    } catch (const VelorError &chyba) {
-        ukazChybu(QStringLiteral("ERR4629"), chyba);
-        hotovo = false;
-    }
-    // Closing clears JenOpravaDokumentu without the question.
-    done(QDialog::Rejected);
-    return hotovo;
 }
 
 void TQZ_F_FAK20::ZapisNastaveni()
@@ -313,38 +280,11 @@ void TQZ_F_FAK20::ZapisNastaveni()
     ZapisNastaveniFormulare(*this, JmenoFormu, {}, DBGridPolozky);
 }
 
-InvoiceInput TQZ_F_FAK20::vstupVypoctu()
-{
-    InvoiceInput vstup;
-    vstup.hlavicka = VetaHlavicka;
-    vstup.polozky = MemoryData.radky;
-    const QSqlDatabase db = TQZ_F_DATA::instance().Connection();
-    vstup.DphZakl = Sql::value(db, QStringLiteral("select max(kod) from ") + Tab_cis02).toDouble();
-    vstup.zaokrouhleni = HodnotaParametru(QStringLiteral("ZAOKROUHLENI")).trimmed();
-    if (const auto banka =
-            RecordStore::prvni(Tab_cis07, {QStringLiteral(" where kod = ?"), {VetaHlavicka.d_b_kod}}))
-        vstup.banka.NactiPole(*banka);
-    vstup.obdobi = Relace().AktualniObdobi.toInt();
-    vstup.dnes = todayAtMidnight();
-    vstup.uzivatel = Relace().AktualniUzivatel;
-    return vstup;
-}
-
 void TQZ_F_FAK20::Vypocet()
 {
     try {
-        const InvoiceInput vstup = vstupVypoctu();
-        InvoiceResult vysledek = computeInvoice(vstup);
-        DphZakl = vstup.DphZakl;
-        MemoryData.radky = std::move(vysledek.polozky);
-        VetaHlavicka = std::move(vysledek.hlavicka);
-        suma = std::move(vysledek.suma);
-        rekap = vysledek.rekap;
-        MemoryDataRekap = std::move(vysledek.radkyRekapitulace);
-        MD_Ostat = std::move(vysledek.ostatni);
-        m_vypocetPlatny = true;
+        m_faktura.prepocitej();
     } catch (const VelorError &chyba) {
-        m_vypocetPlatny = false;
         ukazChybuOperace(ChybaVypoctu, chyba);
     }
     obnovMrizky();
@@ -359,17 +299,17 @@ void TQZ_F_FAK20::NastavAkce()
     for (QAction *a : {ANovy, AOprava, AZruseni, AUloz, ATisk, AZahlavi})
         a->setEnabled(false);
     ZabezpeceniPrehledu(*DBGridPolozky, ANastaveniPrehledu);
-    const bool radky = !MemoryData.prazdna();
-    const bool zadana = vol_Stav == FakturaZadana;
-    AZahlavi->setEnabled(MaPravo(Security, 1, u'A') && VstupyInvoicing::Zahlavi.registrovan());
+    const bool radky = !m_faktura.MemoryData.prazdna();
+    const bool zadana = m_faktura.vol_Stav == FakturaZadana;
+    AZahlavi->setEnabled(MaPravo(m_prava, 1, u'A') && VstupyInvoicing::Zahlavi.registrovan());
     ATisk->setEnabled(radky && VstupyInvoicing::Tisk.registrovan());
     if (zadana) {
         const bool polozka = VstupyInvoicing::Polozka.registrovan();
-        ANovy->setEnabled(MaPravo(Security, 2, u'N') && polozka);
+        ANovy->setEnabled(MaPravo(m_prava, 2, u'N') && polozka);
         // Booking takes the last results: none after a failed computation.
-        AUloz->setEnabled(radky && m_vypocetPlatny && VstupyInvoicing::Zauctovani.registrovan());
-        AOprava->setEnabled(radky && MaPravo(Security, 1, u'A') && polozka);
-        AZruseni->setEnabled(radky && MaPravo(Security, 3, u'Z'));
+        AUloz->setEnabled(radky && m_faktura.vypocetPlatny() && VstupyInvoicing::Zauctovani.registrovan());
+        AOprava->setEnabled(radky && MaPravo(m_prava, 1, u'A') && polozka);
+        AZruseni->setEnabled(radky && MaPravo(m_prava, 3, u'Z'));
     }
     ButtonUloz->setEnabled(AUloz->isEnabled());
     ButtonTisk->setEnabled(ATisk->isEnabled());
@@ -386,23 +326,18 @@ void TQZ_F_FAK20::obnovMrizky()
 
 void TQZ_F_FAK20::prejdiNaKlic()
 {
-    const qsizetype radek = MemoryData.najdi(static_cast<int>(Klic.poradi));
-    if (radek >= 0)
-        MemoryData.aktualni = radek;
-    if (MemoryData.prazdna())
+    const qsizetype radek = m_faktura.naKlic();
+    if (radek < 0)
         return;
-    MemoryData.aktualni = std::clamp<qsizetype>(MemoryData.aktualni, 0, std::ssize(MemoryData.radky) - 1);
     m_ovladaniVypnuto = true;
-    DBGridPolozky->setCurrentIndex(m_polozkyModel->index(static_cast<int>(MemoryData.aktualni), 0));
+    DBGridPolozky->setCurrentIndex(m_polozkyModel->index(static_cast<int>(radek), 0));
     m_ovladaniVypnuto = false;
 }
 
 void TQZ_F_FAK20::NactiKlic()
 {
     const QModelIndex index = DBGridPolozky->currentIndex();
-    if (index.isValid())
-        MemoryData.aktualni = index.row();
-    Klic.Nacti(MemoryData);
+    m_faktura.nastavAktualni(index.isValid() ? index.row() : m_faktura.MemoryData.aktualni);
     StatusBar->SkryjChybu();
 }
 
@@ -410,7 +345,8 @@ void TQZ_F_FAK20::ProvedAkci(TTypAkce akce)
 {
     if (akce == AkceUpdate && !AOprava->isEnabled())
         akce = AkceDetail;
-    const bool radky = !MemoryData.prazdna();
+    const TFakturaKlic &Klic = m_faktura.Klic;
+    const bool radky = !m_faktura.MemoryData.prazdna();
     if ((akce == AkceDetail || akce == AkceUpdate || akce == AkceDelete) && !radky)
         return;
     if (akce == AkceNew && !ANovy->isEnabled())
@@ -435,9 +371,7 @@ void TQZ_F_FAK20::ProvedAkci(TTypAkce akce)
                                     QStringLiteral("\n\n") + Klic.nvyr + QStringLiteral(" ?"),
                                 QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No};
         if (ukazZpravu(otazka) == QMessageBox::Yes) {
-            MemoryData.radky.erase(MemoryData.radky.begin() + MemoryData.aktualni);
-            MemoryData.aktualni = std::min<qsizetype>(MemoryData.aktualni, std::ssize(MemoryData.radky) - 1);
-            Klic.Nacti(MemoryData);
+            m_faktura.zrusAktualniRadek();
             navrat = true;
         }
     } else if (const auto &polozka = VstupyInvoicing::Polozka.funkce()) {
@@ -451,7 +385,7 @@ void TQZ_F_FAK20::ProvedAkci(TTypAkce akce)
 
 void TQZ_F_FAK20::PosunNahoru()
 {
-    if (!PosunRadkuNahoru(MemoryData))
+    if (!m_faktura.posunNahoru())
         return;
     obnovMrizky();
     prejdiNaKlic();
@@ -459,7 +393,7 @@ void TQZ_F_FAK20::PosunNahoru()
 
 void TQZ_F_FAK20::PosunDolu()
 {
-    if (!PosunRadkuDolu(MemoryData))
+    if (!m_faktura.posunDolu())
         return;
     obnovMrizky();
     prejdiNaKlic();

@@ -1,14 +1,9 @@
 #pragma once
 
-#include "invoicing/logic/InvoiceComputation.h"
-#include "invoicing/logic/OrderItemsToInvoice.h"
+#include "invoicing/logic/RozpracovanaFaktura.h"
 #include "records/QZ_U_DATA_Typy.h"
-#include "records/TFakturaDetail.h"
-#include "records/TFakturaHlavicka.h"
-#include "records/TFakturaKlic.h"
 
 #include <QDialog>
-#include <vector>
 
 class InvoiceItemModel;
 class InvoiceRecapModel;
@@ -19,10 +14,11 @@ class TWqDBGrid;
 class TWqStatusBar;
 struct TPolozkyMDData;
 
-// Invoice entry "Prodej na fakturu": the invoice held in memory (header,
-// items, recap) until it is booked, recomputed after every change. Entered
-// plain or from the marked items of an order; the header window comes
-// first and the entry only after a header was saved.
+// Invoice entry "Prodej na fakturu": shows the invoice being entered
+// (RozpracovanaFaktura: header, items, recap) until it is booked,
+// recomputed after every change. Entered plain or from the marked items of
+// an order; the header window comes first and the entry only after a
+// header was saved.
 class TQZ_F_FAK20 : public QDialog
 {
     Q_OBJECT
@@ -51,35 +47,16 @@ public:
     // The header window again, then the computation.
     void Zahlavi();
     // Whether the last computation succeeded.
-    bool vypocetPlatny() const { return m_vypocetPlatny; }
-    // Rebuilds the archived document row ID from template formul, out of the
-    // booked invoice that the caller put here (VetaHlavicka, the item and
-    // recap rows) with the totals of its header; shows no window. False,
-    // the error shown and the old row kept, when it could not be rebuilt.
-    bool OpravaDokumentu(qint64 ID, const QString &formul);
+    bool vypocetPlatny() const { return m_faktura.vypocetPlatny(); }
+    // The invoice being entered; the line and header windows and the
+    // booking work on it.
+    RozpracovanaFaktura &faktura() { return m_faktura; }
+    const RozpracovanaFaktura &faktura() const { return m_faktura; }
+
+    // The rights the actions are enabled by (PravaProgramu, read when shown).
+    void nastavPrava(const QString &prava) { m_prava = prava; }
 
     const QString JmenoFormu = QStringLiteral("FAK20");
-    TFakturaHlavicka VetaHlavicka;
-    TFakturaKlic Klic;
-    QString vol_Funkce;
-    int vol_Zakazka = 0;
-    TStavFaktury vol_Stav = FakturaPrazdna;
-    int vol_Pocitadlo = 0;
-    bool konec = false;
-    bool JenOpravaDokumentu = false;
-    // Set by the invoice-number check of the booking: raised, and refused.
-    bool zmena_cisfa = false;
-    bool chyba_cisfa = false;
-    double DphZakl = 0;
-    std::vector<faktura_celkem> suma;
-    rekapitulace rekap;
-    QString Security;
-    int Akt_Stredisko = 0;
-
-    TFakturaData MemoryData;
-    std::vector<RecapRow> MemoryDataRekap;
-    std::vector<OtherLine> MD_Ostat;
-    std::vector<KomponentaZakazky> MD_SeznKomp;
 
     TWqDBGrid *DBGridPolozky = nullptr;
     QTableView *DBGridRekap = nullptr;
@@ -110,19 +87,18 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // A new document: empty items, the state and counter reset, the header
-    // initialised (for the order zak, or 0).
+    // A new document (for the order zak, or 0), shown empty.
     void zacni(const QString &funkce, int zak);
     // The header window; true when a header was saved.
     bool zadejZahlavi(TTypAkce akce);
-    InvoiceInput vstupVypoctu();
     void obnovMrizky();
     void prejdiNaKlic();
     void NactiKlic();
 
+    RozpracovanaFaktura m_faktura;
+    QString m_prava;
     InvoiceItemModel *m_polozkyModel = nullptr;
     InvoiceRecapModel *m_rekapModel = nullptr;
-    bool m_vypocetPlatny = false;
     bool m_ovladaniVypnuto = false;
     bool m_nastaveniNactena = false;
 };

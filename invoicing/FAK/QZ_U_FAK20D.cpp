@@ -18,7 +18,7 @@
 #include "frame/pickers/VyberStrediska.h"
 #include "frame/pickers/VyberyZPrehledu.h"
 #include "invoicing/logic/InvoiceItemAmounts.h"
-#include "invoicing/FAK/QZ_U_FAK20.h"
+#include "invoicing/logic/RozpracovanaFaktura.h"
 #include "records/TCenik.h"
 #include "services/stock/SkladZbozi.h"
 
@@ -210,13 +210,13 @@ TQZ_F_FAK20D::TQZ_F_FAK20D(QWidget *parent) : DetailOkno(parent)
     });
 }
 
-void TQZ_F_FAK20D::Nastav(TQZ_F_FAK20 &zadani, TTypAkce akce)
+void TQZ_F_FAK20D::Nastav(RozpracovanaFaktura &zadani, TTypAkce akce)
 {
     m_zadani = &zadani;
     Akce = akce;
 }
 
-bool TQZ_F_FAK20D::PolozkaSpust(TQZ_F_FAK20 &zadani, TTypAkce akce)
+bool TQZ_F_FAK20D::PolozkaSpust(RozpracovanaFaktura &zadani, TTypAkce akce)
 {
     int stredisko = zadani.Akt_Stredisko;
     if (akce != AkceNew) {
@@ -618,10 +618,7 @@ bool TQZ_F_FAK20D::zapisVetu()
     Veta.stredisko = Relace().AktualniStredisko;
     Veta.pDodak = EditPDodak->text();
     Veta.pPozn = EditPPozn->text();
-    Veta.Zapis(m_zadani->MemoryData, Akce, m_zadani->vol_Pocitadlo);
-    m_zadani->Klic.Nacti(m_zadani->MemoryData);
-    if (m_zadani->vol_Stav == FakturaPrazdna)
-        m_zadani->vol_Stav = FakturaZadana;
+    m_zadani->ulozRadek(Veta, Akce);
     return true;
 }
 

@@ -3,9 +3,10 @@
 #include "frame/pattern/DetailOkno.h"
 #include "records/TFakturaDetail.h"
 
+class RozpracovanaFaktura;
+
 class QAction;
 class QPushButton;
-class TQZ_F_FAK20;
 class TWqCurrencyEdit;
 class TWqEdit;
 
@@ -13,7 +14,7 @@ class TWqEdit;
 // service from the price list or the stock, a free line, a text line, or a
 // discount of one VAT rate as an amount or a percentage), filled from the
 // price list and the stock card, checked and written into the entry
-// window's items. Nothing is written to the database here. While the
+// invoice's items. Nothing is written to the database here. While the
 // window is open the session's current centre is the line's warehouse.
 class TQZ_F_FAK20D : public DetailOkno
 {
@@ -22,12 +23,12 @@ class TQZ_F_FAK20D : public DetailOkno
 public:
     explicit TQZ_F_FAK20D(QWidget *parent);
 
-    // Shows the window modally on the entry window's items for the action;
+    // Shows the window modally on the invoice's items for the action;
     // true when a line was saved. The current centre is the line's warehouse
     // meanwhile and the one before afterwards, whatever way the window ends.
-    bool PolozkaSpust(TQZ_F_FAK20 &zadani, TTypAkce akce);
-    // Takes the entry window and the action without showing the window.
-    void Nastav(TQZ_F_FAK20 &zadani, TTypAkce akce);
+    bool PolozkaSpust(RozpracovanaFaktura &zadani, TTypAkce akce);
+    // Takes the invoice and the action without showing the window.
+    void Nastav(RozpracovanaFaktura &zadani, TTypAkce akce);
 
     // Fills the fields and sets their states; a failed read is told in the
     // error box and the window is not shown.
@@ -114,7 +115,7 @@ private:
     double sazba() const;
     QString vydejPohybu() const;
 
-    TQZ_F_FAK20 *m_zadani = nullptr;
+    RozpracovanaFaktura *m_zadani = nullptr;
     // The code the line was last filled for, so that leaving an unchanged
     // code keeps what was typed since.
     QString m_vyplnenyKod;

@@ -23,7 +23,7 @@
 #include "frame/pickers/SeznamKVyberu.h"
 #include "frame/pickers/VyberyZPrehledu.h"
 #include "frame/settings/NastaveniOken.h"
-#include "invoicing/FAK/HeaderCorrection.h"
+#include "invoicing/logic/HeaderCorrection.h"
 #include "invoicing/logic/InvoiceHeaderDates.h"
 #include "invoicing/FAK/NoteStandardText.h"
 #include "invoicing/FAK/QZ_U_FAK20.h"

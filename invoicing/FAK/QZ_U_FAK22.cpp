@@ -11,7 +11,7 @@
 #include "frame/messages/CekaciKurzor.h"
 #include "frame/messages/Zpravy.h"
 #include "frame/pickers/VyberyZPrehledu.h"
-#include "invoicing/FAK/HeaderCorrection.h"
+#include "invoicing/logic/HeaderCorrection.h"
 #include "invoicing/logic/InvoiceHeaderDates.h"
 #include "invoicing/FAK/NoteStandardText.h"
 

@@ -82,20 +82,20 @@ BookingAnswer zauctujSKontrolouCisla(InvoiceBooking &faktura)
 
 void ZauctovaniDokladu(TQZ_F_FAK20 &okno)
 {
+    RozpracovanaFaktura &rozpracovana = okno.faktura();
     const QString kontrola = HodnotaParametru(QStringLiteral("KO_ULOZENI_FAK"));
     if (!kontrola.isEmpty() && !potvrzeno(kontrola, QStringLiteral("Kontrola před uložením faktury")))
         return;
-    if (okno.MemoryData.prazdna())
+    if (rozpracovana.MemoryData.prazdna())
         return;
-    if (slevaBezPolozky(okno.MemoryData.radky)) {
+    if (slevaBezPolozky(rozpracovana.MemoryData.radky)) {
         okno.StatusBar->ZobrazChybu(QStringLiteral("Sleva nemá žádnou položku se stejnou sazbou DPH!"));
         return;
     }
-    InvoiceBooking faktura;
-    faktura.zeZakazky = okno.vol_Funkce == QLatin1String("ZAKAZKA");
+    RezimVyroby vyroba;
     try {
-        faktura.vyroba = rezimVyrobyNaSklad(okno.VetaHlavicka, faktura.zeZakazky);
-        if (!faktura.vyroba.zapnut() && chybiNaSklade(okno.MemoryData.radky) &&
+        vyroba = rezimVyrobyNaSklad(rozpracovana.VetaHlavicka, rozpracovana.zeZakazky());
+        if (!vyroba.zapnut() && chybiNaSklade(rozpracovana.MemoryData.radky) &&
             Otazka(QStringLiteral("Jedna nebo více položek není na skladě, přesto pokračovat?")) !=
                 QMessageBox::Yes) {
             okno.DBGridPolozky->setFocus();
@@ -105,22 +105,12 @@ void ZauctovaniDokladu(TQZ_F_FAK20 &okno)
         ukazChybuOperace(ChybaZauctovani, chyba);
         return;
     }
-    faktura.dokument = VyberDruhDokumentu();
-    faktura.hlavicka = okno.VetaHlavicka;
-    faktura.polozky = okno.MemoryData.radky;
-    faktura.radkyRekapitulace = okno.MemoryDataRekap;
-    faktura.rekap = okno.rekap;
-    faktura.DphZakl = okno.DphZakl;
-    faktura.komponenty = okno.MD_SeznKomp;
+    InvoiceBooking faktura = rozpracovana.kZauctovani(vyroba, VyberDruhDokumentu());
     const BookingAnswer odpoved = zauctujSKontrolouCisla(faktura);
-    okno.zmena_cisfa = odpoved.zmenaCisfa;
-    okno.chyba_cisfa = odpoved.chybaCisfa;
     // A number raised on the question stays raised, booked or not.
-    okno.VetaHlavicka.cisfa = faktura.hlavicka.cisfa;
-    okno.VetaHlavicka.dodlist = faktura.hlavicka.dodlist;
+    rozpracovana.prevezmiCisla(faktura.hlavicka);
     if (!odpoved.zauctovano)
         return;
-    okno.vol_Stav = FakturaZauctovana;
-    okno.konec = true;
-    Upozorneni(zpravaOZauctovani(okno.VetaHlavicka, odpoved.zmenaCisfa));
+    rozpracovana.oznacZauctovanou();
+    Upozorneni(zpravaOZauctovani(rozpracovana.VetaHlavicka, odpoved.zmenaCisfa));
 }

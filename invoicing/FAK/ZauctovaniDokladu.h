@@ -1,6 +1,6 @@
 #pragma once
 
-#include "invoicing/FAK/InvoiceBooking.h"
+#include "invoicing/logic/InvoiceBooking.h"
 
 class TQZ_F_FAK20;
 

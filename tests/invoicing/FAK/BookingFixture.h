@@ -3,7 +3,7 @@
 #include "db/QZ_U_DATA.h"
 #include "db/Session.h"
 #include "db/Sql.h"
-#include "invoicing/FAK/InvoiceBooking.h"
+#include "invoicing/logic/InvoiceBooking.h"
 #include "invoicing/logic/InvoiceComputation.h"
 
 #include <QSqlQuery>

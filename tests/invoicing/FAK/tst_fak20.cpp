@@ -83,12 +83,12 @@ std::unique_ptr<TQZ_F_FAK20> window(TStavFaktury stav, std::vector<TFakturaPoloz
                                     const QString &security = u"PANZ"_s)
 {
     auto okno = std::make_unique<TQZ_F_FAK20>(nullptr);
-    okno->vol_Funkce = u"FAKTURA"_s;
-    okno->vol_Stav = stav;
-    okno->VetaHlavicka.cena_s_dph = true;
-    okno->MemoryData.radky = std::move(radky);
-    okno->vol_Pocitadlo = static_cast<int>(okno->MemoryData.radky.size());
-    okno->Security = security;
+    okno->faktura().vol_Funkce = u"FAKTURA"_s;
+    okno->faktura().vol_Stav = stav;
+    okno->faktura().VetaHlavicka.cena_s_dph = true;
+    okno->faktura().MemoryData.radky = std::move(radky);
+    okno->faktura().vol_Pocitadlo = static_cast<int>(okno->faktura().MemoryData.radky.size());
+    okno->nastavPrava(security);
     okno->Vypocet();
     return okno;
 }
@@ -288,7 +288,7 @@ void TestFak20::orderLinesRefused()
     QCOMPARE(okno->StatusBar->JeChyba() ? okno->StatusBar->TextChyba() : QString(), chyba);
     QCOMPARE(g_polozka, polozka);
     QVERIFY(zpravy.shown().isEmpty());
-    QCOMPARE(poradi(okno->MemoryData), (QList<int>{1, 2}));
+    QCOMPARE(poradi(okno->faktura().MemoryData), (QList<int>{1, 2}));
 }
 
 void TestFak20::deleteAsksFirst_data()
@@ -315,8 +315,8 @@ void TestFak20::deleteAsksFirst()
     QCOMPARE(otazka.caption, u"Vymazání položky"_s);
     QCOMPARE(otazka.text, u"Chcete opravdu vymazat položku: \n\nV2\n\nVýrobek 2 ?"_s);
     QCOMPARE(otazka.defaultButton, QMessageBox::No);
-    QCOMPARE(poradi(okno->MemoryData), zbyva);
-    const RecapRow &radek = okno->MemoryDataRekap.at(okno->MemoryDataRekap.size() - 2);
+    QCOMPARE(poradi(okno->faktura().MemoryData), zbyva);
+    const RecapRow &radek = okno->faktura().MemoryDataRekap.at(okno->faktura().MemoryDataRekap.size() - 2);
     QCOMPARE(QStringList({radek.SL1, radek.SL2, radek.SL3, radek.SL4}).join(u'|'), celkem);
 }
 
@@ -341,12 +341,12 @@ void TestFak20::moveLines()
     QFETCH(int, potom);
     auto okno = window(FakturaZadana, {line(1, u"S"_s, 100), line(2, u"S"_s, 50), line(3, u"V"_s, 50)});
     okno->DBGridPolozky->setCurrentIndex(okno->DBGridPolozky->model()->index(aktualni, 0));
-    const auto rekapPred = okno->MemoryDataRekap.size();
+    const auto rekapPred = okno->faktura().MemoryDataRekap.size();
     nahoru ? okno->PosunNahoru() : okno->PosunDolu();
-    QCOMPARE(::poradi(okno->MemoryData), poradi);
+    QCOMPARE(::poradi(okno->faktura().MemoryData), poradi);
     QCOMPARE(okno->DBGridPolozky->currentIndex().row(), potom);
-    QCOMPARE(okno->Klic.poradi, qint64(poradi.at(potom)));
-    QCOMPARE(okno->MemoryDataRekap.size(), rekapPred);
+    QCOMPARE(okno->faktura().Klic.poradi, qint64(poradi.at(potom)));
+    QCOMPARE(okno->faktura().MemoryDataRekap.size(), rekapPred);
 
     // A single line moves neither way.
     TFakturaData jedna{{line(7, u"S"_s, 1)}, 0};
@@ -383,13 +383,8 @@ void TestFak20::closeQuestion()
     okno->reject();
     QVERIFY(!okno->isVisible());
 
-    // Rebuilding a document only, or with no lines, it closes without asking.
+    // With no lines it closes without asking.
     zpravy.clear();
-    okno->show();
-    okno->JenOpravaDokumentu = true;
-    okno->reject();
-    QVERIFY(!okno->isVisible());
-    QVERIFY(!okno->JenOpravaDokumentu);
     auto prazdne = window(static_cast<TStavFaktury>(stav), {});
     prazdne->show();
     prazdne->reject();
@@ -401,10 +396,10 @@ void TestFak20::failedComputationKeepsBookingOff()
 {
     auto okno = window(FakturaZadana, {line(1, u"S"_s, 100)});
     QVERIFY(okno->AUloz->isEnabled());
-    const auto rekapPred = okno->MemoryDataRekap;
+    const auto rekapPred = okno->faktura().MemoryDataRekap;
 
     ScriptedMessages zpravy;
-    okno->MemoryData.radky.push_back(line(2, u"S"_s, 900000000000000));
+    okno->faktura().MemoryData.radky.push_back(line(2, u"S"_s, 900000000000000));
     okno->Vypocet();
     QCOMPARE(zpravy.shown().size(), 1);
     QVERIFY(zpravy.shown().first().text.contains(u"Nepodařilo se vypočítat fakturu!"_s));
@@ -413,10 +408,10 @@ void TestFak20::failedComputationKeepsBookingOff()
     QVERIFY(!okno->AUloz->isEnabled());
     QVERIFY(!okno->ButtonUloz->isEnabled());
     // Nothing of the failed computation was taken.
-    QCOMPARE(okno->MemoryDataRekap.size(), rekapPred.size());
-    QCOMPARE(okno->MemoryData.radky.back().POSLEVE, Money());
+    QCOMPARE(okno->faktura().MemoryDataRekap.size(), rekapPred.size());
+    QCOMPARE(okno->faktura().MemoryData.radky.back().POSLEVE, Money());
 
-    okno->MemoryData.radky.pop_back();
+    okno->faktura().MemoryData.radky.pop_back();
     okno->Vypocet();
     QVERIFY(okno->vypocetPlatny());
     QVERIFY(okno->AUloz->isEnabled());
@@ -427,12 +422,12 @@ void TestFak20::failedComputationKeepsBookingOff()
 void TestFak20::headerActionRecomputes()
 {
     auto okno = window(FakturaZadana, {line(1, u"S"_s, 100)});
-    QCOMPARE(okno->rekap.sleva_skontro, Money());
+    QCOMPARE(okno->faktura().rekap.sleva_skontro, Money());
     g_skontoZahlavi = -2;
     okno->AZahlavi->trigger();
     QCOMPARE(g_akceZahlavi, QList<int>{int(AkceDetail)});
-    QCOMPARE(okno->rekap.sleva_skontro, Money::fromWhole(-2));
-    QCOMPARE(okno->VetaHlavicka.kc_zaokr, *Money::fromDecimalText(u"118.58"_s));
+    QCOMPARE(okno->faktura().rekap.sleva_skontro, Money::fromWhole(-2));
+    QCOMPARE(okno->faktura().VetaHlavicka.kc_zaokr, *Money::fromDecimalText(u"118.58"_s));
 }
 
 void TestFak20::plainEntryAfterHeader_data()
@@ -461,7 +456,7 @@ void TestFak20::plainEntryAfterHeader()
         if (!fak20)
             return;
         videno = fak20->windowTitle();
-        stav = fak20->vol_Stav;
+        stav = fak20->faktura().vol_Stav;
         fak20->reject();
     }});
     okno.FakturaProdejSpust();
@@ -470,8 +465,8 @@ void TestFak20::plainEntryAfterHeader()
     QCOMPARE(videno, titulek);
     if (!titulek.isEmpty()) {
         QCOMPARE(stav, FakturaZadana);
-        QVERIFY(okno.VetaHlavicka.dodlist > 0);
-        QCOMPARE(okno.vol_Funkce, u"FAKTURA"_s);
+        QVERIFY(okno.faktura().VetaHlavicka.dodlist > 0);
+        QCOMPARE(okno.faktura().vol_Funkce, u"FAKTURA"_s);
     }
 }
 
@@ -485,24 +480,23 @@ void TestFak20::orderEntryTakesMarkedItems()
         auto *fak20 = jako<TQZ_F_FAK20>(w);
         if (!fak20)
             return;
-        for (const TFakturaPolozka &p : fak20->MemoryData.radky)
+        for (const TFakturaPolozka &p : fak20->faktura().MemoryData.radky)
             radky << u"%1 %2 %3 %4 %5 %6 %7"_s.arg(p.PORADI).arg(p.ID).arg(p.ZDROJ, p.NVYR, p.PDodak, p.PPozn,
                                                                            p.POSLEVE.toDecimalText());
-        fak20->MemoryData.radky.clear();
+        fak20->faktura().MemoryData.radky.clear();
         fak20->reject();
     }});
     QVERIFY(!okno.FakturaProdejZeZakazkySpust(Zakazka, polozky));
     QVERIFY(kroky.hotovo());
-    QCOMPARE(okno.vol_Funkce, u"ZAKAZKA"_s);
-    QCOMPARE(okno.vol_Zakazka, Zakazka);
-    QCOMPARE(okno.VetaHlavicka.zakazka, Zakazka);
+    QCOMPARE(okno.faktura().vol_Funkce, u"ZAKAZKA"_s);
+    QCOMPARE(okno.faktura().VetaHlavicka.zakazka, Zakazka);
     // Czech order: C, Č, D; numbered as taken, before the sorting.
     QCOMPARE(radky, (QStringList{u"3 400 Z Cihla P-4 Obj. 4 100.0000"_s, u"2 200 Z Čep P-2 Obj. 2 100.0000"_s,
                                  u"1 100 Z Dveře P-1 Obj. 1 100.0000"_s}));
-    QCOMPARE(okno.MD_SeznKomp.size(), size_t(1));
-    QCOMPARE(okno.MD_SeznKomp.front().id, qint64(110));
-    QCOMPARE(okno.MD_SeznKomp.front().poradi_p, 1);
-    QCOMPARE(okno.MD_SeznKomp.front().poradi_k, 1);
+    QCOMPARE(okno.faktura().MD_SeznKomp.size(), size_t(1));
+    QCOMPARE(okno.faktura().MD_SeznKomp.front().id, qint64(110));
+    QCOMPARE(okno.faktura().MD_SeznKomp.front().poradi_p, 1);
+    QCOMPARE(okno.faktura().MD_SeznKomp.front().poradi_k, 1);
 }
 
 void TestFak20::orderRowLockedWhileEntryLasts_data()
@@ -533,7 +527,7 @@ void TestFak20::orderRowLockedWhileEntryLasts()
             if (!fak20)
                 return;
             behem = secondEntry(m_database);
-            fak20->MemoryData.radky.clear();
+            fak20->faktura().MemoryData.radky.clear();
             fak20->reject();
         }});
         okno.FakturaProdejZeZakazkySpust(Zakazka, polozky);

@@ -7,8 +7,8 @@
 #include "frame/controls/TWqStatusBar.h"
 #include "frame/entry/VstupyFrame.h"
 #include "frame/pickers/QZ_U_SYS12.h"
-#include "invoicing/FAK/QZ_U_FAK20.h"
 #include "invoicing/FAK/QZ_U_FAK20D.h"
+#include "invoicing/logic/RozpracovanaFaktura.h"
 #include "invoicing/VstupyInvoicing.h"
 #include "tests/support/ModalniKroky.h"
 #include "tests/support/ScriptedMessages.h"
@@ -92,9 +92,9 @@ QList<int> poradi(const TFakturaData &data)
     return result;
 }
 
-// The entry window with its items and header, and the item window on it.
+// The invoice being entered with its items and header, and the item window on it.
 struct Polozka {
-    std::unique_ptr<TQZ_F_FAK20> zadani = std::make_unique<TQZ_F_FAK20>(nullptr);
+    std::unique_ptr<RozpracovanaFaktura> zadani = std::make_unique<RozpracovanaFaktura>();
     std::unique_ptr<TQZ_F_FAK20D> okno;
 
     explicit Polozka(std::vector<TFakturaPolozka> radky = {}, qsizetype aktualni = 0)

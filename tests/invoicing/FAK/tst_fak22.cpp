@@ -1,3 +1,4 @@
+#include "core/VelorError.h"
 #include "db/Dialect.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Session.h"
@@ -10,7 +11,7 @@
 #include "frame/entry/UschovaneOkno.h"
 #include "frame/entry/VstupyFrame.h"
 #include "output/Word.h"
-#include "invoicing/FAK/HeaderCorrection.h"
+#include "invoicing/logic/HeaderCorrection.h"
 #include "invoicing/FAK/QZ_U_FAK20.h"
 #include "invoicing/FAK/QZ_U_FAK22.h"
 #include "invoicing/VstupyInvoicing.h"
@@ -57,6 +58,7 @@ private slots:
     void emptyCustomerStoredAsRecipient();
     void rebuildsArchivedDocument();
     void failedWriteLeavesEverything();
+    void failedRebuildThrowsWithoutBox();
     void memoMarkWithoutNumber();
     void bankEdit();
     void throughEntryKey();
@@ -470,11 +472,14 @@ void TestFak22::rebuildsArchivedDocument()
         u"insert into cis15 (kod, obsah, soubor, p1, p3) values ('FA', 'Faktura', 'faktura.docx', 'X', 'X')"_s);
     archivovanyDokument(u"FA"_s);
 
+    // The documents are rebuilt without the entry window.
+    delete UschovaneOkno<TQZ_F_FAK20>::instance();
     TFakturaHlavicka h = loadHeaderForCorrection(Dodlist);
     h.p_ulice = u"Horní 12"_s;
     ScriptedMessages zpravy;
     QVERIFY(saveHeaderCorrection(h));
     QVERIFY2(zpravy.shown().isEmpty(), qPrintable(zpravy.shown().value(0).text));
+    QVERIFY(!UschovaneOkno<TQZ_F_FAK20>::instance());
 
     QSqlQuery q = Sql::exec(db(), u"select dokument, obsah from dokumenty where dodlist = ?"_s, {Dodlist});
     QVERIFY(q.next());
@@ -512,12 +517,33 @@ void TestFak22::failedWriteLeavesEverything()
     o.okno.ME_pozn->setPlainText(u"Nová"_s);
     o.okno.AUloz->trigger();
     QCOMPARE(stavDokladu(), pred);
-    QVERIFY(!zpravy.shown().isEmpty());
+    // One box, after the rollback: none from the rebuild inside the transaction.
+    QCOMPARE(zpravy.shown().size(), 1);
     QVERIFY2(zpravy.shown().last().text.contains(u"Chyba zápisu"_s), qPrintable(zpravy.shown().last().text));
     // The typed correction stays for another try.
     QVERIFY(o.okno.isVisible());
     QCOMPARE(o.okno.Navrat, 0);
     QCOMPARE(o.okno.EditP_ULICE->text(), u"Horní 12"_s);
+}
+
+void TestFak22::failedRebuildThrowsWithoutBox()
+{
+    // A template that is no document package: the rebuild fails inside the
+    // transaction, which throws and leaves the header and the old document.
+    QFile rozbita(QDir(wordProstredi().dokumenty).filePath(u"rozbita.docx"_s));
+    QVERIFY(rozbita.open(QIODevice::WriteOnly) && rozbita.write("nejde o zip") > 0);
+    rozbita.close();
+    Sql::exec(db(),
+              u"insert into cis15 (kod, obsah, soubor, p1, p3) values ('FA', 'FA', 'rozbita.docx', 'X', 'X')"_s);
+    archivovanyDokument(u"FA"_s);
+    const QString pred = stavDokladu();
+
+    TFakturaHlavicka h = loadHeaderForCorrection(Dodlist);
+    h.p_ulice = u"Horní 12"_s;
+    ScriptedMessages zpravy;
+    QVERIFY_THROWS_EXCEPTION(VelorError, saveHeaderCorrection(h));
+    QVERIFY2(zpravy.shown().isEmpty(), qPrintable(zpravy.shown().value(0).text));
+    QCOMPARE(stavDokladu(), pred);
 }
 
 void TestFak22::memoMarkWithoutNumber()

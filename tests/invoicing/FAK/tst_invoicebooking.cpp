@@ -3,7 +3,7 @@
 #include "db/Session.h"
 #include "db/Sql.h"
 #include "frame/controls/TWqStatusBar.h"
-#include "invoicing/FAK/InvoiceBooking.h"
+#include "invoicing/logic/InvoiceBooking.h"
 #include "invoicing/FAK/QZ_U_FAK20.h"
 #include "invoicing/FAK/ZauctovaniDokladu.h"
 #include "invoicing/VstupyInvoicing.h"
@@ -354,12 +354,13 @@ void TestInvoiceBooking::entryWindow()
     if (pripad == QLatin1String("dokument"))
         dokumentBezSablony();
     TQZ_F_FAK20 okno(nullptr);
-    okno.vol_Funkce = u"FAKTURA"_s;
-    okno.vol_Stav = FakturaZadana;
-    okno.Security = u"PANZ"_s;
-    okno.VetaHlavicka = hlavicka();
-    okno.VetaHlavicka.cena_s_dph = pripad != QLatin1String("bezDph");
-    okno.MemoryData.radky = {radek(u"S"_s, u"A"_s, pripad == QLatin1String("nedostatek") ? 11 : 1, 10)};
+    okno.faktura().vol_Funkce = u"FAKTURA"_s;
+    okno.faktura().vol_Stav = FakturaZadana;
+    okno.nastavPrava(u"PANZ"_s);
+    okno.faktura().VetaHlavicka = hlavicka();
+    okno.faktura().VetaHlavicka.cena_s_dph = pripad != QLatin1String("bezDph");
+    okno.faktura().MemoryData.radky = {
+        radek(u"S"_s, u"A"_s, pripad == QLatin1String("nedostatek") ? 11 : 1, 10)};
     okno.Vypocet();
     QVERIFY(okno.AUloz->isEnabled());
 
@@ -373,10 +374,10 @@ void TestInvoiceBooking::entryWindow()
     for (const ZpravaOkna &z : boxy.shown())
         ukazane << z.caption + u": "_s + z.text.section(u"\n\nChyba číslo"_s, 0, 0);
     QCOMPARE(ukazane, zpravy);
-    QCOMPARE(okno.vol_Stav, zauctovano ? FakturaZauctovana : FakturaZadana);
-    QCOMPARE(okno.konec, zauctovano);
-    QCOMPARE(okno.VetaHlavicka.cisfa, cisfa);
-    QCOMPARE(okno.MemoryData.radky.size(), size_t(1));
+    QCOMPARE(okno.faktura().vol_Stav, zauctovano ? FakturaZauctovana : FakturaZadana);
+    QCOMPARE(okno.faktura().zauctovana(), zauctovano);
+    QCOMPARE(okno.faktura().VetaHlavicka.cisfa, cisfa);
+    QCOMPARE(okno.faktura().MemoryData.radky.size(), size_t(1));
     QCOMPARE(Sql::value(db(), u"select count(*) from faktzahlavi"_s).toInt(), zauctovano ? 1 : 0);
     QCOMPARE(Sql::value(db(), u"select count(*) from faktury where cisfa = ?"_s, {cisfa}).toInt(),
              zauctovano || pripad == QLatin1String("obsazeno2") ? 1 : 0);

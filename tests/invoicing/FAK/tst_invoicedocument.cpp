@@ -8,7 +8,7 @@
 #include "output/Word.h"
 #include "invoicing/FAK/InvoiceDocument.h"
 #include "invoicing/FAK/InvoiceDocumentArchive.h"
-#include "invoicing/VstupyInvoicing.h"
+#include "invoicing/logic/InvoiceDocumentArchive.h"
 #include "records/TDokumenty.h"
 #include "tests/frame/output/DocxFixture.h"
 #include "tests/frame/output/FakePrintServices.h"
@@ -440,7 +440,7 @@ void TestInvoiceDocument::printMode()
     addDocument(u"FA"_s, u"tisk.docx"_s, {});
     const InvoiceDocumentSource z = faktura();
     ScriptedMessages messages;
-    const BuiltInvoiceDocument d = buildInvoiceDocument(z, u"FA"_s, false, 2);
+    const BuiltInvoiceDocument d = buildInvoiceDocument(z, u"FA"_s, false, 2, documentPrinterName({}));
     qputenv("PATH", oldPath);
 
     QCOMPARE(QFileInfo(d.soubor).fileName(), u"FAKTURA_2024_0.docx"_s);
@@ -546,7 +546,6 @@ void TestInvoiceDocument::failingTemplateFailsArchive()
 
 void TestInvoiceDocument::rebuildKeepsOldRowOnFailure()
 {
-    RegistrujInvoicing();
     const TDokumenty stary = archivedRow();
     // A template that is no document package.
     QFile broken(QDir(wordProstredi().dokumenty).filePath(u"rozbita.docx"_s));
@@ -554,11 +553,9 @@ void TestInvoiceDocument::rebuildKeepsOldRowOnFailure()
     broken.close();
     addDocument(u"FA"_s, u"rozbita.docx"_s, {});
 
-    const InvoiceDocumentSource z = faktura();
     ScriptedMessages messages;
-    QVERIFY(!VstupyInvoicing::OpravaDokumentu.funkce()(
-        {z.hlavicka, z.polozky, z.radkyRekapitulace, stary.id, u"FA"_s}));
-    QCOMPARE(messages.shown().size(), 1);
+    QVERIFY_THROWS_EXCEPTION(VelorError, rebuildInvoiceDocument(faktura(), stary.id, u"FA"_s));
+    QVERIFY(messages.shown().isEmpty());
     QCOMPARE(Sql::value(db(), u"select count(*) from dokumenty"_s).toInt(), 1);
     TDokumenty radek;
     QVERIFY(radek.Nacti(stary.id));
@@ -567,7 +564,6 @@ void TestInvoiceDocument::rebuildKeepsOldRowOnFailure()
 
 void TestInvoiceDocument::rebuildReplacesRow()
 {
-    RegistrujInvoicing();
     const TDokumenty stary = archivedRow();
     writeTemplate(u"oprava.docx"_s, paragraph({u"Faktura #FAKTURA# celkem #CELKEM# bez daně #CELKEM_BD#"_s}) +
                                         table({row({u"#KOD#"_s, u"#MNOZ#"_s})}) +
@@ -581,9 +577,10 @@ void TestInvoiceDocument::rebuildReplacesRow()
     z.hlavicka.sleva = -10;
     z.hlavicka.sleva_kc = castka("-222.22");
 
+    z.rekap = totalsFromHeader(z.hlavicka);
+
     ScriptedMessages messages;
-    QVERIFY(VstupyInvoicing::OpravaDokumentu.funkce()(
-        {z.hlavicka, z.polozky, z.radkyRekapitulace, stary.id, u"FA"_s}));
+    rebuildInvoiceDocument(z, stary.id, u"FA"_s);
     QVERIFY(messages.shown().isEmpty());
     QSqlQuery rows = Sql::exec(db(), u"select dodlist, dokument, obsah from dokumenty"_s);
     QVERIFY(rows.next());

@@ -539,7 +539,7 @@ void TestInvoiceReprint::printChoice()
         ulozTiskovyObraz();
 
     TQZ_F_FAK20 zadani(nullptr);
-    zadani.VetaHlavicka = hlavicka();
+    zadani.faktura().VetaHlavicka = hlavicka();
     TFakturaPolozka p;
     p.PORADI = 1;
     p.DRUH = u"S"_s;
@@ -548,8 +548,8 @@ void TestInvoiceReprint::printChoice()
     p.MNOZ = 1;
     p.DPH = 21;
     p.CENA = p.CENA_CELK = castka("1000");
-    zadani.MemoryData.radky = {p};
-    zadani.vol_Stav = static_cast<TStavFaktury>(stav);
+    zadani.faktura().MemoryData.radky = {p};
+    zadani.faktura().vol_Stav = static_cast<TStavFaktury>(stav);
     zadani.Vypocet();
     QVERIFY(zadani.ATisk->isEnabled());
     QCOMPARE(zadani.AUloz->isEnabled(), stav == FakturaZadana);
@@ -604,7 +604,7 @@ void TestInvoiceReprint::printChoice()
     // The entry window reprints its booked invoice once per copy, one copy offered.
     QCOMPARE(kopieZadani, okno && zauctovana);
     QCOMPARE(nahledu, pocetNahledu);
-    QCOMPARE(int(zadani.vol_Stav), novyStav);
+    QCOMPARE(int(zadani.faktura().vol_Stav), novyStav);
     const bool otazka = stav == FakturaZadana;
     QCOMPARE(!zpravy.shown().isEmpty() &&
                  zpravy.shown().at(0).text == u"Doklad nebude zaúčtován, chcete pokračovat ?"_s,

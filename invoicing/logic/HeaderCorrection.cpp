@@ -1,4 +1,4 @@
-#include "invoicing/FAK/HeaderCorrection.h"
+#include "invoicing/logic/HeaderCorrection.h"
 
 #include "core/VelorError.h"
 #include "db/Dialect.h"
@@ -6,10 +6,11 @@
 #include "db/Sql.h"
 #include "db/Tabulky.h"
 #include "db/Vyhledavani.h"
-#include "output/RecapText.h"
-#include "invoicing/FAK/InvoiceBooking.h"
+#include "invoicing/logic/InvoiceBooking.h"
 #include "invoicing/logic/InvoiceComputation.h"
-#include "invoicing/VstupyInvoicing.h"
+#include "invoicing/logic/InvoiceDocumentArchive.h"
+#include "invoicing/logic/InvoiceDocumentSource.h"
+#include "output/RecapText.h"
 #include "records/RecordStore.h"
 #include "services/DocumentPlaceholders.h"
 
@@ -128,14 +129,11 @@ void rebuildArchivedDocuments(const TFakturaHlavicka &h)
         dokumenty.emplace_back(dotaz.value(0).toLongLong(), dotaz.value(1).toString().trimmed());
     if (dokumenty.empty())
         return;
-    const auto &oprava = VstupyInvoicing::OpravaDokumentu.funkce();
-    if (!oprava)
-        throw VelorError(QStringLiteral("Archivované dokumenty nelze obnovit."));
-    const std::vector<RecapRow> rekapitulace = recapRowsOfHeader(h);
-    const std::vector<TFakturaPolozka> polozky = itemRowsOfPrintLines(h.dodlist);
+    // The booked invoice as its stored rows hold it, with the header's totals.
+    const InvoiceDocumentSource zdroj{h, itemRowsOfPrintLines(h.dodlist), recapRowsOfHeader(h),
+                                      totalsFromHeader(h)};
     for (const auto &[id, kod] : dokumenty)
-        if (!oprava({h, polozky, rekapitulace, id, kod}))
-            throw VelorError(QStringLiteral("Dokument %1 se nepodařilo obnovit.").arg(kod));
+        rebuildInvoiceDocument(zdroj, id, kod);
 }
 
 } // namespace

@@ -1,14 +1,13 @@
-#include "invoicing/FAK/InvoiceDocumentSource.h"
+#include "invoicing/logic/InvoiceDocumentSource.h"
 
 #include "core/Datumy.h"
+#include "core/NumberMask.h"
 #include "db/Parametry.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Session.h"
 #include "db/Sql.h"
 #include "db/Tabulky.h"
 #include "db/Vyhledavani.h"
-#include "core/NumberMask.h"
-#include "invoicing/FAK/QZ_U_FAK20.h"
 
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -38,11 +37,6 @@ OperatorDokumentu aktualniOperator()
 }
 
 } // namespace
-
-InvoiceDocumentSource invoiceDocumentSource(const TQZ_F_FAK20 &okno)
-{
-    return {okno.VetaHlavicka, okno.MemoryData.radky, okno.MemoryDataRekap, okno.rekap};
-}
 
 rekapitulace totalsFromHeader(const TFakturaHlavicka &hlavicka)
 {

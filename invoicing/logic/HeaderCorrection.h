@@ -33,6 +33,7 @@ std::vector<TFakturaPolozka> itemRowsOfPrintLines(int dodlist);
 // header row (the bank texts derived from d_b_kod), PRIKAZ, PRIJEMCE and the
 // three dates of the register row, the print lines "POZ" and "DOP" written
 // again after the last remaining line, and every archived document rebuilt
-// (VstupyInvoicing::OpravaDokumentu). False, with nothing written, when the
-// note has no stored header. Any failure rolls everything back and throws.
+// (rebuildInvoiceDocument) from the stored rows. Shows nothing. False, with
+// nothing written, when the note has no stored header. Any failure rolls
+// everything back and throws.
 bool saveHeaderCorrection(TFakturaHlavicka hlavicka);

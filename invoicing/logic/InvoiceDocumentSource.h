@@ -9,8 +9,6 @@
 #include <QString>
 #include <vector>
 
-class TQZ_F_FAK20;
-
 // What an invoice document is made from: the header, the items in their
 // order on the form, the recap rows (those with TISK "X" are printed) and
 // the totals.
@@ -20,9 +18,6 @@ struct InvoiceDocumentSource {
     std::vector<RecapRow> radkyRekapitulace;
     rekapitulace rekap;
 };
-
-// The invoice held by the entry window.
-InvoiceDocumentSource invoiceDocumentSource(const TQZ_F_FAK20 &okno);
 
 // The totals of a booked invoice as its stored header holds them, in place
 // of a computation: the header discount in per cent only for typs "P".
