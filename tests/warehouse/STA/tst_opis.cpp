@@ -8,7 +8,7 @@
 #include "tests/warehouse/MovementFixture.h"
 #include "tests/warehouse/STA/StockCardFixture.h"
 #include "warehouse/STA/QZ_U_STA07.h"
-#include "warehouse/STA/StockSlip.h"
+#include "warehouse/logic/StockSlip.h"
 
 #include <QAction>
 #include <QApplication>
