@@ -3,11 +3,8 @@
 #include "core/VelorError.h"
 #include "frame/messages/Zpravy.h"
 #include "frame/output/QZ_U_Rep01.h"
-
-QString Zahlsest(const QString &ico, const QString &nazev1)
-{
-    return QStringLiteral("VELOR") + QString(14, u' ') + QStringLiteral("IČO ") + ico + QString(13, u' ') + nazev1;
-}
+#include "output/ReportLayouter.h"
+#include "output/ReportPainter.h"
 
 bool MaBytVystup(qsizetype pocetRadku, BezDat chovani)
 {
@@ -18,25 +15,52 @@ bool MaBytVystup(qsizetype pocetRadku, BezDat chovani)
     return false;
 }
 
+namespace
+{
+void doOkna(const VystupSestavy &vystup, TAkceSestava akce, QWidget *parent)
+{
+    TQZ_F_Rep01 output(parent);
+    if (!output.SelectReport(vystup.JmSest))
+        return;
+    const ReportData data = reportData(vystup);
+    for (auto it = data.parameters.begin(); it != data.parameters.end(); ++it)
+        output.SetParam(it.key(), it.value());
+    for (auto it = data.tables.begin(); it != data.tables.end(); ++it)
+        output.SetTable(it.key(), it.value());
+    output.VytvorSestavu(akce, false, false);
+}
+
+void doPdf(const VystupSestavy &vystup, const QString &soubor)
+{
+    const std::optional<ReportLayout> layout = ReportLayout::fromResource(vystup.JmSest);
+    if (!layout)
+        return;
+    writeReportPdf(layOutReport(*layout, reportData(vystup)), soubor);
+}
+} // namespace
+
 void ZobrazSestavu(const VystupSestavy &vystup, QWidget *parent)
 {
+    VydejSestavu(vystup, ReportOutput::Preview, QString(), parent);
+}
+
+void VydejSestavu(const VystupSestavy &vystup, ReportOutput vystupDo, const QString &soubor, QWidget *parent)
+{
     try {
-        TQZ_F_Rep01 output(parent);
-        if (!output.SelectReport(vystup.JmSest))
-            return;
-        output.SetParam(QStringLiteral("Zahlsest"), vystup.Zahlsest);
-        if (vystup.takeJakoFirma)
-            output.SetParam(QStringLiteral("Firma"), vystup.Zahlsest);
-        output.SetParam(QStringLiteral("NazSest"), vystup.NazSest);
-        if (!vystup.PopisSest.isEmpty())
-            output.SetParam(QStringLiteral("PopisSest"), vystup.PopisSest);
-        if (!vystup.mena.isEmpty())
-            output.SetParam(QStringLiteral("mena"), vystup.mena);
-        for (auto it = vystup.parametry.begin(); it != vystup.parametry.end(); ++it)
-            output.SetParam(it.key(), it.value());
-        for (auto it = vystup.tabulky.begin(); it != vystup.tabulky.end(); ++it)
-            output.SetTable(it.key(), it.value());
-        output.VytvorSestavu(TAkceSestava::AkceSestavaProhlizeni, false, false);
+        switch (vystupDo) {
+        case ReportOutput::Preview:
+            doOkna(vystup, TAkceSestava::AkceSestavaProhlizeni, parent);
+            break;
+        case ReportOutput::Print:
+            doOkna(vystup, TAkceSestava::AkceSestavaTisk, parent);
+            break;
+        case ReportOutput::Pdf:
+            doPdf(vystup, soubor);
+            break;
+        case ReportOutput::Xlsx:
+            writeReportXlsx(vystup, soubor);
+            break;
+        }
     } catch (const VelorError &chyba) {
         ukazChybu(QStringLiteral("ERR4633"), chyba);
     }

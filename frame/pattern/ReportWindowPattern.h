@@ -1,17 +1,13 @@
 #pragma once
 
-#include "output/ReportData.h"
+#include "output/ReportRows.h"
 
-#include <QHash>
 #include <QString>
 
 class QWidget;
 
-// What the report windows share when they hand their rows to the output.
-
-// The firm line: "VELOR", fourteen blanks, "IČO ", the IČO, thirteen blanks
-// and the firm's name (basic parameters ICO and NAZEV1).
-QString Zahlsest(const QString &ico, const QString &nazev1);
+// The output part of the report windows: what becomes of the rows a report
+// computed.
 
 // What a report does when its rows came out empty.
 enum class BezDat {
@@ -24,19 +20,15 @@ enum class BezDat {
 // report asks for it.
 bool MaBytVystup(qsizetype pocetRadku, BezDat chovani);
 
-// The output of a report window: its report name, the common parameters,
-// its own parameters and its tables.
-struct VystupSestavy {
-    QString JmSest;
-    QString Zahlsest;
-    bool takeJakoFirma = false; // a few reports read the firm line as "Firma" too
-    QString NazSest;
-    QString PopisSest; // where the criteria do not fit the title
-    QString mena;      // where the report shows money in the current currency
-    QHash<QString, QString> parametry;
-    QHash<QString, ReportTable> tabulky;
-};
+// Where a report goes: the preview, the printer, a PDF or a workbook file.
+enum class ReportOutput { Preview, Print, Pdf, Xlsx };
 
 // Runs the report into the preview. A report name without a layout gives
 // no output and no message; an error shows the box of "ERR4633".
 void ZobrazSestavu(const VystupSestavy &vystup, QWidget *parent = nullptr);
+
+// Runs the report to the output chosen; soubor is the file of a PDF or a
+// workbook. The preview and the printer go as ZobrazSestavu does; a file
+// that cannot be written shows the box of "ERR4633".
+void VydejSestavu(const VystupSestavy &vystup, ReportOutput vystupDo, const QString &soubor,
+                  QWidget *parent = nullptr);

@@ -10,20 +10,14 @@ namespace
 template <typename Value>
 const DeliveryNoteFilterText<Value> &textOf(const std::vector<DeliveryNoteFilterText<Value>> &texts, Value value)
 {
-    for (const DeliveryNoteFilterText<Value> &text : texts)
-        if (text.value == value)
-            return text;
-    return texts.back();
+    return ListQuery::choiceOf(texts, value, texts.back());
 }
 
 // The value of a saved key; the group's last item ("all") when unknown.
 template <typename Value>
 Value valueOf(const std::vector<DeliveryNoteFilterText<Value>> &texts, const QString &key)
 {
-    for (const DeliveryNoteFilterText<Value> &text : texts)
-        if (text.key == key)
-            return text.value;
-    return texts.back().value;
+    return ListQuery::valueOfKey(texts, key, texts.back().value);
 }
 
 // A ZNAK left null counts as booked, as an empty one.
@@ -34,33 +28,33 @@ const std::vector<DeliveryNoteSortText> &deliveryNoteSortTexts()
 {
     static const std::vector<DeliveryNoteSortText> texts = {
         {DeliveryNoteSort::DeliveryNote, QStringLiteral("dodlist"), QStringLiteral("Dodací list"),
-         QStringLiteral("Dodací list:"), QStringLiteral("dodlist"), 10},
+         QStringLiteral("Dodací list:"), QStringLiteral("dodlist")},
         {DeliveryNoteSort::Order, QStringLiteral("zakazka"), QStringLiteral("Zakázka"), QStringLiteral("Zakázka:"),
-         QStringLiteral("zakazka"), 8},
+         QStringLiteral("zakazka")},
         {DeliveryNoteSort::Ico, QStringLiteral("ico"), QStringLiteral("IČO"), QStringLiteral("IČO:"),
-         QStringLiteral("ico"), 8},
+         QStringLiteral("ico")},
         {DeliveryNoteSort::Invoice, QStringLiteral("cisfa"), QStringLiteral("Daňový doklad"),
-         QStringLiteral("Daňový doklad:"), QStringLiteral("cisfa"), 10},
+         QStringLiteral("Daňový doklad:"), QStringLiteral("cisfa")},
         {DeliveryNoteSort::Recipient, QStringLiteral("prijemce"), QStringLiteral("Příjemce"),
-         QStringLiteral("Příjemce:"), QStringLiteral("prijemce"), 70},
+         QStringLiteral("Příjemce:"), QStringLiteral("prijemce")},
         {DeliveryNoteSort::Period, QStringLiteral("obdobi"), QStringLiteral("Období"), QStringLiteral("Období:"),
-         QStringLiteral("obdobi"), 6}};
+         QStringLiteral("obdobi")}};
     return texts;
 }
 
 const DeliveryNoteSortText &deliveryNoteSortText(DeliveryNoteSort sort)
 {
-    return deliveryNoteSortTexts().at(static_cast<std::size_t>(sort));
+    return ListQuery::choiceOf(deliveryNoteSortTexts(), sort, deliveryNoteSortTexts().front());
 }
 
 const std::vector<DeliveryNoteFilterText<DeliveryNoteSource>> &deliveryNoteSourceTexts()
 {
     static const std::vector<DeliveryNoteFilterText<DeliveryNoteSource>> texts = {
         {DeliveryNoteSource::Invoices, QStringLiteral("druhfaktura"), QStringLiteral("Faktury"),
-         QStringLiteral(" - z faktur")},
+         QStringLiteral(" - z faktur"), {QStringLiteral("coalesce(druh, '') <> 'Z'")}},
         {DeliveryNoteSource::Orders, QStringLiteral("druhzakazka"), QStringLiteral("Zakázky"),
-         QStringLiteral(" - ze zakázek")},
-        {DeliveryNoteSource::All, QStringLiteral("druhall"), QStringLiteral("Všechny zdroje"), QString()}};
+         QStringLiteral(" - ze zakázek"), {QStringLiteral("druh = 'Z'")}},
+        {DeliveryNoteSource::All, QStringLiteral("druhall"), QStringLiteral("Všechny zdroje"), QString(), {}}};
     return texts;
 }
 
@@ -68,21 +62,23 @@ const std::vector<DeliveryNoteFilterText<DeliveryNoteState>> &deliveryNoteStateT
 {
     static const std::vector<DeliveryNoteFilterText<DeliveryNoteState>> texts = {
         {DeliveryNoteState::Booked, QStringLiteral("stavzauctovane"), QStringLiteral("Zaúčtované"),
-         QStringLiteral(" - zaúčtované")},
+         QStringLiteral(" - zaúčtované"), {Znak + QStringLiteral(" = ''")}},
         {DeliveryNoteState::Cancelled, QStringLiteral("stavzrusene"), QStringLiteral("Zrušené"),
-         QStringLiteral(" - zrušené")},
+         QStringLiteral(" - zrušené"), {Znak + QStringLiteral(" = '!'")}},
         {DeliveryNoteState::Receivables, QStringLiteral("stavpohledavky"), QStringLiteral("Pohledávky"),
-         QStringLiteral(" - pohledávky")},
-        {DeliveryNoteState::All, QStringLiteral("stavall"), QStringLiteral("Všechny druhy"), QString()}};
+         QStringLiteral(" - pohledávky"),
+         {QStringLiteral("coalesce(kc_preplat, 0) <> 0"), Znak + QStringLiteral(" <> '!'")}},
+        {DeliveryNoteState::All, QStringLiteral("stavall"), QStringLiteral("Všechny druhy"), QString(), {}}};
     return texts;
 }
 
+// The year's condition binds the year, so it is added apart from the group.
 const std::vector<DeliveryNoteFilterText<DeliveryNotePeriod>> &deliveryNotePeriodTexts()
 {
     static const std::vector<DeliveryNoteFilterText<DeliveryNotePeriod>> texts = {
         {DeliveryNotePeriod::ThisYear, QStringLiteral("obdletos"), QStringLiteral("Letošní rok"),
-         QStringLiteral(" - za rok ")},
-        {DeliveryNotePeriod::All, QStringLiteral("obdvse"), QStringLiteral("Všechna období"), QString()}};
+         QStringLiteral(" - za rok "), {}},
+        {DeliveryNotePeriod::All, QStringLiteral("obdvse"), QStringLiteral("Všechna období"), QString(), {}}};
     return texts;
 }
 
@@ -90,9 +86,7 @@ DeliveryNoteSettings deliveryNoteSettingsOfKeys(const QString &trideni, const QS
                                                 const QString &obd)
 {
     DeliveryNoteSettings settings;
-    for (const DeliveryNoteSortText &text : deliveryNoteSortTexts())
-        if (text.key == trideni)
-            settings.sort = text.sort;
+    settings.sort = ListQuery::valueOfKey(deliveryNoteSortTexts(), trideni, DeliveryNoteSort::DeliveryNote);
     settings.source = valueOf(deliveryNoteSourceTexts(), druh);
     settings.state = valueOf(deliveryNoteStateTexts(), stav);
     settings.period = valueOf(deliveryNotePeriodTexts(), obd);
@@ -118,71 +112,59 @@ QString deliveryNoteFilterSuffix(const DeliveryNoteFilter &filter)
 
 SqlPodminka deliveryNoteCondition(const DeliveryNoteFilter &filter)
 {
-    QStringList parts{QStringLiteral("stredisko >= 0")};
-    QVariantList values;
-    if (filter.source == DeliveryNoteSource::Invoices)
-        parts << QStringLiteral("coalesce(druh, '') <> 'Z'");
-    else if (filter.source == DeliveryNoteSource::Orders)
-        parts << QStringLiteral("druh = 'Z'");
-    if (filter.state == DeliveryNoteState::Booked)
-        parts << Znak + QStringLiteral(" = ''");
-    else if (filter.state == DeliveryNoteState::Cancelled)
-        parts << Znak + QStringLiteral(" = '!'");
-    else if (filter.state == DeliveryNoteState::Receivables)
-        parts << QStringLiteral("coalesce(kc_preplat, 0) <> 0") << Znak + QStringLiteral(" <> '!'");
-    if (filter.caller == DeliveryNoteCaller::Partner) {
-        parts << QStringLiteral("ico = ?") << QStringLiteral("orgj = ?");
-        values << filter.ico << filter.orgj;
-    } else if (filter.caller == DeliveryNoteCaller::Order) {
-        parts << QStringLiteral("zakazka = ?");
-        values << filter.zakazka;
-    }
+    ListCondition condition(QStringLiteral("stredisko >= 0"));
+    condition.filter(deliveryNoteSourceTexts(), filter.source).filter(deliveryNoteStateTexts(), filter.state);
+    if (filter.caller == DeliveryNoteCaller::Partner)
+        condition.add(QStringLiteral("ico = ? and orgj = ?"), {filter.ico, filter.orgj});
+    else if (filter.caller == DeliveryNoteCaller::Order)
+        condition.add(QStringLiteral("zakazka = ?"), {filter.zakazka});
     if (filter.period == DeliveryNotePeriod::ThisYear) {
         // The year of the current period, January to December.
         const int year = filter.obdobi / 100;
-        parts << QStringLiteral("obdobi between ? and ?");
-        values << year * 100 + 1 << year * 100 + 12;
+        condition.add(QStringLiteral("obdobi between ? and ?"), {year * 100 + 1, year * 100 + 12});
     }
-    return {parts.join(QStringLiteral(" and ")), values};
+    return condition.condition();
 }
+
+namespace
+{
+QStringList deliveryNoteOrder(DeliveryNoteSort sort)
+{
+    return ListQuery::order(deliveryNoteSortText(sort).column, {QStringLiteral("dodlist")});
+}
+} // namespace
 
 DotazSeznamu deliveryNoteListQuery(const DeliveryNoteFilter &filter)
 {
-    DotazSeznamu query;
     // The note with the name of its order.
-    query.tabulka = QStringLiteral("(select fak.*, zak.nazev from ") + Tab_faktury + QStringLiteral(" fak left join ") +
-                    Tab_zakazky + QStringLiteral(" zak on (fak.zakazka = zak.zakazka)) faktury_seznam");
-    query.sloupce = {stockColumn("dodlist", QStringLiteral("Dodací list"), StockRight),
-                     stockColumn("cisfa", QStringLiteral("Daňový doklad"), StockRight),
-                     stockColumn("znak", QStringLiteral("Znak"), StockLeft),
-                     stockColumn("druh", QStringLiteral("Druh"), StockLeft),
-                     stockColumn("obdobi", QStringLiteral("Období"), StockRight),
-                     stockColumn("zakazka", QStringLiteral("Zakázka"), StockRight),
-                     stockColumn("nazev", QStringLiteral("Název zakázky"), StockLeft),
-                     stockColumn("ico", QStringLiteral("IČO"), StockRight),
-                     stockColumn("orgj", QStringLiteral("Org."), StockRight),
-                     stockColumn("prijemce", QStringLiteral("Příjemce"), StockLeft),
-                     stockColumn("kc_celkem", QStringLiteral("Celkem"), StockRight, stockMoneyText),
-                     stockColumn("kc_uhrada", QStringLiteral("Úhrada"), StockRight, stockMoneyText),
-                     stockColumn("kc_preplat", QStringLiteral("Přeplatek"), StockRight, stockMoneyText),
-                     stockColumn("dat_vys", QStringLiteral("Vystaveno"), StockLeft, stockDateText),
-                     stockColumn("dat_spla", QStringLiteral("Splatnost"), StockLeft, stockDateText),
-                     stockColumn("stredisko", QStringLiteral("Středisko"), StockRight),
-                     stockColumn("pohyb", QStringLiteral("Pohyb"), StockRight),
-                     stockColumn("pozn", QStringLiteral("Poznámka"), StockLeft),
-                     stockColumn("uziv", QStringLiteral("Uživatel"), StockLeft)};
-    query.podminka = deliveryNoteCondition(filter);
-    const QString column = deliveryNoteSortText(filter.sort).column;
-    query.razeni = column == QLatin1String("dodlist") ? QStringList{column} : QStringList{column, QStringLiteral("dodlist")};
-    return query;
+    return {QStringLiteral("(select fak.*, zak.nazev from ") + Tab_faktury + QStringLiteral(" fak left join ") +
+                Tab_zakazky + QStringLiteral(" zak on (fak.zakazka = zak.zakazka)) faktury_seznam"),
+            {stockColumn("dodlist", QStringLiteral("Dodací list"), StockRight),
+             stockColumn("cisfa", QStringLiteral("Daňový doklad"), StockRight),
+             stockColumn("znak", QStringLiteral("Znak"), StockLeft),
+             stockColumn("druh", QStringLiteral("Druh"), StockLeft),
+             stockColumn("obdobi", QStringLiteral("Období"), StockRight),
+             stockColumn("zakazka", QStringLiteral("Zakázka"), StockRight),
+             stockColumn("nazev", QStringLiteral("Název zakázky"), StockLeft),
+             stockColumn("ico", QStringLiteral("IČO"), StockRight),
+             stockColumn("orgj", QStringLiteral("Org."), StockRight),
+             stockColumn("prijemce", QStringLiteral("Příjemce"), StockLeft),
+             stockColumn("kc_celkem", QStringLiteral("Celkem"), StockRight, stockMoneyText),
+             stockColumn("kc_uhrada", QStringLiteral("Úhrada"), StockRight, stockMoneyText),
+             stockColumn("kc_preplat", QStringLiteral("Přeplatek"), StockRight, stockMoneyText),
+             stockColumn("dat_vys", QStringLiteral("Vystaveno"), StockLeft, stockDateText),
+             stockColumn("dat_spla", QStringLiteral("Splatnost"), StockLeft, stockDateText),
+             stockColumn("stredisko", QStringLiteral("Středisko"), StockRight),
+             stockColumn("pohyb", QStringLiteral("Pohyb"), StockRight),
+             stockColumn("pozn", QStringLiteral("Poznámka"), StockLeft),
+             stockColumn("uziv", QStringLiteral("Uživatel"), StockLeft)},
+            deliveryNoteCondition(filter),
+            deliveryNoteOrder(filter.sort),
+            {}};
 }
 
 DeliveryNoteSearch deliveryNoteSearch(const DeliveryNoteFilter &filter, const QString &text)
 {
-    const QString column = deliveryNoteSortText(filter.sort).column;
-    return positioningSearch(deliveryNoteCondition(filter), column, text, filter.sort == DeliveryNoteSort::Recipient,
-                             column +
-                                 (filter.sort == DeliveryNoteSort::DeliveryNote ? QString()
-                                                                                : QStringLiteral(", dodlist")) +
-                                 QStringLiteral(", id"));
+    return ListQuery::search(deliveryNoteCondition(filter), deliveryNoteOrder(filter.sort), text,
+                             filter.sort == DeliveryNoteSort::Recipient);
 }

@@ -2,6 +2,7 @@
 
 #include "core/SqlPodminka.h"
 #include "frame/pattern/LazyTableModel.h"
+#include "frame/pattern/ListQuery.h"
 #include "frame/pattern/PositioningSearch.h"
 
 #include <QString>
@@ -16,25 +17,13 @@ enum class DeliveryNotePeriod { ThisYear, All };
 // Who opened the register: the menu, the partner register or the order list.
 enum class DeliveryNoteCaller { Menu, Partner, Order };
 
-struct DeliveryNoteSortText {
-    DeliveryNoteSort sort;
-    QString key;    // the settings value
-    QString item;   // the menu item
-    QString label;  // the label of its search edit
-    QString column; // the column it orders by (then by delivery note)
-    int maxLength;  // digits of the search edit, characters for the recipient
-};
+// Each orders by its column, then by delivery note.
+using DeliveryNoteSortText = ListSort<DeliveryNoteSort>;
 const std::vector<DeliveryNoteSortText> &deliveryNoteSortTexts();
 const DeliveryNoteSortText &deliveryNoteSortText(DeliveryNoteSort sort);
 
-// One item of a filter group: its value, settings value, menu item and caption suffix.
 template <typename Value>
-struct DeliveryNoteFilterText {
-    Value value;
-    QString key;
-    QString item;
-    QString suffix;
-};
+using DeliveryNoteFilterText = ListFilter<Value>;
 // The items of each group, in the order of the menu "Filtr".
 const std::vector<DeliveryNoteFilterText<DeliveryNoteSource>> &deliveryNoteSourceTexts();
 const std::vector<DeliveryNoteFilterText<DeliveryNoteState>> &deliveryNoteStateTexts();

@@ -83,7 +83,7 @@ TQZ_F_FAK01::TQZ_F_FAK01(QWidget *parent) : SeznamOkno(parent, QStringLiteral("F
     connect(ANastaveniPrehledu, &QAction::triggered, this, [this] { ZmenaPrehledu(*DBGridSeznam); });
 
     MTrideni = new QMenu(QStringLiteral("&Třídění"), this);
-    m_polozkyTrideni = naplnVolby(*MTrideni, *this, deliveryNoteSortTexts(), &DeliveryNoteSortText::sort,
+    m_polozkyTrideni = naplnVolby(*MTrideni, *this, deliveryNoteSortTexts(), &DeliveryNoteSortText::value,
                                   [this](auto h) { NastavTrideni(h); });
     MFiltr = new QMenu(QStringLiteral("&Filtr"), this);
     m_polozkyZdroje = naplnVolby(*MFiltr, *this, deliveryNoteSourceTexts(),
@@ -108,7 +108,7 @@ TQZ_F_FAK01::TQZ_F_FAK01(QWidget *parent) : SeznamOkno(parent, QStringLiteral("F
     QHBoxLayout *panel = layoutVYBER();
     panel->addWidget(LabelHledani);
     for (const DeliveryNoteSortText &text : deliveryNoteSortTexts()) {
-        QLineEdit *pole = poleHledani(text.sort);
+        QLineEdit *pole = poleHledani(text.value);
         panel->addWidget(pole);
         pole->hide();
         pole->installEventFilter(this);
@@ -190,7 +190,7 @@ bool TQZ_F_FAK01::Priprav()
     for (const auto &[akce, period] : m_polozkyObdobi)
         akce->setChecked(period == m_volby.period);
     for (const DeliveryNoteSortText &text : deliveryNoteSortTexts())
-        poleHledani(text.sort)->setVisible(text.sort == m_volby.sort);
+        poleHledani(text.value)->setVisible(text.value == m_volby.sort);
     LabelHledani->setText(deliveryNoteSortText(m_volby.sort).label);
     Zobrazeni();
     return true;
@@ -199,7 +199,7 @@ bool TQZ_F_FAK01::Priprav()
 void TQZ_F_FAK01::ukazVolbyANactiSeznam()
 {
     for (const DeliveryNoteSortText &text : deliveryNoteSortTexts())
-        poleHledani(text.sort)->setVisible(text.sort == m_volby.sort);
+        poleHledani(text.value)->setVisible(text.value == m_volby.sort);
     LabelHledani->setText(deliveryNoteSortText(m_volby.sort).label);
     NactiSeznam();
 }

@@ -2,6 +2,7 @@
 
 #include "core/SqlPodminka.h"
 #include "frame/pattern/LazyTableModel.h"
+#include "frame/pattern/ListQuery.h"
 #include "frame/pattern/PositioningSearch.h"
 
 #include <QString>
@@ -15,21 +16,12 @@ enum class MovementDirection { Receipts, Issues, All };
 // every warehouse, or one stock card.
 enum class MovementBrowserMode { Menu, DeliveryNote, Card };
 
-struct MovementSortText {
-    MovementSort sort;
-    QString key;   // "dodlist", "cvyr", "pohyb", "obdobi"
-    QString item;  // the menu item
-    QString label; // the label of its search field
-};
+// Each orders by its column, then by document and line.
+using MovementSortText = ListSort<MovementSort>;
 const std::vector<MovementSortText> &movementSortTexts();
 const MovementSortText &movementSortText(MovementSort sort);
 
-struct MovementDirectionText {
-    MovementDirection direction;
-    QString key;     // "prijem", "vydej", "all"
-    QString item;    // the menu item
-    QString suffix;  // appended to the caption
-};
+using MovementDirectionText = ListFilter<MovementDirection>;
 const std::vector<MovementDirectionText> &movementDirectionTexts();
 const MovementDirectionText &movementDirectionText(MovementDirection direction);
 

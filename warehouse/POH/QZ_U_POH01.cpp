@@ -74,10 +74,10 @@ TQZ_F_POH01::TQZ_F_POH01(QWidget *parent) : SeznamOkno(parent, QStringLiteral("P
     connect(ANastaveniPrehledu, &QAction::triggered, this, [this] { ZmenaPrehledu(*DBGridSeznam); });
 
     MTrideni = new QMenu(QStringLiteral("&Třídění"), this);
-    m_polozkyTrideni = naplnVolby(*MTrideni, *this, movementSortTexts(), &MovementSortText::sort,
+    m_polozkyTrideni = naplnVolby(*MTrideni, *this, movementSortTexts(), &MovementSortText::value,
                                   [this](auto h) { NastavTrideni(h); });
     MFiltr = new QMenu(QStringLiteral("&Filtr"), this);
-    m_polozkyFiltru = naplnVolby(*MFiltr, *this, movementDirectionTexts(), &MovementDirectionText::direction,
+    m_polozkyFiltru = naplnVolby(*MFiltr, *this, movementDirectionTexts(), &MovementDirectionText::value,
                                  [this](auto h) { NastavFiltr(h); });
     MSklad = new QMenu(QStringLiteral("&Výběr skladu"), this);
     MSklad->addAction(ASklad);

@@ -1,4 +1,8 @@
+#include "frame/controls/TWqEdit.h"
+#include "frame/controls/TWqStatusBar.h"
 #include "frame/output/QZ_U_Rep02.h"
+#include "tests/frame/output/PdfText.h"
+#include "tests/frame/output/XlsxFixture.h"
 #include "output/ReportPageFile.h"
 #include "tests/support/PravaUzivatele.h"
 #include "tests/support/PreviewTexts.h"
@@ -8,11 +12,12 @@
 #include "tests/warehouse/MovementFixture.h"
 #include "tests/warehouse/STA/StockCardFixture.h"
 #include "warehouse/STA/QZ_U_STA07.h"
-#include "warehouse/STA/StockSlip.h"
+#include "warehouse/logic/StockSlip.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -61,6 +66,9 @@ private slots:
     void radkyAParametry_data();
     void radkyAParametry();
     void nahled();
+    void kriteria_data();
+    void kriteria();
+    void pdfASesit();
     void bezPrava();
 
 private:
@@ -189,6 +197,93 @@ void TestOpis::nahled()
                                 u"5,000"_s, u"100,00"_s, u"Celkem"_s, u"Účet zásob :"_s, u"132"_s})
         QVERIFY2(texty.contains(text), qPrintable(text));
     QVERIFY(!texty.contains(u"Montáž"_s));
+}
+
+namespace
+{
+// The slip window writing its files into the folder, without the save dialog.
+struct OknoOpisu {
+    QTemporaryDir slozka;
+    TQZ_F_STA07 okno{nullptr, {[this](QWidget *, ReportOutput vystup) {
+                         return slozka.filePath(vystup == ReportOutput::Pdf ? u"opis.pdf"_s : u"opis.xlsx"_s);
+                     }}};
+
+    bool spust(const QString &doklad, const QString &pohyb, ReportOutput vystup)
+    {
+        okno.EditDOKLAD->setText(doklad);
+        okno.EditPOHYB->setText(pohyb);
+        okno.setVystup(vystup);
+        return okno.Zpracuj();
+    }
+};
+
+// The texts of the shared strings of a workbook, in their order.
+QStringList sdileneTexty(const QByteArray &xml)
+{
+    QStringList texty;
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd())
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == u"t")
+            texty << reader.readElementText();
+    return texty;
+}
+} // namespace
+
+void TestOpis::kriteria_data()
+{
+    QTest::addColumn<QString>("doklad");
+    QTest::addColumn<QString>("pohyb");
+    QTest::addColumn<QString>("zprava"); // empty: the slip is written
+    QTest::addColumn<int>("pole");       // 0 document, 1 movement
+    QTest::newRow("valid") << u" 100 "_s << u"60"_s << QString() << -1;
+    QTest::newRow("document not a number") << u"10a"_s << u"60"_s << u"Zadejte platné číslo dokladu!"_s << 0;
+    QTest::newRow("no document") << QString() << u"60"_s << u"Zadejte platné číslo dokladu!"_s << 0;
+    QTest::newRow("the document wins") << u"x"_s << u"x"_s << u"Zadejte platné číslo dokladu!"_s << 0;
+    QTest::newRow("negative movement") << u"100"_s << u"-1"_s << u"Zadejte platný pohyb!"_s << 1;
+    QTest::newRow("no movement") << u"100"_s << QString() << u"Zadejte platný pohyb!"_s << 1;
+}
+
+// A refused criterion puts its message on the status line with the focus on
+// its field, and nothing is written.
+void TestOpis::kriteria()
+{
+    QFETCH(QString, doklad);
+    QFETCH(QString, pohyb);
+    QFETCH(QString, zprava);
+    QFETCH(int, pole);
+    OknoOpisu opis;
+    opis.okno.show();
+    QCOMPARE(opis.spust(doklad, pohyb, ReportOutput::Pdf), zprava.isEmpty());
+    QCOMPARE(opis.okno.StatusBar->JeChyba(), !zprava.isEmpty());
+    QCOMPARE(QFile::exists(opis.slozka.filePath(u"opis.pdf"_s)), zprava.isEmpty());
+    if (zprava.isEmpty())
+        return;
+    QCOMPARE(opis.okno.StatusBar->TextChyba(), zprava);
+    const QList<QWidget *> pole_{opis.okno.EditDOKLAD, opis.okno.EditPOHYB};
+    QCOMPARE(opis.okno.focusWidget(), pole_.at(pole));
+}
+
+// The slip written as a PDF and as a workbook, read back.
+void TestOpis::pdfASesit()
+{
+    OknoOpisu opis;
+    QVERIFY(opis.spust(u"100"_s, u"60"_s, ReportOutput::Pdf));
+    const QString pdf = PdfText::of(opis.slozka.filePath(u"opis.pdf"_s));
+    for (const QString &text : {u"Výdej ze skladu 1001"_s, u"Doklad:"_s, u"Šroub"_s, u"100,00"_s})
+        QVERIFY2(pdf.contains(text), qPrintable(text));
+    QVERIFY(!pdf.contains(u"Montáž"_s));
+
+    QVERIFY(opis.spust(u"100"_s, u"60"_s, ReportOutput::Xlsx));
+    const QString sesit = opis.slozka.filePath(u"opis.xlsx"_s);
+    const QStringList texty = sdileneTexty(XlsxFixture::part(sesit, u"xl/sharedStrings.xml"_s));
+    const QMap<QString, XlsxFixture::Cell> bunky =
+        XlsxFixture::cells(XlsxFixture::part(sesit, u"xl/worksheets/sheet1.xml"_s), texty);
+    const QList<std::pair<QString, QString>> ocekavane = {
+        {u"A1"_s, u"cvyr"_s}, {u"G1"_s, u"cena_celk"_s}, {u"A2"_s, u"A1"_s}, {u"C2"_s, u"Šroub"_s},
+        {u"D2"_s, u"5"_s},    {u"F2"_s, u"20"_s},        {u"G2"_s, u"100"_s}};
+    for (const auto &[adresa, text] : ocekavane)
+        QCOMPARE(bunky.value(adresa).text, text);
+    QVERIFY(!bunky.contains(u"A3"_s));
 }
 
 void TestOpis::bezPrava()

@@ -1,4 +1,4 @@
-#include "warehouse/STA/StockSlip.h"
+#include "warehouse/logic/StockSlip.h"
 
 #include "core/Datumy.h"
 #include "db/Parametry.h"
@@ -129,4 +129,18 @@ std::optional<VystupSestavy> stockSlip(int doklad, int pohyb)
     }
     vystup.tabulky.insert(StockSlipTable, std::move(tabulka));
     return vystup;
+}
+
+QString stockSlipDocumentError(const QString &doklad)
+{
+    bool cislo = false;
+    doklad.trimmed().toInt(&cislo);
+    return cislo ? QString() : QStringLiteral("Zadejte platné číslo dokladu!");
+}
+
+QString stockSlipMovementError(const QString &pohyb)
+{
+    bool cislo = false;
+    const int kod = pohyb.trimmed().toInt(&cislo);
+    return cislo && kod >= 0 && kod <= 99 ? QString() : QStringLiteral("Zadejte platný pohyb!");
 }

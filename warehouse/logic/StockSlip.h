@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/pattern/ReportWindowPattern.h"
+#include "output/ReportRows.h"
 
 #include <optional>
 
@@ -11,6 +11,11 @@
 // the receipt side, any other for the issue side; lines that are not stock
 // items are left out. Nothing when the document has no such line.
 std::optional<VystupSestavy> stockSlip(int doklad, int pohyb);
+
+// The checks of the slip's criteria: the document a whole number, the
+// movement code one of 0 to 99. The message, or empty when it passes.
+QString stockSlipDocumentError(const QString &doklad);
+QString stockSlipMovementError(const QString &pohyb);
 
 inline const QString StockSlipReport = QStringLiteral("R_STA07");
 inline const QString StockSlipTable = QStringLiteral("DS_STA07");

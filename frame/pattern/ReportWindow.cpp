@@ -1,0 +1,100 @@
+#include "frame/pattern/ReportWindow.h"
+
+#include "core/VelorError.h"
+#include "frame/controls/TWqStatusBar.h"
+#include "frame/messages/Zpravy.h"
+#include "frame/pattern/ReportRun.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace
+{
+qsizetype pocetRadku(const VystupSestavy &vystup)
+{
+    qsizetype pocet = 0;
+    for (const ReportTable &tabulka : vystup.tabulky)
+        pocet += tabulka.rowCount();
+    return pocet;
+}
+} // namespace
+
+QString askReportOutputFile(QWidget *parent, ReportOutput vystup)
+{
+    const bool pdf = vystup == ReportOutput::Pdf;
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("Uložit sestavu"), QString(),
+                                        pdf ? QStringLiteral("Formát Adobe PDF (*.pdf)")
+                                            : QStringLiteral("Sešit Excel (*.xlsx)"));
+}
+
+ReportWindow::ReportWindow(const QString &titulek, QWidget *parent, Collaborators spolupracovnici)
+    : QDialog(parent), m_spolupracovnici(std::move(spolupracovnici))
+{
+    setWindowTitle(titulek);
+    Kriteria = new QFormLayout;
+    ComboVystup = new QComboBox(this);
+    ComboVystup->addItem(QStringLiteral("Náhled"), QVariant::fromValue(static_cast<int>(ReportOutput::Preview)));
+    ComboVystup->addItem(QStringLiteral("Tisk"), QVariant::fromValue(static_cast<int>(ReportOutput::Print)));
+    ComboVystup->addItem(QStringLiteral("PDF"), QVariant::fromValue(static_cast<int>(ReportOutput::Pdf)));
+    ComboVystup->addItem(QStringLiteral("XLSX"), QVariant::fromValue(static_cast<int>(ReportOutput::Xlsx)));
+    ButtonSestava = new QPushButton(QStringLiteral("Zpracování sestavy"), this);
+    ButtonSestava->setDefault(true);
+    ButtonZpet = new QPushButton(QStringLiteral("Esc - Zpět"), this);
+    ButtonZpet->setAutoDefault(false);
+    StatusBar = new TWqStatusBar(this);
+    connect(ButtonSestava, &QPushButton::clicked, this, &ReportWindow::Zpracuj);
+    connect(ButtonZpet, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto *tlacitka = new QHBoxLayout;
+    tlacitka->addWidget(ComboVystup);
+    tlacitka->addStretch(1);
+    tlacitka->addWidget(ButtonSestava);
+    tlacitka->addWidget(ButtonZpet);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(Kriteria);
+    layout->addLayout(tlacitka);
+    layout->addWidget(StatusBar);
+}
+
+ReportOutput ReportWindow::Vystup() const
+{
+    return static_cast<ReportOutput>(ComboVystup->currentData().toInt());
+}
+
+void ReportWindow::setVystup(ReportOutput vystup)
+{
+    ComboVystup->setCurrentIndex(ComboVystup->findData(static_cast<int>(vystup)));
+}
+
+bool ReportWindow::Zpracuj()
+{
+    CriteriaCheck kontrola(*StatusBar);
+    kontroly(kontrola);
+    if (!kontrola.run())
+        return false;
+    std::optional<VystupSestavy> vystup;
+    {
+        ReportRun run({ButtonSestava, ButtonZpet}, 1);
+        try {
+            vystup = sestava();
+        } catch (const VelorError &chyba) {
+            run.finishProgress();
+            ukazChybu(kodChyby, chyba);
+            return false;
+        }
+    }
+    if (!MaBytVystup(vystup ? pocetRadku(*vystup) : 0, bezDat) || !vystup)
+        return false;
+    QString soubor;
+    if (Vystup() == ReportOutput::Pdf || Vystup() == ReportOutput::Xlsx) {
+        soubor = m_spolupracovnici.souborVystupu(this, Vystup());
+        if (soubor.isEmpty())
+            return false;
+    }
+    VydejSestavu(*vystup, Vystup(), soubor, this);
+    return true;
+}
