@@ -53,8 +53,9 @@ bool TiskUpominkyDoDokumentu(const TPoleSoubNahrady &hodnoty, const QString &kod
     // The copy of the template gets a new unique name.
     return TiskDokumentuZeSablony(
         kod, [](const QString &) { return QString(); }, QStringLiteral("Probíhá tisk upomínky ..."),
-        static_cast<int>(hodnoty.size()), [&hodnoty] { fillReminderDocument(hodnoty, [] { PrubehPosun(); }); },
-        aktualniTiskarna(), ChybaUpominky);
+        static_cast<int>(hodnoty.size()),
+        [&hodnoty] { fillReminderDocument(hodnoty, [] { PrubehPosun(); }); }, aktualniTiskarna(),
+        ChybaUpominky);
 }
 
 void Upominka(int dodlist)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Texty.h"
-#include "frame/pickers/SeznamKVyberu.h"
 #include "frame/pattern/ReportWindowPattern.h"
+#include "frame/pickers/SeznamKVyberu.h"
 #include "invoicing/logic/ReminderSource.h"
 
 #include <QDate>

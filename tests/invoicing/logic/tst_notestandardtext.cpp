@@ -32,7 +32,8 @@ void TestNoteStandardText::initTestCase()
     // The text's own first line is its heading, not part of what is added.
     Sql::exec(db, u"insert into poznamky (typ, kod, obsah) values ('T', 4, ?)"_s,
               {u"#Dodání#\nZboží převzal:\nDne:"_s});
-    Sql::exec(db, u"insert into poznamky (typ, kod, obsah) values ('P', 5, ?)"_s, {u"Jiný druh\nnepatří sem"_s});
+    Sql::exec(db, u"insert into poznamky (typ, kod, obsah) values ('P', 5, ?)"_s,
+              {u"Jiný druh\nnepatří sem"_s});
 }
 
 void TestNoteStandardText::mark_data()
