@@ -2,19 +2,14 @@
 
 #include "frame/entry/UschovaneOkno.h"
 #include "frame/entry/VstupyFrame.h"
-#include "invoicing/FAK/DeliveryNoteCancellationFlow.h"
 #include "invoicing/FAK/InvoicePrintChoice.h"
-#include "invoicing/FAK/PaymentReminder.h"
 #include "invoicing/FAK/QZ_U_FAK01.h"
 #include "invoicing/FAK/QZ_U_FAK20.h"
 #include "invoicing/FAK/QZ_U_FAK20D.h"
 #include "invoicing/FAK/QZ_U_FAK21.h"
-#include "invoicing/FAK/QZ_U_FAK22.h"
 #include "invoicing/FAK/ZauctovaniDokladu.h"
 #include "masterdata/VstupyMasterdata.h"
 #include "orders/VstupyOrders.h"
-
-#include <QApplication>
 
 void RegistrujInvoicing()
 {
@@ -33,12 +28,6 @@ void RegistrujInvoicing()
         UschovaneOkno<TQZ_F_FAK20>::instance()->FakturaProdejSpust();
     });
     VstupyInvoicing::Zauctovani.registruj(ZauctovaniDokladu);
-    // The header correction lives for one call of the register.
-    VstupyInvoicing::OpravaZahlavi.registruj([](int dodlist, TTypAkce akce) {
-        TQZ_F_FAK22 okno(QApplication::activeWindow());
-        return okno.OpravaZahlaviSpust(dodlist, akce);
-    });
-    VstupyInvoicing::Upominka.registruj([](int dodlist) { Upominka(dodlist); });
     VstupyFrame::Fakturace::FakturaZeZakazky.registruj([](int zak, TPolozkyMDData &PolozkyZakazka) {
         VytvorFAK20();
         return UschovaneOkno<TQZ_F_FAK20>::instance()->FakturaProdejZeZakazkySpust(zak, PolozkyZakazka);
@@ -58,5 +47,4 @@ void RegistrujInvoicing()
         okno.vol_Zakazka = zakazka;
         okno.DodaciListySpust();
     });
-    VstupyInvoicing::ZruseniDodacihoListu.registruj(runDeliveryNoteCancellation);
 }

@@ -1,58 +1,23 @@
 #include "invoicing/FAK/PaymentReminder.h"
 
 #include "core/VelorError.h"
-#include "db/Parametry.h"
-#include "db/QZ_U_DATA.h"
-#include "db/Sql.h"
-#include "db/Tabulky.h"
-#include "db/Vyhledavani.h"
+#include "frame/messages/QZ_U_SYS00.h"
 #include "frame/messages/Zpravy.h"
+#include "frame/output/PrintServices.h"
 #include "frame/output/WordPrint.h"
+#include "frame/output/WordTemplatePrint.h"
 #include "frame/pickers/QZ_U_SYS20.h"
-#include "invoicing/FAK/ReminderDocument.h"
-#include "invoicing/FAK/ReminderReport.h"
+#include "invoicing/logic/ReminderDocument.h"
+#include "invoicing/logic/ReminderReport.h"
 #include "orders/ZAK/OfferPrintChoice.h"
-#include "services/DocumentPlaceholders.h"
 
 #include <QApplication>
-#include <QSqlQuery>
 
 namespace
 {
 const QString KodStandardniUpominky = QStringLiteral("standard");
 const QString ChybaUpominky = QStringLiteral("ERR4663");
 } // namespace
-
-ReminderSource reminderSource(int dodlist)
-{
-    if (!NactiDodlist(dodlist))
-        throw VelorError(QStringLiteral("Dodací list %1 neexistuje.").arg(dodlist));
-    ReminderSource zdroj;
-    zdroj.dodaci.NactiPole(ADOQueryFAK());
-    zdroj.banka = bankOfCode(HodnotaParametru(QStringLiteral("BANKA")).trimmed());
-    return zdroj;
-}
-
-QString reminderRefusal(const TDodlist &dodaci)
-{
-    if (dodaci.znak.trimmed() == QLatin1String("!"))
-        return QStringLiteral("Upomínka nelze vystavit u zrušeného dodacího listu!");
-    if (dodaci.kc_preplat >= Money())
-        return QStringLiteral("Upomínka nelze vystavit u zaplaceného dodacího listu!");
-    return {};
-}
-
-std::vector<ReminderTemplate> reminderDocuments()
-{
-    QSqlQuery dotaz = Sql::exec(TQZ_F_DATA::instance().Connection(),
-                                QStringLiteral("select kod, obsah from ") + Tab_cis15 +
-                                    QStringLiteral(" where p1 = ? and p7 = ? order by id"),
-                                {QStringLiteral("X"), QStringLiteral("X")});
-    std::vector<ReminderTemplate> dokumenty;
-    while (dotaz.next())
-        dokumenty.push_back({dotaz.value(0).toString().trimmed(), dotaz.value(1).toString().trimmed()});
-    return dokumenty;
-}
 
 std::optional<QString> chooseReminderDocument(const std::vector<ReminderTemplate> &dokumenty,
                                               const UkazSeznam &ukaz)
@@ -74,15 +39,23 @@ std::optional<QString> chooseReminderDocument(const std::vector<ReminderTemplate
     return seznam.hodnota(radek, QStringLiteral("kod"));
 }
 
-QString reminderPeriod(int obdobi)
+VystupSestavy reminderReport(const ReminderSource &zdroj, const QDate &dnes)
 {
-    const QString text = QString::number(obdobi);
-    return text.left(4) + u'/' + text.right(2);
+    VystupSestavy vystup;
+    vystup.JmSest = QStringLiteral("R_Fak01");
+    vystup.NazSest = QStringLiteral("U P O M Í N K A");
+    vystup.parametry = reminderReportParameters(zdroj, dnes);
+    return vystup;
 }
 
-QString reminderAccount(const TCiselnik07 &banka)
+bool TiskUpominkyDoDokumentu(const TPoleSoubNahrady &hodnoty, const QString &kod)
 {
-    return banka.ucet.trimmed() + u'/' + banka.banka.trimmed();
+    // The copy of the template gets a new unique name.
+    return TiskDokumentuZeSablony(
+        kod, [](const QString &) { return QString(); }, QStringLiteral("Probíhá tisk upomínky ..."),
+        static_cast<int>(hodnoty.size()),
+        [&hodnoty] { fillReminderDocument(hodnoty, [] { PrubehPosun(); }); }, aktualniTiskarna(),
+        ChybaUpominky);
 }
 
 void Upominka(int dodlist)

@@ -1,37 +1,17 @@
 #pragma once
 
+#include "core/Texty.h"
+#include "frame/pattern/ReportWindowPattern.h"
 #include "frame/pickers/SeznamKVyberu.h"
-#include "records/TCiselnik07.h"
-#include "records/TDodlist.h"
+#include "invoicing/logic/ReminderSource.h"
 
+#include <QDate>
 #include <QString>
 #include <optional>
 #include <vector>
 
-// The payment reminder of a booked delivery note: what it is made from,
-// when it may be issued and which document prints it.
-
-// The delivery note, read afresh, with the own bank (the basic parameter BANKA).
-struct ReminderSource {
-    TDodlist dodaci;
-    TCiselnik07 banka;
-};
-
-// The note's register row and the own bank; VelorError when the note is not there.
-ReminderSource reminderSource(int dodlist);
-
-// Why no reminder can be issued for the note: a cancelled note (ZNAK "!")
-// or one paid or overpaid (KC_PREPLAT 0 or more); empty when it can be.
-QString reminderRefusal(const TDodlist &dodaci);
-
-// A reminder document of the documents code list.
-struct ReminderTemplate {
-    QString kod;
-    QString obsah;
-};
-
-// The reminder documents switched on (P1 and P7 "X") in table order.
-std::vector<ReminderTemplate> reminderDocuments();
+// The payment reminder of a booked delivery note from the register: the
+// refusals in a box, the choice of the document and the print.
 
 // The document that prints the reminder: "standard" without documents, the
 // one document without a question, else the pick list "Vyberte druh
@@ -40,10 +20,15 @@ std::vector<ReminderTemplate> reminderDocuments();
 std::optional<QString> chooseReminderDocument(const std::vector<ReminderTemplate> &dokumenty,
                                               const UkazSeznam &ukaz);
 
-// The period of the note as the reminder prints it: year "/" month (202403: "2024/03").
-QString reminderPeriod(int obdobi);
-// The own account as the reminder prints it: UCET "/" BANKA.
-QString reminderAccount(const TCiselnik07 &banka);
+// The standard payment reminder "R_Fak01" with the title "U P O M Í N K A"
+// and the parameters of reminderReportParameters. Throws VelorError.
+VystupSestavy reminderReport(const ReminderSource &zdroj, const QDate &dnes);
+
+// The whole print of template kod behind the progress window "Probíhá tisk
+// upomínky ...": a copy of the template in the temporary folder, filled,
+// printed on the current printer and removed. A failure to make the copy
+// shows ERR4629, any later one ERR4663; false then.
+bool TiskUpominkyDoDokumentu(const TPoleSoubNahrady &hodnoty, const QString &kod);
 
 // "Upomínka" of the register on delivery note dodlist: the refusals in a
 // box, the choice of the document, then the standard reminder previewed or

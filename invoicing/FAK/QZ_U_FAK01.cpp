@@ -29,7 +29,6 @@
 #include "warehouse/VstupyWarehouse.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -37,7 +36,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QToolBar>
-#include <QUrl>
 
 namespace
 {
@@ -51,7 +49,6 @@ TQZ_F_FAK01::TQZ_F_FAK01(QWidget *parent) : SeznamOkno(parent, QStringLiteral("F
 {
     Klic.Init();
     resize(1000, 600);
-    OtevriSlozku = [](const QString &slozka) { QDesktopServices::openUrl(QUrl::fromLocalFile(slozka)); };
     // Booked notes come from the invoice entry only.
     ANovy->setEnabled(false);
     removeAction(ANovy);
@@ -310,9 +307,9 @@ void TQZ_F_FAK01::povolAkce()
     // Detail with an empty list does nothing.
     ADetail->setEnabled(true);
     AOprava->setEnabled(oprava);
-    AZahlaviOpr->setEnabled(oprava && VstupyInvoicing::OpravaZahlavi.registrovan());
-    AUpominka->setEnabled(oprava && VstupyInvoicing::Upominka.registrovan());
-    AZruseni->setEnabled(radky && MaPravo(Security, 3, u'Z') && VstupyInvoicing::ZruseniDodacihoListu.registrovan());
+    AZahlaviOpr->setEnabled(oprava);
+    AUpominka->setEnabled(oprava);
+    AZruseni->setEnabled(radky && MaPravo(Security, 3, u'Z'));
     ATisk->setEnabled(radky &&
                       oknoDruhu(VstupyInvoicing::TiskFakturyReziva, VstupyInvoicing::TiskFakturyKulatiny, true));
     APohyby->setEnabled(radky && oknoDruhu(VstupyInvoicing::PohybyReziva, VstupyInvoicing::PohybyKulatiny,
@@ -356,13 +353,12 @@ int TQZ_F_FAK01::ukazDetail(TTypAkce akce)
 
 void TQZ_F_FAK01::Zruseni()
 {
-    const auto &zruseni = VstupyInvoicing::ZruseniDodacihoListu.funkce();
-    if (model().rowCount() == 0 || !zruseni || !MaPravo(Security, 3, u'Z'))
+    if (model().rowCount() == 0 || !MaPravo(Security, 3, u'Z'))
         return;
     NactiKlic();
     bool zruseno = false;
     try {
-        zruseno = zruseni(Klic.dodlist);
+        zruseno = collaborators.zruseni(Klic.dodlist);
     } catch (const VelorError &chyba) {
         ukazChybu(QStringLiteral("ERR4613"), chyba);
     }
@@ -439,15 +435,14 @@ void TQZ_F_FAK01::Baliky()
 
 void TQZ_F_FAK01::OpravaZahlavi()
 {
-    const auto &oprava = VstupyInvoicing::OpravaZahlavi.funkce();
-    if (model().rowCount() == 0 || !oprava || !MaPravo(Security, 1, u'A'))
+    if (model().rowCount() == 0 || !MaPravo(Security, 1, u'A'))
         return;
     NactiKlic();
     if (odmitnutoZrusene(QStringLiteral("Nelze opravovat zrušený dodací list!")))
         return;
     TTypAkce vysledek = AkceDetail;
     try {
-        vysledek = oprava(Klic.dodlist, AkceDetail);
+        vysledek = collaborators.opravaZahlavi(Klic.dodlist, AkceDetail);
     } catch (const VelorError &chyba) {
         ukazChybu(kodChyby(), chyba);
     }
@@ -459,12 +454,11 @@ void TQZ_F_FAK01::OpravaZahlavi()
 
 void TQZ_F_FAK01::Upominka()
 {
-    const auto &upominka = VstupyInvoicing::Upominka.funkce();
-    if (model().rowCount() == 0 || !upominka || !MaPravo(Security, 1, u'A'))
+    if (model().rowCount() == 0 || !MaPravo(Security, 1, u'A'))
         return;
     NactiKlic();
     try {
-        upominka(Klic.dodlist);
+        collaborators.upominka(Klic.dodlist);
     } catch (const VelorError &chyba) {
         ukazChybu(kodChyby(), chyba);
     }
@@ -489,7 +483,7 @@ void TQZ_F_FAK01::Dokumentace()
             ukazChybu(kodChyby(), chyba);
         return;
     }
-    OtevriSlozku(slozka);
+    collaborators.otevriSlozku(slozka);
 }
 
 void TQZ_F_FAK01::NastavPozici()

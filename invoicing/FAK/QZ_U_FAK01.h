@@ -1,9 +1,14 @@
 #pragma once
 
 #include "frame/pattern/SeznamOkno.h"
+#include "invoicing/FAK/DeliveryNoteCancellationFlow.h"
 #include "invoicing/FAK/DeliveryNoteListQuery.h"
+#include "invoicing/FAK/PaymentReminder.h"
+#include "invoicing/FAK/QZ_U_FAK22.h"
 #include "records/TDodlist.h"
 
+#include <QDesktopServices>
+#include <QUrl>
 #include <functional>
 
 class QLabel;
@@ -76,8 +81,20 @@ public:
     void Dokumentace();
     void ProvedAkci(TTypAkce akce) override;
 
-    // Opens a folder on the desktop; a test puts its own here.
-    std::function<void(const QString &slozka)> OtevriSlozku;
+    // What the row actions open within invoicing and on the desktop: the
+    // real ones by default; a test puts its own.
+    struct Collaborators {
+        // "Oprava záhlaví": AkceUpdate when the header was saved.
+        std::function<TTypAkce(int dodlist, TTypAkce akce)> opravaZahlavi = runHeaderCorrection;
+        // "Zrušení": true when the note was cancelled.
+        std::function<bool(int dodlist)> zruseni = runDeliveryNoteCancellation;
+        std::function<void(int dodlist)> upominka = [](int dodlist) { ::Upominka(dodlist); };
+        // "Dokumentace": the order's folder.
+        std::function<void(const QString &slozka)> otevriSlozku = [](const QString &slozka) {
+            QDesktopServices::openUrl(QUrl::fromLocalFile(slozka));
+        };
+    };
+    Collaborators collaborators;
 
 protected:
     QString titulek() const override;
@@ -99,7 +116,7 @@ protected:
 private:
     void vytvorNabidky();
     // Enables the actions by the rows, the rights, the current row's kind
-    // and the windows registered for it.
+    // and the sawmill's and warehouse's windows registered for it.
     void povolAkce();
     // The refusal of an action on a cancelled row, shown on the status-bar
     // line; true when the row is cancelled.

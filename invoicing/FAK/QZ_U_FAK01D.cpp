@@ -1,5 +1,6 @@
 #include "invoicing/FAK/QZ_U_FAK01D.h"
 
+#include "core/Cisla.h"
 #include "core/VelorError.h"
 #include "db/Vyhledavani.h"
 #include "frame/controls/EditRoutines.h"
@@ -60,7 +61,7 @@ QString textStavu(const QString &znak)
 // A VAT rate as people write it: "21", "12,5".
 QString textSazby(double sazba)
 {
-    return QString::number(sazba, 'g', 15).replace(u'.', u',');
+    return CzechNumberText::writeDecimal(sazba, 2);
 }
 } // namespace
 

@@ -143,7 +143,9 @@ void TQZ_F_FAK05::Tisk()
     }
     PrubehInit(QString(), QStringLiteral("Probíhá tisk ..."), kopie, 1);
     try {
-        Vytistena = printArchivedDocument(radek->id, vol_Dodlist, kopie, tiskarna);
+        // Only an installed printer is taken.
+        wordPrinterIndex(tiskarna);
+        Vytistena = printArchivedDocument(radek->id, vol_Dodlist, kopie, tiskarna, [] { PrubehPosun(); });
         PrubehKonec();
     } catch (const VelorError &chyba) {
         PrubehKonec();

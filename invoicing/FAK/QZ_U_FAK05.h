@@ -1,6 +1,6 @@
 #pragma once
 
-#include "invoicing/FAK/DeliveryNoteReprint.h"
+#include "invoicing/logic/DeliveryNoteReprint.h"
 
 #include <QDialog>
 #include <vector>

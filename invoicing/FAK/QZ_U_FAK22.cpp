@@ -16,6 +16,7 @@
 #include "invoicing/FAK/NoteStandardText.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -187,6 +188,12 @@ TTypAkce TQZ_F_FAK22::OpravaZahlaviSpust(int dodlist, TTypAkce akce)
 {
     vol_dodlist = dodlist;
     return SpustDetail(akce) == 1 ? AkceUpdate : akce;
+}
+
+TTypAkce runHeaderCorrection(int dodlist, TTypAkce akce)
+{
+    TQZ_F_FAK22 okno(QApplication::activeWindow());
+    return okno.OpravaZahlaviSpust(dodlist, akce);
 }
 
 bool TQZ_F_FAK22::Zobrazeni()

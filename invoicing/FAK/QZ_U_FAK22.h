@@ -76,3 +76,8 @@ private:
     TFakturaHlavicka hlavickaZEditoru() const;
     QList<QWidget *> upravitelnaPole() const;
 };
+
+// The header correction of the register: the window made for one call on
+// delivery note dodlist (OpravaZahlaviSpust); AkceUpdate when the header was
+// saved, akce otherwise.
+TTypAkce runHeaderCorrection(int dodlist, TTypAkce akce);

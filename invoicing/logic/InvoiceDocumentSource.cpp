@@ -60,17 +60,6 @@ QString invoiceDocumentFileName(const QString &maska, const TFakturaHlavicka &hl
     return nazev + (pripona.isEmpty() ? QString() : u'.' + pripona);
 }
 
-QString invoiceDocumentName(const QString &maska, int cisfa, int obdobi, const QString &zkratka)
-{
-    const QString rok = QString::number(obdobi);
-    const QString nazev = ProvedNahrady(maska.trimmed(),
-                                        {{documentPlaceholder(QStringLiteral("FAKTURA")), QString::number(cisfa)},
-                                         {documentPlaceholder(QStringLiteral("RRRR")), rok.left(4)},
-                                         {documentPlaceholder(QStringLiteral("RR")), rok.mid(2, 2)},
-                                         {documentPlaceholder(QStringLiteral("ZKRATKA")), zkratka.trimmed()}});
-    return NazevSouboruBezZnaku(nazev).trimmed();
-}
-
 QString documentAmount(Money castka, bool prazdnaNula)
 {
     return prazdnaNula && castka.isZero() ? QString() : NumberMask::format(castka, MaskaCastkyDokumentu);

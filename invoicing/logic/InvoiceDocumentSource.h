@@ -2,6 +2,7 @@
 
 #include "core/Texty.h"
 #include "invoicing/logic/InvoiceComputation.h"
+#include "invoicing/logic/InvoiceDocumentName.h"
 #include "records/TFakturaDetail.h"
 #include "records/TFakturaHlavicka.h"
 #include "services/DocumentPlaceholders.h"
@@ -28,8 +29,6 @@ rekapitulace totalsFromHeader(const TFakturaHlavicka &hlavicka);
 // made a file name by NazevSouboruBezZnaku, with the template's extension.
 QString invoiceDocumentFileName(const QString &maska, const TFakturaHlavicka &hlavicka,
                                 const QString &zkratka, const QString &sablona);
-// The mask with those replacements, made a file name, without an extension.
-QString invoiceDocumentName(const QString &maska, int cisfa, int obdobi, const QString &zkratka);
 
 // The placeholders of the body ("#NAME#") with their values, in the order
 // they are filled: the supplier, its bank, the recipient, the customer, the

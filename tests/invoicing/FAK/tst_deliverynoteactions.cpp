@@ -60,10 +60,34 @@ void nastavParametr(const QString &kod, const QString &hodnota)
     Sql::exec(db(), u"insert into zaklparam (kod, poradi, hodnota) values (?, 0, ?)"_s, {kod, hodnota});
 }
 
+// What the register's stand-in windows were asked for, as "window dodlist".
+QStringList volani;
+TTypAkce navratZahlavi = AkceDetail;
+bool navratZruseni = false;
+
+// The register's own windows replaced by stand-ins that note the call.
+void nahradOkna(TQZ_F_FAK01 &okno)
+{
+    okno.collaborators.opravaZahlavi = [](int dodlist, TTypAkce akce) {
+        volani << u"OpravaZahlavi %1"_s.arg(dodlist);
+        if (navratZahlavi == AkceUpdate)
+            Sql::exec(db(), u"update faktury set prijemce = 'Opraveno' where dodlist = ?"_s, {dodlist});
+        return navratZahlavi == AkceUpdate ? AkceUpdate : akce;
+    };
+    okno.collaborators.zruseni = [](int dodlist) {
+        volani << u"Zruseni %1"_s.arg(dodlist);
+        if (navratZruseni)
+            Sql::exec(db(), u"update faktury set znak = '!' where dodlist = ?"_s, {dodlist});
+        return navratZruseni;
+    };
+    okno.collaborators.upominka = [](int dodlist) { volani << u"Upominka %1"_s.arg(dodlist); };
+}
+
 // The register from the menu over every note, in the order of their numbers.
 std::unique_ptr<TQZ_F_FAK01> otevri()
 {
     auto okno = std::make_unique<TQZ_F_FAK01>(nullptr);
+    nahradOkna(*okno);
     if (!okno->Priprav())
         return nullptr;
     okno->show();
@@ -121,11 +145,7 @@ QStringList textyZprav(const ScriptedMessages &zpravy)
     return texty;
 }
 
-// What the register's stand-in windows were asked for, as "window dodlist".
-QStringList volani;
-TTypAkce navratZahlavi = AkceDetail;
-bool navratZruseni = false;
-
+// The windows of the sawmill and the warehouse under their keys.
 void registrujOkna()
 {
     const auto zaznam = [](const char *okno) {
@@ -136,31 +156,15 @@ void registrujOkna()
     VstupyInvoicing::PohybyReziva.registruj(zaznam("PohybyReziva"));
     VstupyInvoicing::PohybyKulatiny.registruj(zaznam("PohybyKulatiny"));
     VstupyInvoicing::BalikyDodacihoListu.registruj(zaznam("Baliky"));
-    VstupyInvoicing::Upominka.registruj(zaznam("Upominka"));
     VstupyWarehouse::PohybyDodacihoListu.registruj(zaznam("Pohyby"));
-    VstupyInvoicing::OpravaZahlavi.registruj([](int dodlist, TTypAkce akce) {
-        volani << u"OpravaZahlavi %1"_s.arg(dodlist);
-        if (navratZahlavi == AkceUpdate)
-            Sql::exec(db(), u"update faktury set prijemce = 'Opraveno' where dodlist = ?"_s, {dodlist});
-        return navratZahlavi == AkceUpdate ? AkceUpdate : akce;
-    });
-    VstupyInvoicing::ZruseniDodacihoListu.registruj([](int dodlist) {
-        volani << u"Zruseni %1"_s.arg(dodlist);
-        if (navratZruseni)
-            Sql::exec(db(), u"update faktury set znak = '!' where dodlist = ?"_s, {dodlist});
-        return navratZruseni;
-    });
 }
 
 void zrusOkna()
 {
     for (const Vstup<void(int)> *vstup :
          {&VstupyInvoicing::TiskFakturyReziva, &VstupyInvoicing::TiskFakturyKulatiny, &VstupyInvoicing::PohybyReziva,
-          &VstupyInvoicing::PohybyKulatiny, &VstupyInvoicing::BalikyDodacihoListu, &VstupyInvoicing::Upominka,
-          &VstupyWarehouse::PohybyDodacihoListu})
+          &VstupyInvoicing::PohybyKulatiny, &VstupyInvoicing::BalikyDodacihoListu, &VstupyWarehouse::PohybyDodacihoListu})
         vstup->zrus();
-    VstupyInvoicing::OpravaZahlavi.zrus();
-    VstupyInvoicing::ZruseniDodacihoListu.zrus();
 }
 } // namespace
 
@@ -395,20 +399,23 @@ void TestDeliveryNoteActions::povoleni_data()
         << u"PA  "_s << true << 2
         << QStringList{u"Detail"_s, u"Oprava úhrady"_s, u"Oprava záhlaví"_s, u"Tisk"_s,
                        u"Pohyby"_s, u"Upomínka"_s,      u"Dodací list k faktuře"_s, u"Dokumentace"_s};
-    // Without their windows the header correction, the reminder, the
-    // cancellation and the goods movements stay off.
+    // Without the warehouse's window the goods movements stay off.
     QTest::newRow("windows not registered")
         << vse << false << 2
-        << QStringList{u"Detail"_s, u"Oprava úhrady"_s, u"Tisk"_s, u"Dodací list k faktuře"_s, u"Dokumentace"_s};
+        << QStringList{u"Detail"_s, u"Oprava úhrady"_s, u"Oprava záhlaví"_s,        u"Zrušení"_s,
+                       u"Tisk"_s,   u"Upomínka"_s,      u"Dodací list k faktuře"_s, u"Dokumentace"_s};
     QTest::newRow("sawn timber without the sawmill's windows")
-        << vse << false << 3 << QStringList{u"Detail"_s, u"Oprava úhrady"_s, u"Dokumentace"_s};
+        << vse << false << 3
+        << QStringList{u"Detail"_s, u"Oprava úhrady"_s, u"Oprava záhlaví"_s, u"Zrušení"_s, u"Upomínka"_s,
+                       u"Dokumentace"_s};
     QTest::newRow("sawn timber with them")
         << vse << true << 3
         << QStringList{u"Detail"_s,   u"Oprava úhrady"_s, u"Oprava záhlaví"_s,        u"Zrušení"_s,    u"Tisk"_s,
                        u"Pohyby"_s,   u"Upomínka"_s,      u"Dodací list k faktuře"_s, u"Dokumentace"_s};
     QTest::newRow("logs without the sawmill's windows")
         << vse << false << 4
-        << QStringList{u"Detail"_s, u"Oprava úhrady"_s, u"Dodací list k faktuře"_s, u"Dokumentace"_s};
+        << QStringList{u"Detail"_s,   u"Oprava úhrady"_s,         u"Oprava záhlaví"_s, u"Zrušení"_s,
+                       u"Upomínka"_s, u"Dodací list k faktuře"_s, u"Dokumentace"_s};
     // An empty list leaves the detail (which then does nothing) and the package list.
     QTest::newRow("empty list") << vse << true << 0
                                 << QStringList{u"Detail"_s, u"Dodací list k faktuře"_s};
@@ -564,7 +571,7 @@ void TestDeliveryNoteActions::dokumentace()
     auto okno = otevri();
     QVERIFY(okno);
     QStringList otevrene;
-    okno->OtevriSlozku = [&otevrene](const QString &slozka) { otevrene << slozka; };
+    okno->collaborators.otevriSlozku = [&otevrene](const QString &slozka) { otevrene << slozka; };
     QVERIFY(naNotu(*okno, 1));
     ScriptedMessages zpravy;
     okno->ADokumentace->trigger();
@@ -616,7 +623,7 @@ void TestDeliveryNoteActions::dokumentaceOdmitnuta()
     auto okno = otevri();
     QVERIFY(okno);
     QStringList otevrene;
-    okno->OtevriSlozku = [&otevrene](const QString &s) { otevrene << s; };
+    okno->collaborators.otevriSlozku = [&otevrene](const QString &s) { otevrene << s; };
     QVERIFY(naNotu(*okno, 1));
     ScriptedMessages zpravy;
     okno->ADokumentace->trigger();

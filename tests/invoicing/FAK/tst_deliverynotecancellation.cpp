@@ -8,8 +8,8 @@
 #include "frame/controls/TWqStatusBar.h"
 #include "frame/entry/Vstup.h"
 #include "frame/messages/Zpravy.h"
+#include "invoicing/FAK/DeliveryNoteCancellationFlow.h"
 #include "invoicing/FAK/QZ_U_FAK02.h"
-#include "invoicing/VstupyInvoicing.h"
 #include "tests/support/CiziZamek.h"
 #include "tests/support/ModalniKroky.h"
 #include "tests/support/ScriptedMessages.h"
@@ -209,7 +209,7 @@ std::vector<std::function<void(QWidget *)>> duvodem(const std::optional<QString>
 // The cancellation as the register calls it.
 bool zrus(int dodlist)
 {
-    return VstupyInvoicing::ZruseniDodacihoListu.funkce()(dodlist);
+    return runDeliveryNoteCancellation(dodlist);
 }
 
 // A trigger that refuses to mark a note cancelled: the last step of the
@@ -264,7 +264,6 @@ void TestDeliveryNoteCancellation::initTestCase()
     m_database.createSeededAndConnect();
     prihlas(u"spravce"_s, true);
     Relace().AktualniObdobi = u"202612"_s;
-    RegistrujInvoicing();
 }
 
 void TestDeliveryNoteCancellation::init()

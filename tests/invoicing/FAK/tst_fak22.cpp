@@ -61,7 +61,7 @@ private slots:
     void failedRebuildThrowsWithoutBox();
     void memoMarkWithoutNumber();
     void bankEdit();
-    void throughEntryKey();
+    void fromRegister();
 
 private:
     TestDatabase m_database;
@@ -593,15 +593,13 @@ void TestFak22::bankEdit()
              (QStringList{u"Spořitelna"_s, u"19-555666"_s, u"0800"_s}));
 }
 
-void TestFak22::throughEntryKey()
+void TestFak22::fromRegister()
 {
     ScriptedMessages zpravy;
-    const auto &oprava = VstupyInvoicing::OpravaZahlavi.funkce();
-    QVERIFY(oprava);
     {
         // Closed without a change: the register's action comes back.
         ModalniKroky kroky({[](QWidget *w) { jako<TQZ_F_FAK22>(w)->AZpet->trigger(); }});
-        QCOMPARE(oprava(Dodlist, AkceDetail), AkceDetail);
+        QCOMPARE(runHeaderCorrection(Dodlist, AkceDetail), AkceDetail);
         QVERIFY(kroky.hotovo());
     }
     ModalniKroky kroky({[](QWidget *w) {
@@ -610,7 +608,7 @@ void TestFak22::throughEntryKey()
         QTest::keyClicks(okno->EditPRIKAZ, u"PR-9"_s);
         okno->AUloz->trigger();
     }});
-    QCOMPARE(oprava(Dodlist, AkceDetail), AkceUpdate);
+    QCOMPARE(runHeaderCorrection(Dodlist, AkceDetail), AkceUpdate);
     QVERIFY(kroky.hotovo());
     QCOMPARE(Sql::value(db(), u"select prikaz from faktury where dodlist = ?"_s, {Dodlist}).toString(),
              u"PR-9"_s);

@@ -10,7 +10,7 @@
 #include "frame/output/QZ_U_FCE_REP.h"
 #include "frame/output/QZ_U_Rep02.h"
 #include "output/Word.h"
-#include "invoicing/FAK/DeliveryNoteReprint.h"
+#include "invoicing/logic/DeliveryNoteReprint.h"
 #include "invoicing/FAK/InvoiceDocument.h"
 #include "invoicing/FAK/QZ_U_FAK05.h"
 #include "invoicing/FAK/QZ_U_FAK20.h"

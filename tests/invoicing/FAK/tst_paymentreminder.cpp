@@ -8,8 +8,7 @@
 #include "output/ReportPageFile.h"
 #include "output/Word.h"
 #include "invoicing/FAK/PaymentReminder.h"
-#include "invoicing/FAK/ReminderDocument.h"
-#include "invoicing/VstupyInvoicing.h"
+#include "invoicing/logic/ReminderDocument.h"
 #include "tests/frame/output/DocxFixture.h"
 #include "tests/frame/output/FakePrintServices.h"
 #include "tests/frame/output/PdfText.h"
@@ -138,7 +137,6 @@ void TestPaymentReminder::initTestCase()
               u"insert into partneri (ico, orgj, drc, nazev1, nazev2, ulice, psc, mesto) "
               "values (1234, 0, 'CZ00001234', ?, 'provoz Jih', 'Lesní 1', '602 00', 'Brno')"_s,
               {u"Žlutý kůň s.r.o."_s});
-    RegistrujInvoicing();
 }
 
 void TestPaymentReminder::init()
@@ -278,7 +276,11 @@ void TestPaymentReminder::documentFilledInBody()
     QString soubor;
     WordSpust();
     WordOtevriKopiiSablony(sablona, soubor, {});
-    fillReminderDocument(reminderPlaceholders(reminderSource(Dodlist), QDate(2024, 5, 2)));
+    const TPoleSoubNahrady hodnoty = reminderPlaceholders(reminderSource(Dodlist), QDate(2024, 5, 2));
+    qsizetype kroky = 0;
+    fillReminderDocument(hodnoty, [&kroky] { ++kroky; });
+    // One step per placeholder.
+    QCOMPARE(kroky, hodnoty.size());
     const QString vysledek = path(u"vyplnena.docx"_s);
     WordUlozJako(vysledek);
     WordZavri(soubor);
@@ -315,7 +317,7 @@ void TestPaymentReminder::standardReminder()
             }
     });
     zavri.start(20);
-    VstupyInvoicing::Upominka.funkce()(Dodlist);
+    Upominka(Dodlist);
     zavri.stop();
     QVERIFY(nahled);
     QVERIFY2(zpravy.shown().isEmpty(), qPrintable(zpravy.shown().value(0).text));

@@ -1,4 +1,4 @@
-#include "invoicing/FAK/DeliveryNoteReprint.h"
+#include "invoicing/logic/DeliveryNoteReprint.h"
 
 #include "core/DocasneSoubory.h"
 #include "core/Texty.h"
@@ -8,9 +8,8 @@
 #include "db/Sql.h"
 #include "db/Tabulky.h"
 #include "db/Vyhledavani.h"
-#include "frame/messages/QZ_U_SYS00.h"
-#include "frame/output/WordPrint.h"
-#include "invoicing/FAK/InvoiceDocument.h"
+#include "invoicing/logic/InvoiceDocumentName.h"
+#include "output/Word.h"
 #include "records/TDokumenty.h"
 
 #include <QFile>
@@ -86,12 +85,12 @@ QString reprintFileName(const QString &maska, int dodlist, const QByteArray &obs
     return DocasnySoubor(nazev + pripona);
 }
 
-bool printArchivedDocument(qint64 id, int dodlist, int kopie, const QString &tiskarna)
+bool printArchivedDocument(qint64 id, int dodlist, int kopie, const QString &tiskarna,
+                           const std::function<void()> &krok)
 {
     TDokumenty dokument;
     if (!dokument.Nacti(id))
         return false;
-    const int index = wordPrinterIndex(tiskarna);
     const QString soubor =
         reprintFileName(HodnotaParametru(QStringLiteral("MASKA_SOUB_FA")), dodlist, dokument.celytext);
     try {
@@ -99,8 +98,8 @@ bool printArchivedDocument(qint64 id, int dodlist, int kopie, const QString &tis
         WordSpust();
         WordOtevri(soubor);
         for (int i = 0; i < kopie; ++i) {
-            WordTisk(WordAkcePrint, index);
-            PrubehPosun();
+            WordTiskNaTiskarne(tiskarna);
+            krok();
         }
         WordZavri(soubor);
     } catch (const VelorError &) {

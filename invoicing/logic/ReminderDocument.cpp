@@ -1,13 +1,9 @@
-#include "invoicing/FAK/ReminderDocument.h"
+#include "invoicing/logic/ReminderDocument.h"
 
 #include "core/Datumy.h"
 #include "db/Vyhledavani.h"
-#include "frame/messages/QZ_U_SYS00.h"
-#include "frame/output/PrintServices.h"
 #include "output/RecapText.h"
-#include "output/Word.h"
 #include "output/WordTemplateFill.h"
-#include "frame/output/WordTemplatePrint.h"
 #include "services/DocumentPlaceholders.h"
 
 TPoleSoubNahrady reminderPlaceholders(const ReminderSource &zdroj, const QDate &dnes)
@@ -30,20 +26,11 @@ TPoleSoubNahrady reminderPlaceholders(const ReminderSource &zdroj, const QDate &
     return hodnoty;
 }
 
-void fillReminderDocument(const TPoleSoubNahrady &hodnoty)
+void fillReminderDocument(const TPoleSoubNahrady &hodnoty, const std::function<void()> &krok)
 {
     for (const TSoubNahrady &hodnota : hodnoty) {
         replaceAll(hodnota.Text, hodnota.Nahrada, false);
-        PrubehPosun();
+        krok();
     }
     restorePlaceholderMarks();
-}
-
-bool TiskUpominkyDoDokumentu(const TPoleSoubNahrady &hodnoty, const QString &kod)
-{
-    // The copy of the template gets a new unique name.
-    return TiskDokumentuZeSablony(
-        kod, [](const QString &) { return QString(); }, QStringLiteral("Probíhá tisk upomínky ..."),
-        static_cast<int>(hodnoty.size()), [&hodnoty] { fillReminderDocument(hodnoty); }, aktualniTiskarna(),
-        QStringLiteral("ERR4663"));
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <vector>
 
 // What a booked delivery note can be printed again from: the documents
@@ -26,7 +27,8 @@ std::vector<ReprintDocument> reprintDocuments(int dodlist);
 // the extension follows the content (".doc" for the old binary format).
 QString reprintFileName(const QString &maska, int dodlist, const QByteArray &obsah);
 
-// Prints the archived document id kopie times on the printer of that name
-// (the current printer when empty) and removes its file. False when the
+// Prints the archived document id kopie times on the printer of that name,
+// calling krok after each copy, and removes its file. False when the
 // document is not there; VelorError when it cannot be printed.
-bool printArchivedDocument(qint64 id, int dodlist, int kopie, const QString &tiskarna);
+bool printArchivedDocument(qint64 id, int dodlist, int kopie, const QString &tiskarna,
+                           const std::function<void()> &krok);

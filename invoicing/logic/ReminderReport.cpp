@@ -1,18 +1,14 @@
-#include "invoicing/FAK/ReminderReport.h"
+#include "invoicing/logic/ReminderReport.h"
 
 #include "core/Datumy.h"
 #include "db/Vyhledavani.h"
 #include "output/RecapText.h"
 #include "services/DocumentPlaceholders.h"
 
-VystupSestavy reminderReport(const ReminderSource &zdroj, const QDate &dnes)
+QHash<QString, QString> reminderReportParameters(const ReminderSource &zdroj, const QDate &dnes)
 {
     const TDodlist &d = zdroj.dodaci;
-    VystupSestavy vystup;
-    vystup.JmSest = QStringLiteral("R_Fak01");
-    vystup.NazSest = QStringLiteral("U P O M Í N K A");
-    vystup.parametry = supplierReportParameters(zdroj.banka);
-    QHash<QString, QString> &p = vystup.parametry;
+    QHash<QString, QString> p = supplierReportParameters(zdroj.banka);
     p.insert(QStringLiteral("zastupce"), QStringLiteral("Vystavil:"));
     p.insert(QStringLiteral("P_ICO"), QString::number(d.ico));
     const std::pair<const char *, const char *> partner[] = {{"P_DRC", "DRC"},       {"P_nazev1", "NAZEV1"},
@@ -27,5 +23,5 @@ VystupSestavy reminderReport(const ReminderSource &zdroj, const QDate &dnes)
     p.insert(QStringLiteral("Castka"), recapAmount(d.kc_celkem));
     p.insert(QStringLiteral("Obdobi"), reminderPeriod(d.obdobi));
     p.insert(QStringLiteral("Ucet"), reminderAccount(zdroj.banka));
-    return vystup;
+    return p;
 }
