@@ -66,17 +66,6 @@ double TextNaDesetinne(const QString &text)
     return value;
 }
 
-double ZaokrouhliNaPul(double value)
-{
-    if (!(std::fabs(value) < 1.0e15))
-        throw VelorError(QStringLiteral("Číslo je příliš velké pro zaokrouhlení."));
-    // Whole hundredths first; cutting to tenths is then exact integer work.
-    const auto hundredths = static_cast<qint64>(RoundTo(value * 100.0L, 0));
-    const qint64 tenths = hundredths / 10;
-    const long double halves = RoundTo(static_cast<long double>(tenths) * 2.0L / 10.0L, 0);
-    return static_cast<double>(halves / 2.0L);
-}
-
 QString CisloText(long double value, int decimals)
 {
     long double scale = 1.0L;

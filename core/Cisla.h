@@ -23,9 +23,6 @@ int TextNaCele(const QString &text);
 // A cleaned text as a number with the decimal comma; throws VelorError when
 // it is none (also for "1.5").
 double TextNaDesetinne(const QString &text);
-// Rounds to the nearest half by the first decimal only: 0-2 down, 3-7 to the
-// half, 8-9 up (away from zero).
-double ZaokrouhliNaPul(double value);
 // The value rounded to the decimals and shown with the decimal comma and a
 // blank between groups of thousands ("-12 345,50").
 QString CisloText(long double value, int decimals);

@@ -44,6 +44,15 @@ QString Money::toDecimalText() const
     return m_value < 0 ? u'-' + text : text;
 }
 
+Money Money::roundedToHalves() const
+{
+    // Whole tenths of the cents, cut toward zero; a fifth of them never
+    // lies halfway between two halves.
+    const qint64 tenths = rounded(2).m_value / 1000;
+    const auto halves = static_cast<qint64>(roundHalfEven(static_cast<long double>(tenths) / 5.0L));
+    return Money(halves * (Scale / 2));
+}
+
 Money Money::rounded(int decimals) const
 {
     if (decimals >= 4)

@@ -35,6 +35,9 @@ public:
 
     // Rounded to 0..4 decimals, half to even on the exact value.
     Money rounded(int decimals = 2) const;
+    // Rounded to the nearest half by the first decimal of the value rounded
+    // to cents: 0-2 down, 3-7 to the half, 8-9 up (away from zero).
+    Money roundedToHalves() const;
     bool isZero() const { return m_value == 0; }
 
     constexpr Money operator-() const { return Money(-m_value); }

@@ -23,6 +23,9 @@ inline const QString RoleSpravce = QStringLiteral("velor_admin");
 inline const QString RoleBezpecnost = QStringLiteral("velor_security");
 inline const QString RoleZaloha = QStringLiteral("velor_backup");
 
+// The least number of characters of a password a login is given.
+inline constexpr int MinimalniDelkaHesla = 5;
+
 // Creates the four group roles and the login functions (PostgreSQL) or the
 // role table (SQLite) when missing, grants velor_user the use of the
 // database's tables but only the reading of the user and rights tables

@@ -1,7 +1,6 @@
 #include "db/Vyhledavani.h"
 
 #include "core/Cisla.h"
-#include "core/Cisla.h"
 #include "core/VelorError.h"
 #include "db/Dialect.h"
 #include "db/QZ_U_DATA.h"
@@ -166,11 +165,11 @@ KodCiselniku kodCiselniku(int ciselnik, const QString &kod)
     } else if (typ == QLatin1String("F")) {
         // Typed with the decimal comma; a point is not a decimal separator here.
         const QString cleaned = OcistiCislo(kod);
-        bool ok = false;
-        const double value =
-            cleaned.contains(u'.') ? 0.0 : QString(cleaned).replace(u',', u'.').toDouble(&ok);
-        if (!ok)
+        const std::optional<double> read =
+            cleaned.contains(u'.') ? std::nullopt : CzechNumberText::readDecimal(cleaned, 9);
+        if (!read)
             throw VelorError(QStringLiteral("Kód „%1“ není desetinné číslo.").arg(kod));
+        const double value = *read;
         result.where += column + QStringLiteral(" = ?");
         if (numericColumn(result.tabulka, column))
             result.params << value;

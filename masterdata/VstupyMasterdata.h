@@ -2,37 +2,27 @@
 
 #include "frame/entry/Vstup.h"
 
-// The entry points of master data: the code lists with a window of their own,
-// which the catalogue opens and the subsystem owning each list registers
-// (signature bool(): true when a row was saved or deleted).
+// The entry points of master data: the windows of later subsystems that
+// master data opens and those subsystems register.
 namespace VstupyMasterdata
 {
-// The tools that the price list opens, from later windows of master data
-// and of the warehouse. Until they are registered the list keeps the
-// actions disabled.
+// The tool of the warehouse that the price list opens. Until it is
+// registered the list keeps the action disabled.
 namespace Cenik
 {
-inline const Vstup<void()> HromadneZmeny{u"TQZ_F_CEN03.CenikHromadneZmenySpust"};
-// True when a removal ran.
-inline const Vstup<bool()> RuseniBezPohybu{u"TQZ_F_CEN05.NulPohybySpust"};
-// The function "Export" or "Import"; true when it finished.
-inline const Vstup<bool(const QString &funkce)> TextovySoubor{u"TQZ_F_CEN04.TextCenikSpust"};
 // The revaluation of stock at production prices; the period it returns is
 // not used by the price list.
 inline const Vstup<QString(const QString &jak)> PreceneniStavu{u"TQZ_F_POH12.PreceneniSpust"};
 } // namespace Cenik
 
+// The code lists with a window of their own in a later subsystem, which
+// the catalogue opens (true when a row was saved or deleted).
 namespace Ciselniky
 {
-inline const Vstup<bool()> CIS07{u"TQZ_F_CIS07.Ciselnik07Spust"};
-inline const Vstup<bool()> CIS09{u"TQZ_F_CIS09.Ciselnik09Spust"};
 inline const Vstup<bool()> CIS12{u"TQZ_F_CIS12.Ciselnik12Spust"};
 inline const Vstup<bool()> CIS13{u"TQZ_F_CIS13.Ciselnik13Spust"};
 inline const Vstup<bool()> CIS14{u"TQZ_F_CIS14.Ciselnik14Spust"};
-inline const Vstup<bool()> CIS15{u"TQZ_F_CIS15.Ciselnik15Spust"};
 inline const Vstup<bool()> CIS16{u"TQZ_F_CIS16.Ciselnik16Spust"};
-inline const Vstup<bool()> CIS17{u"TQZ_F_CIS17.Ciselnik17Spust"};
-inline const Vstup<bool()> CIS18{u"TQZ_F_CIS18.Ciselnik18Spust"};
 inline const Vstup<bool()> CIS20{u"TQZ_F_CIS20.Ciselnik20Spust"};
 inline const Vstup<bool()> CIS24{u"TQZ_F_CIS24.Ciselnik24Spust"};
 } // namespace Ciselniky

@@ -1,5 +1,6 @@
 #include "records/RowIO.h"
 
+#include "core/Cisla.h"
 #include "core/Rounding.h"
 #include "core/VelorError.h"
 #include "db/Dialect.h"
@@ -31,9 +32,8 @@ bool textMeansTrue(const QString &text)
     const QString folded = text.trimmed().toLower();
     if (folded.isEmpty() || folded == QLatin1String("false") || folded == QLatin1String("0"))
         return false;
-    bool number = false;
-    const double value = QString(folded).replace(u',', u'.').toDouble(&number);
-    return !number || value != 0;
+    const std::optional<double> value = CzechNumberText::readDecimal(folded, 9);
+    return !value || *value != 0;
 }
 
 bool readBool(const QVariant &value)

@@ -25,10 +25,8 @@ bool ciselnySloupec(const QSqlDatabase &db, const QString &tabulka, const QStrin
 
 qint64 zaokrouhleneCislo(const QString &text)
 {
-    const QString cislo = OcistiCislo(text);
-    bool ok = false;
-    const double hodnota = QString(cislo).replace(u',', u'.').toDouble(&ok);
-    return ok ? qRound64(hodnota) : 0;
+    const std::optional<double> hodnota = CzechNumberText::readDecimal(OcistiCislo(text), 9);
+    return hodnota ? qRound64(*hodnota) : 0;
 }
 } // namespace
 

@@ -30,7 +30,7 @@ Money roundedTotal(const QString &zaokrouhleni, Money celkem)
     if (zaokrouhleni == QLatin1String("100"))
         return celkem.rounded(0);
     if (zaokrouhleni == QLatin1String("50"))
-        return Money::fromDouble(ZaokrouhliNaPul(celkem.toDouble()));
+        return celkem.roundedToHalves();
     return celkem;
 }
 

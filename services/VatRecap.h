@@ -29,7 +29,7 @@ Money roundedAmount(Money castka, long double cinitel, long double delitel = 1);
 Money vatOfBase(Money zaklad, double sazba);
 
 // The total rounded by the basic parameter ZAOKROUHLENI: "100" to whole
-// crowns, "50" to halves (ZaokrouhliNaPul), anything else unchanged.
+// crowns, "50" to halves (Money::roundedToHalves), anything else unchanged.
 Money roundedTotal(const QString &zaokrouhleni, Money celkem);
 
 // Puts the difference between the rounded and the computed total into the

@@ -1,6 +1,5 @@
 #include "accounting/CIS/AccountMapList.h"
 
-#include "accounting/logic/AccountMapRules.h"
 #include "core/Cisla.h"
 #include "core/Texty.h"
 #include "db/Sql.h"
@@ -51,13 +50,6 @@ QString druhCastky(const QVariant &pomkod)
     return AccountMapTexts::textOf(AccountMapTexts::amountKinds(), pomkod.toString());
 }
 } // namespace
-
-QStringList accountMapOrder(const QString &uePrevod)
-{
-    if (uePrevod == QLatin1String("UEHOL"))
-        return {QStringLiteral("pohyb"), QStringLiteral("ucet_zasob"), QStringLiteral("pomkod")};
-    return {QStringLiteral("ucet_zasob"), QStringLiteral("pohyb"), QStringLiteral("pomkod")};
-}
 
 DotazSeznamu accountMapList(const QSqlDatabase &db, const QString &uePrevod)
 {

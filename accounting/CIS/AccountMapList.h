@@ -1,15 +1,12 @@
 #pragma once
 
+#include "accounting/logic/AccountMapRules.h"
 #include "frame/pattern/LazyTableModel.h"
 
 #include <QSqlDatabase>
 #include <QStringList>
 
 // The rows of the account map as its list shows them.
-
-// The order by the basic parameter UEPREVOD: for "UEHOL" movement, stock
-// account, kind; for any other value stock account, movement, kind.
-QStringList accountMapOrder(const QString &uePrevod);
 
 // The list: its columns in the grid's order, "Pohyb" and "Účet zásob" each
 // as the code, " - " and its name (empty when the code list lacks the code),

@@ -1,6 +1,6 @@
 #include "accounting/CIS/QZ_U_CIS16.h"
 
-#include "accounting/CIS/AccountMapExport.h"
+#include "accounting/logic/AccountMapExport.h"
 #include "accounting/CIS/AccountMapList.h"
 #include "accounting/CIS/QZ_U_CIS16D.h"
 #include "core/Cisla.h"

@@ -106,3 +106,10 @@ AccountMapFault checkAccountMapInput(const AccountMapInput &input, bool newRow)
     return checkSide(input.credit, AccountMapField::CreditCentreKind, AccountMapField::CreditCentre,
                      AccountMapField::CreditSign);
 }
+
+QStringList accountMapOrder(const QString &uePrevod)
+{
+    if (uePrevod == QLatin1String("UEHOL"))
+        return {QStringLiteral("pohyb"), QStringLiteral("ucet_zasob"), QStringLiteral("pomkod")};
+    return {QStringLiteral("ucet_zasob"), QStringLiteral("pohyb"), QStringLiteral("pomkod")};
+}

@@ -65,3 +65,8 @@ AccountMapFault checkAccountMapInput(const AccountMapInput &input, bool newRow);
 // zeros on the left to 8 characters and cut to its last 8 ("3112" is
 // "00003112").
 QString calculationKey(const QString &typed);
+
+// The order of the map's rows by the basic parameter UEPREVOD: for "UEHOL"
+// movement, stock account, kind; for any other value stock account,
+// movement, kind.
+QStringList accountMapOrder(const QString &uePrevod);

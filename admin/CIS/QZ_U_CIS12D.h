@@ -1,6 +1,6 @@
 #pragma once
 
-#include "admin/CIS/PravidlaUzivatelu.h"
+#include "admin/logic/PravidlaUzivatelu.h"
 #include "admin/logic/UlozeniUzivatele.h"
 #include "masterdata/CIS/DetailCiselniku.h"
 #include "records/TCiselnik12.h"

@@ -85,11 +85,7 @@ QString VypocetKalkulacky::text(long double hodnota, int pocetDesetin)
 
 long double VypocetKalkulacky::cislo(const QString &text)
 {
-    QString ciste = text;
-    ciste.remove(u' ').remove(QChar(0x00A0)).replace(u',', u'.');
-    bool ok = false;
-    const double hodnota = ciste.toDouble(&ok);
-    return ok && std::isfinite(hodnota) ? static_cast<long double>(hodnota) : 0.0L;
+    return CzechNumberText::readDecimal(text, 9).value_or(0.0);
 }
 
 FokusKalkulacky VypocetKalkulacky::pocatecniFokus(const QString &zCeho, const QString &naCo)

@@ -10,7 +10,6 @@
 #include "frame/controls/TlacitkoProchazet.h"
 #include "frame/messages/Zpravy.h"
 #include "frame/shell/QZ_U_SYS03.h"
-#include "frame/shell/QZ_U_SYS11.h"
 #include "frame/shell/Registr.h"
 
 #include <QDir>
@@ -140,9 +139,9 @@ bool NewDatabaseDialog::zaloz()
         return chyba(EditSOUBOR, QStringLiteral("Zadejte soubor databáze!"));
     if (EditSPRAVCE->text().trimmed().isEmpty())
         return chyba(EditSPRAVCE, QStringLiteral("Zadejte uživatele!"));
-    if (EditHESLO->text().size() < TQZ_F_SYS11::MinimalniDelka)
+    if (EditHESLO->text().size() < MinimalniDelkaHesla)
         return chyba(EditHESLO,
-                     QStringLiteral("Heslo musí být dlouhé alespoň %1 znaků!").arg(TQZ_F_SYS11::MinimalniDelka));
+                     QStringLiteral("Heslo musí být dlouhé alespoň %1 znaků!").arg(MinimalniDelkaHesla));
     if (EditHESLO->text() != EditPOTVRZENI->text())
         return chyba(EditPOTVRZENI, QStringLiteral("Zadaná hesla se neshodují!"));
     try {

@@ -70,8 +70,8 @@ bool TQZ_F_SYS11::ZmenaHesla()
         return chyba(EditREV, QStringLiteral("Zadejte potvrzení nového hesla!"));
     if (stare == nove)
         return chyba(EditNEW, QStringLiteral("Zadaná hesla jsou identická!"));
-    if (nove.size() < MinimalniDelka)
-        return chyba(EditNEW, QStringLiteral("Heslo musí být dlouhé alespoň %1 znaků!").arg(MinimalniDelka));
+    if (nove.size() < MinimalniDelkaHesla)
+        return chyba(EditNEW, QStringLiteral("Heslo musí být dlouhé alespoň %1 znaků!").arg(MinimalniDelkaHesla));
     // No password is stored to compare with: the old one is checked by the
     // server (PostgreSQL) or against the user's hash (embedded database).
     if (nove != EditREV->text() || !HesloUzivatelePlati(Relace().AktualniUzivatel, stare))

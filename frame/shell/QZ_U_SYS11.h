@@ -25,6 +25,4 @@ public:
     TWqStatusBar *StatusBar;
     const QString JmenoFormu = QStringLiteral("SYS11");
     bool restart = false;
-
-    static constexpr int MinimalniDelka = 5;
 };

@@ -35,11 +35,11 @@ void DiscountGroup::load(const QString &typs, double sleva)
     switch (druhSlevy(typs.trimmed())) {
     case DruhSlevy::Procenta:
         RBSlevaP->setChecked(true);
-        EditSLEVAP->setValue(Money::fromDouble(sleva));
+        EditSLEVAP->setNumber(sleva);
         break;
     case DruhSlevy::SkupinaCeny:
         RBSlevaS->setChecked(true);
-        EditSLEVAS->setValue(Money::fromDouble(sleva));
+        EditSLEVAS->setNumber(sleva);
         break;
     case DruhSlevy::BezSlevy:
         RBBezSlevy->setChecked(true);
@@ -61,7 +61,7 @@ void DiscountGroup::store(QString &typs, double &sleva) const
     switch (chosenKind()) {
     case DruhSlevy::Procenta:
         typs = QStringLiteral("P");
-        sleva = EditSLEVAP->value().toDouble();
+        sleva = EditSLEVAP->number();
         break;
     case DruhSlevy::SkupinaCeny:
         typs = QStringLiteral("S");

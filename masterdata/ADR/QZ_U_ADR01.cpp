@@ -13,7 +13,7 @@
 #include "frame/messages/Zpravy.h"
 #include "frame/settings/NastaveniOken.h"
 #include "frame/settings/QZ_U_SYS02.h"
-#include "masterdata/ADR/PartnerDeletion.h"
+#include "masterdata/logic/PartnerDeletion.h"
 #include "masterdata/ADR/QZ_U_ADR01D.h"
 #include "masterdata/ADR/QZ_U_ADR02.h"
 #include "masterdata/SYS/QZ_U_SYS10.h"

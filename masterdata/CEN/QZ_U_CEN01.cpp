@@ -10,6 +10,7 @@
 #include "frame/controls/TWqDBGrid.h"
 #include "frame/controls/TWqEdit.h"
 #include "frame/controls/TWqStatusBar.h"
+#include "frame/entry/HlavniOkno.h"
 #include "frame/entry/UschovaneOkno.h"
 #include "frame/entry/VstupyFrame.h"
 #include "frame/messages/Zpravy.h"
@@ -19,6 +20,9 @@
 #include "masterdata/logic/PravidlaCeniku.h"
 #include "masterdata/CEN/QZ_U_CEN01D.h"
 #include "masterdata/CEN/QZ_U_CEN01O.h"
+#include "masterdata/CEN/QZ_U_CEN03.h"
+#include "masterdata/CEN/QZ_U_CEN04.h"
+#include "masterdata/CEN/QZ_U_CEN05.h"
 #include "masterdata/VstupyMasterdata.h"
 #include "records/RecordStore.h"
 #include "services/Opravneni.h"
@@ -36,8 +40,6 @@
 
 namespace
 {
-namespace Nastroje = VstupyMasterdata::Cenik;
-
 const QString PravoHromadnychZmen = QStringLiteral("CEN01-HROMZMENY");
 
 QMenu *menuAkce(QMenuBar *lista, const QAction *akce)
@@ -76,23 +78,23 @@ TQZ_F_CEN01::TQZ_F_CEN01(QWidget *parent) : SeznamOkno(parent, QStringLiteral("C
     connect(ANastaveniPrehledu, &QAction::triggered, this, [this] { ZmenaPrehledu(*DBGridSeznam); });
     connect(AHromadneZmeny, &QAction::triggered, this, [this] {
         spustNastroj([] {
-            Nastroje::HromadneZmeny.funkce()();
+            TQZ_F_CEN03(HlavniOkno()).CenikHromadneZmenySpust();
             return true;
         });
     });
     connect(ANulove, &QAction::triggered, this,
-            [this] { spustNastroj([] { return Nastroje::RuseniBezPohybu.funkce()(); }); });
+            [this] { spustNastroj([] { return TQZ_F_CEN05(HlavniOkno()).NulPohybySpust(); }); });
     connect(AExport, &QAction::triggered, this, [] {
-        if (Nastroje::TextovySoubor.funkce()(QStringLiteral("Export")))
+        if (TQZ_F_CEN04(HlavniOkno()).TextCenikSpust(QStringLiteral("Export")))
             Upozorneni(QStringLiteral("Export dat byl úspěšně dokončen"));
     });
     connect(AImport, &QAction::triggered, this, [this] {
-        if (Nastroje::TextovySoubor.funkce()(QStringLiteral("Import"))) {
+        if (TQZ_F_CEN04(HlavniOkno()).TextCenikSpust(QStringLiteral("Import"))) {
             Upozorneni(QStringLiteral("Import dat byl úspěšně dokončen"));
             NactiSeznam();
         }
     });
-    connect(APrecenStavy, &QAction::triggered, this, [] { Nastroje::PreceneniStavu.funkce()(QString()); });
+    connect(APrecenStavy, &QAction::triggered, this, [] { VstupyMasterdata::Cenik::PreceneniStavu.funkce()(QString()); });
     connect(APreceneni, &QAction::triggered, this,
             [] { VstupyFrame::Okna::ObdobiPreceneni.funkce()(QString()); });
 
@@ -348,11 +350,11 @@ void TQZ_F_CEN01::NastavTlacitka()
     APrevzeti->setEnabled(radky && nova);
     AOprava->setEnabled(oprava);
     AZruseni->setEnabled(radky && Security.mid(3, 1) == QLatin1String("Z"));
-    AHromadneZmeny->setEnabled(hromadne && Nastroje::HromadneZmeny.registrovan());
-    AImport->setEnabled(hromadne && Nastroje::TextovySoubor.registrovan());
-    ANulove->setEnabled(hromadne && Nastroje::RuseniBezPohybu.registrovan());
-    AExport->setEnabled(Nastroje::TextovySoubor.registrovan());
-    APrecenStavy->setEnabled(Nastroje::PreceneniStavu.registrovan());
+    AHromadneZmeny->setEnabled(hromadne);
+    AImport->setEnabled(hromadne);
+    ANulove->setEnabled(hromadne);
+    AExport->setEnabled(true);
+    APrecenStavy->setEnabled(VstupyMasterdata::Cenik::PreceneniStavu.registrovan());
     APreceneni->setEnabled(VstupyFrame::Okna::ObdobiPreceneni.registrovan());
     AOpis->setEnabled(true);
     ZabezpeceniPrehledu(*DBGridSeznam, ANastaveniPrehledu);

@@ -270,19 +270,19 @@ void TQZ_F_CEN01D::naplnEditory()
     EditSPDAN->setValue(Money::fromDouble(Veta.spdan));
     EditKALK->setText(Veta.kalk);
     EditKOEFICIENT->setNumber(Veta.koeficient);
-    EditHMOTNOST->setValue(Money::fromDouble(Veta.hmotnost));
-    EditODPAD->setValue(Money::fromDouble(Veta.odpad));
+    EditHMOTNOST->setNumber(Veta.hmotnost);
+    EditODPAD->setNumber(Veta.odpad);
     EditKC_NAKUP->setValue(Veta.kc_nakup);
     EditKC_VYROB->setValue(Veta.kc_vyrob);
-    EditRABAT->setValue(Money::fromDouble(Veta.rabat));
+    EditRABAT->setNumber(Veta.rabat);
     EditKC_PRODEJ->setValue(Veta.kc_prodej);
     EditVybeh->setChecked(Veta.vybeh);
     const Money procenta[] = {Veta.cena1, Veta.cena2, Veta.cena3, Veta.cena4, Veta.cena5};
     for (int n = 0; n < 5; ++n)
         EditCENA[n]->setValue(procenta[n]);
-    EditZVYKON->setValue(Money::fromDouble(Veta.zvykon));
-    EditVVYKON->setValue(Money::fromDouble(Veta.vvykon));
-    EditFPROUD->setValue(Money::fromDouble(Veta.fproud));
+    EditZVYKON->setNumber(Veta.zvykon);
+    EditVVYKON->setNumber(Veta.vvykon);
+    EditFPROUD->setNumber(Veta.fproud);
     obnovPartnera(EditVYROBCE, EditVYROBCE_N);
     obnovPartnera(EditDODAVATEL, EditDODAVATEL_N);
     PrepoctiSkupiny();
@@ -468,19 +468,19 @@ bool TQZ_F_CEN01D::zapisVetu()
     Veta.spdan = cisloZTextu(EditSPDAN->text());
     Veta.kalk = EditKALK->text();
     Veta.koeficient = EditKOEFICIENT->number();
-    Veta.hmotnost = cisloZTextu(EditHMOTNOST->text());
-    Veta.odpad = cisloZTextu(EditODPAD->text());
+    Veta.hmotnost = EditHMOTNOST->number();
+    Veta.odpad = EditODPAD->number();
     Veta.kc_nakup = EditKC_NAKUP->value();
     Veta.kc_vyrob = EditKC_VYROB->value();
     Veta.kc_prodej = EditKC_PRODEJ->value();
-    Veta.rabat = cisloZTextu(EditRABAT->text());
+    Veta.rabat = EditRABAT->number();
     Money *procenta[] = {&Veta.cena1, &Veta.cena2, &Veta.cena3, &Veta.cena4, &Veta.cena5};
     for (int n = 0; n < 5; ++n)
         *procenta[n] = EditCENA[n]->value();
     Veta.vybeh = EditVybeh->isChecked();
-    Veta.zvykon = cisloZTextu(EditZVYKON->text());
-    Veta.vvykon = cisloZTextu(EditVVYKON->text());
-    Veta.fproud = cisloZTextu(EditFPROUD->text());
+    Veta.zvykon = EditZVYKON->number();
+    Veta.vvykon = EditVVYKON->number();
+    Veta.fproud = EditFPROUD->number();
     Veta.Zapis(Akce);
     if (m_seznam && !vkladani) {
         if (Akce != AkcePrevzeti)

@@ -137,7 +137,7 @@ void TQZ_F_CEN20D::NactiVetu()
     EditKC_NAKLADY->setValue(Veta.kc_naklady);
     EditKC_VYSLEDEK->setValue(Veta.kc_vysledek);
     EditKC_PLAN->setValue(Veta.kc_plan);
-    EditMNOZ->setValue(Money::fromDouble(Veta.mnoz));
+    EditMNOZ->setNumber(Veta.mnoz);
     EditKOEFICIENT->setText(
         NumberMask::format(static_cast<long double>(Veta.koeficient), QStringLiteral("0.00000")));
     EditSPECIFIKACE->setText(NumberMask::format(static_cast<long double>(Veta.specifikace), QString()));
@@ -191,7 +191,7 @@ bool TQZ_F_CEN20D::zapisVetu()
     Veta.kc_naklady = EditKC_NAKLADY->value();
     Veta.kc_vysledek = EditKC_VYSLEDEK->value();
     Veta.kc_plan = EditKC_PLAN->value();
-    Veta.mnoz = EditMNOZ->value().toDouble();
+    Veta.mnoz = EditMNOZ->number();
     Veta.koeficient = TextNaDesetinne(EditKOEFICIENT->text());
     Veta.specifikace = TextNaDesetinne(EditSPECIFIKACE->text());
     Veta.vykon = static_cast<int>(EditVYKON->asInteger());

@@ -155,11 +155,10 @@ void TQZ_F_CIS00::OtevriCiselnik()
             break;
         }
         case DruhOknaCiselniku::Vlastni:
-            if (const auto &vstup = cil.vstup->funkce())
-                zmeneno = vstup();
+            if (const std::optional<bool> ulozeno = cil.otevri())
+                zmeneno = *ulozeno && ZmenaVyzadujeRestart(cil.cislo);
             else
                 StandardniZprava(QStringLiteral("NeniKMani"));
-            zmeneno = zmeneno && ZmenaVyzadujeRestart(cil.cislo);
             break;
         }
         if (zmeneno)

@@ -5,7 +5,7 @@
 #include "db/Tabulky.h"
 #include "frame/messages/Zpravy.h"
 #include "masterdata/logic/GeneralTextTitle.h"
-#include "masterdata/SYS/NoteStore.h"
+#include "masterdata/logic/NoteStore.h"
 #include "masterdata/SYS/QZ_U_SYS10.h"
 
 #include <QPushButton>

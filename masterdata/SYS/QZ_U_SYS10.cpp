@@ -1,6 +1,7 @@
 #include "masterdata/SYS/QZ_U_SYS10.h"
 
 #include "core/VelorError.h"
+#include "db/Parametry.h"
 #include "db/QZ_U_DATA.h"
 #include "frame/controls/TWqMemo.h"
 #include "frame/controls/TWqStatusBar.h"
@@ -8,6 +9,7 @@
 #include "frame/entry/UschovaneOkno.h"
 #include "frame/entry/VstupyFrame.h"
 #include "frame/messages/Zpravy.h"
+#include "frame/pattern/ReportWindowPattern.h"
 #include "frame/pattern/ZamekVety.h"
 #include "frame/settings/NastaveniOken.h"
 #include "services/Opravneni.h"
@@ -21,6 +23,24 @@ namespace
 {
 const QString ChybaZapisu = QStringLiteral("ERR4607");
 const QString ChybaTisku = QStringLiteral("ERR4608");
+
+// The report "R_SYS10" of a text with its caption; reads the firm's IČO and
+// name from the basic parameters.
+VystupSestavy notePrint(const QString &caption, const QString &text)
+{
+    ReportTable tisk({QStringLiteral("radka")});
+    for (const QString &radka : notePrintRows(text))
+        tisk.appendRow({radka});
+    VystupSestavy vystup;
+    vystup.JmSest = QStringLiteral("R_SYS10");
+    vystup.NazSest = QStringLiteral("Opis poznámky");
+    vystup.parametry.insert(QStringLiteral("Firma"),
+                            QStringLiteral("VELOR     IČO ") + HodnotaParametru(QStringLiteral("ICO")) +
+                                QString(6, u' ') + HodnotaParametru(QStringLiteral("NAZEV1")));
+    vystup.parametry.insert(QStringLiteral("ZahlSest"), caption);
+    vystup.tabulky.insert(QStringLiteral("MD_Tisk"), std::move(tisk));
+    return vystup;
+}
 } // namespace
 
 TQZ_F_SYS10::TQZ_F_SYS10(QWidget *parent) : QDialog(parent)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "db/RowLock.h"
-#include "masterdata/SYS/NoteStore.h"
+#include "masterdata/logic/NoteStore.h"
 #include "records/QZ_U_DATA_Typy.h"
 
 #include <QDialog>

@@ -2,7 +2,7 @@
 
 #include "db/QZ_U_DATA.h"
 #include "db/Tabulky.h"
-#include "masterdata/SYS/NoteStore.h"
+#include "masterdata/logic/NoteStore.h"
 #include "records/RecordStore.h"
 
 void VymazZakazky(const TZakazkyKlic &klic)

@@ -15,8 +15,6 @@ private slots:
     void textNaDesetinne();
     void conversionErrors_data();
     void conversionErrors();
-    void zaokrouhliNaPul_data();
-    void zaokrouhliNaPul();
     void cisloText_data();
     void cisloText();
     void cisloTextZJednotek_data();
@@ -122,27 +120,6 @@ void TestCisla::conversionErrors()
         QVERIFY2(chyba.zprava().contains(text), qPrintable(chyba.zprava()));
         QVERIFY(chyba.zprava().contains(QStringLiteral("není platné")));
     }
-}
-
-void TestCisla::zaokrouhliNaPul_data()
-{
-    QTest::addColumn<double>("value");
-    QTest::addColumn<double>("rounded");
-    QTest::newRow("first decimal 2 goes down") << 12.29 << 12.0;
-    QTest::newRow("first decimal 3 goes to half") << 12.30 << 12.5;
-    QTest::newRow("first decimal 7 stays half") << 12.79 << 12.5;
-    QTest::newRow("first decimal 8 goes up") << 12.80 << 13.0;
-    QTest::newRow("negative to half") << -12.34 << -12.5;
-    QTest::newRow("negative up in size") << -12.85 << -13.0;
-    QTest::newRow("second decimal rounds into first") << 12.296 << 12.5;
-    QTest::newRow("whole") << 7.0 << 7.0;
-}
-
-void TestCisla::zaokrouhliNaPul()
-{
-    QFETCH(double, value);
-    QFETCH(double, rounded);
-    QCOMPARE(ZaokrouhliNaPul(value), rounded);
 }
 
 void TestCisla::cisloText_data()

@@ -9,6 +9,8 @@ class TestMoney : public QObject
 private slots:
     void moneyRoundsExactDecimals_data();
     void moneyRoundsExactDecimals();
+    void roundedToHalves_data();
+    void roundedToHalves();
     void doubleRoundsItsBinaryValue_data();
     void doubleRoundsItsBinaryValue();
     void decimalTextParses_data();
@@ -45,6 +47,30 @@ void TestMoney::moneyRoundsExactDecimals()
     const auto money = Money::fromDecimalText(value);
     QVERIFY(money.has_value());
     QCOMPARE(money->rounded(decimals).toDecimalText(), expected);
+}
+
+void TestMoney::roundedToHalves_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("rounded");
+    QTest::newRow("first decimal 2 goes down") << "12.29" << "12.0000";
+    QTest::newRow("first decimal 3 goes to half") << "12.30" << "12.5000";
+    QTest::newRow("first decimal 7 stays half") << "12.79" << "12.5000";
+    QTest::newRow("first decimal 8 goes up") << "12.80" << "13.0000";
+    QTest::newRow("negative to half") << "-12.34" << "-12.5000";
+    QTest::newRow("negative up in size") << "-12.85" << "-13.0000";
+    QTest::newRow("second decimal rounds into first") << "12.296" << "12.5000";
+    QTest::newRow("half a cent to the even cent") << "12.795" << "13.0000";
+    QTest::newRow("whole") << "7" << "7.0000";
+}
+
+void TestMoney::roundedToHalves()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, rounded);
+    const std::optional<Money> money = Money::fromDecimalText(value);
+    QVERIFY(money);
+    QCOMPARE(money->roundedToHalves().toDecimalText(), rounded);
 }
 
 void TestMoney::doubleRoundsItsBinaryValue_data()

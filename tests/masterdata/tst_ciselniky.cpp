@@ -1051,10 +1051,10 @@ void TestCiselniky::cilCiselniku_data()
     QTest::addColumn<QString>("tabulka");
     QTest::addColumn<QString>("kod");
     QTest::addColumn<int>("druh");
-    QTest::addColumn<QString>("vstup");
+    QTest::addColumn<QString>("okno");
     QTest::newRow("shared table, any case") << u"CIS99"_s << u"51"_s << int(DruhOknaCiselniku::Sdilene) << QString();
     QTest::newRow("banks") << u"cis07"_s << u"7"_s << int(DruhOknaCiselniku::Vlastni)
-                           << u"TQZ_F_CIS07.Ciselnik07Spust"_s;
+                           << u"TQZ_F_CIS07"_s;
     QTest::newRow("list 25 is generic") << u"cis25"_s << u"25"_s << int(DruhOknaCiselniku::Obecne) << QString();
     QTest::newRow("centres are generic") << u"cis01"_s << u"1"_s << int(DruhOknaCiselniku::Obecne) << QString();
 }
@@ -1064,11 +1064,12 @@ void TestCiselniky::cilCiselniku()
     QFETCH(QString, tabulka);
     QFETCH(QString, kod);
     QFETCH(int, druh);
-    QFETCH(QString, vstup);
+    QFETCH(QString, okno);
     const CilCiselniku cil = UrciCilCiselniku(tabulka, kod);
     QCOMPARE(int(cil.druh), druh);
     QCOMPARE(cil.cislo, kod.toInt());
-    QCOMPARE(cil.vstup ? cil.vstup->nazev() : QString(), vstup);
+    QCOMPARE(cil.okno, okno);
+    QCOMPARE(bool(cil.otevri), !okno.isEmpty());
 }
 
 void TestCiselniky::catalogueRestartAfterChange()

@@ -1,4 +1,4 @@
-#include "accounting/CIS/AccountMapExport.h"
+#include "accounting/logic/AccountMapExport.h"
 #include "accounting/CIS/QZ_U_CIS16.h"
 #include "accounting/CIS/QZ_U_CIS16D.h"
 #include "accounting/VstupyAccounting.h"

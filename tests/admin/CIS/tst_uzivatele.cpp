@@ -1,4 +1,4 @@
-#include "admin/CIS/PravidlaUzivatelu.h"
+#include "admin/logic/PravidlaUzivatelu.h"
 #include "admin/CIS/QZ_U_CIS12.h"
 #include "admin/CIS/QZ_U_CIS12D.h"
 #include "admin/logic/UlozeniUzivatele.h"

@@ -201,10 +201,6 @@ void TestCenik::rightsGateTheTools()
 {
     QFETCH(QString, hromadne);
     QFETCH(bool, nastroje);
-    namespace N = VstupyMasterdata::Cenik;
-    N::HromadneZmeny.registruj([] {});
-    N::RuseniBezPohybu.registruj([] { return false; });
-    N::TextovySoubor.registruj([](const QString &) { return false; });
     Sql::exec(db(), u"delete from cis12d where kod = 'cenar'"_s);
     Sql::exec(db(), u"delete from cis13 where kod = 'CENAR'"_s);
     Sql::exec(db(), u"delete from cis14 where kod like 'CENAR%'"_s);
@@ -226,9 +222,6 @@ void TestCenik::rightsGateTheTools()
     QVERIFY(okno->AExport->isEnabled());
     const Ulozeni oprava = ulozDetail<TQZ_F_CEN01D>(
         *okno, AkceUpdate, [](TQZ_F_CEN01D &detail) { detail.EditNVYR->setText(u"Opravený"_s); });
-    N::HromadneZmeny.zrus();
-    N::RuseniBezPohybu.zrus();
-    N::TextovySoubor.zrus();
     QVERIFY(oprava.zobrazeno);
     QCOMPARE(oprava.chyba, QString());
     QCOMPARE(pocet(u"nvyr = 'Opravený'"_s), 1);

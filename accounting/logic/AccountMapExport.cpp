@@ -1,6 +1,6 @@
-#include "accounting/CIS/AccountMapExport.h"
+#include "accounting/logic/AccountMapExport.h"
 
-#include "accounting/CIS/AccountMapList.h"
+#include "accounting/logic/AccountMapRules.h"
 #include "db/Sql.h"
 #include "db/Tabulky.h"
 #include "db/Vyhledavani.h"

@@ -1,8 +1,8 @@
-#include "masterdata/ADR/PartnerDeletion.h"
+#include "masterdata/logic/PartnerDeletion.h"
 
 #include "db/QZ_U_DATA.h"
 #include "db/Tabulky.h"
-#include "masterdata/SYS/NoteStore.h"
+#include "masterdata/logic/NoteStore.h"
 #include "records/RecordStore.h"
 
 void VymazPartnera(const TPartnerKlic &klic)

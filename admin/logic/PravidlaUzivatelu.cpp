@@ -1,4 +1,4 @@
-#include "admin/CIS/PravidlaUzivatelu.h"
+#include "admin/logic/PravidlaUzivatelu.h"
 
 #include "core/Cisla.h"
 #include "db/Dialect.h"
@@ -8,7 +8,6 @@
 #include "db/Sql.h"
 #include "db/Tabulky.h"
 #include "db/Vyhledavani.h"
-#include "frame/shell/QZ_U_SYS11.h"
 
 #include <QStringList>
 
@@ -37,8 +36,8 @@ bool uzivatelExistuje(const QString &kod)
 
 QString KontrolaNovehoHesla(const QString &heslo, const QString &potvrzeni)
 {
-    if (heslo.size() < TQZ_F_SYS11::MinimalniDelka)
-        return QStringLiteral("Heslo musí být dlouhé alespoň %1 znaků!").arg(TQZ_F_SYS11::MinimalniDelka);
+    if (heslo.size() < MinimalniDelkaHesla)
+        return QStringLiteral("Heslo musí být dlouhé alespoň %1 znaků!").arg(MinimalniDelkaHesla);
     if (heslo != potvrzeni)
         return QStringLiteral("Zadaná hesla se neshodují!");
     return {};
@@ -68,7 +67,7 @@ ChybaUzivatele KontrolaUzivatele(TTypAkce akce, const KontrolovanyUzivatel &uziv
     if (!veta.heslo.isEmpty()) {
         const QString chyba = KontrolaNovehoHesla(veta.heslo, uzivatel.potvrzeni);
         if (!chyba.isEmpty())
-            return {chyba, veta.heslo.size() < TQZ_F_SYS11::MinimalniDelka ? PoleUzivatele::Heslo
+            return {chyba, veta.heslo.size() < MinimalniDelkaHesla ? PoleUzivatele::Heslo
                                                                          : PoleUzivatele::Potvrzeni};
     }
     if (!ExistujeKodCiselniku(1, OcistiCislo(veta.stredisko)))

@@ -1,7 +1,6 @@
-#include "masterdata/SYS/NoteStore.h"
+#include "masterdata/logic/NoteStore.h"
 
 #include "core/VelorError.h"
-#include "db/Parametry.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Tabulky.h"
 #include "db/Vyhledavani.h"
@@ -132,20 +131,4 @@ QStringList notePrintRows(const QString &text)
         }
     }
     return radky;
-}
-
-VystupSestavy notePrint(const QString &caption, const QString &text)
-{
-    ReportTable tisk({QStringLiteral("radka")});
-    for (const QString &radka : notePrintRows(text))
-        tisk.appendRow({radka});
-    VystupSestavy vystup;
-    vystup.JmSest = QStringLiteral("R_SYS10");
-    vystup.NazSest = QStringLiteral("Opis poznámky");
-    vystup.parametry.insert(QStringLiteral("Firma"),
-                            QStringLiteral("VELOR     IČO ") + HodnotaParametru(QStringLiteral("ICO")) +
-                                QString(6, u' ') + HodnotaParametru(QStringLiteral("NAZEV1")));
-    vystup.parametry.insert(QStringLiteral("ZahlSest"), caption);
-    vystup.tabulky.insert(QStringLiteral("MD_Tisk"), std::move(tisk));
-    return vystup;
 }

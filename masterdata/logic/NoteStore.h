@@ -1,6 +1,5 @@
 #pragma once
 
-#include "frame/pattern/ReportWindowPattern.h"
 #include "records/TPoznamky.h"
 
 #include <QString>
@@ -9,7 +8,7 @@
 
 // The notes of partners and orders and the numbered general texts (table
 // poznamky), apart from the notes window: whose text it is, reading,
-// saving and deleting it, and its print.
+// saving and deleting it, and the rows of its print.
 
 // What an opener of the notes window presets: "PARTNER" with the partner's
 // row id, IČO and ORGJ, "ZAKAZKA" with the order's row id and number, or
@@ -53,6 +52,3 @@ void deleteNote(const NoteOwner &owner);
 
 // The print of a text: every line cut into rows of at most 100 characters.
 QStringList notePrintRows(const QString &text);
-// The report "R_SYS10" of a text with its caption; reads the firm's IČO and
-// name from the basic parameters.
-VystupSestavy notePrint(const QString &caption, const QString &text);
