@@ -18,7 +18,7 @@
 #include "frame/settings/QZ_U_SYS02.h"
 #include "services/Opravneni.h"
 #include "services/stock/StockDocumentPosting.h"
-#include "warehouse/logic/SupplierInvoiceFileImport.h"
+#include "warehouse/STA/SupplierInvoiceFileImport.h"
 #include "warehouse/STA/SupplierInvoiceListQuery.h"
 #include "warehouse/logic/SupplierInvoicePosting.h"
 #include "warehouse/logic/SupplierInvoiceStore.h"

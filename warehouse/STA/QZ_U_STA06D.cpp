@@ -14,7 +14,8 @@
 #include "warehouse/STA/ReceiptLookups.h"
 #include "warehouse/STA/ReceiptWarehouseList.h"
 #include "warehouse/STA/StockLineFields.h"
-#include "warehouse/logic/SupplierInvoiceFileImport.h"
+#include "warehouse/STA/SupplierInvoiceFileImport.h"
+#include "warehouse/logic/SupplierInvoiceFile.h"
 
 #include <QAction>
 #include <QCheckBox>

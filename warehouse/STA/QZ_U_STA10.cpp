@@ -12,6 +12,7 @@
 #include "frame/controls/TWqStatusBar.h"
 #include "frame/entry/UschovaneOkno.h"
 #include "frame/entry/VstupyFrame.h"
+#include "frame/messages/QZ_U_SYS00.h"
 #include "frame/messages/Zpravy.h"
 #include "frame/pattern/AkceOkna.h"
 #include "frame/pickers/QZ_U_SYS20.h"
@@ -290,7 +291,7 @@ int TQZ_F_STA10::zapisDokladu()
     hlavicka.datum = QDateTime(E_Datum->date(), QTime(0, 0));
     hlavicka.zakazka = static_cast<int>(E_Zakazka->asInteger());
     pomPoh = hlavicka.pohyb;
-    return ZapisVydeje(MemoryData, hlavicka);
+    return ZapisVydeje(MemoryData, hlavicka, [] { PrubehPosun(); });
 }
 
 TQZ_F_STA10 &VytvorSTA10()

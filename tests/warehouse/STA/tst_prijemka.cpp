@@ -94,6 +94,19 @@ int pocetPohybu()
     return Sql::value(db(), u"select count(*) from pohyby"_s).toInt();
 }
 
+// Notes the stock card of S1 as each box is shown: a box shown while the
+// posting's transaction is open sees the card the first line has raised.
+class ZpravySeStavemKarty : public ScriptedMessages
+{
+public:
+    QMessageBox::StandardButton show(const ZpravaOkna &zprava) override
+    {
+        kartyPriZprave << karta(u"S1"_s);
+        return ScriptedMessages::show(zprava);
+    }
+    QStringList kartyPriZprave;
+};
+
 struct Radek {
     QString cvyr;
     double mnoz = 1;
@@ -446,12 +459,12 @@ void TestPrijemka::drzenaPolozka()
     }
     TQZ_F_STA05 &okno = doklad({{u"S1"_s, 10, m("25.00"), m("250.00"), m("9.00"), m("9.00")},
                                 {u"S2"_s, 1, m("5.00"), m("5.00"), m("9.00"), m("9.00")}});
-    ScriptedMessages zpravy;
+    ZpravySeStavemKarty zpravy;
     okno.UlozDoklad();
-    QCOMPARE(zpravy.shown().size(), 2);
+    // One box, and only after the rollback.
+    QCOMPARE(zpravy.shown().size(), 1);
     QCOMPARE(zpravy.shown().at(0).text, ZamcenaVeta);
-    QCOMPARE(zpravy.shown().at(1).caption, ChybovyTitulek);
-    QVERIFY(zpravy.shown().at(1).text.contains(u"ERR4616"_s));
+    QCOMPARE(zpravy.kartyPriZprave, QStringList{u"10 / 150.0000 @ 15.0000"_s});
     // Nothing of the document stays, and the document can be saved again.
     QCOMPARE(pocetPohybu(), 0);
     QCOMPARE(karta(u"S1"_s), u"10 / 150.0000 @ 15.0000"_s);
