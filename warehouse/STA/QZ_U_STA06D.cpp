@@ -14,6 +14,7 @@
 #include "warehouse/STA/ReceiptLookups.h"
 #include "warehouse/STA/ReceiptWarehouseList.h"
 #include "warehouse/STA/StockLineFields.h"
+#include "warehouse/STA/StockLineQuestion.h"
 #include "warehouse/STA/SupplierInvoiceFileImport.h"
 #include "warehouse/logic/SupplierInvoiceFile.h"
 
@@ -318,7 +319,8 @@ bool TQZ_F_STA06D::KontrolaVety()
     vstup.pohyb = EditPOHYB->text();
     vstup.zakazka = EditZAKAZKA->text();
     try {
-        const auto selhani = KontrolaZahlaviDodFak(vstup, [this] { return KontrolaDatumu(*EditDAT_POH); });
+        const auto selhani = KontrolaZahlaviDodFak(vstup, [this] { return KontrolaDatumu(*EditDAT_POH); },
+                                                   &PokracovatPoOtazce);
         return !selhani || chyba(selhani->text, poleKontroly(selhani->pole));
     } catch (const VelorError &chyba) {
         ukazChybu(kodChybyZapisu(), chyba);

@@ -3,7 +3,7 @@
 #include "frame/pickers/SeznamKVyberu.h"
 #include "records/TRec_DodFak.h"
 #include "warehouse/STA/StockFieldsWindow.h"
-#include "warehouse/STA/SupplierInvoiceHeaderCheck.h"
+#include "warehouse/logic/SupplierInvoiceHeaderCheck.h"
 #include "warehouse/VstupyWarehouse.h"
 
 #include <functional>

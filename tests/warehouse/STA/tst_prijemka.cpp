@@ -14,8 +14,9 @@
 #include "tests/support/UzivatelTestu.h"
 #include "warehouse/STA/QZ_U_STA05.h"
 #include "warehouse/STA/QZ_U_STA05D.h"
-#include "warehouse/STA/ReceiptLineCheck.h"
+#include "warehouse/logic/ReceiptLineCheck.h"
 #include "warehouse/STA/StockLineModel.h"
+#include "warehouse/STA/StockLineQuestion.h"
 #include "warehouse/VstupyWarehouse.h"
 
 #include <QAction>
@@ -310,7 +311,7 @@ void TestPrijemka::kontrolaVety()
     ScriptedMessages zpravy;
     if (!odpoved.isEmpty())
         zpravy.answer(odpoved == u"Y"_s ? QMessageBox::Yes : QMessageBox::No);
-    const auto vysledek = KontrolaRadkuPrijmu(vstup, doklad, [] { return QString(); });
+    const auto vysledek = KontrolaRadkuPrijmu(vstup, doklad, [] { return QString(); }, &PokracovatPoOtazce);
 
     QStringList otazky;
     for (const ZpravaOkna &z : zpravy.shown())

@@ -14,10 +14,11 @@
 #include "tests/support/TestDatabase.h"
 #include "tests/support/UzivatelTestu.h"
 #include "warehouse/logic/IssueHeaderCheck.h"
-#include "warehouse/STA/IssueLine.h"
+#include "warehouse/logic/IssueLine.h"
 #include "warehouse/STA/QZ_U_STA01P.h"
 #include "warehouse/STA/QZ_U_STA10.h"
 #include "warehouse/STA/QZ_U_STA10D.h"
+#include "warehouse/STA/StockLineQuestion.h"
 #include "warehouse/VstupyWarehouse.h"
 
 #include <QAction>
@@ -572,7 +573,7 @@ void TestVydejka::kontrolaRadku()
     ScriptedMessages zpravy;
     for (QChar o : odpovedi)
         zpravy.answer(o == u'Y' ? QMessageBox::Yes : QMessageBox::No);
-    const auto vysledek = KontrolaRadkuVydeje(vstup, doklad);
+    const auto vysledek = KontrolaRadkuVydeje(vstup, doklad, &PokracovatPoOtazce);
     QStringList otazky;
     for (const ZpravaOkna &z : zpravy.shown())
         otazky << z.caption + u':' + (z.defaultButton == QMessageBox::Yes ? u"Y"_s : u"N"_s);
