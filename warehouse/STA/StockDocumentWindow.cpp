@@ -15,8 +15,8 @@
 #include "frame/settings/NastaveniOken.h"
 #include "frame/settings/QZ_U_SYS02.h"
 #include "services/Opravneni.h"
+#include "warehouse/STA/QZ_U_STA07.h"
 #include "warehouse/STA/StockLineModel.h"
-#include "warehouse/VstupyWarehouse.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -48,6 +48,7 @@ StockDocumentWindow::StockDocumentWindow(QWidget *parent, const QString &jmenoFo
 {
     setWindowTitle(titulek);
     Klic.Init();
+    okna.opis = [](const QString &doklad, int pohyb) { TQZ_F_STA07().OpisDBSpust(doklad, pohyb); };
     ANastaveniPrehledu =
         AkceOkna(this, QStringLiteral("Nastavení přehledu"), QStringLiteral("Nastavení přehledu"));
     AZpet = AkceOkna(this, QStringLiteral("Zpět"), QStringLiteral("Zpět"), QKeySequence(Qt::Key_Escape));
@@ -219,7 +220,7 @@ void StockDocumentWindow::NastavAkce()
         } else {
             // A printed document may be printed again and left for a new one.
             ANovyDoklad->setEnabled(true);
-            ATisk->setEnabled(VstupyWarehouse::OpisDokladu.registrovan());
+            ATisk->setEnabled(true);
         }
     }
     ButtonUloz->setEnabled(AUloz->isEnabled());
@@ -338,10 +339,9 @@ void StockDocumentWindow::UlozDoklad()
 
 void StockDocumentWindow::Tisk()
 {
-    const auto &opis = VstupyWarehouse::OpisDokladu.funkce();
-    if (!opis || cisloDokladu == 0)
+    if (cisloDokladu == 0)
         return;
-    opis(QString::number(cisloDokladu), pomPoh);
+    okna.opis(QString::number(cisloDokladu), pomPoh);
     Stav = StavOK;
 }
 

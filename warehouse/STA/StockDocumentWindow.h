@@ -4,6 +4,7 @@
 #include "records/TSkladPrijem.h"
 
 #include <QDialog>
+#include <functional>
 
 class QAction;
 class QLabel;
@@ -13,6 +14,13 @@ class QPushButton;
 class StockLineModel;
 class TWqDBGrid;
 class TWqStatusBar;
+
+// What a stock document window opens: the slip of the saved document (its
+// number as text and its movement code). The real one by default; tests
+// replace it.
+struct StockDocumentWindows {
+    std::function<void(const QString &doklad, int pohyb)> opis;
+};
 
 // The stock document window: the lines of one document kept in a memory
 // table until the whole document is saved, a line window that enters and
@@ -52,6 +60,7 @@ public:
     QString OtazkaZavreni() const;
 
     const QString JmenoFormu;
+    StockDocumentWindows okna;
     QString Security;
     TStavPrijmuNaSklad Stav = StavNova;
     // The last PORADI given to a line of this document; never lowered.

@@ -173,6 +173,8 @@ private slots:
 
 private:
     TestDatabase m_database;
+    // What the stand-in of the slip was asked to print: number/movement.
+    QString m_vytisteno;
 };
 
 void TestPrijemka::initTestCase()
@@ -203,7 +205,6 @@ void TestPrijemka::init()
     prihlas(u"spravce"_s, true);
     Relace().AktualniStredisko = 1001;
     Relace().AktualniObdobi = u"202612"_s;
-    VstupyWarehouse::OpisDokladu.zrus();
 }
 
 void TestPrijemka::kontrolaVety_data()
@@ -508,10 +509,9 @@ void TestPrijemka::otazkaZavreni()
     QFETCH(bool, ulozit);
     QFETCH(bool, tisknout);
     QFETCH(QString, otazka);
-    QString vytisteno;
-    VstupyWarehouse::OpisDokladu.registruj(
-        [&](const QString &cislo, int pohyb) { vytisteno = cislo + u'/' + QString::number(pohyb); });
     TQZ_F_STA05 &okno = doklad({{u"S1"_s, 1, m("2.00"), m("2.00")}});
+    m_vytisteno.clear();
+    okno.okna.opis = [this](const QString &cislo, int pohyb) { m_vytisteno = cislo + u'/' + QString::number(pohyb); };
     ScriptedMessages zpravy;
     if (ulozit) {
         okno.UlozDoklad();
@@ -519,7 +519,7 @@ void TestPrijemka::otazkaZavreni()
     }
     if (tisknout) {
         okno.ATisk->trigger();
-        QCOMPARE(vytisteno, okno.LabelDoklad->text() + u"/10"_s);
+        QCOMPARE(m_vytisteno, okno.LabelDoklad->text() + u"/10"_s);
         QCOMPARE(okno.Stav, StavOK);
         // Printing again and a new document stay offered.
         okno.NastavAkce();

@@ -181,6 +181,8 @@ private slots:
 
 private:
     TestDatabase m_database;
+    // What the stand-in of the slip was asked to print: number/movement.
+    QString m_vytisteno;
 };
 
 void TestVydejka::initTestCase()
@@ -212,7 +214,6 @@ void TestVydejka::init()
     prihlas(u"spravce"_s, true);
     Relace().AktualniStredisko = 1001;
     Relace().AktualniObdobi = u"202612"_s;
-    VstupyWarehouse::OpisDokladu.zrus();
 }
 
 void TestVydejka::kontrolaZahlavi_data()
@@ -419,15 +420,12 @@ void TestVydejka::zapis()
     // The header goes into every movement.
     QCOMPARE(Sql::value(db(), u"select count(*) from pohyby where obdobi = 202612 and zakazka = 0"_s).toInt(),
              int(pohyby().size()));
-    // Printing is offered once the slip's window is there.
-    QVERIFY(!okno.ATisk->isEnabled());
-    QString vytisteno;
-    VstupyWarehouse::OpisDokladu.registruj(
-        [&](const QString &c, int p) { vytisteno = c + u'/' + QString::number(p); });
-    okno.NastavAkce();
+    // The saved document offers its slip.
     QVERIFY(okno.ATisk->isEnabled());
+    m_vytisteno.clear();
+    okno.okna.opis = [this](const QString &c, int p) { m_vytisteno = c + u'/' + QString::number(p); };
     okno.ATisk->trigger();
-    QCOMPARE(vytisteno, QString::number(cislo) + u'/' + QString::number(pohyb));
+    QCOMPARE(m_vytisteno, QString::number(cislo) + u'/' + QString::number(pohyb));
     QCOMPARE(okno.Stav, StavOK);
 }
 
