@@ -6,14 +6,10 @@
 #include "warehouse/POH/QZ_U_POH10.h"
 #include "warehouse/POH/QZ_U_POH11.h"
 #include "warehouse/POH/QZ_U_POH12.h"
-#include "warehouse/POP/QZ_U_POP09.h"
 #include "warehouse/STA/QZ_U_STA01.h"
 #include "warehouse/STA/QZ_U_STA01P.h"
 #include "warehouse/STA/QZ_U_STA05.h"
 #include "warehouse/STA/QZ_U_STA06.h"
-#include "warehouse/STA/QZ_U_STA06D.h"
-#include "warehouse/STA/QZ_U_STA06F.h"
-#include "warehouse/STA/QZ_U_STA07.h"
 #include "warehouse/STA/QZ_U_STA10.h"
 
 void RegistrujWarehouse()
@@ -27,31 +23,13 @@ void RegistrujWarehouse()
     VstupyFrame::Nabidka::PrijemNaSklad.registruj([] { VytvorSTA05().SkladPrijemSpust(); });
     // The supplier invoices likewise.
     VstupyFrame::Nabidka::PrijemZDodListu.registruj([] { VytvorSTA06().SkladPrijemSpust(); });
-    // The movement browser, kept: from the menu, for one stock card, for one delivery note.
+    // The movement browser, kept: from the menu and for one delivery note.
     VstupyFrame::Nabidka::PrehledPohybu.registruj([] { VytvorPOH01().PohybySpust(); });
-    VstupyWarehouse::PohybyKarty.registruj([](int stredisko, const QString &cvyr, int ucetZasob) {
-        TQZ_F_POH01 &okno = VytvorPOH01();
-        okno.vol_Funkce = QStringLiteral("SKLAD");
-        okno.vol_Sklad = stredisko;
-        okno.vol_Cvyr = cvyr;
-        okno.vol_Ucet_zasob = ucetZasob;
-        okno.PohybySpust();
-    });
     VstupyWarehouse::PohybyDodacihoListu.registruj([](int dodlist) {
         TQZ_F_POH01 &okno = VytvorPOH01();
         okno.vol_Funkce = QStringLiteral("DODLIST");
         okno.vol_Dodlist = dodlist;
         okno.PohybySpust();
-    });
-    // The slip and the cancellation question are made for the one call.
-    VstupyWarehouse::OpisDokladu.registruj(
-        [](const QString &doklad, int pohyb) { TQZ_F_STA07().OpisDBSpust(doklad, pohyb); });
-    VstupyWarehouse::ZruseniVydejky.registruj(&PotvrzeniZruseniVydejky);
-    // The supplier invoice header and line windows are made on first use and kept.
-    VstupyWarehouse::ZahlaviDodFaktury.registruj(
-        [](VolaniZahlaviDodFak &volani) { return VytvorSTA06D().Zahlavi(volani); });
-    VstupyWarehouse::PolozkaDodFaktury.registruj([](const TRec_DodFak &hlavicka, TRec_DodFakPol &radek) {
-        return VytvorSTA06F().Polozka(hlavicka, radek);
     });
     // The stock issue and transfer likewise.
     VstupyFrame::Nabidka::VydejZeSkladu.registruj([] { VytvorSTA10().SkladVydejSpust(); });

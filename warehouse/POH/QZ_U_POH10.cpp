@@ -7,8 +7,8 @@
 #include "frame/controls/TWqStatusBar.h"
 #include "frame/entry/PravoVstupu.h"
 #include "frame/messages/Zpravy.h"
+#include "warehouse/POH/RepricingRun.h"
 #include "warehouse/logic/RepricingPeriod.h"
-#include "warehouse/logic/RepricingRun.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -3,8 +3,7 @@
 #include "db/Session.h"
 #include "frame/entry/PravoVstupu.h"
 #include "warehouse/logic/ProductionPricePass.h"
-#include "warehouse/logic/RepricingPeriod.h"
-#include "warehouse/logic/RepricingRun.h"
+#include "warehouse/POH/RepricingRun.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

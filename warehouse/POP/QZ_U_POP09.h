@@ -1,8 +1,22 @@
 #pragma once
 
-#include "warehouse/VstupyWarehouse.h"
+#include "core/Money.h"
 
 #include <QDialog>
+#include <QString>
+
+// The figures of an issue document that the cancellation dialog shows for
+// the user to confirm.
+struct UdajeZruseniVydejky {
+    int pohyb = 0;
+    int obdobi = 0;
+    int doklad = 0;
+    QString den;       // the movement date as text
+    int vydSklad = 0;  // the issuing warehouse
+    int prijSklad = 0; // the receiving warehouse or centre, 0 when none
+    double mnoz = 0;
+    Money kc;
+};
 
 class QLabel;
 class QLineEdit;

@@ -21,8 +21,8 @@
 #include "frame/settings/NastaveniOken.h"
 #include "frame/settings/QZ_U_SYS02.h"
 #include "services/Meny.h"
+#include "warehouse/POH/QZ_U_POH01.h"
 #include "warehouse/logic/StockCardDeletion.h"
-#include "warehouse/VstupyWarehouse.h"
 
 #include <QAction>
 #include <QFocusEvent>
@@ -60,6 +60,14 @@ TWqEdit *ciselnyVstup(QWidget *rodic, int delka)
 TQZ_F_STA01::TQZ_F_STA01(QWidget *parent) : SeznamOkno(parent, QStringLiteral("STA01"))
 {
     Klic.Init();
+    okna.pohybyKarty = [](int stredisko, const QString &cvyr, int ucetZasob) {
+        TQZ_F_POH01 &pohyby = VytvorPOH01();
+        pohyby.vol_Funkce = QStringLiteral("SKLAD");
+        pohyby.vol_Sklad = stredisko;
+        pohyby.vol_Cvyr = cvyr;
+        pohyby.vol_Ucet_zasob = ucetZasob;
+        pohyby.PohybySpust();
+    };
     resize(900, 560);
     ADetail->setText(QStringLiteral("Přehled cen"));
     ADetail->setToolTip(QStringLiteral("Přehled cen"));
@@ -283,7 +291,7 @@ void TQZ_F_STA01::NastavTlacitka()
 {
     const bool radky = model().rowCount() > 0;
     MTrideni->setEnabled(radky);
-    APohyby->setEnabled(radky && VstupyWarehouse::PohybyKarty.registrovan());
+    APohyby->setEnabled(radky);
     APrehledCen->setEnabled(radky);
     AZruseni->setEnabled(radky && Security.mid(3, 1) == QLatin1String("Z"));
     ZabezpeceniPrehledu(*DBGridSeznam, ANastaveniPrehledu);
@@ -360,10 +368,10 @@ void TQZ_F_STA01::ProvedAkci(TTypAkce akce)
 
 void TQZ_F_STA01::Pohyby()
 {
-    if (model().rowCount() == 0 || !VstupyWarehouse::PohybyKarty.registrovan())
+    if (model().rowCount() == 0)
         return;
     NactiKlic();
-    VstupyWarehouse::PohybyKarty.funkce()(strediskoRadku(), Klic.cvyr, Klic.ucet_zasob);
+    okna.pohybyKarty(strediskoRadku(), Klic.cvyr, Klic.ucet_zasob);
     DBGridSeznam->setFocus();
 }
 

@@ -4,12 +4,21 @@
 #include "records/TSklad.h"
 #include "warehouse/STA/StockOverviewQuery.h"
 
+#include <functional>
+
 class QAction;
 class QActionGroup;
 class QLabel;
 class QMenu;
 class TWqDateEdit;
 class TWqEdit;
+
+// The window the stock overview opens from a card: the movement browser of
+// one card (warehouse, item code, stock account). The real one by default;
+// tests replace it.
+struct StockOverviewWindows {
+    std::function<void(int stredisko, const QString &cvyr, int ucetZasob)> pohybyKarty;
+};
 
 // "Přehled zásob": the stock cards in one of six orders with the filter
 // inputs of the order and one of four state filters; from a card its
@@ -29,6 +38,7 @@ public:
 
     // The current card.
     TSkladKlic Klic;
+    StockOverviewWindows okna;
     const QString nazevObrazovky = QStringLiteral("Přehled zásob ");
     // Set by Ctrl+F1 for one load: the name matches anywhere.
     bool filtrRetezec = false;

@@ -14,6 +14,7 @@
 #include "warehouse/STA/ReceiptPriceFields.h"
 #include "warehouse/STA/ReceiptWarehouseList.h"
 #include "warehouse/STA/StockLineFields.h"
+#include "warehouse/STA/StockLineQuestion.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -482,7 +483,7 @@ bool TQZ_F_STA05D::KontrolaVety()
 {
     try {
         const auto selhani = KontrolaRadkuPrijmu(vstupKontroly(), m_doklad.doklad().radky(),
-                                                 [this] { return KontrolaDatumu(*EditDAT_POH); });
+                                                 [this] { return KontrolaDatumu(*EditDAT_POH); }, &PokracovatPoOtazce);
         if (!selhani)
             return true;
         QWidget *pole = poleKontroly(selhani->pole);

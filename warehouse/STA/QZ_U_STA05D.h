@@ -2,7 +2,7 @@
 
 #include "frame/pickers/SeznamKVyberu.h"
 #include "records/TSkladPrijem.h"
-#include "warehouse/STA/ReceiptLineCheck.h"
+#include "warehouse/logic/ReceiptLineCheck.h"
 #include "warehouse/logic/ReceiptLinePrices.h"
 #include "warehouse/STA/ReceiptPriceFields.h"
 #include "warehouse/STA/StockLineWindow.h"

@@ -18,11 +18,12 @@
 #include "frame/settings/QZ_U_SYS02.h"
 #include "services/Opravneni.h"
 #include "services/stock/StockDocumentPosting.h"
-#include "warehouse/logic/SupplierInvoiceFileImport.h"
+#include "warehouse/STA/QZ_U_STA06F.h"
+#include "warehouse/STA/QZ_U_STA07.h"
+#include "warehouse/STA/SupplierInvoiceFileImport.h"
 #include "warehouse/STA/SupplierInvoiceListQuery.h"
 #include "warehouse/logic/SupplierInvoicePosting.h"
 #include "warehouse/logic/SupplierInvoiceStore.h"
-#include "warehouse/VstupyWarehouse.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -79,7 +80,13 @@ TQZ_F_STA06::TQZ_F_STA06(QWidget *parent) : SeznamOkno(parent, QStringLiteral("S
     disconnect(AHelp, &QAction::triggered, this, nullptr);
     connect(AHelp, &QAction::triggered, this, [] { ZobrazNapovedu(QStringLiteral("SKLAD_DODAVATEL")); });
 
-    VyberSouboru = [this](const QString &titulek, const QString &slozka, const QStringList &filtry) {
+    // The header and line windows are made on first use and kept; the slip for the one call.
+    okna.zahlavi = [](VolaniZahlaviDodFak &volani) { return VytvorSTA06D().Zahlavi(volani); };
+    okna.polozka = [](const TRec_DodFak &hlavicka, TRec_DodFakPol &radek) {
+        return VytvorSTA06F().Polozka(hlavicka, radek);
+    };
+    okna.opis = [](const QString &doklad, int pohyb) { TQZ_F_STA07().OpisDBSpust(doklad, pohyb); };
+    okna.vyberSouboru = [this](const QString &titulek, const QString &slozka, const QStringList &filtry) {
         return QFileDialog::getOpenFileName(this, titulek, slozka, filtry.join(QStringLiteral(";;")));
     };
 
@@ -200,10 +207,8 @@ void TQZ_F_STA06::NastavTlacitka()
 {
     const bool radky = model().rowCount() > 0;
     ADetail->setEnabled(radky);
-    // The header window comes from its own entry, registered when it exists.
-    const bool zahlavi = VstupyWarehouse::ZahlaviDodFaktury.registrovan();
-    ANovy->setEnabled(zahlavi && MaPravo(Security, 2, u'N'));
-    AOprava->setEnabled(zahlavi && radky && muzeMenit());
+    ANovy->setEnabled(MaPravo(Security, 2, u'N'));
+    AOprava->setEnabled(radky && muzeMenit());
     AZruseni->setEnabled(radky && MaPravo(Security, 3, u'Z'));
     ZabezpeceniPrehledu(*DBGridPol, ANastaveniPrehledu);
     nastavAkcePolozek();
@@ -212,7 +217,7 @@ void TQZ_F_STA06::NastavTlacitka()
 void TQZ_F_STA06::nastavAkcePolozek()
 {
     const bool polozky = m_modelPolozek->rowCount() > 0;
-    const bool editace = polozky && muzeMenit() && VstupyWarehouse::PolozkaDodFaktury.registrovan();
+    const bool editace = polozky && muzeMenit();
     AEditacePolozky->setEnabled(editace);
     AZapisPolozky->setEnabled(editace);
     AUloz->setEnabled(Rec_DodFak.id != 0 && muzeMenit());
@@ -258,19 +263,18 @@ void TQZ_F_STA06::ProvedAkci(TTypAkce akce)
 
 void TQZ_F_STA06::novaFaktura()
 {
-    const auto &zahlavi = VstupyWarehouse::ZahlaviDodFaktury.funkce();
-    if (!zahlavi || !MaPravo(Security, 2, u'N'))
+    if (!MaPravo(Security, 2, u'N'))
         return;
     TRec_DodFak hlavicka;
     VolaniZahlaviDodFak volani{AkceNew, hlavicka};
-    if (!zahlavi(volani) || volani.cesta.isEmpty() || volani.soubor.isEmpty()) {
+    if (!okna.zahlavi(volani) || volani.cesta.isEmpty() || volani.soubor.isEmpty()) {
         // An invoice comes into being only through the import of its file.
         DBGridSeznam->setFocus();
         return;
     }
     QString soubor = volani.cesta + volani.soubor;
     if (!QFileInfo::exists(soubor)) {
-        soubor = VyberSouboru(QStringLiteral("Určete soubor pro import"), SlozkaImportuDodFak(),
+        soubor = okna.vyberSouboru(QStringLiteral("Určete soubor pro import"), SlozkaImportuDodFak(),
                               {QStringLiteral("*.xml"), QStringLiteral("*.csv"), QStringLiteral("*.*")});
     }
     if (soubor.isEmpty() || !ImportSouboruDodFak(soubor, hlavicka, volani.prvniRadekNadpis)) {
@@ -283,8 +287,7 @@ void TQZ_F_STA06::novaFaktura()
 
 void TQZ_F_STA06::opravaZahlavi()
 {
-    const auto &zahlavi = VstupyWarehouse::ZahlaviDodFaktury.funkce();
-    if (!zahlavi || model().rowCount() == 0 || !muzeMenit())
+    if (model().rowCount() == 0 || !muzeMenit())
         return;
     const std::unique_ptr<RowLock> zamek =
         ZamkniVetu(TQZ_F_DATA::instance().Connection(), Tab_DodFak, Rec_DodFak.id);
@@ -304,7 +307,7 @@ void TQZ_F_STA06::opravaZahlavi()
         }
         TRec_DodFak hlavicka = *ulozena;
         VolaniZahlaviDodFak volani{AkceUpdate, hlavicka};
-        if (!zahlavi(volani)) {
+        if (!okna.zahlavi(volani)) {
             DBGridSeznam->setFocus();
             return;
         }
@@ -346,9 +349,8 @@ void TQZ_F_STA06::vymazaniFaktury()
 
 void TQZ_F_STA06::EditacePolozky()
 {
-    const auto &okno = VstupyWarehouse::PolozkaDodFaktury.funkce();
     const int radek = aktualniPolozka();
-    if (!okno || radek < 0 || !muzeMenit())
+    if (radek < 0 || !muzeMenit())
         return;
     try {
         const std::optional<TRec_DodFakPol> ulozena =
@@ -366,7 +368,7 @@ void TQZ_F_STA06::EditacePolozky()
         }
         Rec_DodFak = *hlavicka;
         TRec_DodFakPol polozka = *ulozena;
-        if (!okno(Rec_DodFak, polozka)) {
+        if (!okna.polozka(Rec_DodFak, polozka)) {
             DBGridPol->setFocus();
             return;
         }
@@ -428,8 +430,7 @@ void TQZ_F_STA06::Prijemka()
 {
     if (Rec_DodFak.doklad == 0)
         return;
-    if (const auto &opis = VstupyWarehouse::OpisDokladu.funkce())
-        opis(QString::number(Rec_DodFak.doklad), Rec_DodFak.pohyb);
+    okna.opis(QString::number(Rec_DodFak.doklad), Rec_DodFak.pohyb);
     DBGridSeznam->setFocus();
 }
 

@@ -2,12 +2,28 @@
 
 #include "frame/pattern/SeznamOkno.h"
 #include "records/TRec_DodFak.h"
+#include "records/TRec_DodFakPol.h"
+#include "warehouse/STA/QZ_U_STA06D.h"
 
 #include <functional>
 
 class QAction;
 class QLabel;
 class TWqCurrencyEdit;
+
+// What the supplier invoice list opens: the header window (modal; true when
+// saved, the call then holding what it returns), the line window on one
+// line of a header (modal; true when saved, the line then returned), the
+// receipt slip of a document (its number as text and its movement code)
+// and the open dialog of an import file (its caption, starting folder and
+// filters; the file chosen, empty when none). None of them writes to the
+// database. The real ones by default; tests replace them.
+struct SupplierInvoiceListWindows {
+    std::function<bool(VolaniZahlaviDodFak &)> zahlavi;
+    std::function<bool(const TRec_DodFak &, TRec_DodFakPol &)> polozka;
+    std::function<void(const QString &doklad, int pohyb)> opis;
+    std::function<QString(const QString &titulek, const QString &slozka, const QStringList &filtry)> vyberSouboru;
+};
 
 // "Přehled dodavatelských faktur": the supplier invoices imported from
 // files, with the lines of the current one and their total; a new invoice
@@ -32,9 +48,7 @@ public:
     // The current invoice.
     TRec_DodFak Rec_DodFak;
 
-    // The open dialog of an import file: its caption, starting folder and
-    // filters; the file chosen, empty when none. Replaced by tests.
-    std::function<QString(const QString &titulek, const QString &slozka, const QStringList &filtry)> VyberSouboru;
+    SupplierInvoiceListWindows okna;
 
     void NactiSeznam() override;
     void NastavTlacitka() override;

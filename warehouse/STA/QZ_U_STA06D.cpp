@@ -14,7 +14,9 @@
 #include "warehouse/STA/ReceiptLookups.h"
 #include "warehouse/STA/ReceiptWarehouseList.h"
 #include "warehouse/STA/StockLineFields.h"
-#include "warehouse/logic/SupplierInvoiceFileImport.h"
+#include "warehouse/STA/StockLineQuestion.h"
+#include "warehouse/STA/SupplierInvoiceFileImport.h"
+#include "warehouse/logic/SupplierInvoiceFile.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -317,7 +319,8 @@ bool TQZ_F_STA06D::KontrolaVety()
     vstup.pohyb = EditPOHYB->text();
     vstup.zakazka = EditZAKAZKA->text();
     try {
-        const auto selhani = KontrolaZahlaviDodFak(vstup, [this] { return KontrolaDatumu(*EditDAT_POH); });
+        const auto selhani = KontrolaZahlaviDodFak(vstup, [this] { return KontrolaDatumu(*EditDAT_POH); },
+                                                   &PokracovatPoOtazce);
         return !selhani || chyba(selhani->text, poleKontroly(selhani->pole));
     } catch (const VelorError &chyba) {
         ukazChybu(kodChybyZapisu(), chyba);

@@ -3,10 +3,25 @@
 #include "frame/pickers/SeznamKVyberu.h"
 #include "records/TRec_DodFak.h"
 #include "warehouse/STA/StockFieldsWindow.h"
-#include "warehouse/STA/SupplierInvoiceHeaderCheck.h"
-#include "warehouse/VstupyWarehouse.h"
+#include "records/QZ_U_DATA_Typy.h"
+#include "warehouse/logic/SupplierInvoiceHeaderCheck.h"
+
+#include <QString>
 
 #include <functional>
+
+// What the supplier invoice header window works on: the caller's action
+// (AkceNew or AkceUpdate) and header; on saving the window returns the
+// header there and, for a new invoice, the chosen import file (folder with
+// a trailing separator and name, both empty when none was chosen) and
+// whether its first line is a heading.
+struct VolaniZahlaviDodFak {
+    TTypAkce Akce;
+    TRec_DodFak &Hlavicka;
+    QString cesta;
+    QString soubor;
+    bool prvniRadekNadpis = false;
+};
 
 class QAction;
 class QCheckBox;

@@ -13,6 +13,7 @@
 #include "services/stock/StockDocumentPosting.h"
 #include "warehouse/STA/ReceiptLookups.h"
 #include "warehouse/STA/StockLineFields.h"
+#include "warehouse/STA/StockLineQuestion.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -257,7 +258,7 @@ bool TQZ_F_STA06F::KontrolaVety()
     vstup.mnoz = MnozstviPole(EditMNOZ);
     vstup.cenaCelk = EditCENA_CELK->value();
     try {
-        const auto selhani = KontrolaRadkuPrijmu(vstup, {}, {});
+        const auto selhani = KontrolaRadkuPrijmu(vstup, {}, {}, &PokracovatPoOtazce);
         return !selhani || chyba(selhani->text, poleKontroly(selhani->pole));
     } catch (const VelorError &chyba) {
         ukazChybu(kodChybyZapisu(), chyba);

@@ -2,7 +2,7 @@
 
 #include "records/TRec_DodFak.h"
 #include "records/TRec_DodFakPol.h"
-#include "warehouse/STA/ReceiptLineCheck.h"
+#include "warehouse/logic/ReceiptLineCheck.h"
 #include "warehouse/logic/ReceiptLinePrices.h"
 #include "warehouse/STA/ReceiptPriceFields.h"
 #include "warehouse/STA/StockLineWindow.h"

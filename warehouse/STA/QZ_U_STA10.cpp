@@ -12,6 +12,7 @@
 #include "frame/controls/TWqStatusBar.h"
 #include "frame/entry/UschovaneOkno.h"
 #include "frame/entry/VstupyFrame.h"
+#include "frame/messages/QZ_U_SYS00.h"
 #include "frame/messages/Zpravy.h"
 #include "frame/pattern/AkceOkna.h"
 #include "frame/pickers/QZ_U_SYS20.h"
@@ -289,7 +290,7 @@ StockDocument::Zauctovani TQZ_F_STA10::zapisDokladu(const TSkladPrijemData &radk
     hlavicka.obdobi = E_OBDOBI->text().trimmed().toInt();
     hlavicka.datum = QDateTime(E_Datum->date(), QTime(0, 0));
     hlavicka.zakazka = static_cast<int>(E_Zakazka->asInteger());
-    return {ZapisVydeje(radky, hlavicka), hlavicka.pohyb};
+    return {ZapisVydeje(radky, hlavicka, [] { PrubehPosun(); }), hlavicka.pohyb};
 }
 
 TQZ_F_STA10 &VytvorSTA10()

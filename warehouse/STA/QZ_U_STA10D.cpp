@@ -11,6 +11,7 @@
 #include "warehouse/STA/QZ_U_STA10.h"
 #include "warehouse/logic/ReceiptLinePrices.h"
 #include "warehouse/STA/StockLineFields.h"
+#include "warehouse/STA/StockLineQuestion.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -250,7 +251,7 @@ bool TQZ_F_STA10D::KontrolaVety()
         vstup.mnoz = MnozstviPole(EditMNOZ);
         vstup.cena = EditCENA->value();
         vstup.cenaCelk = EditCENA_CELK->value();
-        const auto selhani = KontrolaRadkuVydeje(vstup, m_doklad.doklad().radky());
+        const auto selhani = KontrolaRadkuVydeje(vstup, m_doklad.doklad().radky(), &PokracovatPoOtazce);
         EditCENA_CELK->setValue(vstup.cenaCelk);
         if (!selhani)
             return true;

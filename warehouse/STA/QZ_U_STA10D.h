@@ -1,6 +1,6 @@
 #pragma once
 
-#include "warehouse/STA/IssueLine.h"
+#include "warehouse/logic/IssueLine.h"
 #include "warehouse/STA/StockLineWindow.h"
 
 class QLabel;

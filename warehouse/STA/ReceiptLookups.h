@@ -1,21 +1,14 @@
 #pragma once
 
-#include "warehouse/logic/ReceiptLinePrices.h"
+#include "warehouse/logic/ReceiptSources.h"
 
 #include <QString>
 #include <optional>
 
 class TWqCurrencyEdit;
 
-// What the receipt windows look up for their fields.
-
-// The item's prices and the card's state for a receipt line; zero for an
-// item or a card that is missing.
-ReceiptItemSource NactiZdrojPolozky(const QString &cvyr, int stredisko, int ucetZasob);
-// NAZEV1, a blank and NAZEV2 of the partner; empty when there is none.
-QString NazevDodavatele(int ico, int orgj);
-// The order's NAZEV; empty for no order.
-QString NazevZakazky(int zakazka);
+// What the receipt windows open for their fields (their lookups without a
+// window are in ReceiptSources.h).
 
 // The partner picker opened on the IČO and ORGJ fields with the name
 // preset: the choice written into the fields; false when none was made.

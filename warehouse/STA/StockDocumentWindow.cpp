@@ -9,8 +9,8 @@
 #include "frame/messages/Zpravy.h"
 #include "frame/pattern/AkceOkna.h"
 #include "services/Opravneni.h"
+#include "warehouse/STA/QZ_U_STA07.h"
 #include "warehouse/STA/StockLineModel.h"
-#include "warehouse/VstupyWarehouse.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -35,6 +35,7 @@ StockDocumentWindow::StockDocumentWindow(QWidget *parent, const QString &jmenoFo
     : DokladOkno(parent, {jmenoFormu, titulek, QStringLiteral("Uložení dokladu"), QStringLiteral("Tisk dokladu"),
                           QString(), QKeySequence()})
 {
+    okna.opis = [](const QString &doklad, int pohyb) { TQZ_F_STA07().OpisDBSpust(doklad, pohyb); };
     ANovyDoklad = AkceOkna(this, QStringLiteral("Nový doklad"), QStringLiteral("Nový doklad"));
     connect(ANovyDoklad, &QAction::triggered, this, [this] {
         VycistiDoklad();
@@ -116,7 +117,7 @@ void StockDocumentWindow::nastavAkceStavu()
         } else {
             // A printed document may be printed again and left for a new one.
             ANovyDoklad->setEnabled(true);
-            ATisk->setEnabled(VstupyWarehouse::OpisDokladu.registrovan());
+            ATisk->setEnabled(true);
         }
     }
     nastavAkceDokladu();
@@ -221,10 +222,9 @@ void StockDocumentWindow::UlozDoklad()
 
 void StockDocumentWindow::Tisk()
 {
-    const auto &opis = VstupyWarehouse::OpisDokladu.funkce();
-    if (!opis || m_doklad.cislo() == 0)
+    if (m_doklad.cislo() == 0)
         return;
-    opis(QString::number(m_doklad.cislo()), m_doklad.pohyb());
+    okna.opis(QString::number(m_doklad.cislo()), m_doklad.pohyb());
     m_doklad.vytisten();
 }
 

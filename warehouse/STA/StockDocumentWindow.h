@@ -3,8 +3,17 @@
 #include "frame/pattern/DokladOkno.h"
 #include "warehouse/logic/StockDocument.h"
 
+#include <functional>
+
 class QLabel;
 class StockLineModel;
+
+// What a stock document window opens: the slip of the saved document (its
+// number as text and its movement code). The real one by default; tests
+// replace it.
+struct StockDocumentWindows {
+    std::function<void(const QString &doklad, int pohyb)> opis;
+};
 
 // The stock document window: the lines of one document (StockDocument) kept
 // until the whole document is saved, a line window that enters and corrects
@@ -41,6 +50,8 @@ public:
     void Tisk() override;
 
     QString OtazkaZavreni() const override;
+
+    StockDocumentWindows okna;
 
     QLabel *LabelDoklad = nullptr;
     QLabel *LabelMnozstvi = nullptr;

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <QMessageBox>
-#include <QString>
+#include "warehouse/logic/LineCheckQuestion.h"
 
-// The question of a stock line whose item the document already holds
-// ("Opakuje se " + the document's word + " stejné položky."), caption
-// "Kontrola ", with the default button given; true when the user goes on.
-bool PokracovatPriOpakovani(const QString &cinnost, QMessageBox::StandardButton vychozi);
+// Asks the question of a line check in its box (Yes or No; No by default,
+// except for a repeated receipt line): true when the user goes on.
+bool PokracovatPoOtazce(LineCheckQuestion otazka);

@@ -2,11 +2,10 @@
 
 #include "db/Cislovani.h"
 #include "db/QZ_U_DATA.h"
-#include "frame/messages/QZ_U_SYS00.h"
 
-int ZapisVydeje(const TSkladPrijemData &radky, HlavickaVydeje hlavicka)
+int ZapisVydeje(const TSkladPrijemData &radky, HlavickaVydeje hlavicka, const std::function<void()> &krok)
 {
     hlavicka.doklad = CisloKUlozeni(TQZ_F_DATA::instance().Connection(), CiselnaRada::Doklad, 0);
-    postStockIssue(radky, hlavicka, [] { PrubehPosun(); });
+    postStockIssue(radky, hlavicka, krok);
     return hlavicka.doklad;
 }

@@ -2,7 +2,7 @@
 
 #include "db/Cislovani.h"
 #include "db/QZ_U_DATA.h"
-#include "frame/messages/PrijemNaSklad.h"
+#include "services/stock/StockDocumentPosting.h"
 
 TRec_DodFak HlavickaPrijmu(const TSkladPrijem &veta)
 {
@@ -22,5 +22,6 @@ int ZapisPrijmu(const TSkladPrijemData &radky, const TSkladPrijem &veta)
 {
     TRec_DodFak hlavicka = HlavickaPrijmu(veta);
     hlavicka.doklad = CisloKUlozeni(TQZ_F_DATA::instance().Connection(), CiselnaRada::Doklad, 0);
-    return ZapisPrijmuNaSklad(radky, hlavicka, QStringLiteral("doklad")) ? hlavicka.doklad : 0;
+    postStockDocument(radky, hlavicka, QStringLiteral("doklad"));
+    return hlavicka.doklad;
 }

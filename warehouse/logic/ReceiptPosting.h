@@ -9,6 +9,6 @@ TRec_DodFak HlavickaPrijmu(const TSkladPrijem &veta);
 
 // Posts a receipt document inside the caller's open transaction: the
 // document number drawn with its series locked, then every line through
-// ZapisPrijmuNaSklad in the mode "doklad". Returns the number, or 0 when
-// the posting failed and said why; the caller then rolls back.
+// postStockDocument in the mode "doklad". Returns the number; throws
+// VelorError, and the caller then rolls back before it says why.
 int ZapisPrijmu(const TSkladPrijemData &radky, const TSkladPrijem &veta);

@@ -1,11 +1,9 @@
 #include "warehouse/logic/RepricingPeriod.h"
 
 #include "core/Datumy.h"
-#include "db/Parametry.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
 #include "db/Tabulky.h"
-#include "frame/shell/SkryteNabidky.h"
 
 QString ChybaObdobiPreceneni(const QString &obdobi, const QString &aktualni, bool jenPohybyZbozi)
 {
@@ -23,10 +21,4 @@ QString ChybaObdobiPreceneni(const QString &obdobi, const QString &aktualni, boo
     if (Sql::exists(TQZ_F_DATA::instance().Connection(), dotaz, hodnoty))
         return QStringLiteral("V pohybech jsou položky s vyšším obdobím, než je současné!");
     return {};
-}
-
-bool PilaZapnutaVParametrech()
-{
-    QString druh;
-    return PilaZapnuta(HodnotaParametru(QStringLiteral("MENU_PILA")), druh);
 }

@@ -8,6 +8,3 @@
 // too when jenPohybyZbozi is false). The message for the status-bar line, or
 // empty when the period can be used.
 QString ChybaObdobiPreceneni(const QString &obdobi, const QString &aktualni, bool jenPohybyZbozi);
-
-// Whether the sawmill is switched on (basic parameter MENU_PILA).
-bool PilaZapnutaVParametrech();

@@ -1,16 +1,17 @@
 #include "warehouse/logic/SupplierInvoiceImport.h"
 
+#include "core/Cisla.h"
+#include "core/VelorError.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Tabulky.h"
 #include "records/RecordStore.h"
 #include "records/RowIO.h"
 
-#include "core/VelorError.h"
-
-#include <QLocale>
-
 namespace
 {
+// The most decimals a number text of the file carries.
+constexpr int DesetinyTextuMnozstvi = 9;
+
 // A text of the file longer than its column would be cut or refused by the
 // engine: the import fails naming the line instead.
 void kontrolaDelky(const Schema::Table &tabulka, const TRec_DodFakPol &radek, const QString &sloupec,
@@ -31,7 +32,7 @@ void kontrolaRadku(const Schema::Table &tabulka, const TRec_DodFakPol &radek)
     kontrolaDelky(tabulka, radek, QStringLiteral("mj"), QStringLiteral("jednotka"), radek.MJ);
     // The quantity is kept as its decimal text.
     kontrolaDelky(tabulka, radek, QStringLiteral("mnoz"), QStringLiteral("množství"),
-                  QString::number(radek.mnoz, 'f', QLocale::FloatingPointShortest).replace(u'.', u','));
+                  CzechNumberText::writeDecimal(radek.mnoz, DesetinyTextuMnozstvi));
 }
 } // namespace
 

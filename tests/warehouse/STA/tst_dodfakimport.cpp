@@ -8,7 +8,7 @@
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/warehouse/STA/SupplierInvoiceFixture.h"
-#include "warehouse/logic/SupplierInvoiceFileImport.h"
+#include "warehouse/STA/SupplierInvoiceFileImport.h"
 #include "warehouse/logic/SupplierInvoiceCsv.h"
 #include "warehouse/logic/SupplierInvoiceImport.h"
 

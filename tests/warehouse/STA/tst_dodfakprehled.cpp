@@ -16,7 +16,6 @@
 #include "tests/warehouse/STA/SupplierInvoiceFixture.h"
 #include "warehouse/STA/QZ_U_STA06.h"
 #include "warehouse/logic/SupplierInvoicePosting.h"
-#include "warehouse/VstupyWarehouse.h"
 
 #include <QAction>
 #include <QFile>
@@ -96,7 +95,6 @@ class TestDodFakPrehled : public QObject
 private slots:
     void initTestCase();
     void init();
-    void cleanup();
     void seznamy();
     void akce_data();
     void akce();
@@ -146,13 +144,6 @@ void TestDodFakPrehled::init()
     prihlas(u"spravce"_s, true);
 }
 
-void TestDodFakPrehled::cleanup()
-{
-    VstupyWarehouse::ZahlaviDodFaktury.zrus();
-    VstupyWarehouse::PolozkaDodFaktury.zrus();
-    VstupyWarehouse::OpisDokladu.zrus();
-}
-
 void TestDodFakPrehled::seznamy()
 {
     TRec_DodFak prvni = ulozFakturu(u"FA-1"_s, 3);
@@ -199,26 +190,19 @@ void TestDodFakPrehled::seznamy()
 void TestDodFakPrehled::akce_data()
 {
     QTest::addColumn<QString>("uzivatel");
-    QTest::addColumn<bool>("okna");      // the header and line windows registered
     QTest::addColumn<QString>("povoleno"); // Nová, Editace, Zrušení, F2, Editace položky
 
-    QTest::newRow("all rights, windows there") << u"spravce"_s << true << u"N E Z U P"_s;
-    QTest::newRow("windows not yet there") << u"spravce"_s << false << u"- - Z U -"_s;
-    QTest::newRow("view right only") << u"prohlizi"_s << true << u"- - - - -"_s;
-    QTest::newRow("new invoices only") << u"zaklada"_s << true << u"N - - - -"_s;
-    QTest::newRow("changes without new invoices") << u"opravuje"_s << true << u"- E Z U P"_s;
+    QTest::newRow("all rights") << u"spravce"_s << u"N E Z U P"_s;
+    QTest::newRow("view right only") << u"prohlizi"_s << u"- - - - -"_s;
+    QTest::newRow("new invoices only") << u"zaklada"_s << u"N - - - -"_s;
+    QTest::newRow("changes without new invoices") << u"opravuje"_s << u"- E Z U P"_s;
 }
 
 void TestDodFakPrehled::akce()
 {
     QFETCH(QString, uzivatel);
-    QFETCH(bool, okna);
     QFETCH(QString, povoleno);
     prihlas(uzivatel, uzivatel == u"spravce"_s);
-    if (okna) {
-        VstupyWarehouse::ZahlaviDodFaktury.registruj([](VolaniZahlaviDodFak &) { return false; });
-        VstupyWarehouse::PolozkaDodFaktury.registruj([](const TRec_DodFak &, TRec_DodFakPol &) { return false; });
-    }
     ulozFakturu(u"FA-1"_s, 2);
     auto okno = otevri();
     QVERIFY(okno);
@@ -270,7 +254,9 @@ void TestDodFakPrehled::novaFaktura()
     ulozFakturu(u"FA-1"_s, 1);
 
     QList<TTypAkce> akce;
-    VstupyWarehouse::ZahlaviDodFaktury.registruj([&](VolaniZahlaviDodFak &volani) {
+    auto okno = otevri();
+    QVERIFY(okno);
+    okno->okna.zahlavi = [&](VolaniZahlaviDodFak &volani) {
         akce << volani.Akce;
         volani.Hlavicka = hlavicka(u"FA2023-001"_s);
         if (!soubor.isEmpty()) {
@@ -279,11 +265,9 @@ void TestDodFakPrehled::novaFaktura()
         }
         volani.prvniRadekNadpis = true;
         return ulozeno;
-    });
-    auto okno = otevri();
-    QVERIFY(okno);
+    };
     QStringList dialogy;
-    okno->VyberSouboru = [&](const QString &titulek, const QString &start, const QStringList &filtry) {
+    okno->okna.vyberSouboru = [&](const QString &titulek, const QString &start, const QStringList &filtry) {
         dialogy << titulek + u" @ "_s + start + u" ["_s + filtry.join(u',') + u']';
         return vyber.isEmpty() ? QString() : slozka + u"/FA2023-001.csv"_s;
     };
@@ -317,15 +301,15 @@ void TestDodFakPrehled::editacePolozky()
     const TRec_DodFak h = ulozFakturu(u"FA-1"_s, 3);
     QStringList volani;
     bool ulozit = true;
-    VstupyWarehouse::PolozkaDodFaktury.registruj([&](const TRec_DodFak &hlavicka, TRec_DodFakPol &polozka) {
+    auto okno = otevri();
+    QVERIFY(okno);
+    okno->okna.polozka = [&](const TRec_DodFak &hlavicka, TRec_DodFakPol &polozka) {
         volani << hlavicka.cisfa + u'/' + QString::number(polozka.poradi);
         polozka.oznaceni = polozka.oznaceni_n;
         polozka.oznaceni_n = u"A"_s;
         polozka.ucet_zasob = 131;
         return ulozit;
-    });
-    auto okno = otevri();
-    QVERIFY(okno);
+    };
     okno->DBGridPol->setFocus();
     okno->DBGridPol->setCurrentIndex(okno->modelPolozek().index(0, 0));
     QTest::keyClick(okno->DBGridPol, Qt::Key_Return);
@@ -449,13 +433,13 @@ void TestDodFakPrehled::opravaZahlavi()
         postSupplierInvoice(h.id);
     }
     QStringList volani;
-    VstupyWarehouse::ZahlaviDodFaktury.registruj([&](VolaniZahlaviDodFak &v) {
+    auto okno = otevri();
+    QVERIFY(okno);
+    okno->okna.zahlavi = [&](VolaniZahlaviDodFak &v) {
         volani << QString::number(v.Akce) + u'/' + v.Hlavicka.cisfa;
         v.Hlavicka.stredisko = 1002;
         return ulozeno;
-    });
-    auto okno = otevri();
-    QVERIFY(okno);
+    };
     std::unique_ptr<CiziZamek> zamek;
     if (stav == u"held"_s)
         zamek = std::make_unique<CiziZamek>(m_database.settings(), Tab_DodFak, h.id);
@@ -540,10 +524,9 @@ void TestDodFakPrehled::prijemka()
 {
     const TRec_DodFak h = ulozFakturu(u"FA-1"_s, 2);
     QStringList opisy;
-    VstupyWarehouse::OpisDokladu.registruj(
-        [&](const QString &doklad, int pohyb) { opisy << doklad + u'/' + QString::number(pohyb); });
     auto okno = otevri();
     QVERIFY(okno);
+    okno->okna.opis = [&](const QString &doklad, int pohyb) { opisy << doklad + u'/' + QString::number(pohyb); };
     // No document before the first posting.
     QVERIFY(!okno->ATisk->isEnabled());
     priprav(idPolozek(h.id).first(), u"A"_s, 1, "10.00");

@@ -107,7 +107,7 @@ TWqCurrencyEdit *cenovePole(TQZ_F_STA06F &d, const QString &nazev)
     return pole.at(nazev);
 }
 
-// What showing the window through its entry point left.
+// What showing the window as the list shows it left.
 struct Vysledek {
     Ulozeni ulozeni;
     bool ulozeno = false;
@@ -117,7 +117,7 @@ Vysledek polozka(const TRec_DodFak &h, TRec_DodFakPol &p, const std::function<vo
 {
     Vysledek vysledek;
     vysledek.ulozeni = ulozDetailVolanim<TQZ_F_STA06F>(
-        [&] { vysledek.ulozeno = VstupyWarehouse::PolozkaDodFaktury.funkce()(h, p); }, vypln);
+        [&] { vysledek.ulozeno = VytvorSTA06F().Polozka(h, p); }, vypln);
     return vysledek;
 }
 } // namespace

@@ -13,7 +13,6 @@
 #include "tests/warehouse/STA/StockCardFixture.h"
 #include "warehouse/STA/QZ_U_STA01.h"
 #include "warehouse/STA/StockOverviewQuery.h"
-#include "warehouse/VstupyWarehouse.h"
 
 #include <QAction>
 #include <QApplication>
@@ -376,13 +375,10 @@ void TestPrehledZasob::akceKarty()
 {
     auto okno = otevri();
     QVERIFY(okno);
-    // Until the movement browser is registered, "Pohyby" stays disabled.
-    QVERIFY(!okno->APohyby->isEnabled());
-
     QString karta;
-    VstupyWarehouse::PohybyKarty.registruj([&karta](int stredisko, const QString &cvyr, int ucet) {
+    okno->okna.pohybyKarty = [&karta](int stredisko, const QString &cvyr, int ucet) {
         karta = cvyr + u'@' + QString::number(stredisko) + u'/' + QString::number(ucet);
-    });
+    };
     QString ceny;
     VstupyFrame::Vybery::Ceny.registruj([&ceny](const QString &cvyr) {
         ceny = cvyr;
@@ -397,7 +393,6 @@ void TestPrehledZasob::akceKarty()
     okno->DBGridSeznam->setCurrentIndex(okno->model().index(2, 0));
     QTest::keyClick(okno->DBGridSeznam, Qt::Key_Return);
     QCOMPARE(ceny, u"AB200"_s);
-    VstupyWarehouse::PohybyKarty.zrus();
     VstupyFrame::Vybery::Ceny.zrus();
 }
 

@@ -14,8 +14,9 @@
 #include "tests/support/UzivatelTestu.h"
 #include "warehouse/STA/QZ_U_STA05.h"
 #include "warehouse/STA/QZ_U_STA05D.h"
-#include "warehouse/STA/ReceiptLineCheck.h"
+#include "warehouse/logic/ReceiptLineCheck.h"
 #include "warehouse/STA/StockLineModel.h"
+#include "warehouse/STA/StockLineQuestion.h"
 #include "warehouse/VstupyWarehouse.h"
 
 #include <QAction>
@@ -94,6 +95,19 @@ int pocetPohybu()
     return Sql::value(db(), u"select count(*) from pohyby"_s).toInt();
 }
 
+// Notes the stock card of S1 as each box is shown: a box shown while the
+// posting's transaction is open sees the card the first line has raised.
+class ZpravySeStavemKarty : public ScriptedMessages
+{
+public:
+    QMessageBox::StandardButton show(const ZpravaOkna &zprava) override
+    {
+        kartyPriZprave << karta(u"S1"_s);
+        return ScriptedMessages::show(zprava);
+    }
+    QStringList kartyPriZprave;
+};
+
 struct Radek {
     QString cvyr;
     double mnoz = 1;
@@ -159,6 +173,8 @@ private slots:
 
 private:
     TestDatabase m_database;
+    // What the stand-in of the slip was asked to print: number/movement.
+    QString m_vytisteno;
 };
 
 void TestPrijemka::initTestCase()
@@ -189,7 +205,6 @@ void TestPrijemka::init()
     prihlas(u"spravce"_s, true);
     Relace().AktualniStredisko = 1001;
     Relace().AktualniObdobi = u"202612"_s;
-    VstupyWarehouse::OpisDokladu.zrus();
 }
 
 void TestPrijemka::kontrolaVety_data()
@@ -297,7 +312,7 @@ void TestPrijemka::kontrolaVety()
     ScriptedMessages zpravy;
     if (!odpoved.isEmpty())
         zpravy.answer(odpoved == u"Y"_s ? QMessageBox::Yes : QMessageBox::No);
-    const auto vysledek = KontrolaRadkuPrijmu(vstup, doklad, [] { return QString(); });
+    const auto vysledek = KontrolaRadkuPrijmu(vstup, doklad, [] { return QString(); }, &PokracovatPoOtazce);
 
     QStringList otazky;
     for (const ZpravaOkna &z : zpravy.shown())
@@ -446,12 +461,12 @@ void TestPrijemka::drzenaPolozka()
     }
     TQZ_F_STA05 &okno = doklad({{u"S1"_s, 10, m("25.00"), m("250.00"), m("9.00"), m("9.00")},
                                 {u"S2"_s, 1, m("5.00"), m("5.00"), m("9.00"), m("9.00")}});
-    ScriptedMessages zpravy;
+    ZpravySeStavemKarty zpravy;
     okno.UlozDoklad();
-    QCOMPARE(zpravy.shown().size(), 2);
+    // One box, and only after the rollback.
+    QCOMPARE(zpravy.shown().size(), 1);
     QCOMPARE(zpravy.shown().at(0).text, ZamcenaVeta);
-    QCOMPARE(zpravy.shown().at(1).caption, ChybovyTitulek);
-    QVERIFY(zpravy.shown().at(1).text.contains(u"ERR4616"_s));
+    QCOMPARE(zpravy.kartyPriZprave, QStringList{u"10 / 150.0000 @ 15.0000"_s});
     // Nothing of the document stays, and the document can be saved again.
     QCOMPARE(pocetPohybu(), 0);
     QCOMPARE(karta(u"S1"_s), u"10 / 150.0000 @ 15.0000"_s);
@@ -494,10 +509,9 @@ void TestPrijemka::otazkaZavreni()
     QFETCH(bool, ulozit);
     QFETCH(bool, tisknout);
     QFETCH(QString, otazka);
-    QString vytisteno;
-    VstupyWarehouse::OpisDokladu.registruj(
-        [&](const QString &cislo, int pohyb) { vytisteno = cislo + u'/' + QString::number(pohyb); });
     TQZ_F_STA05 &okno = doklad({{u"S1"_s, 1, m("2.00"), m("2.00")}});
+    m_vytisteno.clear();
+    okno.okna.opis = [this](const QString &cislo, int pohyb) { m_vytisteno = cislo + u'/' + QString::number(pohyb); };
     ScriptedMessages zpravy;
     if (ulozit) {
         okno.UlozDoklad();
@@ -505,7 +519,7 @@ void TestPrijemka::otazkaZavreni()
     }
     if (tisknout) {
         okno.ATisk->trigger();
-        QCOMPARE(vytisteno, okno.LabelDoklad->text() + u"/10"_s);
+        QCOMPARE(m_vytisteno, okno.LabelDoklad->text() + u"/10"_s);
         QCOMPARE(okno.doklad().stav(), StavOK);
         // Printing again and a new document stay offered.
         okno.NastavAkce();

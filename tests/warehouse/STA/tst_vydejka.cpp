@@ -14,10 +14,11 @@
 #include "tests/support/TestDatabase.h"
 #include "tests/support/UzivatelTestu.h"
 #include "warehouse/logic/IssueHeaderCheck.h"
-#include "warehouse/STA/IssueLine.h"
+#include "warehouse/logic/IssueLine.h"
 #include "warehouse/STA/QZ_U_STA01P.h"
 #include "warehouse/STA/QZ_U_STA10.h"
 #include "warehouse/STA/QZ_U_STA10D.h"
+#include "warehouse/STA/StockLineQuestion.h"
 #include "warehouse/VstupyWarehouse.h"
 
 #include <QAction>
@@ -179,6 +180,8 @@ private slots:
 
 private:
     TestDatabase m_database;
+    // What the stand-in of the slip was asked to print: number/movement.
+    QString m_vytisteno;
 };
 
 void TestVydejka::initTestCase()
@@ -210,7 +213,6 @@ void TestVydejka::init()
     prihlas(u"spravce"_s, true);
     Relace().AktualniStredisko = 1001;
     Relace().AktualniObdobi = u"202612"_s;
-    VstupyWarehouse::OpisDokladu.zrus();
 }
 
 void TestVydejka::kontrolaZahlavi_data()
@@ -417,15 +419,12 @@ void TestVydejka::zapis()
     // The header goes into every movement.
     QCOMPARE(Sql::value(db(), u"select count(*) from pohyby where obdobi = 202612 and zakazka = 0"_s).toInt(),
              int(pohyby().size()));
-    // Printing is offered once the slip's window is there.
-    QVERIFY(!okno.ATisk->isEnabled());
-    QString vytisteno;
-    VstupyWarehouse::OpisDokladu.registruj(
-        [&](const QString &c, int p) { vytisteno = c + u'/' + QString::number(p); });
-    okno.NastavAkce();
+    // The saved document offers its slip.
     QVERIFY(okno.ATisk->isEnabled());
+    m_vytisteno.clear();
+    okno.okna.opis = [this](const QString &c, int p) { m_vytisteno = c + u'/' + QString::number(p); };
     okno.ATisk->trigger();
-    QCOMPARE(vytisteno, QString::number(cislo) + u'/' + QString::number(pohyb));
+    QCOMPARE(m_vytisteno, QString::number(cislo) + u'/' + QString::number(pohyb));
     QCOMPARE(okno.doklad().stav(), StavOK);
 }
 
@@ -571,7 +570,7 @@ void TestVydejka::kontrolaRadku()
     ScriptedMessages zpravy;
     for (QChar o : odpovedi)
         zpravy.answer(o == u'Y' ? QMessageBox::Yes : QMessageBox::No);
-    const auto vysledek = KontrolaRadkuVydeje(vstup, doklad);
+    const auto vysledek = KontrolaRadkuVydeje(vstup, doklad, &PokracovatPoOtazce);
     QStringList otazky;
     for (const ZpravaOkna &z : zpravy.shown())
         otazky << z.caption + u':' + (z.defaultButton == QMessageBox::Yes ? u"Y"_s : u"N"_s);

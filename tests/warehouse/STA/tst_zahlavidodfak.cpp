@@ -58,7 +58,7 @@ TRec_DodFak ulozena()
     return h;
 }
 
-// What showing the header window through its entry point left: the saving
+// What showing the header window as the list shows it left: the saving
 // (status-bar error, focus, whether it stayed open), the answer and the call.
 struct Vysledek {
     Ulozeni ulozeni;
@@ -69,7 +69,7 @@ Vysledek zahlavi(VolaniZahlaviDodFak &volani, const std::function<void(TQZ_F_STA
 {
     Vysledek vysledek;
     vysledek.ulozeni = ulozDetailVolanim<TQZ_F_STA06D>(
-        [&] { vysledek.ulozeno = VstupyWarehouse::ZahlaviDodFaktury.funkce()(volani); }, vypln);
+        [&] { vysledek.ulozeno = VytvorSTA06D().Zahlavi(volani); }, vypln);
     return vysledek;
 }
 

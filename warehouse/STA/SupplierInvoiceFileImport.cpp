@@ -1,36 +1,21 @@
-#include "warehouse/logic/SupplierInvoiceFileImport.h"
+#include "warehouse/STA/SupplierInvoiceFileImport.h"
 
 #include "core/VelorError.h"
 #include "frame/messages/Zpravy.h"
-#include "output/TransferFile.h"
 #include "frame/shell/Registr.h"
+#include "output/TransferFile.h"
 #include "warehouse/logic/SupplierInvoiceCsv.h"
+#include "warehouse/logic/SupplierInvoiceFile.h"
 #include "warehouse/logic/SupplierInvoiceImport.h"
 #include "warehouse/logic/SupplierInvoiceXml.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <optional>
 
 namespace
 {
 const QString ChybaDat = QStringLiteral("Chyba dat");
 const QString RegistrCesta = QStringLiteral("DodFakCesta");
-
-// The bytes of the file; VelorError when it cannot be read or is too large.
-QByteArray obsahSouboru(const QString &cesta)
-{
-    QFile soubor(cesta);
-    if (!soubor.open(QIODevice::ReadOnly))
-        throw VelorError(soubor.errorString());
-    if (soubor.size() > NejvetsiSouborDodFak)
-        throw VelorError(QStringLiteral("Soubor je větší než %1 MB.").arg(NejvetsiSouborDodFak / 1024 / 1024));
-    const QByteArray data = soubor.readAll();
-    if (soubor.error() != QFileDevice::NoError)
-        throw VelorError(soubor.errorString());
-    return data;
-}
 
 // Stores the lines; a failure shows "Chyba dat" with the reason.
 bool uloz(const QString &cesta, TRec_DodFak &hlavicka, std::vector<TRec_DodFakPol> radky)
@@ -50,7 +35,7 @@ bool ImportCSV(const QString &cesta, TRec_DodFak &hlavicka, bool prvniRadekNadpi
 {
     QByteArray data;
     try {
-        data = obsahSouboru(cesta);
+        data = ObsahSouboruDodFak(cesta);
     } catch (const VelorError &) {
         ChybovaZprava(ChybaOtevreniSouboru);
         return false;
@@ -69,7 +54,7 @@ bool ImportXML(const QString &cesta, TRec_DodFak &hlavicka)
 {
     DokumentDodFak dokument;
     try {
-        dokument = NactiDokumentDodFak(obsahSouboru(cesta));
+        dokument = NactiDokumentDodFak(ObsahSouboruDodFak(cesta));
     } catch (const VelorError &chyba) {
         ukazZpravu({QStringLiteral("Import vstupního souboru"),
                     QStringLiteral("Při pokusu o import vstupního souboru došlo k chybě!\n\n") + chyba.zprava(),
@@ -100,16 +85,4 @@ QString SlozkaImportuDodFak()
 {
     const QString slozka = Registr::NactiZRegistru(RegistrCesta);
     return slozka.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : slozka;
-}
-
-QString IcoSouboruDodFak(const QString &cesta)
-{
-    QString ico;
-    try {
-        NactiHodnotuUzlu(NactiDokumentDodFak(obsahSouboru(cesta)).koren, QStringLiteral("ICO"), ico);
-    } catch (const VelorError &) {
-        // A CSV file or a broken XML names no supplier: the IČO stays as typed.
-        return {};
-    }
-    return ico;
 }

@@ -1,10 +1,8 @@
-#include "warehouse/STA/ReceiptLineCheck.h"
+#include "warehouse/logic/ReceiptLineCheck.h"
 
 #include "core/Cisla.h"
 #include "db/Vyhledavani.h"
-#include "frame/messages/Zpravy.h"
 #include "services/Opravneni.h"
-#include "warehouse/STA/StockLineQuestion.h"
 
 #include <algorithm>
 
@@ -22,20 +20,17 @@ int kodPohybu(const QString &text)
 
 std::optional<ReceiptCheckFailure> KontrolaHlavickyPrijmu(const ReceiptHeaderInput &vstup,
                                                          const std::function<QString()> &kontrolaDatumu,
-                                                         const QString &chybaZakazky)
+                                                         const QString &chybaZakazky,
+                                                         const LineCheckAnswer &pokracovat)
 {
     using F = ReceiptCheckField;
     if (vstup.stredisko.trimmed().isEmpty() || !ExistujeKodCiselniku(1, vstup.stredisko.trimmed()))
         return ReceiptCheckFailure{QStringLiteral("Zadejte existující středisko!"), F::Stredisko};
     if (PravaDat(QStringLiteral("SKL"), vstup.stredisko.trimmed()).mid(1, 1) != QLatin1String("A"))
         return ReceiptCheckFailure{QStringLiteral("S tímto skladem nemáte právo pracovat!"), F::Stredisko};
-    if ((vstup.ico != 0 || vstup.orgj != 0) && !ExistujePartner(vstup.ico, vstup.orgj)) {
-        const ZpravaOkna otazka{QStringLiteral("Neznámé IČO"),
-                                QStringLiteral("IČO není v seznamu partnerů.\n\nChcete jej přesto ponechat ?"),
-                                QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No};
-        if (ukazZpravu(otazka) != QMessageBox::Yes)
-            return ReceiptCheckFailure{QStringLiteral("Zadejte existujícího partnera!"), F::Ico};
-    }
+    if ((vstup.ico != 0 || vstup.orgj != 0) && !ExistujePartner(vstup.ico, vstup.orgj) &&
+        !pokracovat(LineCheckQuestion::NeznamyPartner))
+        return ReceiptCheckFailure{QStringLiteral("Zadejte existujícího partnera!"), F::Ico};
     const int pohyb = kodPohybu(vstup.pohyb);
     if (pohyb < 0 || !ExistujeKodCiselniku(9, QString::number(pohyb)))
         return ReceiptCheckFailure{QStringLiteral("Zadejte existující kód pohybu!"), F::Pohyb};
@@ -49,12 +44,13 @@ std::optional<ReceiptCheckFailure> KontrolaHlavickyPrijmu(const ReceiptHeaderInp
 }
 
 std::optional<ReceiptCheckFailure> KontrolaRadkuPrijmu(const ReceiptLineInput &vstup, const TSkladPrijemData &radky,
-                                                      const std::function<QString()> &kontrolaDatumu)
+                                                      const std::function<QString()> &kontrolaDatumu,
+                                                      const LineCheckAnswer &pokracovat)
 {
     using F = ReceiptCheckField;
     if (vstup.hlavicka)
         if (auto chyba =
-                KontrolaHlavickyPrijmu(vstup, kontrolaDatumu, QStringLiteral("Zadený existující zakázku!")))
+                KontrolaHlavickyPrijmu(vstup, kontrolaDatumu, QStringLiteral("Zadený existující zakázku!"), pokracovat))
             return chyba;
     const QString cvyr = vstup.cvyr.trimmed();
     if (cvyr.isEmpty() || !NactiCenik(cvyr))
@@ -74,7 +70,7 @@ std::optional<ReceiptCheckFailure> KontrolaRadkuPrijmu(const ReceiptLineInput &v
         const bool opakuje = std::any_of(radky.cbegin(), radky.cend(), [&](const TSkladPrijemRadek &radek) {
             return radek.CVYR.compare(cvyr, Qt::CaseInsensitive) == 0 && radek.UCET_ZASOB == ucet;
         });
-        if (opakuje && !PokracovatPriOpakovani(QStringLiteral("příjem"), QMessageBox::Yes))
+        if (opakuje && !pokracovat(LineCheckQuestion::OpakovanyPrijem))
             return ReceiptCheckFailure{QString(), F::Cvyr};
     }
     return std::nullopt;

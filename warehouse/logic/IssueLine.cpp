@@ -1,12 +1,10 @@
-#include "warehouse/STA/IssueLine.h"
+#include "warehouse/logic/IssueLine.h"
 
 #include "core/Cisla.h"
 #include "core/Rounding.h"
 #include "db/Vyhledavani.h"
-#include "frame/messages/Zpravy.h"
 #include "services/stock/SkladZbozi.h"
 #include "warehouse/logic/ReceiptLinePrices.h"
-#include "warehouse/STA/StockLineQuestion.h"
 
 #include <algorithm>
 
@@ -42,7 +40,8 @@ Money CenaSkladuVydeje(const QString &druhPol, const StavKartyRadku &karta, Mone
     return sklad.isZero() ? cena : sklad;
 }
 
-std::optional<IssueLineFailure> KontrolaRadkuVydeje(IssueLineInput &vstup, const TSkladPrijemData &radky)
+std::optional<IssueLineFailure> KontrolaRadkuVydeje(IssueLineInput &vstup, const TSkladPrijemData &radky,
+                                                    const LineCheckAnswer &pokracovat)
 {
     using F = IssueLineField;
     const QString cvyr = vstup.cvyr.trimmed();
@@ -69,19 +68,14 @@ std::optional<IssueLineFailure> KontrolaRadkuVydeje(IssueLineInput &vstup, const
     const StavKartyRadku karta = NactiKartuRadku(vstup.stredisko, cvyr, ucet);
     if (!karta.existuje)
         return IssueLineFailure{QStringLiteral("Položka není v uvedeném skladu a účtu zásob!"), F::Cvyr};
-    if (RoundTo(static_cast<long double>(karta.mnoz) - vstup.mnoz, DesetinyMnozstvi) < 0) {
-        const ZpravaOkna otazka{QStringLiteral("Kontrola množství"),
-                                QStringLiteral("Po výdeji vznikne ve skladu záporné množství.\n"
-                                               "Chcete přesto pokračovat ?"),
-                                QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No};
-        if (ukazZpravu(otazka) != QMessageBox::Yes)
-            return IssueLineFailure{QString(), F::Cvyr};
-    }
+    if (RoundTo(static_cast<long double>(karta.mnoz) - vstup.mnoz, DesetinyMnozstvi) < 0 &&
+        !pokracovat(LineCheckQuestion::ZaporneMnozstvi))
+        return IssueLineFailure{QString(), F::Cvyr};
     if (vstup.novyRadek) {
         const bool opakuje = std::any_of(radky.cbegin(), radky.cend(), [&](const TSkladPrijemRadek &radek) {
             return radek.CVYR.compare(cvyr, Qt::CaseInsensitive) == 0;
         });
-        if (opakuje && !PokracovatPriOpakovani(QStringLiteral("výdej"), QMessageBox::No))
+        if (opakuje && !pokracovat(LineCheckQuestion::OpakovanyVydej))
             return IssueLineFailure{QString(), F::Cvyr};
     }
     return std::nullopt;

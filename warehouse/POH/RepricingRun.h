@@ -7,6 +7,10 @@
 
 inline const QString TextChybyPreceneni = QStringLiteral("Při přeceňování došlo k technické chybě!");
 
+// Whether the sawmill is switched on (basic parameter MENU_PILA): the
+// revaluation dialogs then reprice the sawn timber too.
+bool PilaZapnutaVParametrech();
+
 // The names of the two stocks in the questions and messages of a pass.
 QString NazevSkladuPreceneni(SkladPreceneni sklad);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "warehouse/STA/ReceiptLineCheck.h"
+#include "warehouse/logic/ReceiptLineCheck.h"
 
 #include <QString>
 #include <functional>
@@ -29,6 +29,8 @@ bool ExistujeDodFak(const QString &cisfa);
 // (the warehouse and the right on it, the partner, a movement below 50, the
 // date, the order), since the posting takes every line as a receipt of the
 // header's movement. kontrolaDatumu gives the date's message, empty when
-// good. Nothing when the header may be saved.
+// good; the question of an unknown partner goes to pokracovat. Nothing when
+// the header may be saved.
 std::optional<SupplierHeaderFailure> KontrolaZahlaviDodFak(const SupplierHeaderInput &vstup,
-                                                           const std::function<QString()> &kontrolaDatumu);
+                                                           const std::function<QString()> &kontrolaDatumu,
+                                                           const LineCheckAnswer &pokracovat);

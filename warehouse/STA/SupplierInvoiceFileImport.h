@@ -3,10 +3,6 @@
 #include "records/TRec_DodFak.h"
 
 #include <QString>
-#include <QtGlobal>
-
-// The largest supplier invoice file the import reads.
-inline constexpr qint64 NejvetsiSouborDodFak = 32LL * 1024 * 1024;
 
 // The imports of a supplier invoice file as a new invoice with the header
 // given. Failures are shown and store nothing: "Chyba při otevření souboru"
@@ -23,6 +19,3 @@ bool ImportSouboruDodFak(const QString &cesta, TRec_DodFak &hlavicka, bool prvni
 // The folder the dialogs choosing a supplier invoice file open in: the one
 // of the last import (DodFakCesta), the documents folder while none is kept.
 QString SlozkaImportuDodFak();
-// The supplier's IČO that the file's document element names in ICO; empty
-// when the file is no readable XML or names none.
-QString IcoSouboruDodFak(const QString &cesta);

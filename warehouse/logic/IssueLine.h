@@ -2,6 +2,7 @@
 
 #include "core/Money.h"
 #include "records/TSkladPrijem.h"
+#include "warehouse/logic/LineCheckQuestion.h"
 
 #include <QString>
 #include <optional>
@@ -46,7 +47,7 @@ struct IssueLineFailure {
 };
 
 // The checks before an issue line is saved, in order; the questions
-// (negative stock, the same item again, both with No as the default) go
-// through the messages service. radky are the document's lines. Nothing
-// when the line may be saved.
-std::optional<IssueLineFailure> KontrolaRadkuVydeje(IssueLineInput &vstup, const TSkladPrijemData &radky);
+// (negative stock, the same item again) go to pokracovat. radky are the
+// document's lines. Nothing when the line may be saved.
+std::optional<IssueLineFailure> KontrolaRadkuVydeje(IssueLineInput &vstup, const TSkladPrijemData &radky,
+                                                    const LineCheckAnswer &pokracovat);

@@ -1,13 +1,21 @@
-#include "warehouse/logic/RepricingRun.h"
+#include "warehouse/POH/RepricingRun.h"
 
 #include "core/VelorError.h"
+#include "db/Parametry.h"
 #include "frame/messages/QZ_U_SYS00.h"
 #include "frame/messages/Zpravy.h"
+#include "frame/shell/SkryteNabidky.h"
 
 namespace
 {
 constexpr int KrokuMeziObnovenim = 20;
 } // namespace
+
+bool PilaZapnutaVParametrech()
+{
+    QString druh;
+    return PilaZapnuta(HodnotaParametru(QStringLiteral("MENU_PILA")), druh);
+}
 
 QString NazevSkladuPreceneni(SkladPreceneni sklad)
 {

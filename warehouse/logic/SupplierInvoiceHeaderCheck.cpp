@@ -1,4 +1,4 @@
-#include "warehouse/STA/SupplierInvoiceHeaderCheck.h"
+#include "warehouse/logic/SupplierInvoiceHeaderCheck.h"
 
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
@@ -36,7 +36,8 @@ bool ExistujeDodFak(const QString &cisfa)
 }
 
 std::optional<SupplierHeaderFailure> KontrolaZahlaviDodFak(const SupplierHeaderInput &vstup,
-                                                           const std::function<QString()> &kontrolaDatumu)
+                                                           const std::function<QString()> &kontrolaDatumu,
+                                                           const LineCheckAnswer &pokracovat)
 {
     if (vstup.novy) {
         const QString cisfa = vstup.cisfa.trimmed();
@@ -48,7 +49,7 @@ std::optional<SupplierHeaderFailure> KontrolaZahlaviDodFak(const SupplierHeaderI
                                          SupplierHeaderField::CisloFaktury};
     }
     const auto chyba =
-        KontrolaHlavickyPrijmu(vstup, kontrolaDatumu, QStringLiteral("Zadejte existující zakázku!"));
+        KontrolaHlavickyPrijmu(vstup, kontrolaDatumu, QStringLiteral("Zadejte existující zakázku!"), pokracovat);
     if (!chyba)
         return std::nullopt;
     return SupplierHeaderFailure{chyba->text, poleZahlavi(chyba->pole)};

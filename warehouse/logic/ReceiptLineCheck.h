@@ -2,6 +2,7 @@
 
 #include "core/Money.h"
 #include "records/TSkladPrijem.h"
+#include "warehouse/logic/LineCheckQuestion.h"
 
 #include <QString>
 #include <functional>
@@ -38,17 +39,19 @@ struct ReceiptCheckFailure {
 };
 
 // The checks of a receipt header in order: the warehouse exists and the user
-// may receive into it, an unknown partner is kept only after the question
-// "Neznámé IČO", the movement code exists and is below 50, the date is good
+// may receive into it, an unknown partner is kept only when pokracovat
+// says so, the movement code exists and is below 50, the date is good
 // (kontrolaDatumu gives its message, empty when good), a typed order exists
 // (else chybaZakazky). Nothing when the header is good.
 std::optional<ReceiptCheckFailure> KontrolaHlavickyPrijmu(const ReceiptHeaderInput &vstup,
                                                          const std::function<QString()> &kontrolaDatumu,
-                                                         const QString &chybaZakazky);
+                                                         const QString &chybaZakazky,
+                                                         const LineCheckAnswer &pokracovat);
 
 // The checks before a line is saved, in order; the questions (an unknown
-// partner, the same item and account again) go through the messages
-// service. kontrolaDatumu checks the typed date and gives its message, empty
-// when the date is good. Nothing when the line may be saved.
+// partner, the same item and account again) go to pokracovat.
+// kontrolaDatumu checks the typed date and gives its message, empty when
+// the date is good. Nothing when the line may be saved.
 std::optional<ReceiptCheckFailure> KontrolaRadkuPrijmu(const ReceiptLineInput &vstup, const TSkladPrijemData &radky,
-                                                      const std::function<QString()> &kontrolaDatumu);
+                                                      const std::function<QString()> &kontrolaDatumu,
+                                                      const LineCheckAnswer &pokracovat);
