@@ -15,6 +15,7 @@
 #include "orders/ZAK/QZ_U_ZAK07.h"
 #include "orders/ZAK/QZ_U_ZAK08.h"
 #include "orders/ZAK/QZ_U_ZAK10.h"
+#include "orders/ZAK/ProgressWindow.h"
 
 #include <QApplication>
 
@@ -50,10 +51,10 @@ void RegistrujOrders()
         PolozkyZakazky &polozky = polozkyKopie();
         polozky.vol_Zakazka = zakazka;
         polozky.jenNeuctovane = !PolozkyZakazky::smiVidetUctovane();
-        polozky.NaplnTabulkuPolozek();
+        polozky.NaplnTabulkuPolozek(progressWindow());
     });
     VstupyOrders::Zakazky::ZapisPolozky.registruj(
-        [](int zakazka) { polozkyKopie().ZapisPolozek(zakazka, true); });
+        [](int zakazka) { polozkyKopie().ZapisPolozek(zakazka, true, progressWindow()); });
     VstupyOrders::Zakazky::HromadnaZmenaDph.registruj([] {
         TQZ_F_ZAK08 okno(QApplication::activeWindow());
         okno.ZmenaDphSpust();

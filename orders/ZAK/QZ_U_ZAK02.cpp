@@ -22,6 +22,7 @@
 #include "orders/ZAK/ChoiceActions.h"
 #include "orders/logic/DocumentationFolder.h"
 #include "orders/ZAK/OrderItemsModel.h"
+#include "orders/ZAK/ProgressWindow.h"
 #include "services/Meny.h"
 #include "services/Opravneni.h"
 
@@ -169,7 +170,7 @@ TQZ_F_ZAK02::TQZ_F_ZAK02(QWidget *parent) : QDialog(parent)
         const TPolozkaMD &r = Polozky.MD_Polozky.aktualniRadek();
         okno(r.CVYR, QString(), Polozky.vol_Zakazka, r.STREDISKO, r.UCET_ZASOB);
         try {
-            Polozky.NaplnTabulkuPolozek();
+            Polozky.NaplnTabulkuPolozek(progressWindow());
         } catch (const VelorError &chyba) {
             ukazChybuOperace(ChybaNacteni, chyba);
         }
@@ -197,7 +198,7 @@ TQZ_F_ZAK02::TQZ_F_ZAK02(QWidget *parent) : QDialog(parent)
             return;
         }
         try {
-            Polozky.NaplnTabulkuPolozek();
+            Polozky.NaplnTabulkuPolozek(progressWindow());
         } catch (const VelorError &chyba) {
             ukazChybuOperace(ChybaNacteni, chyba);
         }
@@ -400,7 +401,7 @@ bool TQZ_F_ZAK02::Priprav(const QString &funkce, int zakazka, const QString &naz
         const QString mena = ZnackaAktualniMeny();
         LabelProdejni->setText(QStringLiteral("Prodejní ") + mena);
         LabelVyrobni->setText(QStringLiteral("Výrobní ") + mena);
-        Polozky.NaplnTabulkuPolozek();
+        Polozky.NaplnTabulkuPolozek(progressWindow());
     } catch (const VelorError &chyba) {
         // A tree that did not load is not shown: saving it would lose the items.
         ukazChybuOperace(ChybaNacteni, chyba);
@@ -713,7 +714,7 @@ void TQZ_F_ZAK02::Uloz()
     if (!AUloz->isEnabled())
         return;
     try {
-        Polozky.UlozPolozky();
+        Polozky.UlozPolozky(progressWindow());
     } catch (const VelorError &chyba) {
         ukazChybuOperace(ChybaZapisu, chyba);
         return;

@@ -7,6 +7,7 @@
 #include "orders/VstupyOrders.h"
 #include "orders/logic/OrderItems.h"
 #include "orders/logic/PurchaseOrderDocument.h"
+#include "orders/ZAK/OrderDocumentPrint.h"
 #include "orders/ZAK/QZ_U_ZAK02.h"
 #include "orders/ZAK/QZ_U_ZAK06.h"
 #include "tests/frame/output/DocxFixture.h"
