@@ -1,5 +1,6 @@
 #include "orders/ZAK/OrderItemDetail.h"
 
+#include "core/Cisla.h"
 #include "core/Datumy.h"
 #include "core/Rounding.h"
 #include "db/QZ_U_DATA.h"
@@ -28,11 +29,6 @@ Money castkaNeboNula(long double hodnota)
     return Money::fromLongDouble(RoundTo(hodnota, DesetinyCastky));
 }
 } // namespace
-
-QString cisloBezFormatu(double hodnota)
-{
-    return QString::number(hodnota, 'g', 15).replace(u'.', u',');
-}
 
 TerminyPolozky terminyNovehoVyrobku(const QDate &zalozeni, const QDate &ukonceni, int obdobi,
                                     const QString &aktualniObdobi, const QDate &dnes)
@@ -121,7 +117,7 @@ SeznamKVyberu NakupyMaterialu(const QString &kod)
     while (dotaz.next())
         seznam.pridejRadek({dotaz.value(0).toString().trimmed(),
                             NumberMask::formatDate(dotaz.value(1).toDateTime().date()),
-                            cisloBezFormatu(dotaz.value(2).toDouble()),
+                            CzechNumberText::writeDecimal(dotaz.value(2).toDouble(), DesetinyMnozstvi),
                             NumberMask::format(Money::fromSql(dotaz.value(3)), MaskaNakupu),
                             NumberMask::format(Money::fromSql(dotaz.value(4)), MaskaNakupu),
                             QString::number(dotaz.value(5).toInt()), dotaz.value(6).toString().trimmed()});

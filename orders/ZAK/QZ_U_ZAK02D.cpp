@@ -18,6 +18,7 @@
 #include "masterdata/CEN/QZ_U_CEN01D.h"
 #include "orders/VstupyOrders.h"
 #include "orders/ZAK/OrderItemDetail.h"
+#include "orders/logic/PlainMoneyText.h"
 #include "orders/logic/OrderItems.h"
 #include "records/TCenik.h"
 #include "services/stock/SkladZbozi.h"
@@ -724,7 +725,7 @@ bool TQZ_F_ZAK02D::KontrolaVety()
             return chyba(QString::fromUtf8(kontroly.nazev), poleNazvu());
         if (druh == DruhZbozi && !ExistujeKodCiselniku(4, QString::number(EditUCET_ZASOB->asInteger())))
             return chyba(QStringLiteral("Zadejte platný kód účtu zásob!"), EditUCET_ZASOB);
-        if (!ExistujeKodCiselniku(2, cisloBezFormatu(EditDPH->number())))
+        if (!ExistujeKodCiselniku(2, CzechNumberText::writeDecimal(EditDPH->number(), 2)))
             return chyba(QStringLiteral("Zadejte platnou daň!"), EditDPH);
         if (druh != DruhSlevaCastkou && EditMNOZ->text().trimmed().isEmpty())
             return chyba(QStringLiteral("Zadejte množství!"), EditMNOZ);
@@ -860,7 +861,7 @@ void TQZ_F_ZAK02D::ZmenaCeny()
     const QString cena = EditCENA->text().trimmed();
     ZmenCenuVCeniku(kod(), EditCENA->value(), [&cena](Money kcVyrob) {
         const QString text = QStringLiteral("Přejete si nahradit výrobní (upravenou nákupní) cenu v ceníku: ") +
-                             cisloBezFormatu(kcVyrob.toDouble()) + QStringLiteral(" novou cenou: ") + cena +
+                             plainMoneyText(kcVyrob) + QStringLiteral(" novou cenou: ") + cena +
                              QStringLiteral("?");
         return ukazZpravu({QStringLiteral("Aktualizace ceny v ceníku"), text, QMessageBox::Question,
                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) == QMessageBox::Yes;
