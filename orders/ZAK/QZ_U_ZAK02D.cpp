@@ -16,7 +16,6 @@
 #include "frame/pickers/QZ_U_SYS20.h"
 #include "frame/pickers/VyberyZPrehledu.h"
 #include "masterdata/CEN/QZ_U_CEN01D.h"
-#include "orders/VstupyOrders.h"
 #include "orders/ZAK/OrderItemDetail.h"
 #include "orders/logic/PlainMoneyText.h"
 #include "orders/logic/OrderItems.h"
@@ -509,7 +508,7 @@ void TQZ_F_ZAK02D::NastavRezim()
     // A replacing component ends with its save; items imported meanwhile
     // would otherwise be taken for that save.
     AImportZeZakazky->setEnabled(Akce != AkceDetail && akce1.isEmpty() &&
-                                 VstupyOrders::Polozky::ImportZeZakazky.registrovan());
+                                 Okna.importZeZakazky);
     if (Akce == AkceDetail)
         ButtonZpet->setFocus();
     else if (nova)
@@ -882,13 +881,12 @@ void TQZ_F_ZAK02D::PrehledNakupu()
 
 void TQZ_F_ZAK02D::ImportZeZakazky()
 {
-    const auto &import = VstupyOrders::Polozky::ImportZeZakazky.funkce();
-    if (!AImportZeZakazky->isEnabled() || !import)
+    if (!AImportZeZakazky->isEnabled() || !Okna.importZeZakazky)
         return;
     PolozkyZakazky &polozky = *m_polozky;
     bool pridano = false;
     try {
-        pridano = import(polozky);
+        pridano = Okna.importZeZakazky(polozky);
     } catch (const VelorError &chyba) {
         ukazChybu(ChybaPolozky, chyba);
     }
