@@ -1,28 +1,7 @@
 #include "orders/ZAK/OfferPrintChoice.h"
 
-#include "db/QZ_U_DATA.h"
-#include "db/Sql.h"
-#include "db/Tabulky.h"
-
-#include <QSqlQuery>
-
 namespace
 {
-const QString DruhStandard = QStringLiteral("standard");
-
-QString templateColumn(OrderDocument dokument)
-{
-    switch (dokument) {
-    case OrderDocument::Offer:
-        return QStringLiteral("p5");
-    case OrderDocument::PurchaseOrder:
-        return QStringLiteral("p6");
-    case OrderDocument::ItemList:
-        return QStringLiteral("p4");
-    }
-    Q_UNREACHABLE();
-}
-
 // The pick list "Vyberte druh dokumentu" over the kinds; nullopt without a choice.
 std::optional<QString> askDocumentKind(const std::vector<OfferTemplate> &volby, const QString &jmenoFormu,
                                        const UkazSeznam &ukaz)
@@ -38,20 +17,6 @@ std::optional<QString> askDocumentKind(const std::vector<OfferTemplate> &volby, 
     return seznam.hodnota(radek, QStringLiteral("kod"));
 }
 } // namespace
-
-std::vector<OfferTemplate> orderDocumentTemplates(OrderDocument dokument)
-{
-    QSqlQuery dotaz = Sql::exec(TQZ_F_DATA::instance().Connection(),
-                                QStringLiteral("select kod, obsah, soubor from ") + Tab_cis15 +
-                                    QStringLiteral(" where p1 = ? and ") + templateColumn(dokument) +
-                                    QStringLiteral(" = ? order by id"),
-                                {QStringLiteral("X"), QStringLiteral("X")});
-    std::vector<OfferTemplate> sablony;
-    while (dotaz.next())
-        sablony.push_back({dotaz.value(0).toString().trimmed(), dotaz.value(1).toString().trimmed(),
-                           dotaz.value(2).toString().trimmed()});
-    return sablony;
-}
 
 std::optional<QString> chooseOfferKind(const std::vector<OfferTemplate> &sablony, bool dokumentyLzeTisknout,
                                        const QString &jmenoFormu, const UkazSeznam &ukaz)
@@ -72,9 +37,4 @@ std::optional<QString> chooseItemListKind(const std::vector<OfferTemplate> &sabl
         {DruhStandard + u'+', QStringLiteral("Standardní opis včetně cen"), QString()}};
     volby.insert(volby.end(), sablony.begin(), sablony.end());
     return askDocumentKind(volby, QStringLiteral("ZAK07"), ukaz);
-}
-
-bool isStandardKind(const QString &kod)
-{
-    return kod.left(8).toLower() == DruhStandard;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/pickers/SeznamKVyberu.h"
+#include "orders/logic/DocumentTemplates.h"
 
 #include <QString>
 #include <optional>
@@ -8,19 +9,6 @@
 
 // The choice of what the print of an order document makes: the report or a
 // document from one of its templates in the documents code list.
-
-struct OfferTemplate {
-    QString kod;
-    QString obsah;
-    QString soubor; // the template file in the documents folder
-};
-
-// The documents whose templates the code list holds: P1 "X" and the kind's
-// own column "X" (P5 offer, P6 purchase order, P4 item list).
-enum class OrderDocument { Offer, PurchaseOrder, ItemList };
-
-// The templates of the document in table order. Throws VelorError.
-std::vector<OfferTemplate> orderDocumentTemplates(OrderDocument dokument);
 
 // The kind of the print: "standard" without templates; the one template
 // without a question when documents can be printed; otherwise the pick
@@ -33,7 +21,3 @@ std::optional<QString> chooseOfferKind(const std::vector<OfferTemplate> &sablony
 // The item list always asks: "standard" (without prices), "standard+" (with
 // prices), then the item-list templates. nullopt without a choice.
 std::optional<QString> chooseItemListKind(const std::vector<OfferTemplate> &sablony, const UkazSeznam &ukaz);
-
-// Whether a kind prints the report: its first eight characters, in lower
-// case, are "standard".
-bool isStandardKind(const QString &kod);

@@ -1,5 +1,6 @@
 #include "orders/ZAK/OrderItemDetail.h"
 
+#include "core/Cisla.h"
 #include "core/Datumy.h"
 #include "db/QZ_U_DATA.h"
 #include "db/RowLock.h"
@@ -17,11 +18,6 @@ namespace
 const QDate BezUkonceni(9999, 12, 31);
 const QString MaskaNakupu = QStringLiteral("### ### ##0.00");
 } // namespace
-
-QString cisloBezFormatu(double hodnota)
-{
-    return QString::number(hodnota, 'g', 15).replace(u'.', u',');
-}
 
 TerminyPolozky terminyNovehoVyrobku(const QDate &zalozeni, const QDate &ukonceni, int obdobi,
                                     const QString &aktualniObdobi, const QDate &dnes)
@@ -98,7 +94,7 @@ SeznamKVyberu NakupyMaterialu(const QString &kod)
     while (dotaz.next())
         seznam.pridejRadek({dotaz.value(0).toString().trimmed(),
                             NumberMask::formatDate(dotaz.value(1).toDateTime().date()),
-                            cisloBezFormatu(dotaz.value(2).toDouble()),
+                            CzechNumberText::writeDecimal(dotaz.value(2).toDouble(), DesetinyMnozstvi),
                             NumberMask::format(Money::fromSql(dotaz.value(3)), MaskaNakupu),
                             NumberMask::format(Money::fromSql(dotaz.value(4)), MaskaNakupu),
                             QString::number(dotaz.value(5).toInt()), dotaz.value(6).toString().trimmed()});

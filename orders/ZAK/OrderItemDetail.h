@@ -25,10 +25,6 @@ struct TerminyPolozky {
 TerminyPolozky terminyNovehoVyrobku(const QDate &zalozeni, const QDate &ukonceni, int obdobi,
                                     const QString &aktualniObdobi, const QDate &dnes);
 
-// A number as plain text with the decimal comma and no more decimals than
-// it has ("12,5"), as the VAT code list and the item's messages write it.
-QString cisloBezFormatu(double hodnota);
-
 // The period "YYYYMM" of a date.
 int obdobiData(const QDate &datum);
 

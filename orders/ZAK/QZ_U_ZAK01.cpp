@@ -329,17 +329,17 @@ void TQZ_F_ZAK01::NastavTlacitka()
     AZrusitVyber->setEnabled(hledani);
     MMTrideni->setEnabled(radky);
     ZabezpeceniPrehledu(*DBGridSeznam, ANastaveniPrehledu);
-    AKopie->setEnabled(radky && nova && Z::NaplnPolozky.registrovan() && Z::ZapisPolozky.registrovan());
-    AUpravaPolozek->setEnabled(radky && oprava && Z::Polozky.registrovan());
-    APolozky->setEnabled(radky && Z::Polozky.registrovan());
+    AKopie->setEnabled(radky && nova && Okna.naplnPolozky && Okna.zapisPolozky);
+    AUpravaPolozek->setEnabled(radky && oprava && Okna.polozky);
+    APolozky->setEnabled(radky && Okna.polozky);
     ADodaciListy->setEnabled(radky && Z::DodaciListy.registrovan());
     APoznamka->setEnabled(radky);
     AProtokoly->setEnabled(radky && Z::Protokoly.registrovan());
-    ANabidka->setEnabled(radky && Z::Nabidka.registrovan());
+    ANabidka->setEnabled(radky && Okna.nabidka);
     ADokumentace->setEnabled(radky);
     AAktualizaceNak->setEnabled(radky);
     AAktualizaceVyr->setEnabled(radky);
-    AHromZmenaDph->setEnabled(radky && Z::HromadnaZmenaDph.registrovan());
+    AHromZmenaDph->setEnabled(radky && Okna.hromadnaZmenaDph);
 }
 
 void TQZ_F_ZAK01::NastavPozici()
@@ -419,7 +419,7 @@ void TQZ_F_ZAK01::ProvedAkci(TTypAkce akce)
         case AkceCopy:
             if (!AKopie->isEnabled())
                 return;
-            VstupyOrders::Zakazky::NaplnPolozky.funkce()(Klic.zakazka);
+            Okna.naplnPolozky(Klic.zakazka);
             navrat = ukazDetail(akce);
             break;
         case AkceUpdate:
@@ -453,14 +453,13 @@ void TQZ_F_ZAK01::ProvedAkci(TTypAkce akce)
 
 int TQZ_F_ZAK01::upravaPolozek()
 {
-    const auto &strom = VstupyOrders::Zakazky::Polozky.funkce();
-    if (!strom || !AUpravaPolozek->isEnabled())
+    if (!Okna.polozky || !AUpravaPolozek->isEnabled())
         return 0;
     if (!zamkni(Klic.id)) {
         StandardniZprava(QStringLiteral("ZamcenaVeta"));
         return 0;
     }
-    return strom(QStringLiteral("ZMENA"), Klic.zakazka, Klic.nazev);
+    return Okna.polozky(QStringLiteral("ZMENA"), Klic.zakazka, Klic.nazev);
 }
 
 int TQZ_F_ZAK01::vymazZakazku()
@@ -488,10 +487,9 @@ int TQZ_F_ZAK01::vymazZakazku()
 
 void TQZ_F_ZAK01::Polozky()
 {
-    const auto &strom = VstupyOrders::Zakazky::Polozky.funkce();
-    if (!strom || model().rowCount() == 0)
+    if (!Okna.polozky || model().rowCount() == 0)
         return;
-    strom(QStringLiteral("PROHLIZENI"), Klic.zakazka, Klic.nazev);
+    Okna.polozky(QStringLiteral("PROHLIZENI"), Klic.zakazka, Klic.nazev);
     NactiSeznam();
 }
 
@@ -527,7 +525,8 @@ void TQZ_F_ZAK01::Nabidka()
 {
     if (model().rowCount() == 0)
         return;
-    otevri(VstupyOrders::Zakazky::Nabidka, Klic.zakazka);
+    if (Okna.nabidka)
+        Okna.nabidka(Klic.zakazka);
     NactiSeznam();
 }
 
@@ -576,8 +575,8 @@ void TQZ_F_ZAK01::HromadnaZmenaDph()
         StandardniZprava(QStringLiteral("ZakazVstupu"));
         return;
     }
-    if (const auto &okno = VstupyOrders::Zakazky::HromadnaZmenaDph.funkce()) {
-        okno();
+    if (Okna.hromadnaZmenaDph) {
+        Okna.hromadnaZmenaDph();
         NactiSeznam();
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "orders/ZAK/OrderListWindows.h"
 #include "db/RowLock.h"
 #include "frame/pattern/SeznamOkno.h"
 #include "orders/ZAK/OrderListQuery.h"
@@ -44,6 +45,7 @@ public:
     // The current order; the header reads the row to show from it and
     // writes the saved row's id into it.
     TZakazkyKlic Klic;
+    OrderListWindows Okna = OrderListWindows::real();
     OrderSort Trideni = OrderSort::Number;
     OrderFrequency Frekvence = OrderFrequency::All;
     OrderInvoicing Filtr = OrderInvoicing::All;

@@ -14,7 +14,6 @@
 #include "frame/messages/Zpravy.h"
 #include "frame/pickers/VyberyZPrehledu.h"
 #include "masterdata/ADR/DiscountGroup.h"
-#include "orders/VstupyOrders.h"
 #include "orders/logic/OrderHeaderSave.h"
 #include "orders/ZAK/QZ_U_ZAK01.h"
 
@@ -355,7 +354,7 @@ TZakazky TQZ_F_ZAK01D::vetaZEditoru() const
 bool TQZ_F_ZAK01D::zapisVetu()
 {
     TZakazky veta = vetaZEditoru();
-    const auto &zapisPolozek = VstupyOrders::Zakazky::ZapisPolozky.funkce();
+    const auto &zapisPolozek = seznam().Okna.zapisPolozky;
     const bool navrzene = novaZakazka() && veta.zakazka == m_navrzeneCislo;
     if (UlozZakazku(veta, Akce, navrzene, zapisPolozek) == UlozeniZakazky::CisloObsazeno)
         return chyba(QStringLiteral("Zadaná zakázka již existuje!"), EditZAKAZKA);

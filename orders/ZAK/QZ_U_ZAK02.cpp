@@ -18,10 +18,11 @@
 #include "frame/pickers/VyberyZPrehledu.h"
 #include "frame/settings/NastaveniOken.h"
 #include "frame/settings/QZ_U_SYS02.h"
-#include "orders/VstupyOrders.h"
 #include "orders/ZAK/ChoiceActions.h"
 #include "orders/logic/DocumentationFolder.h"
+#include "orders/logic/ItemMarking.h"
 #include "orders/ZAK/OrderItemsModel.h"
+#include "orders/ZAK/ProgressWindow.h"
 #include "services/Meny.h"
 #include "services/Opravneni.h"
 
@@ -47,7 +48,6 @@ const QString ChybaNacteni = QStringLiteral("ERR4638");
 const QString ChybaZapisu = QStringLiteral("ERR4664");
 const QString Oznacene = QStringLiteral("Nejsou označeny žádné položky!");
 
-namespace P = VstupyOrders::Polozky;
 
 QPushButton *tlacitko(const QString &text, QAction *akce, QWidget *okno)
 {
@@ -138,66 +138,65 @@ TQZ_F_ZAK02::TQZ_F_ZAK02(QWidget *parent) : QDialog(parent)
             [this] { ProvedAkci(prevzetiPovoleno() ? AkceSpecial : AkceUpdate); });
     connect(AZruseni, &QAction::triggered, this, [this] { ProvedAkci(AkceDelete); });
     connect(APrepocitani, &QAction::triggered, this, &TQZ_F_ZAK02::Prepocitani);
-    const auto naOznacenych = [this](const Vstup<void(PolozkyZakazky &)> &vstup, bool obnovit) {
+    const auto naOznacenych = [this](std::function<void(PolozkyZakazky &)> ItemTreeWindows::*okno, bool obnovit) {
         StatusBar->SkryjChybu();
         if (!Polozky.Klic.ExistujiOznacenePolozky(Polozky.MD_Polozky)) {
             StatusBar->ZobrazChybu(Oznacene);
             return;
         }
-        if (const auto &okno = vstup.funkce())
-            okno(Polozky);
+        if (Okna.*okno)
+            (Okna.*okno)(Polozky);
         if (obnovit)
             ProvedSQLs();
     };
-    connect(AKopie, &QAction::triggered, this, [naOznacenych] { naOznacenych(P::Kopie, false); });
-    connect(AObjednavka, &QAction::triggered, this, [naOznacenych] { naOznacenych(P::Objednavka, true); });
-    connect(AOpis, &QAction::triggered, this, [naOznacenych] { naOznacenych(P::OpisPolozek, true); });
-    const auto importuj = [this](const Vstup<bool(PolozkyZakazky &)> &vstup) {
-        if (const auto &okno = vstup.funkce())
-            poAkciPolozek(okno(Polozky));
+    connect(AKopie, &QAction::triggered, this, [naOznacenych] { naOznacenych(&ItemTreeWindows::kopie, false); });
+    connect(AObjednavka, &QAction::triggered, this,
+            [naOznacenych] { naOznacenych(&ItemTreeWindows::objednavka, true); });
+    connect(AOpis, &QAction::triggered, this, [naOznacenych] { naOznacenych(&ItemTreeWindows::opisPolozek, true); });
+    const auto importuj = [this](std::function<bool(PolozkyZakazky &)> ItemTreeWindows::*okno) {
+        if (Okna.*okno)
+            poAkciPolozek((Okna.*okno)(Polozky));
     };
-    connect(AImportZeZakazky, &QAction::triggered, this, [importuj] { importuj(P::ImportZeZakazky); });
-    connect(AImportZeSouboru, &QAction::triggered, this, [importuj] { importuj(P::ImportZeSouboru); });
+    connect(AImportZeZakazky, &QAction::triggered, this, [importuj] { importuj(&ItemTreeWindows::importZeZakazky); });
+    connect(AImportZeSouboru, &QAction::triggered, this, [importuj] { importuj(&ItemTreeWindows::importZeSouboru); });
     connect(AExport, &QAction::triggered, this, [this] {
-        if (const auto &okno = P::ExportDoSouboru.funkce())
-            okno(Polozky);
+        if (Okna.exportDoSouboru)
+            Okna.exportDoSouboru(Polozky);
     });
     connect(ANahrada, &QAction::triggered, this, [this] {
-        const auto &okno = P::Nahrada.funkce();
-        if (!okno || Polozky.zobrazene().empty())
+        if (!Okna.nahrada || Polozky.zobrazene().empty())
             return;
         const TPolozkaMD &r = Polozky.MD_Polozky.aktualniRadek();
-        okno(r.CVYR, QString(), Polozky.vol_Zakazka, r.STREDISKO, r.UCET_ZASOB);
+        Okna.nahrada(r.CVYR, QString(), Polozky.vol_Zakazka, r.STREDISKO, r.UCET_ZASOB);
         try {
-            Polozky.NaplnTabulkuPolozek();
+            Polozky.NaplnTabulkuPolozek(progressWindow());
         } catch (const VelorError &chyba) {
             ukazChybuOperace(ChybaNacteni, chyba);
         }
         ProvedSQLs();
     });
-    const auto oznac = [this](const Vstup<void(PolozkyZakazky &)> &vstup) {
-        if (const auto &okno = vstup.funkce()) {
-            okno(Polozky);
-            ProvedSQLs();
-        }
+    const auto oznac = [this](void (*oznaceni)(PolozkyZakazky &)) {
+        oznaceni(Polozky);
+        ProvedSQLs();
     };
-    connect(AOznacit, &QAction::triggered, this, [oznac] { oznac(P::Oznacit); });
-    connect(AOznacitVyrobek, &QAction::triggered, this, [oznac] { oznac(P::OznacitVyrobek); });
-    connect(AOznacitVse, &QAction::triggered, this, [oznac] { oznac(P::OznacitVse); });
-    connect(AOznaceniZrusit, &QAction::triggered, this, [oznac] { oznac(P::ZrusitOznaceni); });
+    connect(AOznacit, &QAction::triggered, this, [oznac] { oznac([](PolozkyZakazky &p) { OznacPolozku(p, false); }); });
+    connect(AOznacitVyrobek, &QAction::triggered, this,
+            [oznac] { oznac([](PolozkyZakazky &p) { OznacPolozku(p, true); }); });
+    connect(AOznacitVse, &QAction::triggered, this, [oznac] { oznac(OznacVse); });
+    connect(AOznaceniZrusit, &QAction::triggered, this, [oznac] { oznac(ZrusOznaceniVse); });
     connect(APrevzeti, &QAction::triggered, this, [this] {
         StatusBar->SkryjChybu();
         if (!Polozky.Klic.ExistujiOznacenePolozky(Polozky.MD_Polozky)) {
             StatusBar->ZobrazChybu(Oznacene);
             return;
         }
-        const auto &okno = P::PrevzetiDoFaktury.funkce();
-        if (!okno || !okno(Polozky)) {
+        const auto &faktura = VstupyFrame::Fakturace::FakturaZeZakazky.funkce();
+        if (!faktura || !faktura(Polozky.vol_Zakazka, Polozky.MD_Polozky)) {
             DBGridPolozky->setFocus();
             return;
         }
         try {
-            Polozky.NaplnTabulkuPolozek();
+            Polozky.NaplnTabulkuPolozek(progressWindow());
         } catch (const VelorError &chyba) {
             ukazChybuOperace(ChybaNacteni, chyba);
         }
@@ -400,7 +399,7 @@ bool TQZ_F_ZAK02::Priprav(const QString &funkce, int zakazka, const QString &naz
         const QString mena = ZnackaAktualniMeny();
         LabelProdejni->setText(QStringLiteral("Prodejní ") + mena);
         LabelVyrobni->setText(QStringLiteral("Výrobní ") + mena);
-        Polozky.NaplnTabulkuPolozek();
+        Polozky.NaplnTabulkuPolozek(progressWindow());
     } catch (const VelorError &chyba) {
         // A tree that did not load is not shown: saving it would lose the items.
         ukazChybuOperace(ChybaNacteni, chyba);
@@ -539,29 +538,28 @@ void TQZ_F_ZAK02::NastavAkce()
     MMTrideni->setEnabled(radky);
     PanelHledani->setEnabled(radky);
     ButtonNastav->setEnabled(radky);
-    ADetail->setEnabled(radky && P::Detail.registrovan());
+    ADetail->setEnabled(radky && Okna.detail);
     AUloz->setEnabled(zmena && (nova || oprava));
     ButtonUloz->setEnabled(AUloz->isEnabled());
-    ANova->setEnabled(zmena && nova && P::Detail.registrovan());
-    AImportZeZakazky->setEnabled(zmena && nova && P::ImportZeZakazky.registrovan());
-    AImportZeSouboru->setEnabled(zmena && nova && P::ImportZeSouboru.registrovan());
-    ANovaKomponenta->setEnabled(zmena && radky && nova && P::Detail.registrovan());
-    AOprava->setEnabled(((zmena && radky && oprava) || prevzeti) && P::Detail.registrovan());
+    ANova->setEnabled(zmena && nova && Okna.detail);
+    AImportZeZakazky->setEnabled(zmena && nova && Okna.importZeZakazky);
+    AImportZeSouboru->setEnabled(zmena && nova && Okna.importZeSouboru);
+    ANovaKomponenta->setEnabled(zmena && radky && nova && Okna.detail);
+    AOprava->setEnabled(((zmena && radky && oprava) || prevzeti) && Okna.detail);
     APrepocitani->setEnabled(zmena && radky && oprava);
     AZruseni->setEnabled(zmena && radky && zruseni);
-    AKopie->setEnabled(prevzeti && P::Kopie.registrovan());
-    APrevzeti->setEnabled(prevzeti && P::PrevzetiDoFaktury.registrovan() &&
-                          VstupyFrame::Fakturace::FakturaZeZakazky.registrovan());
-    AObjednavka->setEnabled(prevzeti && P::Objednavka.registrovan());
-    AOznacitVse->setEnabled(prevzeti && P::OznacitVse.registrovan());
-    AOznaceniZrusit->setEnabled(prevzeti && P::ZrusitOznaceni.registrovan());
-    AOznacit->setEnabled(prevzeti && P::Oznacit.registrovan());
-    AOznacitVyrobek->setEnabled(prevzeti && P::OznacitVyrobek.registrovan());
-    ANahrada->setEnabled(prevzeti && P::Nahrada.registrovan());
+    AKopie->setEnabled(prevzeti && Okna.kopie);
+    APrevzeti->setEnabled(prevzeti && VstupyFrame::Fakturace::FakturaZeZakazky.registrovan());
+    AObjednavka->setEnabled(prevzeti && Okna.objednavka);
+    AOznacitVse->setEnabled(prevzeti);
+    AOznaceniZrusit->setEnabled(prevzeti);
+    AOznacit->setEnabled(prevzeti);
+    AOznacitVyrobek->setEnabled(prevzeti);
+    ANahrada->setEnabled(prevzeti && Okna.nahrada);
     // Never switched off by the mode: only a missing window disables them.
     ANovaSoucastka->setEnabled(true);
-    AOpis->setEnabled(P::OpisPolozek.registrovan());
-    AExport->setEnabled(P::ExportDoSouboru.registrovan());
+    AOpis->setEnabled(static_cast<bool>(Okna.opisPolozek));
+    AExport->setEnabled(static_cast<bool>(Okna.exportDoSouboru));
     ZabezpeceniPrehledu(*DBGridPolozky, ANastaveniPrehledu);
 }
 
@@ -656,10 +654,9 @@ void TQZ_F_ZAK02::ProvedAkci(TTypAkce akce)
             Polozky.Klic.Nacti(Polozky.MD_Polozky);
             navrat = 1;
         } else {
-            const auto &detail = P::Detail.funkce();
-            if (!detail)
+            if (!Okna.detail)
                 return;
-            navrat = detail(akce, akce1, Polozky);
+            navrat = Okna.detail(akce, akce1, Polozky);
             if (navrat == 1 && akce1 == QLatin1String("vymenakomponenty"))
                 Polozky.VymenKomponentu(drzeny.poradi_p, drzeny.poradi_k);
         }
@@ -713,7 +710,7 @@ void TQZ_F_ZAK02::Uloz()
     if (!AUloz->isEnabled())
         return;
     try {
-        Polozky.UlozPolozky();
+        Polozky.UlozPolozky(progressWindow());
     } catch (const VelorError &chyba) {
         ukazChybuOperace(ChybaZapisu, chyba);
         return;

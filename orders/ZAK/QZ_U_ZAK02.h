@@ -1,5 +1,6 @@
 #pragma once
 
+#include "orders/ZAK/ItemTreeWindows.h"
 #include "orders/logic/OrderItems.h"
 #include "records/QZ_U_DATA_Typy.h"
 
@@ -60,6 +61,7 @@ public:
     void Dokumentace();
 
     PolozkyZakazky Polozky;
+    ItemTreeWindows Okna = ItemTreeWindows::real();
     QString vol_Funkce;
     bool Zmena = false;
     int Navrat = 0;

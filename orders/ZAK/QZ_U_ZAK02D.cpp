@@ -16,8 +16,8 @@
 #include "frame/pickers/QZ_U_SYS20.h"
 #include "frame/pickers/VyberyZPrehledu.h"
 #include "masterdata/CEN/QZ_U_CEN01D.h"
-#include "orders/VstupyOrders.h"
 #include "orders/ZAK/OrderItemDetail.h"
+#include "orders/logic/PlainMoneyText.h"
 #include "orders/logic/OrderItems.h"
 #include "records/TCenik.h"
 #include "services/DocumentLine.h"
@@ -509,7 +509,7 @@ void TQZ_F_ZAK02D::NastavRezim()
     // A replacing component ends with its save; items imported meanwhile
     // would otherwise be taken for that save.
     AImportZeZakazky->setEnabled(Akce != AkceDetail && akce1.isEmpty() &&
-                                 VstupyOrders::Polozky::ImportZeZakazky.registrovan());
+                                 Okna.importZeZakazky);
     if (Akce == AkceDetail)
         ButtonZpet->setFocus();
     else if (nova)
@@ -725,7 +725,7 @@ bool TQZ_F_ZAK02D::KontrolaVety()
             return chyba(QString::fromUtf8(kontroly.nazev), poleNazvu());
         if (druh == DruhZbozi && !ExistujeKodCiselniku(4, QString::number(EditUCET_ZASOB->asInteger())))
             return chyba(QStringLiteral("Zadejte platný kód účtu zásob!"), EditUCET_ZASOB);
-        if (!ExistujeKodCiselniku(2, cisloBezFormatu(EditDPH->number())))
+        if (!ExistujeKodCiselniku(2, CzechNumberText::writeDecimal(EditDPH->number(), 2)))
             return chyba(QStringLiteral("Zadejte platnou daň!"), EditDPH);
         if (druh != DruhSlevaCastkou && EditMNOZ->text().trimmed().isEmpty())
             return chyba(QStringLiteral("Zadejte množství!"), EditMNOZ);
@@ -861,7 +861,7 @@ void TQZ_F_ZAK02D::ZmenaCeny()
     const QString cena = EditCENA->text().trimmed();
     ZmenCenuVCeniku(kod(), EditCENA->value(), [&cena](Money kcVyrob) {
         const QString text = QStringLiteral("Přejete si nahradit výrobní (upravenou nákupní) cenu v ceníku: ") +
-                             cisloBezFormatu(kcVyrob.toDouble()) + QStringLiteral(" novou cenou: ") + cena +
+                             plainMoneyText(kcVyrob) + QStringLiteral(" novou cenou: ") + cena +
                              QStringLiteral("?");
         return ukazZpravu({QStringLiteral("Aktualizace ceny v ceníku"), text, QMessageBox::Question,
                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) == QMessageBox::Yes;
@@ -882,13 +882,12 @@ void TQZ_F_ZAK02D::PrehledNakupu()
 
 void TQZ_F_ZAK02D::ImportZeZakazky()
 {
-    const auto &import = VstupyOrders::Polozky::ImportZeZakazky.funkce();
-    if (!AImportZeZakazky->isEnabled() || !import)
+    if (!AImportZeZakazky->isEnabled() || !Okna.importZeZakazky)
         return;
     PolozkyZakazky &polozky = *m_polozky;
     bool pridano = false;
     try {
-        pridano = import(polozky);
+        pridano = Okna.importZeZakazky(polozky);
     } catch (const VelorError &chyba) {
         ukazChybu(ChybaPolozky, chyba);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "orders/ZAK/ItemTreeWindows.h"
 #include "frame/pattern/DetailOkno.h"
 #include "records/TPolozkyMD.h"
 
@@ -35,6 +36,8 @@ public:
     int PolozkaSpust(TTypAkce akce, const QString &akce1, PolozkyZakazky &polozky);
     // Takes the tree, the action and akce1 without showing the window.
     void Nastav(TTypAkce akce, const QString &akce1, PolozkyZakazky &polozky);
+
+    ItemDetailWindows Okna = ItemDetailWindows::real();
 
     // Fills the fields and sets their states; a failed read is told in the
     // error box and the window is not shown.

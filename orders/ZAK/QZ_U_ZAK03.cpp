@@ -8,6 +8,7 @@
 #include "frame/pickers/VyberyZPrehledu.h"
 #include "orders/logic/ItemCopy.h"
 #include "orders/logic/OrderItems.h"
+#include "orders/ZAK/ProgressWindow.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -110,7 +111,7 @@ void TQZ_F_ZAK03::Kopie()
 bool TQZ_F_ZAK03::ProvedKopii(const PolozkyZakazky &zdroj)
 {
     try {
-        KopirujPolozky(zdroj, EditZAKAZKA->text().trimmed().toInt());
+        KopirujPolozky(zdroj, EditZAKAZKA->text().trimmed().toInt(), progressWindow());
     } catch (const VelorError &chyba) {
         ukazChybuOperace(ChybaKopie, chyba);
         return false;

@@ -14,11 +14,12 @@
 #include "frame/pattern/ColumnTableModel.h"
 #include "frame/pickers/QZ_U_SYS20.h"
 #include "frame/settings/NastaveniOken.h"
-#include "orders/logic/OfferDocument.h"
+#include "orders/ZAK/OrderDocumentPrint.h"
 #include "orders/ZAK/OfferPrintChoice.h"
 #include "orders/ZAK/OfferReport.h"
 #include "orders/logic/OfferSource.h"
 #include "orders/logic/OrderItems.h"
+#include "orders/ZAK/ProgressWindow.h"
 #include "services/Meny.h"
 
 #include <QAction>
@@ -129,7 +130,7 @@ void TQZ_F_ZAK05::Priprav(int cislo)
         PolozkyZakazky strom;
         strom.vol_Zakazka = zakazka;
         strom.jenNeuctovane = !PolozkyZakazky::smiVidetUctovane();
-        strom.NaplnTabulkuPolozek();
+        strom.NaplnTabulkuPolozek(progressWindow());
         // Only the items the user may see: without the right to charged
         // items, those not charged.
         for (const TPolozkaMD &p : strom.MD_Polozky.radky)

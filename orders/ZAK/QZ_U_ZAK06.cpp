@@ -14,8 +14,9 @@
 #include "frame/settings/NastaveniOken.h"
 #include "orders/ZAK/OfferPrintChoice.h"
 #include "orders/logic/OrderItems.h"
-#include "orders/logic/PurchaseOrderDocument.h"
+#include "orders/ZAK/OrderDocumentPrint.h"
 #include "orders/ZAK/PurchaseOrderReport.h"
+#include "orders/ZAK/ProgressWindow.h"
 
 #include <QAction>
 #include <QFormLayout>
@@ -91,7 +92,7 @@ void TQZ_F_ZAK06::Priprav(const PolozkyZakazky &zdroj)
     zakazka = zdroj.vol_Zakazka;
     nazev = zdroj.vol_Nazev.trimmed();
     try {
-        MemoryData = purchaseOrderLines(zdroj.MD_Polozky.radky);
+        MemoryData = purchaseOrderLines(zdroj.MD_Polozky.radky, progressWindow());
     } catch (const VelorError &chyba) {
         MemoryData.clear();
         ukazChybuOperace(ChybaObjednavky, chyba);

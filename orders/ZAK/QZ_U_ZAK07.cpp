@@ -9,11 +9,12 @@
 #include "output/Word.h"
 #include "output/XlsxTemplate.h"
 #include "frame/pickers/QZ_U_SYS20.h"
-#include "orders/ZAK/ItemListDocument.h"
+#include "orders/ZAK/OrderDocumentPrint.h"
 #include "orders/ZAK/ItemListReport.h"
-#include "orders/ZAK/ItemListWorkbook.h"
+#include "orders/logic/ItemListWorkbook.h"
 #include "orders/ZAK/OfferPrintChoice.h"
 #include "orders/logic/OrderItems.h"
+#include "orders/ZAK/ProgressWindow.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -49,7 +50,7 @@ void TQZ_F_ZAK07::OpisSpust(int zakazka, const PolozkyZakazky &zdroj)
         return;
     QString nazev;
     try {
-        MD_Pol = itemList(zdroj.MD_Polozky.radky);
+        MD_Pol = itemList(zdroj.MD_Polozky.radky, progressWindow());
         const std::optional<QString> druh =
             chooseItemListKind(orderDocumentTemplates(OrderDocument::ItemList), ukazSeznam);
         if (!druh)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/pickers/SeznamKVyberu.h"
-#include "orders/ZAK/ItemListRows.h"
+#include "orders/logic/ItemListRows.h"
 
 #include <QString>
 #include <functional>

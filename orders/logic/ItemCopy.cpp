@@ -7,8 +7,6 @@
 #include "db/Sql.h"
 #include "db/Tabulky.h"
 #include "db/Vyhledavani.h"
-#include "frame/messages/ProgressScope.h"
-#include "frame/messages/QZ_U_SYS00.h"
 #include "orders/logic/OrderItems.h"
 #include "records/TPolozkyDB.h"
 #include "records/TZakazky.h"
@@ -70,7 +68,7 @@ QString KontrolaCiloveZakazky(const QString &cil, int zdroj)
     return {};
 }
 
-void KopirujPolozky(const PolozkyZakazky &polozky, int cil)
+void KopirujPolozky(const PolozkyZakazky &polozky, int cil, const RowProgress &progress)
 {
     const QSqlDatabase db = TQZ_F_DATA::instance().Connection();
     const QVariant idCile =
@@ -92,7 +90,8 @@ void KopirujPolozky(const PolozkyZakazky &polozky, int cil)
     });
 
     Transakce transakce;
-    const ProgressScope prubeh(QStringLiteral("Probíhá kopie položek ..."), std::ssize(polozky.MD_Polozky.radky), 1);
+    const RowProgressScope prubeh(progress, QStringLiteral("Probíhá kopie položek ..."),
+                                 std::ssize(polozky.MD_Polozky.radky), 1);
     // The quantity factor of each source product: its quantity in memory
     // over the stored one.
     std::map<int, std::pair<double, double>> mnozstviVyrobku;
@@ -134,7 +133,7 @@ void KopirujPolozky(const PolozkyZakazky &polozky, int cil)
         radek.polozka = n;
         radek.komponenta = r->TYP.isEmpty() ? 0 : k;
         nove.push_back(std::move(radek));
-        PrubehPosun();
+        prubeh.step();
     }
     if (!nove.empty())
         TPolozkyDB::VlozNove(nove, AkceNew);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "orders/logic/RowProgress.h"
+
 #include <QString>
 
 class PolozkyZakazky;
@@ -20,5 +22,5 @@ QString KontrolaCiloveZakazky(const QString &cil, int zdroj);
 // target's KC_SKLAD and KC_PRODEJ are recomputed over its requested
 // products. The target order row is locked first (held elsewhere:
 // ChybaZamceneVety, nothing written); all of it in one transaction, behind
-// the progress window. Throws VelorError.
-void KopirujPolozky(const PolozkyZakazky &polozky, int cil);
+// the progress report, one step per row copied. Throws VelorError.
+void KopirujPolozky(const PolozkyZakazky &polozky, int cil, const RowProgress &progress = {});

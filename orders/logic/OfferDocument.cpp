@@ -2,12 +2,10 @@
 
 #include "core/Datumy.h"
 #include "db/Parametry.h"
-#include "frame/messages/QZ_U_SYS00.h"
 #include "core/NumberMask.h"
 #include "output/RecapText.h"
 #include "output/WordTableRows.h"
 #include "output/WordTemplateFill.h"
-#include "frame/output/WordTemplatePrint.h"
 #include "orders/logic/OrderFileName.h"
 #include "services/DocumentPlaceholders.h"
 
@@ -76,38 +74,39 @@ TPoleSoubNahrady offerDocumentPlaceholders(const OfferSource &zdroj)
     return hodnoty;
 }
 
-void fillOfferDocument(const OfferSource &zdroj, const TPoleSoubNahrady &hodnoty)
+int offerDocumentSteps(const OfferSource &zdroj)
 {
+    return static_cast<int>(zdroj.polozky.size() + zdroj.rekap.radky.size()) + PocetZastupcu;
+}
+
+QString offerDocumentFileName(const OfferSource &zdroj, const QString &sablona)
+{
+    return offerDocumentFileName(HodnotaParametru(QStringLiteral("MASKA_SOUB_NAB")), zdroj.zakazka, zdroj.nazev,
+                                 sablona);
+}
+
+void fillOfferDocument(const OfferSource &zdroj, const TPoleSoubNahrady &hodnoty, const std::function<void()> &krok)
+{
+    const auto posun = [&krok] {
+        if (krok)
+            krok();
+    };
     replaceAll(documentPlaceholder(QStringLiteral("ZAKAZKA")), QString::number(zdroj.zakazka), true);
     for (const TSoubNahrady &hodnota : hodnoty) {
         replaceAll(hodnota.Text, hodnota.Nahrada, true);
-        PrubehPosun();
+        posun();
     }
     std::vector<QStringList> polozky;
     for (const TPolozkaMD *p : offerLines(zdroj))
         polozky.push_back(hodnotyRadkuNabidky(*p));
     fillTableRowPerEntry(SloupcePolozekNabidky, polozky);
     for (size_t i = 0; i < zdroj.polozky.size(); ++i)
-        PrubehPosun();
+        posun();
     std::vector<QStringList> rekapitulace;
     for (const RecapRow *r : offerRecapRows(zdroj)) {
         rekapitulace.push_back({r->SL1, r->SL2, r->SL3, r->SL4});
-        PrubehPosun();
+        posun();
     }
     fillTableRowPerEntry(SloupceRekapitulaceNabidky, rekapitulace);
     restorePlaceholderMarks();
-}
-
-bool TiskNabidkyDoDokumentu(const OfferSource &zdroj, const QString &kod, const QString &tiskarna)
-{
-    return TiskDokumentuZeSablony(
-        kod,
-        [&zdroj](const QString &sablona) {
-            return offerDocumentFileName(HodnotaParametru(QStringLiteral("MASKA_SOUB_NAB")), zdroj.zakazka,
-                                         zdroj.nazev, sablona);
-        },
-        QStringLiteral("Probíhá tisk nabídky ..."),
-        static_cast<int>(zdroj.polozky.size() + zdroj.rekap.radky.size()) + PocetZastupcu,
-        [&zdroj] { fillOfferDocument(zdroj, offerDocumentPlaceholders(zdroj)); }, tiskarna,
-        QStringLiteral("ERR4641"));
 }

@@ -4,16 +4,19 @@
 #include "orders/logic/OfferSource.h"
 
 #include <QString>
+#include <functional>
 
 // The offer as a document from a template of the documents code list: the
 // copy named by MASKA_SOUB_NAB in the run's private temporary folder,
-// filled, printed on the chosen printer and removed.
+// filled (here), printed on the chosen printer and removed (by the window).
 
 // The file name: the mask ("NABIDKA_#ZAKAZKA#" when empty) with "#ZAKAZKA#"
 // and "#NAZEV#" replaced, made a plain file name by NazevSouboruBezZnaku,
 // with the template's extension.
 QString offerDocumentFileName(const QString &maska, int zakazka, const QString &nazev,
                               const QString &sablona);
+// The same with the mask of the basic parameter MASKA_SOUB_NAB.
+QString offerDocumentFileName(const OfferSource &zdroj, const QString &sablona);
 
 // The own firm's placeholders (supplierPlaceholders), then the partner's
 // ICO, DRC, NAZEV1, NAZEV2, ULICE, PSC and MESTO, as the order documents
@@ -24,13 +27,12 @@ TPoleSoubNahrady firmAndPartnerPlaceholders(const TCiselnik07 &banka, const Offe
 // order they are filled. Reads the basic parameters; throws VelorError.
 TPoleSoubNahrady offerDocumentPlaceholders(const OfferSource &zdroj);
 
+// The number of progress steps of the fill below.
+int offerDocumentSteps(const OfferSource &zdroj);
+
 // Fills the open document: "#ZAKAZKA#" and the placeholders in the body
 // and page headers, the row of "#KOD#" once per printed line, the row of
-// "#ZAKLAD#" once per rate row; one progress step per placeholder, item
-// row and recap row. Throws VelorError.
-void fillOfferDocument(const OfferSource &zdroj, const TPoleSoubNahrady &hodnoty);
-
-// The whole print of template kod on the printer of that name behind the
-// progress window "Probíhá tisk nabídky ...". A failure to make the copy
-// shows ERR4629, any later one ERR4641; false then.
-bool TiskNabidkyDoDokumentu(const OfferSource &zdroj, const QString &kod, const QString &tiskarna);
+// "#ZAKLAD#" once per rate row; krok (when given) once per placeholder,
+// item row and recap row. Throws VelorError.
+void fillOfferDocument(const OfferSource &zdroj, const TPoleSoubNahrady &hodnoty,
+                       const std::function<void()> &krok = {});

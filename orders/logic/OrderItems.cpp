@@ -8,8 +8,6 @@
 #include "db/Sql.h"
 #include "db/Tabulky.h"
 #include "db/Vyhledavani.h"
-#include "frame/messages/ProgressScope.h"
-#include "frame/messages/QZ_U_SYS00.h"
 #include "services/PriceListJoin.h"
 #include "orders/logic/ChoiceKeys.h"
 #include "records/TPolozkyDB.h"
@@ -242,7 +240,7 @@ bool PolozkyZakazky::smiVidetUctovane()
     return PravaProgramu(QStringLiteral("ZAK02-FAKPOL")).mid(1, 1) == QLatin1String("A");
 }
 
-void PolozkyZakazky::NaplnTabulkuPolozek()
+void PolozkyZakazky::NaplnTabulkuPolozek(const RowProgress &progress)
 {
     MD_Polozky = TPolozkyMDData();
     MD_FnEle.clear();
@@ -263,7 +261,8 @@ void PolozkyZakazky::NaplnTabulkuPolozek()
         MD_Polozky.radky.push_back(loadedRow(dotaz, extras, radekDb));
     }
     if (!MD_Polozky.radky.empty()) {
-        const ProgressScope prubeh(QStringLiteral("Probíhá načítání položek ..."), std::ssize(MD_Polozky.radky), 10);
+        const RowProgressScope prubeh(progress, QStringLiteral("Probíhá načítání položek ..."),
+                                     std::ssize(MD_Polozky.radky), 10);
         const TPolozkaMD *produkt = nullptr;
         QString komponenta, komponentaN;
         for (TPolozkaMD &r : MD_Polozky.radky) {
@@ -299,7 +298,7 @@ void PolozkyZakazky::NaplnTabulkuPolozek()
             DopocitejPolozku(r);
             if (r.PORADI_K == 0)
                 produkt = &r;
-            PrubehPosun();
+            prubeh.step();
         }
     }
     Klic.Init();
@@ -307,7 +306,7 @@ void PolozkyZakazky::NaplnTabulkuPolozek()
     nastavRadek(0);
 }
 
-void PolozkyZakazky::ZapisPolozek(int zakazka, bool jenPovolene) const
+void PolozkyZakazky::ZapisPolozek(int zakazka, bool jenPovolene, const RowProgress &progress) const
 {
     const QSqlDatabase db = TQZ_F_DATA::instance().Connection();
     Sql::exec(db, QStringLiteral("delete from ") + Tab_polozky + QStringLiteral(" where zakazka = ?"), {zakazka});
@@ -339,7 +338,7 @@ void PolozkyZakazky::ZapisPolozek(int zakazka, bool jenPovolene) const
     }
     if (poradi.empty())
         return;
-    const ProgressScope prubeh(QStringLiteral("Probíhá zápis položek ..."), std::ssize(poradi), 10);
+    const RowProgressScope prubeh(progress, QStringLiteral("Probíhá zápis položek ..."), std::ssize(poradi), 10);
     int p = 0;
     int k = 0;
     int s = 0;
@@ -402,17 +401,17 @@ void PolozkyZakazky::ZapisPolozek(int zakazka, bool jenPovolene) const
         radek.vvykon = r->VVYKON;
         radek.fproud = r->FPROUD;
         radky.push_back(std::move(radek));
-        PrubehPosun();
+        prubeh.step();
     }
     // DATUM and UZIV are kept as the rows had them.
     TPolozkyDB::VlozNove(radky, AkceImportDat);
 }
 
-void PolozkyZakazky::UlozPolozky() const
+void PolozkyZakazky::UlozPolozky(const RowProgress &progress) const
 {
     const QSqlDatabase db = TQZ_F_DATA::instance().Connection();
     Transakce transakce;
-    ZapisPolozek(vol_Zakazka, false);
+    ZapisPolozek(vol_Zakazka, false, progress);
     const QVariant id = Sql::value(db, QStringLiteral("select id from ") + Tab_zakazky + QStringLiteral(" where zakazka = ?"),
                                    {vol_Zakazka});
     if (id.isNull())

@@ -2,6 +2,7 @@
 
 #include "core/Money.h"
 #include "orders/logic/PowerBalance.h"
+#include "orders/logic/RowProgress.h"
 #include "records/TPolozkyKlic.h"
 #include "records/TPolozkyMD.h"
 
@@ -76,21 +77,21 @@ public:
     // Whether the rights on "ZAK02-FAKPOL" let the user see charged items.
     static bool smiVidetUctovane();
 
-    // Empties the table and loads the items of vol_Zakazka behind the
-    // progress window, with the stock card's price and quantity and the
+    // Empties the table and loads the items of vol_Zakazka, one progress
+    // step per row, with the stock card's price and quantity and the
     // price-list item's power values; the balance recomputed, the first row
     // current. Throws VelorError.
-    void NaplnTabulkuPolozek();
+    void NaplnTabulkuPolozek(const RowProgress &progress = {});
     // Deletes the rows of the order zakazka and inserts the table's rows
     // renumbered by PORADI_P, PORADI_K, PORADI_S (each product from 1, its
     // components from 1, their parts from 1), DATUM and UZIV as held. With
     // jenPovolene only the rows the user may see are written (a copy; a
-    // hidden row takes the rows under it along), else every row. Opens no
-    // transaction.
-    void ZapisPolozek(int zakazka, bool jenPovolene) const;
+    // hidden row takes the rows under it along), else every row; one
+    // progress step per row. Opens no transaction.
+    void ZapisPolozek(int zakazka, bool jenPovolene, const RowProgress &progress = {}) const;
     // The save of the window: the items and the order's KC_SKLAD and
     // KC_PRODEJ (the two totals) in one transaction. Throws VelorError.
-    void UlozPolozky() const;
+    void UlozPolozky(const RowProgress &progress = {}) const;
 
     // Re-sorts, re-filters, re-totals and recomputes the balance; the
     // current row is the key's (or the first shown).

@@ -1,9 +1,11 @@
 #include "orders/logic/OrderItemsXml.h"
 
+#include "core/Cisla.h"
 #include "core/Datumy.h"
 #include "core/TextCodec.h"
 #include "core/VelorError.h"
 #include "orders/logic/OrderItems.h"
+#include "orders/logic/PlainMoneyText.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -47,21 +49,36 @@ int celeZTextu(const QString &text)
     return static_cast<int>(hodnota);
 }
 
-// The shortest text of up to 15 significant digits, with the decimal comma.
-QString desetinneText(double hodnota)
+// Decimals of a number that is not money in the file: as many as a double
+// carries in practice.
+constexpr int DesetinyCisla = 9;
+
+// The number in the file: the decimal comma, no blanks, no exponent. A point
+// is refused, so that a file from elsewhere is never read a thousand times off.
+QString platnyTvarCisla(const QString &text)
 {
-    return QString::number(hodnota, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+    static const QRegularExpression cislo(QStringLiteral("^[+-]?[0-9]+(,[0-9]+)?$"));
+    const QString t = text.trimmed();
+    if (!cislo.match(t).hasMatch())
+        throw ChybnaHodnota{QStringLiteral("číslo s desetinnou čárkou")};
+    return t;
 }
 
 double desetinneZTextu(const QString &text)
 {
-    static const QRegularExpression cislo(QStringLiteral("^[+-]?[0-9]+(,[0-9]+)?([eE][+-]?[0-9]+)?$"));
-    const QString t = text.trimmed();
-    bool ok = cislo.match(t).hasMatch();
-    const double hodnota = ok ? QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok) : 0;
-    if (!ok)
+    const std::optional<double> hodnota =
+        CzechNumberText::readDecimal(platnyTvarCisla(text), DesetinyCisla);
+    if (!hodnota)
         throw ChybnaHodnota{QStringLiteral("číslo s desetinnou čárkou")};
-    return hodnota;
+    return *hodnota;
+}
+
+Money penizeZTextu(const QString &text)
+{
+    const std::optional<Money> hodnota = CzechNumberText::parse(platnyTvarCisla(text));
+    if (!hodnota)
+        throw ChybnaHodnota{QStringLiteral("číslo s desetinnou čárkou")};
+    return *hodnota;
 }
 
 QString datumText(const QDateTime &hodnota) { return hodnota.isValid() ? DatumText(hodnota.date()) : QString(); }
@@ -103,14 +120,14 @@ SloupecXml sloupecXml(const char *nazev, int TPolozkaMD::*clen)
 
 SloupecXml sloupecXml(const char *nazev, double TPolozkaMD::*clen)
 {
-    return {QString::fromLatin1(nazev), [clen](const TPolozkaMD &r) { return desetinneText(r.*clen); },
+    return {QString::fromLatin1(nazev), [clen](const TPolozkaMD &r) { return CzechNumberText::writeDecimal(r.*clen, DesetinyCisla); },
             [clen](TPolozkaMD &r, const QString &t) { r.*clen = desetinneZTextu(t); }};
 }
 
 SloupecXml sloupecXml(const char *nazev, Money TPolozkaMD::*clen)
 {
-    return {QString::fromLatin1(nazev), [clen](const TPolozkaMD &r) { return desetinneText((r.*clen).toDouble()); },
-            [clen](TPolozkaMD &r, const QString &t) { r.*clen = Money::fromDouble(desetinneZTextu(t)); }};
+    return {QString::fromLatin1(nazev), [clen](const TPolozkaMD &r) { return plainMoneyText(r.*clen); },
+            [clen](TPolozkaMD &r, const QString &t) { r.*clen = penizeZTextu(t); }};
 }
 
 SloupecXml sloupecXml(const char *nazev, QDateTime TPolozkaMD::*clen)

@@ -1,8 +1,6 @@
 #include "orders/logic/PurchaseOrderLines.h"
 
 #include "db/Vyhledavani.h"
-#include "frame/messages/ProgressScope.h"
-#include "frame/messages/QZ_U_SYS00.h"
 
 #include <algorithm>
 #include <ranges>
@@ -27,12 +25,14 @@ void pridej(std::vector<PurchaseOrderLine> &radky, const TPolozkaMD &r)
 
 } // namespace
 
-std::vector<PurchaseOrderLine> purchaseOrderQuantities(const std::vector<TPolozkaMD> &radky)
+std::vector<PurchaseOrderLine> purchaseOrderQuantities(const std::vector<TPolozkaMD> &radky,
+                                                       const std::function<void()> &krok)
 {
     std::vector<PurchaseOrderLine> vysledek;
     bool maKomponenty = false; // a counted component or part below the coming product
     for (const TPolozkaMD &r : std::views::reverse(radky)) {
-        PrubehPosun();
+        if (krok)
+            krok();
         const bool vyrobek = r.PORADI_K == 0;
         if (vyrobek) {
             if (pocita(r) && !maKomponenty)
@@ -46,14 +46,14 @@ std::vector<PurchaseOrderLine> purchaseOrderQuantities(const std::vector<TPolozk
     return vysledek;
 }
 
-std::vector<PurchaseOrderLine> purchaseOrderLines(const std::vector<TPolozkaMD> &radky)
+std::vector<PurchaseOrderLine> purchaseOrderLines(const std::vector<TPolozkaMD> &radky, const RowProgress &progress)
 {
     if (radky.empty())
         return {};
     std::vector<PurchaseOrderLine> vysledek;
     {
-        const ProgressScope prubeh(QStringLiteral("Probíhá načítání položek ..."), std::ssize(radky), 10);
-        vysledek = purchaseOrderQuantities(radky);
+        const RowProgressScope prubeh(progress, QStringLiteral("Probíhá načítání položek ..."), std::ssize(radky), 10);
+        vysledek = purchaseOrderQuantities(radky, [&prubeh] { prubeh.step(); });
     }
     for (PurchaseOrderLine &l : vysledek) {
         l.nvyr = PoleCenikuText(l.cvyr, QStringLiteral("NVYR"), true).left(DelkaNazvu);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "orders/logic/RowProgress.h"
 #include "records/TPolozkyMD.h"
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 // One line of a purchase order: a stock item to buy and its summed quantity.
@@ -19,10 +21,12 @@ struct PurchaseOrderLine {
 // own follows it. Every product row, marked or not, ends the components
 // that belong to it, so each product is judged by its own rows. Quantities
 // are summed per code; the codes in the order first met, names and units
-// left empty. Steps the progress window when one is open.
-std::vector<PurchaseOrderLine> purchaseOrderQuantities(const std::vector<TPolozkaMD> &radky);
+// left empty. Calls krok (when given) once per row walked.
+std::vector<PurchaseOrderLine> purchaseOrderQuantities(const std::vector<TPolozkaMD> &radky,
+                                                       const std::function<void()> &krok = {});
 
-// The lines of the purchase order: the walk above behind the progress
-// window, names (cut to 50) and units from the price list, sorted by name.
+// The lines of the purchase order: the walk above, one progress step per
+// row, names (cut to 50) and units from the price list, sorted by name.
 // Throws VelorError.
-std::vector<PurchaseOrderLine> purchaseOrderLines(const std::vector<TPolozkaMD> &radky);
+std::vector<PurchaseOrderLine> purchaseOrderLines(const std::vector<TPolozkaMD> &radky,
+                                                  const RowProgress &progress = {});

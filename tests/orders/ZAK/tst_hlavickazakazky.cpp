@@ -4,7 +4,6 @@
 #include "frame/controls/TWqDateEdit.h"
 #include "frame/controls/TWqEdit.h"
 #include "masterdata/ADR/DiscountGroup.h"
-#include "orders/VstupyOrders.h"
 #include "orders/logic/OrderHeaderSave.h"
 #include "orders/ZAK/QZ_U_ZAK01.h"
 #include "orders/ZAK/QZ_U_ZAK01D.h"
@@ -68,7 +67,6 @@ class TestHlavickaZakazky : public QObject
 private slots:
     void initTestCase();
     void init();
-    void cleanup();
     void validation_data();
     void validation();
     void newOrderSaved();
@@ -95,12 +93,6 @@ void TestHlavickaZakazky::init()
     partner(100, 2, u"Dřevo Jihlava"_s);
     zakazka({11, u"Hala"_s, 100, 0});
     zakazka({12, u"Sklad"_s, 100, 0});
-}
-
-void TestHlavickaZakazky::cleanup()
-{
-    VstupyOrders::Zakazky::NaplnPolozky.zrus();
-    VstupyOrders::Zakazky::ZapisPolozky.zrus();
 }
 
 void TestHlavickaZakazky::validation_data()
@@ -211,13 +203,13 @@ void TestHlavickaZakazky::copyTakesNewNumberAndItems()
 {
     int naplneno = 0;
     int zapsano = 0;
-    VstupyOrders::Zakazky::NaplnPolozky.registruj([&](int zakazka) { naplneno = zakazka; });
-    VstupyOrders::Zakazky::ZapisPolozky.registruj([&](int zakazka) { zapsano = zakazka; });
     Sql::exec(db(), u"update zakazky set pozn = 'X', dat_zal = ?, dat_uko = ? where zakazka = 12"_s,
               {TQZ_F_DATA::instance().dialect().dateTimeValue(QDateTime(QDate(2020, 1, 1), QTime(0, 0))),
                TQZ_F_DATA::instance().dialect().dateTimeValue(QDateTime(QDate(2020, 2, 1), QTime(0, 0)))});
     auto seznam = otevriSeznam<TQZ_F_ZAK01>();
     QVERIFY(seznam);
+    seznam->Okna.naplnPolozky = [&](int zakazka) { naplneno = zakazka; };
+    seznam->Okna.zapisPolozky = [&](int zakazka) { zapsano = zakazka; };
     seznam->Klic.id = idZakazky(12);
     seznam->NactiSeznam();
     QVERIFY(seznam->AKopie->isEnabled());

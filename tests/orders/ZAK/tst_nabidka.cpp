@@ -4,6 +4,7 @@
 #include "frame/output/WordPrint.h"
 #include "orders/VstupyOrders.h"
 #include "orders/logic/OfferDocument.h"
+#include "orders/ZAK/OrderDocumentPrint.h"
 #include "orders/ZAK/OfferPrintChoice.h"
 #include "orders/logic/OfferRecap.h"
 #include "orders/ZAK/QZ_U_ZAK05.h"

@@ -4,9 +4,9 @@
 #include "frame/controls/TWqStatusBar.h"
 #include "frame/entry/VstupyFrame.h"
 #include "frame/output/WordPrint.h"
-#include "orders/VstupyOrders.h"
 #include "orders/logic/OrderItems.h"
 #include "orders/logic/PurchaseOrderDocument.h"
+#include "orders/ZAK/OrderDocumentPrint.h"
 #include "orders/ZAK/QZ_U_ZAK02.h"
 #include "orders/ZAK/QZ_U_ZAK06.h"
 #include "tests/frame/output/DocxFixture.h"
@@ -356,13 +356,11 @@ void TestObjednavka::withoutViewRight()
     QCOMPARE(m_messages.shown().first().text, u"K této činnosti nemáte oprávnění!"_s);
 }
 
-// Registered, the purchase order switches on the tree's action.
+// The purchase order switches on the tree's action with no registration.
 void TestObjednavka::treeActionEnabled()
 {
     zakazka({30, u"Přípojka"_s});
     polozka({30, 1, 0, u"ROZV"_s});
-    RegistrujOrders();
-    QVERIFY(VstupyOrders::Polozky::Objednavka.registrovan());
     TQZ_F_ZAK02 strom(nullptr);
     QVERIFY(strom.Priprav(u"PROHLIZENI"_s, 30, u"Přípojka"_s));
     QVERIFY(strom.AObjednavka->isEnabled());

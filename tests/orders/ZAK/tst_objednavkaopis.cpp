@@ -1,5 +1,5 @@
 #include "frame/pickers/SeznamKVyberu.h"
-#include "orders/ZAK/ItemListRows.h"
+#include "orders/logic/ItemListRows.h"
 #include "orders/ZAK/OfferPrintChoice.h"
 #include "orders/logic/PurchaseOrderLines.h"
 #include "records/TPolozkyMD.h"

@@ -10,7 +10,7 @@
 #include "frame/entry/VstupyFrame.h"
 #include "frame/pickers/QZ_U_SYS12.h"
 #include "masterdata/CEN/QZ_U_CEN01D.h"
-#include "orders/VstupyOrders.h"
+#include "orders/ZAK/QZ_U_ZAK02.h"
 #include "orders/ZAK/OrderItemDetail.h"
 #include "orders/logic/OrderItems.h"
 #include "orders/ZAK/QZ_U_ZAK02D.h"
@@ -73,7 +73,7 @@ private slots:
     void purchases();
     void noPurchases();
     void importFromOrder();
-    void registeredForTheTree();
+    void treeOpensTheDetail();
 
 private:
     TestDatabase m_database;
@@ -167,6 +167,8 @@ std::vector<TPolozkaMD> vyrobekSKomponentou()
 struct Detail {
     PolozkyZakazky polozky;
     std::unique_ptr<TQZ_F_ZAK02D> okno;
+    // The import from another order: none unless a test sets a stand-in.
+    ItemDetailWindows okna;
 
     explicit Detail(int zakazka, std::vector<TPolozkaMD> radky = {}, int aktualni = 0)
     {
@@ -187,6 +189,7 @@ struct Detail {
     TQZ_F_ZAK02D &ukaz(TTypAkce akce, const QString &akce1 = {})
     {
         okno = std::make_unique<TQZ_F_ZAK02D>(nullptr);
+        okno->Okna = okna;
         okno->Nastav(akce, akce1, polozky);
         if (okno->Zobrazeni()) {
             okno->show();
@@ -255,7 +258,6 @@ void TestPolozkaZakazky::init()
 void TestPolozkaZakazky::cleanup()
 {
     VstupyFrame::Vybery::Cenik.zrus();
-    VstupyOrders::Polozky::ImportZeZakazky.zrus();
 }
 
 void TestPolozkaZakazky::newProductDates_data()
@@ -933,12 +935,12 @@ void TestPolozkaZakazky::importFromOrder()
     TQZ_F_ZAK02D &o = s.ukaz(AkceNew);
     QVERIFY(!o.AImportZeZakazky->isEnabled());
     int volani = 0;
-    VstupyOrders::Polozky::ImportZeZakazky.registruj([&volani](PolozkyZakazky &polozky) {
+    s.okna.importZeZakazky = [&volani](PolozkyZakazky &polozky) {
         ++volani;
         polozky.MD_Polozky.radky.push_back(radek(2, 0, 0, u"SLUZBA"_s, u"SLUZBA"_s));
         polozky.Pocitadlo_p = 2;
         return true;
-    });
+    };
     TQZ_F_ZAK02D &s2 = s.ukaz(AkceNew);
     QVERIFY(s2.AImportZeZakazky->isEnabled());
     s2.AImportZeZakazky->trigger();
@@ -954,11 +956,11 @@ void TestPolozkaZakazky::importFromOrder()
     QVERIFY(zpravy.shown().isEmpty());
 }
 
-void TestPolozkaZakazky::registeredForTheTree()
+// The item tree opens this detail with no registration.
+void TestPolozkaZakazky::treeOpensTheDetail()
 {
-    VstupyOrders::Polozky::Detail.zrus();
-    RegistrujOrders();
-    QVERIFY(VstupyOrders::Polozky::Detail.registrovan());
+    TQZ_F_ZAK02 strom(nullptr);
+    QVERIFY(strom.Okna.detail);
 }
 
 QTEST_MAIN(TestPolozkaZakazky)

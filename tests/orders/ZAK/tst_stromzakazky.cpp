@@ -2,7 +2,6 @@
 #include "frame/controls/TWqEdit.h"
 #include "frame/controls/TWqStatusBar.h"
 #include "frame/entry/VstupyFrame.h"
-#include "orders/VstupyOrders.h"
 #include "orders/ZAK/QZ_U_ZAK01.h"
 #include "orders/ZAK/QZ_U_ZAK02.h"
 #include "tests/orders/ZAK/ItemTreeFixture.h"
@@ -25,38 +24,25 @@ using namespace ItemTreeFixture;
 
 namespace
 {
-namespace P = VstupyOrders::Polozky;
+// The windows the tree opens, as stand-ins that do nothing, so that the
+// gating by mode and rights shows; a test may set its own.
+ItemTreeWindows g_okna;
 
-// The windows the tree opens, registered as stand-ins that do nothing, so
-// that the gating by mode and rights shows.
-void zaregistrujOkna()
+ItemTreeWindows nicNedelajici()
 {
-    P::Detail.registruj([](TTypAkce, const QString &, PolozkyZakazky &) { return 0; });
-    for (const auto *vstup : {&P::Kopie, &P::ExportDoSouboru, &P::Objednavka, &P::OpisPolozek, &P::Oznacit,
-                              &P::OznacitVyrobek, &P::OznacitVse, &P::ZrusitOznaceni})
-        vstup->registruj([](PolozkyZakazky &) {});
-    for (const auto *vstup : {&P::ImportZeZakazky, &P::ImportZeSouboru, &P::PrevzetiDoFaktury})
-        vstup->registruj([](PolozkyZakazky &) { return false; });
-    P::Nahrada.registruj([](const QString &, const QString &, int, int, int) {});
-    VstupyFrame::Fakturace::FakturaZeZakazky.registruj([](int, TPolozkyMDData &) { return false; });
-}
-
-void zrusOkna()
-{
-    P::Detail.zrus();
-    for (const auto *vstup : {&P::Kopie, &P::ExportDoSouboru, &P::Objednavka, &P::OpisPolozek, &P::Oznacit,
-                              &P::OznacitVyrobek, &P::OznacitVse, &P::ZrusitOznaceni})
-        vstup->zrus();
-    for (const auto *vstup : {&P::ImportZeZakazky, &P::ImportZeSouboru, &P::PrevzetiDoFaktury})
-        vstup->zrus();
-    P::Nahrada.zrus();
-    VstupyFrame::Fakturace::FakturaZeZakazky.zrus();
+    ItemTreeWindows okna;
+    okna.detail = [](TTypAkce, const QString &, PolozkyZakazky &) { return 0; };
+    okna.kopie = okna.exportDoSouboru = okna.objednavka = okna.opisPolozek = [](PolozkyZakazky &) {};
+    okna.importZeZakazky = okna.importZeSouboru = [](PolozkyZakazky &) { return false; };
+    okna.nahrada = [](const QString &, const QString &, int, int, int) {};
+    return okna;
 }
 
 // The tree of the order in the mode, showing every row.
 std::unique_ptr<TQZ_F_ZAK02> otevriStrom(const QString &funkce, int zakazka)
 {
     auto okno = std::make_unique<TQZ_F_ZAK02>(nullptr);
+    okno->Okna = g_okna;
     if (!okno->Priprav(funkce, zakazka, u"Rozvodna"_s))
         return nullptr;
     okno->NastavKlic(itemTreeKey(ItemTree::Whole));
@@ -125,13 +111,13 @@ void TestStromZakazky::init()
 {
     prihlas(u"spravce"_s, true);
     vycisti();
-    zaregistrujOkna();
+    g_okna = nicNedelajici();
+    VstupyFrame::Fakturace::FakturaZeZakazky.registruj([](int, TPolozkyMDData &) { return false; });
 }
 
 void TestStromZakazky::cleanup()
 {
-    zrusOkna();
-    VstupyOrders::Zakazky::Polozky.zrus();
+    VstupyFrame::Fakturace::FakturaZeZakazky.zrus();
 }
 
 void TestStromZakazky::gating_data()
@@ -183,7 +169,8 @@ void TestStromZakazky::gating()
     QCOMPARE(okno->MMTrideni->isEnabled(), radky);
     QCOMPARE(okno->PanelHledani->isEnabled(), radky);
     // A window that is not there keeps its action off whatever the rights.
-    zrusOkna();
+    okno->Okna = ItemTreeWindows{};
+    VstupyFrame::Fakturace::FakturaZeZakazky.zrus();
     okno->NastavAkce();
     QVERIFY(!okno->ADetail->isEnabled());
     QVERIFY(!okno->ANova->isEnabled());
@@ -294,7 +281,7 @@ void TestStromZakazky::swapComponentMovesParts()
 {
     triVyrobky();
     QString akce1;
-    P::Detail.registruj([&akce1](TTypAkce akce, const QString &zvlastni, PolozkyZakazky &polozky) {
+    g_okna.detail = [&akce1](TTypAkce akce, const QString &zvlastni, PolozkyZakazky &polozky) {
         akce1 = zvlastni;
         TPolozkyMD nova;
         nova.Init(akce, polozky.Klic);
@@ -305,7 +292,7 @@ void TestStromZakazky::swapComponentMovesParts()
         nova.komponenta_n = u"Nová komponenta"_s;
         nova.Zapis(polozky.MD_Polozky, akce);
         return 1;
-    });
+    };
     auto okno = otevriStrom(u"ZMENA"_s, 20);
     QVERIFY(okno);
     QVERIFY(naPolozku(*okno, u"AK1"_s));
@@ -332,7 +319,7 @@ void TestStromZakazky::swapRefusedWithDeliveryNotes()
     triVyrobky();
     Sql::exec(db(), u"update polozky set dodlist = 77 where cvyr = 'C'"_s);
     int volani = 0;
-    P::Detail.registruj([&volani](TTypAkce, const QString &, PolozkyZakazky &) { return ++volani; });
+    g_okna.detail = [&volani](TTypAkce, const QString &, PolozkyZakazky &) { return ++volani; };
     auto okno = otevriStrom(u"ZMENA"_s, 20);
     QVERIFY(okno);
     QVERIFY(naPolozku(*okno, u"CK2"_s));
@@ -450,10 +437,9 @@ void TestStromZakazky::lockedOrderRefusesChange()
     zakazka({20, u"Rozvodna"_s});
     radek({20, 1, 0, 0, u"A"_s});
     int otevreno = 0;
-    VstupyOrders::Zakazky::Polozky.registruj(
-        [&otevreno](const QString &, int, const QString &) { return ++otevreno, 0; });
     auto seznam = otevriSeznam<TQZ_F_ZAK01>();
     QVERIFY(seznam);
+    seznam->Okna.polozky = [&otevreno](const QString &, int, const QString &) { return ++otevreno, 0; };
     seznam->Klic.id = idZakazky(20);
     seznam->NactiSeznam();
     QCOMPARE(seznam->Klic.zakazka, 20);

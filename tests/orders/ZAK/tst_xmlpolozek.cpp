@@ -129,6 +129,8 @@ private slots:
     void roundTripKeepsColumns();
     void importReadsVariants_data();
     void importReadsVariants();
+    void numbersKeepEveryDigit_data();
+    void numbersKeepEveryDigit();
     void faultyFileLeavesTable_data();
     void faultyFileLeavesTable();
     void importSetsCounters();
@@ -299,6 +301,33 @@ void TestXmlPolozek::importReadsVariants()
     QCOMPARE(QString::number(prvni.MNOZ), mnozstvi);
     QVERIFY(!prvni.DAT_POZ.isValid());
     QCOMPARE(prvni.PUVOD, QString());
+}
+
+void TestXmlPolozek::numbersKeepEveryDigit_data()
+{
+    QTest::addColumn<QString>("prvek");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("money of sixteen digits") << u"CENA"_s << u"123456789012,3456"_s;
+    QTest::newRow("money beyond the digits of a double") << u"CENA"_s << u"99999999999999,9999"_s;
+    QTest::newRow("smallest negative money") << u"CENA"_s << u"-0,0001"_s;
+    QTest::newRow("small quantity without an exponent") << u"MNOZ"_s << u"0,000005"_s;
+}
+
+// A number read from the file is written back digit for digit.
+void TestXmlPolozek::numbersKeepEveryDigit()
+{
+    QFETCH(QString, prvek);
+    QFETCH(QString, text);
+    const QString element = u"<"_s + prvek + u">"_s + text + u"</"_s + prvek + u">"_s;
+    m_soubor = m_slozka.filePath(u"vstup.xml"_s);
+    zapis(m_soubor, Deklarace + polozka(u"<CVYR>A</CVYR>"_s + element).toLatin1());
+    PolozkyZakazky polozky;
+    naplnStrom(polozky, strom());
+    QVERIFY(ImportPolozekZakazky(polozky));
+    QVERIFY(m_zpravy->shown().isEmpty());
+    const QByteArray xml = radkyJakoXml(polozky);
+    QVERIFY2(xml.contains(element.toLatin1()), xml.constData());
 }
 
 void TestXmlPolozek::faultyFileLeavesTable_data()

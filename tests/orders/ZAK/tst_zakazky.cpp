@@ -105,13 +105,8 @@ void TestZakazky::init()
 void TestZakazky::cleanup()
 {
     namespace Z = VstupyOrders::Zakazky;
-    Z::Polozky.zrus();
-    Z::NaplnPolozky.zrus();
-    Z::ZapisPolozky.zrus();
     Z::DodaciListy.zrus();
     Z::Protokoly.zrus();
-    Z::Nabidka.zrus();
-    Z::HromadnaZmenaDph.zrus();
 }
 
 void TestZakazky::listCondition_data()
@@ -295,13 +290,23 @@ int g_volani = 0;
 void registrujOkna()
 {
     namespace Z = VstupyOrders::Zakazky;
-    Z::Polozky.registruj([](const QString &, int, const QString &) { return ++g_volani, 0; });
-    Z::NaplnPolozky.registruj([](int) { ++g_volani; });
-    Z::ZapisPolozky.registruj([](int) { ++g_volani; });
     Z::DodaciListy.registruj([](int) { ++g_volani; });
     Z::Protokoly.registruj([](int) { ++g_volani; });
-    Z::Nabidka.registruj([](int) { ++g_volani; });
-    Z::HromadnaZmenaDph.registruj([] { ++g_volani; });
+}
+
+// The list opened with stand-ins in place of its own windows.
+std::unique_ptr<TQZ_F_ZAK01> otevriSOkny()
+{
+    auto okno = otevriSeznam<TQZ_F_ZAK01>();
+    if (!okno)
+        return okno;
+    okno->Okna.polozky = [](const QString &, int, const QString &) { return ++g_volani, 0; };
+    okno->Okna.naplnPolozky = [](int) { ++g_volani; };
+    okno->Okna.zapisPolozky = [](int) { ++g_volani; };
+    okno->Okna.nabidka = [](int) { ++g_volani; };
+    okno->Okna.hromadnaZmenaDph = [] { ++g_volani; };
+    okno->NastavTlacitka();
+    return okno;
 }
 
 QStringList povoleneAkce(const TQZ_F_ZAK01 &okno)
@@ -347,7 +352,7 @@ void TestZakazky::emptyListEnablesOnlyNew()
     Sql::exec(db(), u"delete from zaklparam where kod = 'MENU_PROTOKOLY'"_s);
     Sql::exec(db(), u"insert into zaklparam (kod, poradi, hodnota) values ('MENU_PROTOKOLY', 1, 'ANO')"_s);
     uzivatelSPravy(u"obchodnik"_s, prava);
-    auto okno = otevriSeznam<TQZ_F_ZAK01>();
+    auto okno = otevriSOkny();
     QVERIFY(okno);
     QCOMPARE(okno->model().rowCount() == 0, prazdny);
     QStringList skutecne = povoleneAkce(*okno);
@@ -372,7 +377,7 @@ void TestZakazky::bulkVatChangeNeedsFullRights()
     g_volani = 0;
     uzivatelSPravy(u"obchodnik"_s, u"PAN"_s);
     {
-        auto okno = otevriSeznam<TQZ_F_ZAK01>();
+        auto okno = otevriSOkny();
         QVERIFY(okno);
         ScriptedMessages zpravy;
         okno->AHromZmenaDph->trigger();
@@ -383,7 +388,7 @@ void TestZakazky::bulkVatChangeNeedsFullRights()
     uzivatelSPravy(u"obchodnik"_s, u"PN"_s);
     {
         // The price update wants the right A.
-        auto okno = otevriSeznam<TQZ_F_ZAK01>();
+        auto okno = otevriSOkny();
         QVERIFY(okno);
         ScriptedMessages zpravy;
         okno->AAktualizaceNak->trigger();
@@ -391,7 +396,7 @@ void TestZakazky::bulkVatChangeNeedsFullRights()
         QCOMPARE(zpravy.shown().first().text, ZakazVstupu);
     }
     prihlas(u"spravce"_s, true);
-    auto okno = otevriSeznam<TQZ_F_ZAK01>();
+    auto okno = otevriSOkny();
     QVERIFY(okno);
     ScriptedMessages zpravy;
     okno->AHromZmenaDph->trigger();

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/Money.h"
+#include "orders/logic/RowProgress.h"
 #include "records/TPolozkyMD.h"
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 // The rows of the item list of an order: the marked items with their
@@ -31,12 +33,12 @@ struct ItemList {
 // and sets the factor k (its quantity / its loaded quantity, 1 when either
 // is 0); a component or part takes its quantity × k to three decimals (k is
 // 0 before the first product) and its price × that quantity to cents. Units
-// left empty; steps the progress window when one is open.
-ItemList itemListRows(const std::vector<TPolozkaMD> &radky);
+// left empty; krok (when given) once per row.
+ItemList itemListRows(const std::vector<TPolozkaMD> &radky, const std::function<void()> &krok = {});
 
-// itemListRows behind the progress window, units from the price list.
+// itemListRows with one progress step per row, units from the price list.
 // Throws VelorError.
-ItemList itemList(const std::vector<TPolozkaMD> &radky);
+ItemList itemList(const std::vector<TPolozkaMD> &radky, const RowProgress &progress = {});
 
 // One row of the print data: a component's columns, or a product's columns
 // (the *_p ones); both carry the product's number.

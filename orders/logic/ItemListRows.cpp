@@ -1,22 +1,21 @@
-#include "orders/ZAK/ItemListRows.h"
+#include "orders/logic/ItemListRows.h"
 
 #include "core/Rounding.h"
 #include "db/Vyhledavani.h"
-#include "frame/messages/ProgressScope.h"
-#include "frame/messages/QZ_U_SYS00.h"
-#include "orders/ZAK/OfferPrintChoice.h"
+#include "orders/logic/DocumentTemplates.h"
 
 namespace
 {
 const QString Odsazeni = QStringLiteral("    ");
 }
 
-ItemList itemListRows(const std::vector<TPolozkaMD> &radky)
+ItemList itemListRows(const std::vector<TPolozkaMD> &radky, const std::function<void()> &krok)
 {
     ItemList opis;
     double k = 0;
     for (const TPolozkaMD &r : radky) {
-        PrubehPosun();
+        if (krok)
+            krok();
         if (r.X != QLatin1String("X"))
             continue;
         ItemListRow o{r.PORADI_P, r.PORADI_K, r.PORADI_S, r.CVYR,     r.NVYR,
@@ -34,14 +33,14 @@ ItemList itemListRows(const std::vector<TPolozkaMD> &radky)
     return opis;
 }
 
-ItemList itemList(const std::vector<TPolozkaMD> &radky)
+ItemList itemList(const std::vector<TPolozkaMD> &radky, const RowProgress &progress)
 {
     if (radky.empty())
         return {};
     ItemList opis;
     {
-        const ProgressScope prubeh(QStringLiteral("Probíhá načítání položek ..."), std::ssize(radky), 10);
-        opis = itemListRows(radky);
+        const RowProgressScope prubeh(progress, QStringLiteral("Probíhá načítání položek ..."), std::ssize(radky), 10);
+        opis = itemListRows(radky, [&prubeh] { prubeh.step(); });
     }
     for (ItemListRow &o : opis.radky)
         o.mj = PoleCenikuText(o.poradi_k == 0 ? o.cvyr : o.cvyr.mid(Odsazeni.size()), QStringLiteral("MJ"),

@@ -1,4 +1,4 @@
-#include "orders/ZAK/ItemListWorkbook.h"
+#include "orders/logic/ItemListWorkbook.h"
 
 #include "output/XlsxTemplate.h"
 #include "orders/logic/OrderFileName.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "orders/ZAK/ItemListRows.h"
+#include "orders/logic/ItemListRows.h"
 
 #include <QDate>
 #include <QString>

@@ -1,15 +1,12 @@
-#include "orders/ZAK/ItemListDocument.h"
+#include "orders/logic/ItemListDocument.h"
 
 #include "core/Datumy.h"
 #include "db/Parametry.h"
 #include "db/Vyhledavani.h"
-#include "frame/messages/QZ_U_SYS00.h"
 #include "core/NumberMask.h"
-#include "frame/output/PrintServices.h"
 #include "output/Word.h"
 #include "output/WordTableRows.h"
 #include "output/WordTemplateFill.h"
-#include "frame/output/WordTemplatePrint.h"
 #include "services/DocumentPlaceholders.h"
 
 #include <QDate>
@@ -57,32 +54,33 @@ TPoleSoubNahrady itemListDocumentPlaceholders(const ItemListOrder &zakazka, cons
     return hodnoty;
 }
 
-void fillItemListDocument(const ItemListOrder &zakazka, const ItemList &opis)
+int itemListDocumentSteps(const ItemList &opis)
 {
+    return static_cast<int>(opis.radky.size()) + PocetZastupcuOpisu;
+}
+
+void fillItemListDocument(const ItemListOrder &zakazka, const ItemList &opis, const std::function<void()> &krok)
+{
+    const auto posun = [&krok] {
+        if (krok)
+            krok();
+    };
     // The page-header view stays on: the values reach the page headers too.
     WordZahlavi();
     WordZacatekDokumentu();
     replaceAll(documentPlaceholder(QStringLiteral("ZAKAZKA")), QString::number(zakazka.zakazka), false);
     for (const TSoubNahrady &hodnota : itemListDocumentPlaceholders(zakazka, opis)) {
         replaceAll(hodnota.Text, hodnota.Nahrada, false);
-        PrubehPosun();
+        posun();
     }
     std::vector<QStringList> radky;
     for (const ItemListRow &r : opis.radky) {
         radky.push_back(
             {r.cvyr, r.nvyr, NumberMask::format(static_cast<long double>(r.mnoz), MaskaMnozstviOpisu), r.mj,
              NumberMask::format(r.cena, MaskaCenyOpisu), NumberMask::format(r.cenaCelk, MaskaCenyOpisu)});
-        PrubehPosun();
+        posun();
     }
     if (!radky.empty())
         fillTableRowPerEntry(SloupceOpisu, radky);
     restorePlaceholderMarks();
-}
-
-bool TiskOpisuDoDokumentu(const ItemListOrder &zakazka, const ItemList &opis, const QString &kod)
-{
-    return TiskDokumentuZeSablony(
-        kod, [](const QString &) { return QString(); }, QStringLiteral("Probíhá příprava tisku ..."),
-        static_cast<int>(opis.radky.size()) + PocetZastupcuOpisu,
-        [&] { fillItemListDocument(zakazka, opis); }, aktualniTiskarna(), QStringLiteral("ERR4651"));
 }

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "core/Texty.h"
-#include "orders/ZAK/ItemListRows.h"
+#include "orders/logic/ItemListRows.h"
 
 #include <QString>
+#include <functional>
 
 // The item list as a document from a template of the documents code list:
-// a unique copy in the run's temporary folder, filled, printed on the
-// current printer and removed.
+// a unique copy in the run's temporary folder, filled (here), printed on
+// the current printer and removed (by the window).
 
 // The order's part of the document.
 struct ItemListOrder {
@@ -23,12 +24,11 @@ ItemListOrder itemListOrder(int zakazka);
 // the total "CELKEM". Reads the basic parameters; throws VelorError.
 TPoleSoubNahrady itemListDocumentPlaceholders(const ItemListOrder &zakazka, const ItemList &opis);
 
-// Fills the open document: "#ZAKAZKA#", the placeholders, and the row of
-// "#KOD#" once per row of the list (parts included); one progress step per
-// placeholder and row. Throws VelorError.
-void fillItemListDocument(const ItemListOrder &zakazka, const ItemList &opis);
+// The number of progress steps of the fill below.
+int itemListDocumentSteps(const ItemList &opis);
 
-// The whole print of template kod behind the progress window "Probíhá
-// příprava tisku ...". A failure to make the copy shows ERR4629, any later
-// one ERR4651; false then.
-bool TiskOpisuDoDokumentu(const ItemListOrder &zakazka, const ItemList &opis, const QString &kod);
+// Fills the open document: "#ZAKAZKA#", the placeholders, and the row of
+// "#KOD#" once per row of the list (parts included); krok (when given) once
+// per placeholder and row. Throws VelorError.
+void fillItemListDocument(const ItemListOrder &zakazka, const ItemList &opis,
+                          const std::function<void()> &krok = {});
