@@ -2,6 +2,7 @@
 
 #include "core/Cisla.h"
 #include "core/Datumy.h"
+#include "core/Rounding.h"
 #include "db/QZ_U_DATA.h"
 #include "db/RowLock.h"
 #include "db/Sql.h"
