@@ -2,32 +2,18 @@
 
 #include "frame/entry/UschovaneOkno.h"
 #include "frame/entry/VstupyFrame.h"
-#include "invoicing/FAK/InvoicePrintChoice.h"
 #include "invoicing/FAK/QZ_U_FAK01.h"
 #include "invoicing/FAK/QZ_U_FAK20.h"
-#include "invoicing/FAK/QZ_U_FAK20D.h"
-#include "invoicing/FAK/QZ_U_FAK21.h"
-#include "invoicing/FAK/ZauctovaniDokladu.h"
 #include "masterdata/VstupyMasterdata.h"
 #include "orders/VstupyOrders.h"
 
 void RegistrujInvoicing()
 {
-    // The header window is made on first use and kept; it works on the caller's header.
-    VstupyInvoicing::Zahlavi.registruj([](const VstupyInvoicing::VolaniZahlavi &volani) {
-        VytvorFAK21();
-        return UschovaneOkno<TQZ_F_FAK21>::instance()->ZahlaviSpust(volani);
-    });
-    // The item window is made on first use and kept; it works on the entry's items.
-    VstupyInvoicing::Polozka.registruj(
-        [](TQZ_F_FAK20 &zadani, TTypAkce akce) { return VytvorFAK20D().PolozkaSpust(zadani.faktura(), akce); });
-    VstupyInvoicing::Tisk.registruj(TiskFakturyZeZadani);
     // Invoice entry is made on first use and kept for the run.
     VstupyFrame::Nabidka::FakturaProdej.registruj([] {
         VytvorFAK20();
         UschovaneOkno<TQZ_F_FAK20>::instance()->FakturaProdejSpust();
     });
-    VstupyInvoicing::Zauctovani.registruj(ZauctovaniDokladu);
     VstupyFrame::Fakturace::FakturaZeZakazky.registruj([](int zak, TPolozkyMDData &PolozkyZakazka) {
         VytvorFAK20();
         return UschovaneOkno<TQZ_F_FAK20>::instance()->FakturaProdejZeZakazkySpust(zak, PolozkyZakazka);

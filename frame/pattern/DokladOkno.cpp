@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSplitter>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -114,6 +115,16 @@ QMenu *DokladOkno::pridejNabidku(const QString &titul)
 void DokladOkno::pridejNadMrizku(QWidget *panel)
 {
     m_layout->insertWidget(m_poziceMrizky++, panel);
+}
+
+void DokladOkno::rozdelMrizku(QWidget *panel, int podilMrizky, int podilPanelu)
+{
+    auto *delic = new QSplitter(Qt::Vertical, this);
+    delete m_layout->replaceWidget(DBGridSeznam, delic);
+    delic->addWidget(DBGridSeznam);
+    delic->addWidget(panel);
+    delic->setStretchFactor(0, podilMrizky);
+    delic->setStretchFactor(1, podilPanelu);
 }
 
 void DokladOkno::pridejPodMrizku(QLayout *radek)

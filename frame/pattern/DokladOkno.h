@@ -38,7 +38,8 @@ class TWqStatusBar;
 // - the button row: a stretch, then "F2 - Ulož", "F9 - Tisk" and
 //   "Esc - Zpět" (RadaTlacitek: a window puts its own buttons before them);
 // - the status bar, and the layout from top to bottom: menu bar, tool bar,
-//   the panels above the grid (pridejNadMrizku), the grid, the rows below it
+//   the panels above the grid (pridejNadMrizku), the grid (with a panel
+//   below it behind a splitter: rozdelMrizku), the rows below it
 //   (pridejPodMrizku), the button row and the status bar.
 //
 // What a derived window does in its constructor: nastavMrizku(model, ...)
@@ -121,6 +122,10 @@ protected:
     // A menu of the menu bar before "&Nápověda".
     QMenu *pridejNabidku(const QString &titul);
     void pridejNadMrizku(QWidget *panel);
+    // The grid and panel below it, divided by a splitter the user moves; of
+    // the height the grid takes podilMrizky parts and the panel podilPanelu.
+    // After nastavMrizku.
+    void rozdelMrizku(QWidget *panel, int podilMrizky, int podilPanelu);
     void pridejPodMrizku(QLayout *radek);
     // Runs krok without poPosunu(): the window moves the grid itself.
     void bezSledovani(const std::function<void()> &krok);

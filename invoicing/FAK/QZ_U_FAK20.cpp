@@ -1,11 +1,9 @@
 #include "invoicing/FAK/QZ_U_FAK20.h"
 
-#include "core/Datumy.h"
 #include "core/VelorError.h"
 #include "db/Parametry.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Session.h"
-#include "db/Sql.h"
 #include "db/Tabulky.h"
 #include "db/Vyhledavani.h"
 #include "frame/controls/TWqDBGrid.h"
@@ -14,29 +12,21 @@
 #include "frame/entry/UschovaneOkno.h"
 #include "frame/entry/VstupyFrame.h"
 #include "frame/messages/Zpravy.h"
-#include "frame/output/Napoveda.h"
 #include "frame/pattern/AkceOkna.h"
-#include "frame/pattern/MrizkaOkna.h"
 #include "frame/pattern/ZamekVety.h"
-#include "frame/settings/NastaveniOken.h"
-#include "frame/settings/QZ_U_SYS02.h"
 #include "invoicing/FAK/InvoiceItemModel.h"
 #include "invoicing/FAK/InvoiceRecapModel.h"
-#include "invoicing/VstupyInvoicing.h"
-#include "records/RecordStore.h"
+#include "invoicing/FAK/QZ_U_FAK20D.h"
+#include "invoicing/FAK/QZ_U_FAK21.h"
 #include "records/TPolozkyMD.h"
 #include "services/Opravneni.h"
 
 #include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
-#include <QSplitter>
-#include <QToolBar>
-#include <QVBoxLayout>
+#include <QTableView>
 
 namespace
 {
@@ -46,73 +36,23 @@ const QString ChybaZakazek = QStringLiteral("ERR4635");
 const QString ChybaPolozekZakazky = QStringLiteral("ERR4638");
 } // namespace
 
-TQZ_F_FAK20::TQZ_F_FAK20(QWidget *parent) : QDialog(parent)
+TQZ_F_FAK20::TQZ_F_FAK20(QWidget *parent)
+    : DokladOkno(parent, {QStringLiteral("FAK20"), QStringLiteral("Prodej na fakturu"),
+                          QStringLiteral("Uložení faktury"), QStringLiteral("Tisk faktury"),
+                          QStringLiteral("FAKTURA"), QKeySequence(Qt::Key_F1)})
 {
-    setWindowTitle(QStringLiteral("Prodej na fakturu"));
-    ANovy = AkceOkna(this, QStringLiteral("Nová"), QStringLiteral("Nová položka"), QKeySequence(Qt::Key_F5));
-    AOprava =
-        AkceOkna(this, QStringLiteral("Oprava"), QStringLiteral("Oprava položky"), QKeySequence(Qt::Key_F6));
-    AZruseni = AkceOkna(this, QStringLiteral("Zrušení"), QStringLiteral("Zrušení položky"),
-                        QKeySequence(Qt::Key_F7));
-    AUloz =
-        AkceOkna(this, QStringLiteral("Ulož"), QStringLiteral("Uložení faktury"), QKeySequence(Qt::Key_F2));
-    ATisk = AkceOkna(this, QStringLiteral("Tisk"), QStringLiteral("Tisk faktury"), QKeySequence(Qt::Key_F9));
     AZahlavi = AkceOkna(this, QStringLiteral("Zahlaví"), QStringLiteral("Záhlaví faktury"));
     ANahoru = AkceOkna(this, QStringLiteral("Posun řádky nahoru"), QStringLiteral("Posun řádky nahoru"));
     ADolu = AkceOkna(this, QStringLiteral("Posun řádky dolů"), QStringLiteral("Posun řádky dolů"));
-    ANastaveniPrehledu =
-        AkceOkna(this, QStringLiteral("Nastavení přehledu"), QStringLiteral("Nastavení přehledu"));
-    AHelp = AkceOkna(this, QStringLiteral("Nápověda"), QStringLiteral("Nápověda"), QKeySequence(Qt::Key_F1));
-    AOAplikaci = AkceOkna(this, QStringLiteral("O Aplikaci"), QStringLiteral("O Aplikaci"));
-    AZpet = AkceOkna(this, QStringLiteral("Zpět"), QStringLiteral("Zpět"), QKeySequence(Qt::Key_Escape));
-
-    connect(ANovy, &QAction::triggered, this, [this] { ProvedAkci(AkceNew); });
-    connect(AOprava, &QAction::triggered, this, [this] { ProvedAkci(AkceUpdate); });
-    connect(AZruseni, &QAction::triggered, this, [this] { ProvedAkci(AkceDelete); });
-    connect(AUloz, &QAction::triggered, this, [this] {
-        if (const auto &zauctovani = VstupyInvoicing::Zauctovani.funkce())
-            zauctovani(*this);
-        NastavAkce();
-        DBGridPolozky->setFocus();
-    });
-    connect(ATisk, &QAction::triggered, this, [this] {
-        if (const auto &tisk = VstupyInvoicing::Tisk.funkce())
-            tisk(*this);
-        NastavAkce();
-        DBGridPolozky->setFocus();
-    });
     connect(AZahlavi, &QAction::triggered, this, &TQZ_F_FAK20::Zahlavi);
     connect(ANahoru, &QAction::triggered, this, &TQZ_F_FAK20::PosunNahoru);
     connect(ADolu, &QAction::triggered, this, &TQZ_F_FAK20::PosunDolu);
-    connect(ANastaveniPrehledu, &QAction::triggered, this, [this] { ZmenaPrehledu(*DBGridPolozky); });
-    connect(AHelp, &QAction::triggered, this, [] { ZobrazNapovedu(QStringLiteral("FAKTURA")); });
-    connect(AOAplikaci, &QAction::triggered, this, [] {
-        if (const auto &oAplikaci = VstupyFrame::Nabidka::OAplikaci.funkce())
-            oAplikaci();
-    });
-    connect(AZpet, &QAction::triggered, this, &QDialog::reject);
-
-    auto *menu = new QMenuBar(this);
-    QMenu *aplikace = menu->addMenu(QStringLiteral("&Aplikace"));
-    aplikace->addActions({AUloz, ATisk, AZahlavi, ANastaveniPrehledu});
-    aplikace->addSeparator();
-    aplikace->addAction(AZpet);
-    QMenu *polozka = menu->addMenu(QStringLiteral("&Položka"));
-    polozka->addActions({ANovy, AOprava, AZruseni});
-    polozka->addSeparator();
-    polozka->addActions({ANahoru, ADolu});
-    menu->addMenu(QStringLiteral("&Nápověda"))->addActions({AHelp, AOAplikaci});
-
-    auto *lista = new QToolBar(this);
-    lista->addActions({AZpet, ANovy, AOprava, AZruseni, AUloz, ATisk, AHelp});
+    MenuAplikace->insertAction(ANastaveniPrehledu, AZahlavi);
+    MenuPolozka->addSeparator();
+    MenuPolozka->addActions({ANahoru, ADolu});
 
     m_polozkyModel = new InvoiceItemModel(m_faktura.MemoryData, this);
-    DBGridPolozky = MrizkaOkna(this, m_polozkyModel, {ANovy, AOprava, AZruseni, ANahoru, ADolu},
-                               [this] { ProvedAkci(AkceUpdate); });
-    connect(DBGridPolozky->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
-        if (!m_ovladaniVypnuto)
-            NactiKlic();
-    });
+    nastavMrizku(m_polozkyModel, {ANovy, AOprava, AZruseni, ANahoru, ADolu});
 
     m_rekapModel = new InvoiceRecapModel(m_faktura.MemoryDataRekap, this);
     DBGridRekap = new QTableView(this);
@@ -123,35 +63,25 @@ TQZ_F_FAK20::TQZ_F_FAK20(QWidget *parent) : QDialog(parent)
     DBGridRekap->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGridRekap->setSelectionMode(QAbstractItemView::NoSelection);
     DBGridRekap->setFocusPolicy(Qt::NoFocus);
+    rozdelMrizku(DBGridRekap, 3, 2);
 
-    auto *delic = new QSplitter(Qt::Vertical, this);
-    delic->addWidget(DBGridPolozky);
-    delic->addWidget(DBGridRekap);
-    delic->setStretchFactor(0, 3);
-    delic->setStretchFactor(1, 2);
-
-    ButtonUloz = ActionButton(QStringLiteral("F2 - Ulož"), AUloz, this);
-    ButtonTisk = ActionButton(QStringLiteral("F9 - Tisk"), ATisk, this);
     ButtonZahlavi = ActionButton(QStringLiteral("Záhlaví faktury"), AZahlavi, this);
-    ButtonZpet = ActionButton(QStringLiteral("Esc - Zpět"), AZpet, this);
-    auto *tlacitka = new QHBoxLayout;
-    tlacitka->addWidget(ButtonZahlavi);
-    tlacitka->addStretch(1);
-    tlacitka->addWidget(ButtonUloz);
-    tlacitka->addWidget(ButtonTisk);
-    tlacitka->addWidget(ButtonZpet);
-
-    StatusBar = new TWqStatusBar(this);
-    auto *layout = new QVBoxLayout(this);
-    layout->setMenuBar(menu);
-    layout->addWidget(lista);
-    layout->addWidget(delic, 1);
-    layout->addLayout(tlacitka);
-    layout->addWidget(StatusBar);
+    RadaTlacitek->insertWidget(0, ButtonZahlavi);
     resize(900, 600);
 }
 
 TQZ_F_FAK20::~TQZ_F_FAK20() = default;
+
+TStavFaktury TQZ_F_FAK20::ukazZahlavi(const VolaniZahlavi &volani)
+{
+    VytvorFAK21();
+    return UschovaneOkno<TQZ_F_FAK21>::instance()->ZahlaviSpust(volani);
+}
+
+bool TQZ_F_FAK20::ukazPolozku(RozpracovanaFaktura &faktura, TTypAkce akce)
+{
+    return VytvorFAK20D().PolozkaSpust(faktura, akce);
+}
 
 void TQZ_F_FAK20::zacni(const QString &funkce, int zak)
 {
@@ -161,13 +91,8 @@ void TQZ_F_FAK20::zacni(const QString &funkce, int zak)
 
 bool TQZ_F_FAK20::zadejZahlavi(TTypAkce akce)
 {
-    const auto &zahlavi = VstupyInvoicing::Zahlavi.funkce();
-    if (!zahlavi) {
-        StandardniZprava(QStringLiteral("NeniKMani"));
-        return false;
-    }
-    m_faktura.vol_Stav =
-        zahlavi({akce, m_faktura.vol_Funkce, m_faktura.vol_Stav, m_faktura.VetaHlavicka, m_faktura.MemoryData});
+    m_faktura.vol_Stav = collaborators.zahlavi(
+        {akce, m_faktura.vol_Funkce, m_faktura.vol_Stav, m_faktura.VetaHlavicka, m_faktura.MemoryData});
     return m_faktura.vol_Stav != FakturaPrazdna;
 }
 
@@ -220,37 +145,28 @@ bool TQZ_F_FAK20::FakturaProdejZeZakazkySpust(int zak, TPolozkyMDData &PolozkyZa
     return m_faktura.zauctovana();
 }
 
-void TQZ_F_FAK20::showEvent(QShowEvent *event)
+void TQZ_F_FAK20::priZobrazeni()
 {
     TFakturaHlavicka &hlavicka = m_faktura.VetaHlavicka;
     if (hlavicka.stredisko == 0)
         hlavicka.stredisko = Relace().AktualniStredisko;
     m_faktura.Akt_Stredisko = hlavicka.stredisko;
-    QString titulek = QStringLiteral("Prodej na fakturu");
-    try {
-        if (!m_nastaveniNactena) {
-            m_nastaveniNactena = true;
-            NactiNastaveniFormulare(*this, JmenoFormu, DBGridPolozky);
-        }
-        if (m_faktura.vol_Funkce == QLatin1String("FAKTURA") &&
-            HodnotaParametru(QStringLiteral("NABIDKA")) != QLatin1String("S"))
-            titulek = QStringLiteral("Prodej na fakturu ze skladu  ") + QString::number(hlavicka.stredisko) +
-                      QStringLiteral("  ") + HodnotaCiselniku(1, QString::number(hlavicka.stredisko), {}, true);
-        m_prava = PravaProgramu(JmenoFormu);
-    } catch (const VelorError &chyba) {
-        ukazChybu(ChybaVypoctu, chyba);
-    }
-    setWindowTitle(titulek);
-    StatusBar->SkryjChybu();
-    QDialog::showEvent(event);
-    UmistiNadOtevirajicim(*this);
-    Vypocet();
+    setWindowTitle(QStringLiteral("Prodej na fakturu"));
+    if (m_faktura.vol_Funkce == QLatin1String("FAKTURA") &&
+        HodnotaParametru(QStringLiteral("NABIDKA")) != QLatin1String("S"))
+        setWindowTitle(QStringLiteral("Prodej na fakturu ze skladu  ") + QString::number(hlavicka.stredisko) +
+                       QStringLiteral("  ") + HodnotaCiselniku(1, QString::number(hlavicka.stredisko), {}, true));
 }
 
-QString TQZ_F_FAK20::OtazkaZavreni(TStavFaktury stav)
+QString TQZ_F_FAK20::kodChyby() const
+{
+    return ChybaVypoctu;
+}
+
+QString TQZ_F_FAK20::OtazkaZavreni() const
 {
     QString text;
-    switch (stav) {
+    switch (m_faktura.vol_Stav) {
     case FakturaZauctovana:
         text = QStringLiteral("Doklad byl zaúčtován, nebyl vytištěn");
         break;
@@ -268,18 +184,6 @@ QString TQZ_F_FAK20::OtazkaZavreni(TStavFaktury stav)
     return text + QStringLiteral(", chcete odejít ?");
 }
 
-void TQZ_F_FAK20::done(int vysledek)
-{
-    if (!m_faktura.MemoryData.prazdna() && Otazka(OtazkaZavreni(m_faktura.vol_Stav)) != QMessageBox::Yes)
-        return;
-    QDialog::done(vysledek);
-}
-
-void TQZ_F_FAK20::ZapisNastaveni()
-{
-    ZapisNastaveniFormulare(*this, JmenoFormu, {}, DBGridPolozky);
-}
-
 void TQZ_F_FAK20::Vypocet()
 {
     try {
@@ -290,38 +194,45 @@ void TQZ_F_FAK20::Vypocet()
     obnovMrizky();
     NastavAkce();
     prejdiNaKlic();
-    DBGridPolozky->setFocus();
+    DBGridSeznam->setFocus();
     NactiKlic();
 }
 
-void TQZ_F_FAK20::NastavAkce()
+void TQZ_F_FAK20::nastavAkceStavu()
 {
-    for (QAction *a : {ANovy, AOprava, AZruseni, AUloz, ATisk, AZahlavi})
-        a->setEnabled(false);
-    ZabezpeceniPrehledu(*DBGridPolozky, ANastaveniPrehledu);
     const bool radky = !m_faktura.MemoryData.prazdna();
-    const bool zadana = m_faktura.vol_Stav == FakturaZadana;
-    AZahlavi->setEnabled(MaPravo(m_prava, 1, u'A') && VstupyInvoicing::Zahlavi.registrovan());
-    ATisk->setEnabled(radky && VstupyInvoicing::Tisk.registrovan());
-    if (zadana) {
-        const bool polozka = VstupyInvoicing::Polozka.registrovan();
-        ANovy->setEnabled(MaPravo(m_prava, 2, u'N') && polozka);
+    AZahlavi->setEnabled(MaPravo(Security, 1, u'A'));
+    ATisk->setEnabled(radky);
+    if (m_faktura.vol_Stav == FakturaZadana) {
+        ANovy->setEnabled(MaPravo(Security, 2, u'N'));
         // Booking takes the last results: none after a failed computation.
-        AUloz->setEnabled(radky && m_faktura.vypocetPlatny() && VstupyInvoicing::Zauctovani.registrovan());
-        AOprava->setEnabled(radky && MaPravo(m_prava, 1, u'A') && polozka);
-        AZruseni->setEnabled(radky && MaPravo(m_prava, 3, u'Z'));
+        AUloz->setEnabled(radky && m_faktura.vypocetPlatny());
+        AOprava->setEnabled(radky && MaPravo(Security, 1, u'A'));
+        AZruseni->setEnabled(radky && MaPravo(Security, 3, u'Z'));
     }
-    ButtonUloz->setEnabled(AUloz->isEnabled());
-    ButtonTisk->setEnabled(ATisk->isEnabled());
     ButtonZahlavi->setEnabled(AZahlavi->isEnabled());
+}
+
+void TQZ_F_FAK20::Uloz()
+{
+    collaborators.zauctovani(*this);
+    NastavAkce();
+    DBGridSeznam->setFocus();
+}
+
+void TQZ_F_FAK20::Tisk()
+{
+    collaborators.tisk(*this);
+    NastavAkce();
+    DBGridSeznam->setFocus();
 }
 
 void TQZ_F_FAK20::obnovMrizky()
 {
-    m_ovladaniVypnuto = true;
-    m_polozkyModel->obnov();
-    m_rekapModel->obnov();
-    m_ovladaniVypnuto = false;
+    bezSledovani([this] {
+        m_polozkyModel->obnov();
+        m_rekapModel->obnov();
+    });
 }
 
 void TQZ_F_FAK20::prejdiNaKlic()
@@ -329,14 +240,13 @@ void TQZ_F_FAK20::prejdiNaKlic()
     const qsizetype radek = m_faktura.naKlic();
     if (radek < 0)
         return;
-    m_ovladaniVypnuto = true;
-    DBGridPolozky->setCurrentIndex(m_polozkyModel->index(static_cast<int>(radek), 0));
-    m_ovladaniVypnuto = false;
+    bezSledovani(
+        [this, radek] { DBGridSeznam->setCurrentIndex(m_polozkyModel->index(static_cast<int>(radek), 0)); });
 }
 
 void TQZ_F_FAK20::NactiKlic()
 {
-    const QModelIndex index = DBGridPolozky->currentIndex();
+    const QModelIndex index = DBGridSeznam->currentIndex();
     m_faktura.nastavAktualni(index.isValid() ? index.row() : m_faktura.MemoryData.aktualni);
     StatusBar->SkryjChybu();
 }
@@ -374,13 +284,13 @@ void TQZ_F_FAK20::ProvedAkci(TTypAkce akce)
             m_faktura.zrusAktualniRadek();
             navrat = true;
         }
-    } else if (const auto &polozka = VstupyInvoicing::Polozka.funkce()) {
-        navrat = polozka(*this, akce);
+    } else {
+        navrat = collaborators.polozka(m_faktura, akce);
     }
     if (navrat)
         Vypocet();
     else
-        DBGridPolozky->setFocus();
+        DBGridSeznam->setFocus();
 }
 
 void TQZ_F_FAK20::PosunNahoru()
@@ -409,18 +319,6 @@ void TQZ_F_FAK20::Zahlavi()
         ukazChybu(ChybaDodacichListu, chyba);
     }
     Vypocet();
-}
-
-bool TQZ_F_FAK20::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == DBGridPolozky && event->type() == QEvent::KeyPress) {
-        const auto *klavesa = static_cast<QKeyEvent *>(event);
-        if (klavesa->key() == Qt::Key_Return || klavesa->key() == Qt::Key_Enter) {
-            ProvedAkci(AkceUpdate);
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void VytvorFAK20()

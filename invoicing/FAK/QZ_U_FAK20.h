@@ -1,17 +1,16 @@
 #pragma once
 
+#include "frame/pattern/DokladOkno.h"
+#include "invoicing/FAK/InvoicePrintChoice.h"
+#include "invoicing/FAK/VolaniZahlavi.h"
+#include "invoicing/FAK/ZauctovaniDokladu.h"
 #include "invoicing/logic/RozpracovanaFaktura.h"
-#include "records/QZ_U_DATA_Typy.h"
 
-#include <QDialog>
+#include <functional>
 
 class InvoiceItemModel;
 class InvoiceRecapModel;
-class QAction;
-class QPushButton;
 class QTableView;
-class TWqDBGrid;
-class TWqStatusBar;
 struct TPolozkyMDData;
 
 // Invoice entry "Prodej na fakturu": shows the invoice being entered
@@ -19,7 +18,7 @@ struct TPolozkyMDData;
 // recomputed after every change. Entered plain or from the marked items of
 // an order; the header window comes first and the entry only after a
 // header was saved.
-class TQZ_F_FAK20 : public QDialog
+class TQZ_F_FAK20 : public DokladOkno
 {
     Q_OBJECT
 
@@ -32,16 +31,15 @@ public:
     // The entry from an order: the order's row stays locked while it lasts.
     // True when the invoice was booked.
     bool FakturaProdejZeZakazkySpust(int zak, TPolozkyMDData &PolozkyZakazka);
-    // Saves the geometry and the item grid's layout (at shutdown).
-    void ZapisNastaveni();
 
     // The computation of the invoice; its failure shows ERR4609 and leaves
     // the last results, with booking disabled until a computation succeeds.
     void Vypocet();
-    // The enabling of the actions by state, rows and rights.
-    void NastavAkce();
     // The line actions: Detail, Nová, Oprava and Zrušení.
-    void ProvedAkci(TTypAkce akce);
+    void ProvedAkci(TTypAkce akce) override;
+    // "Ulož": the booking; "Tisk": the print.
+    void Uloz() override;
+    void Tisk() override;
     void PosunNahoru();
     void PosunDolu();
     // The header window again, then the computation.
@@ -53,38 +51,41 @@ public:
     RozpracovanaFaktura &faktura() { return m_faktura; }
     const RozpracovanaFaktura &faktura() const { return m_faktura; }
 
-    // The rights the actions are enabled by (PravaProgramu, read when shown).
-    void nastavPrava(const QString &prava) { m_prava = prava; }
+    // The question asked on closing with lines, by state.
+    QString OtazkaZavreni() const override;
 
-    const QString JmenoFormu = QStringLiteral("FAK20");
+    // The header window (TQZ_F_FAK21, kept) on the invoice's header.
+    static TStavFaktury ukazZahlavi(const VolaniZahlavi &volani);
+    // The line window (TQZ_F_FAK20D, kept) on the invoice's items.
+    static bool ukazPolozku(RozpracovanaFaktura &faktura, TTypAkce akce);
 
-    TWqDBGrid *DBGridPolozky = nullptr;
+    // What the entry opens within invoicing: the real ones by default; a
+    // test puts its own.
+    struct Collaborators {
+        // The header window; the invoice's state once it closed
+        // (FakturaZadana after a header was saved).
+        std::function<TStavFaktury(const VolaniZahlavi &volani)> zahlavi = ukazZahlavi;
+        // The line window; true when a line was saved.
+        std::function<bool(RozpracovanaFaktura &faktura, TTypAkce akce)> polozka = ukazPolozku;
+        std::function<void(TQZ_F_FAK20 &okno)> zauctovani = ZauctovaniDokladu;
+        std::function<void(TQZ_F_FAK20 &okno)> tisk = TiskFakturyZeZadani;
+    };
+    Collaborators collaborators;
+
     QTableView *DBGridRekap = nullptr;
-    TWqStatusBar *StatusBar = nullptr;
-    QPushButton *ButtonUloz = nullptr;
-    QPushButton *ButtonTisk = nullptr;
     QPushButton *ButtonZahlavi = nullptr;
-    QPushButton *ButtonZpet = nullptr;
-    QAction *ANovy = nullptr;
-    QAction *AOprava = nullptr;
-    QAction *AZruseni = nullptr;
-    QAction *AUloz = nullptr;
-    QAction *ATisk = nullptr;
     QAction *AZahlavi = nullptr;
     QAction *ANahoru = nullptr;
     QAction *ADolu = nullptr;
-    QAction *ANastaveniPrehledu = nullptr;
-    QAction *AHelp = nullptr;
-    QAction *AOAplikaci = nullptr;
-    QAction *AZpet = nullptr;
-
-    // The question asked on closing with lines, by state.
-    static QString OtazkaZavreni(TStavFaktury stav);
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void done(int vysledek) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void nastavAkceStavu() override;
+    bool ptatSePriZavreni() const override { return !m_faktura.MemoryData.prazdna(); }
+    QString kodChyby() const override;
+    // The document's centre and the window's title.
+    void priZobrazeni() override;
+    void poZobrazeni() override { Vypocet(); }
+    void poPosunu() override { NactiKlic(); }
 
 private:
     // A new document (for the order zak, or 0), shown empty.
@@ -96,11 +97,8 @@ private:
     void NactiKlic();
 
     RozpracovanaFaktura m_faktura;
-    QString m_prava;
     InvoiceItemModel *m_polozkyModel = nullptr;
     InvoiceRecapModel *m_rekapModel = nullptr;
-    bool m_ovladaniVypnuto = false;
-    bool m_nastaveniNactena = false;
 };
 
 // Makes the kept entry window when it is missing and registers the saving

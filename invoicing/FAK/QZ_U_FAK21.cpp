@@ -293,7 +293,7 @@ QList<QWidget *> TQZ_F_FAK21::editovatelnaPole() const
             ME_pozn};
 }
 
-void TQZ_F_FAK21::Nastav(const VstupyInvoicing::VolaniZahlavi &volani)
+void TQZ_F_FAK21::Nastav(const VolaniZahlavi &volani)
 {
     Akce = volani.Akce;
     vol_funkce = volani.vol_funkce;
@@ -302,7 +302,7 @@ void TQZ_F_FAK21::Nastav(const VstupyInvoicing::VolaniZahlavi &volani)
     m_polozky = &volani.Polozky;
 }
 
-TStavFaktury TQZ_F_FAK21::ZahlaviSpust(const VstupyInvoicing::VolaniZahlavi &volani)
+TStavFaktury TQZ_F_FAK21::ZahlaviSpust(const VolaniZahlavi &volani)
 {
     Nastav(volani);
     exec();
@@ -479,8 +479,7 @@ void TQZ_F_FAK21::NastavPole()
         povol(pole, zadavani && !partner);
     if (Akce == AkceDetail) {
         AOprava->setEnabled(vol_stav == FakturaPrazdna || vol_stav == FakturaZadana);
-        ATisk->setEnabled(jeFakturace() && VstupyInvoicing::Tisk.funkce() &&
-                          UschovaneOkno<TQZ_F_FAK20>::instance());
+        ATisk->setEnabled(jeFakturace() && UschovaneOkno<TQZ_F_FAK20>::instance());
     }
     povol(EditStredisko, zadavani && (ucetnictvi == QLatin1String("UEKOR") || ucetnictvi == QLatin1String("DARER")));
 }
@@ -765,8 +764,8 @@ void TQZ_F_FAK21::Oprava()
 void TQZ_F_FAK21::tisk()
 {
     TQZ_F_FAK20 *zadani = UschovaneOkno<TQZ_F_FAK20>::instance();
-    if (const auto &tisk = VstupyInvoicing::Tisk.funkce(); tisk && zadani && jeFakturace())
-        tisk(*zadani);
+    if (zadani && jeFakturace())
+        TiskFakturyZeZadani(*zadani);
 }
 
 void TQZ_F_FAK21::novyPartner()

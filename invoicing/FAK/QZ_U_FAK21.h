@@ -1,6 +1,6 @@
 #pragma once
 
-#include "invoicing/VstupyInvoicing.h"
+#include "invoicing/FAK/VolaniZahlavi.h"
 #include "records/QZ_U_DATA_Typy.h"
 
 #include <QDialog>
@@ -31,9 +31,9 @@ public:
 
     // Shows the window modally on the caller's header and items; the
     // caller's state once it closed.
-    TStavFaktury ZahlaviSpust(const VstupyInvoicing::VolaniZahlavi &volani);
+    TStavFaktury ZahlaviSpust(const VolaniZahlavi &volani);
     // Takes the caller's header, items and state without showing the window.
-    void Nastav(const VstupyInvoicing::VolaniZahlavi &volani);
+    void Nastav(const VolaniZahlavi &volani);
     // Saves the geometry (at shutdown).
     void ZapisNastaveni();
 

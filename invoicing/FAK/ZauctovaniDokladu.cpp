@@ -98,7 +98,7 @@ void ZauctovaniDokladu(TQZ_F_FAK20 &okno)
         if (!vyroba.zapnut() && chybiNaSklade(rozpracovana.MemoryData.radky) &&
             Otazka(QStringLiteral("Jedna nebo více položek není na skladě, přesto pokračovat?")) !=
                 QMessageBox::Yes) {
-            okno.DBGridPolozky->setFocus();
+            okno.DBGridSeznam->setFocus();
             return;
         }
     } catch (const VelorError &chyba) {

@@ -6,7 +6,6 @@
 
 #include "db/QZ_U_DATA.h"
 #include "invoicing/FAK/QZ_U_FAK20.h"
-#include "invoicing/VstupyInvoicing.h"
 #include "records/TPolozkyMD.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/UzivatelTestu.h"
@@ -27,10 +26,9 @@ int main(int argc, char *argv[])
     prihlas(QStringLiteral("spravce"), true);
     ZpravyNaVystup boxes;
     setMessageHandler(&boxes);
-    VstupyInvoicing::Zahlavi.registruj(
-        [](const VstupyInvoicing::VolaniZahlavi &volani) { return volani.vol_stav; });
     {
         TQZ_F_FAK20 okno(nullptr);
+        okno.collaborators.zahlavi = [](const VolaniZahlavi &volani) { return volani.vol_stav; };
         TPolozkyMDData polozky;
         okno.FakturaProdejZeZakazkySpust(args.at(2).toInt(), polozky);
     }

@@ -7,7 +7,6 @@
 #include "frame/controls/TWqStatusBar.h"
 #include "invoicing/logic/InvoiceLineOrder.h"
 #include "invoicing/FAK/QZ_U_FAK20.h"
-#include "invoicing/VstupyInvoicing.h"
 #include "records/TPolozkyMD.h"
 #include "tests/support/HelperProcess.h"
 #include "tests/support/ModalniKroky.h"
@@ -78,17 +77,39 @@ TFakturaPolozka line(int poradi, const QString &druh, qint64 celkem, const QStri
     return p;
 }
 
+// The header and item windows replaced by stand-ins that record their
+// calls, booking and print by ones that do nothing.
+void standIns(TQZ_F_FAK20 &okno)
+{
+    okno.collaborators.zahlavi = [](const VolaniZahlavi &volani) {
+        ++g_zahlavi;
+        g_akceZahlavi << int(volani.Akce);
+        if (g_skontoZahlavi != 0)
+            volani.VetaHlavicka.skontro = g_skontoZahlavi;
+        if (g_zahlaviSelze)
+            throw VelorError(u"Spojení s databází selhalo."_s);
+        return g_stavZahlavi == FakturaPrazdna ? volani.vol_stav : g_stavZahlavi;
+    };
+    okno.collaborators.polozka = [](RozpracovanaFaktura &, TTypAkce akce) {
+        g_polozka << int(akce);
+        return false;
+    };
+    okno.collaborators.zauctovani = [](TQZ_F_FAK20 &) {};
+    okno.collaborators.tisk = [](TQZ_F_FAK20 &) {};
+}
+
 // An entry window with lines in the state, computed once.
 std::unique_ptr<TQZ_F_FAK20> window(TStavFaktury stav, std::vector<TFakturaPolozka> radky,
                                     const QString &security = u"PANZ"_s)
 {
     auto okno = std::make_unique<TQZ_F_FAK20>(nullptr);
+    standIns(*okno);
     okno->faktura().vol_Funkce = u"FAKTURA"_s;
     okno->faktura().vol_Stav = stav;
     okno->faktura().VetaHlavicka.cena_s_dph = true;
     okno->faktura().MemoryData.radky = std::move(radky);
     okno->faktura().vol_Pocitadlo = static_cast<int>(okno->faktura().MemoryData.radky.size());
-    okno->nastavPrava(security);
+    okno->Security = security;
     okno->Vypocet();
     return okno;
 }
@@ -169,6 +190,7 @@ QStringList secondEntry(const TestDatabase &database)
     const TStavFaktury stav = g_stavZahlavi;
     g_stavZahlavi = FakturaPrazdna;
     TQZ_F_FAK20 druhe(nullptr);
+    standIns(druhe);
     TPolozkyMDData polozky = orderItems();
     druhe.FakturaProdejZeZakazkySpust(Zakazka, polozky);
     g_stavZahlavi = stav;
@@ -192,21 +214,6 @@ void TestFak20::initTestCase()
     Sql::exec(db, u"insert into zakazky (zakazka, nazev, ico, orgj) values (?, 'Rekonstrukce', 0, 0)"_s,
               {Zakazka});
 
-    VstupyInvoicing::Zahlavi.registruj([](const VstupyInvoicing::VolaniZahlavi &volani) {
-        ++g_zahlavi;
-        g_akceZahlavi << int(volani.Akce);
-        if (g_skontoZahlavi != 0)
-            volani.VetaHlavicka.skontro = g_skontoZahlavi;
-        if (g_zahlaviSelze)
-            throw VelorError(u"Spojení s databází selhalo."_s);
-        return g_stavZahlavi == FakturaPrazdna ? volani.vol_stav : g_stavZahlavi;
-    });
-    VstupyInvoicing::Polozka.registruj([](TQZ_F_FAK20 &, TTypAkce akce) {
-        g_polozka << int(akce);
-        return false;
-    });
-    VstupyInvoicing::Zauctovani.registruj([](TQZ_F_FAK20 &) {});
-    VstupyInvoicing::Tisk.registruj([](TQZ_F_FAK20 &) {});
 }
 
 void TestFak20::init()
@@ -306,7 +313,7 @@ void TestFak20::deleteAsksFirst()
     QFETCH(QList<int>, zbyva);
     QFETCH(QString, celkem);
     auto okno = window(FakturaZadana, {line(1, u"S"_s, 100), line(2, u"S"_s, 50), line(3, u"V"_s, 50)});
-    okno->DBGridPolozky->setCurrentIndex(okno->DBGridPolozky->model()->index(1, 0));
+    okno->DBGridSeznam->setCurrentIndex(okno->DBGridSeznam->model()->index(1, 0));
     ScriptedMessages zpravy;
     zpravy.answer(ano ? QMessageBox::Yes : QMessageBox::No);
     okno->ProvedAkci(AkceDelete);
@@ -340,11 +347,11 @@ void TestFak20::moveLines()
     QFETCH(QList<int>, poradi);
     QFETCH(int, potom);
     auto okno = window(FakturaZadana, {line(1, u"S"_s, 100), line(2, u"S"_s, 50), line(3, u"V"_s, 50)});
-    okno->DBGridPolozky->setCurrentIndex(okno->DBGridPolozky->model()->index(aktualni, 0));
+    okno->DBGridSeznam->setCurrentIndex(okno->DBGridSeznam->model()->index(aktualni, 0));
     const auto rekapPred = okno->faktura().MemoryDataRekap.size();
     nahoru ? okno->PosunNahoru() : okno->PosunDolu();
     QCOMPARE(::poradi(okno->faktura().MemoryData), poradi);
-    QCOMPARE(okno->DBGridPolozky->currentIndex().row(), potom);
+    QCOMPARE(okno->DBGridSeznam->currentIndex().row(), potom);
     QCOMPARE(okno->faktura().Klic.poradi, qint64(poradi.at(potom)));
     QCOMPARE(okno->faktura().MemoryDataRekap.size(), rekapPred);
 
@@ -449,6 +456,7 @@ void TestFak20::plainEntryAfterHeader()
     g_stavZahlavi = static_cast<TStavFaktury>(stavZahlavi);
     setParameter(u"NABIDKA"_s, nabidka);
     TQZ_F_FAK20 okno(nullptr);
+    standIns(okno);
     QString videno;
     TStavFaktury stav = FakturaPrazdna;
     ModalniKroky kroky({[&](QWidget *w) {
@@ -474,6 +482,7 @@ void TestFak20::orderEntryTakesMarkedItems()
 {
     setParameter(u"TRIDIT_FAK_N"_s, u"ANO"_s);
     TQZ_F_FAK20 okno(nullptr);
+    standIns(okno);
     TPolozkyMDData polozky = orderItems();
     QStringList radky;
     ModalniKroky kroky({[&](QWidget *w) {
@@ -512,6 +521,7 @@ void TestFak20::orderRowLockedWhileEntryLasts()
     QVERIFY(orderId() > 0);
     const QString zamcena = ZamcenaVeta;
     TQZ_F_FAK20 okno(nullptr);
+    standIns(okno);
     TPolozkyMDData polozky = orderItems();
     if (chyba) {
         g_zahlaviSelze = true;

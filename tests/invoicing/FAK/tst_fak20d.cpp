@@ -9,7 +9,6 @@
 #include "frame/pickers/QZ_U_SYS12.h"
 #include "invoicing/FAK/QZ_U_FAK20D.h"
 #include "invoicing/logic/RozpracovanaFaktura.h"
-#include "invoicing/VstupyInvoicing.h"
 #include "tests/support/ModalniKroky.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"

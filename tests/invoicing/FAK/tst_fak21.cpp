@@ -11,8 +11,8 @@
 #include "frame/entry/UschovaneOkno.h"
 #include "frame/entry/VstupyFrame.h"
 #include "frame/pickers/QZ_U_SYS20.h"
+#include "invoicing/FAK/QZ_U_FAK20.h"
 #include "invoicing/FAK/QZ_U_FAK21.h"
-#include "invoicing/VstupyInvoicing.h"
 #include "masterdata/ADR/QZ_U_ADR01D.h"
 #include "records/TFakturaDetail.h"
 #include "records/TFakturaHlavicka.h"
@@ -35,7 +35,7 @@ using namespace Qt::StringLiterals;
 // registered partner or typed, closing with changes, the F1 pickers and pick
 // lists, the standard texts in the note, the bank, the certification note,
 // the field states and focus per action, a new partner, and the window
-// shown modally through its entry key.
+// shown modally as the invoice entry's kept header window.
 class TestFak21 : public QObject
 {
     Q_OBJECT
@@ -67,7 +67,7 @@ private slots:
     void statesAndFocus_data();
     void statesAndFocus();
     void newPartner();
-    void modalThroughEntryKey();
+    void modalAsKeptWindow();
     void cleanup();
 
 private:
@@ -239,7 +239,6 @@ void TestFak21::cleanup()
     Vybery::Partner.zrus();
     Vybery::Zakazka.zrus();
     Vybery::Ciselnik.zrus();
-    VstupyInvoicing::Zahlavi.zrus();
     g_videno.clear();
 }
 
@@ -742,7 +741,7 @@ void TestFak21::statesAndFocus()
     QCOMPARE(o.AUloz->isEnabled(), zapis);
     QCOMPARE(o.ANovyPartner->isEnabled(), zapis);
     QCOMPARE(o.AOprava->isEnabled(), oprava);
-    // No print of invoice entry is registered here.
+    // No invoice entry is kept here to print.
     QVERIFY(!o.ATisk->isEnabled());
     // The supplier and the names shown beside codes are never typed.
     QVERIFY(o.EditD_NAZEV1->Cteni());
@@ -797,12 +796,10 @@ void TestFak21::newPartner()
     QVERIFY(zpravy.shown().isEmpty());
 }
 
-void TestFak21::modalThroughEntryKey()
+void TestFak21::modalAsKeptWindow()
 {
     ScriptedMessages zpravy;
-    RegistrujInvoicing();
-    const auto &zahlavi = VstupyInvoicing::Zahlavi.funkce();
-    QVERIFY(zahlavi);
+    const auto zahlavi = TQZ_F_FAK20::ukazZahlavi;
     Volajici v;
     v.vyplnPlatnou();
     bool fokusNaPohybu = false;

@@ -6,7 +6,6 @@
 #include "invoicing/logic/InvoiceBooking.h"
 #include "invoicing/FAK/QZ_U_FAK20.h"
 #include "invoicing/FAK/ZauctovaniDokladu.h"
-#include "invoicing/VstupyInvoicing.h"
 #include "records/TDodlist.h"
 #include "tests/invoicing/FAK/BookingFixture.h"
 #include "tests/support/ScriptedMessages.h"
@@ -50,7 +49,6 @@ void TestInvoiceBooking::initTestCase()
     VELOR_REQUIRE_ENGINE();
     m_database.createAndConnect();
     pripravCiselniky();
-    RegistrujInvoicing();
 }
 
 void TestInvoiceBooking::init()
@@ -346,7 +344,6 @@ void TestInvoiceBooking::entryWindow()
     QFETCH(QStringList, zpravy);
     QFETCH(bool, zauctovano);
     QFETCH(int, cisfa);
-    QVERIFY(VstupyInvoicing::Zauctovani.registrovan());
     if (pripad == QLatin1String("potvrzeni"))
         parametr(u"KO_ULOZENI_FAK"_s, u"Opravdu uložit?"_s);
     if (pripad == QLatin1String("obsazeno2"))
@@ -356,7 +353,7 @@ void TestInvoiceBooking::entryWindow()
     TQZ_F_FAK20 okno(nullptr);
     okno.faktura().vol_Funkce = u"FAKTURA"_s;
     okno.faktura().vol_Stav = FakturaZadana;
-    okno.nastavPrava(u"PANZ"_s);
+    okno.Security = u"PANZ"_s;
     okno.faktura().VetaHlavicka = hlavicka();
     okno.faktura().VetaHlavicka.cena_s_dph = pripad != QLatin1String("bezDph");
     okno.faktura().MemoryData.radky = {

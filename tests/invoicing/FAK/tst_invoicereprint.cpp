@@ -15,7 +15,6 @@
 #include "invoicing/FAK/QZ_U_FAK05.h"
 #include "invoicing/FAK/QZ_U_FAK20.h"
 #include "invoicing/FAK/QZ_U_FAK25.h"
-#include "invoicing/VstupyInvoicing.h"
 #include "records/TDokumenty.h"
 #include "tests/frame/output/DocxFixture.h"
 #include "tests/frame/output/FakePrintServices.h"
@@ -209,8 +208,6 @@ void TestInvoiceReprint::initTestCase()
     Sql::exec(db(), u"delete from cis02"_s);
     for (int sazba : {0, 21})
         Sql::exec(db(), u"insert into cis02 (kod, obsah) values (?, ?)"_s, {sazba, u"Sazba %1"_s.arg(sazba)});
-    RegistrujInvoicing();
-    VstupyInvoicing::Zauctovani.registruj([](TQZ_F_FAK20 &) {});
 }
 
 void TestInvoiceReprint::init()
