@@ -34,6 +34,23 @@ const QString ChybaVypoctu = QStringLiteral("ERR4609");
 const QString ChybaDodacichListu = QStringLiteral("ERR4612");
 const QString ChybaZakazek = QStringLiteral("ERR4635");
 const QString ChybaPolozekZakazky = QStringLiteral("ERR4638");
+
+// What closing leaves of the invoice in the state.
+QString slovaStavu(TStavFaktury stav)
+{
+    switch (stav) {
+    case FakturaZauctovana:
+        return QStringLiteral("Doklad byl zaúčtován, nebyl vytištěn");
+    case FakturaVytistena:
+        return QStringLiteral("Byl proveden tisk");
+    case FakturaOK:
+        return QStringLiteral("Doklad byl zaúčtován a vytištěn");
+    case FakturaPrazdna:
+    case FakturaZadana:
+        break;
+    }
+    return QStringLiteral("Doklad nebude zaúčtován");
+}
 } // namespace
 
 TQZ_F_FAK20::TQZ_F_FAK20(QWidget *parent)
@@ -165,23 +182,7 @@ QString TQZ_F_FAK20::kodChyby() const
 
 QString TQZ_F_FAK20::OtazkaZavreni() const
 {
-    QString text;
-    switch (m_faktura.vol_Stav) {
-    case FakturaZauctovana:
-        text = QStringLiteral("Doklad byl zaúčtován, nebyl vytištěn");
-        break;
-    case FakturaVytistena:
-        text = QStringLiteral("Byl proveden tisk");
-        break;
-    case FakturaOK:
-        text = QStringLiteral("Doklad byl zaúčtován a vytištěn");
-        break;
-    case FakturaPrazdna:
-    case FakturaZadana:
-        text = QStringLiteral("Doklad nebude zaúčtován");
-        break;
-    }
-    return text + QStringLiteral(", chcete odejít ?");
+    return slovaStavu(m_faktura.vol_Stav) + QStringLiteral(", chcete odejít ?");
 }
 
 void TQZ_F_FAK20::Vypocet()

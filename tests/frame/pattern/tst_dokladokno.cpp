@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSplitter>
 #include <QStringListModel>
 #include <QTest>
 #include <QToolBar>
@@ -39,6 +40,9 @@ public:
         m_model->setStringList(radky);
         NastavAkce();
     }
+
+    // The panel below the grid, behind a splitter.
+    void rozdel(QWidget *panel) { rozdelMrizku(panel, 3, 2); }
 
     void ProvedAkci(TTypAkce akce) override { akce_ << akce; }
     void Uloz() override { ulozeny = true; }
@@ -95,6 +99,7 @@ private slots:
     void enabling_data();
     void enabling();
     void lineActions();
+    void gridWithPanelBelow();
     void closing_data();
     void closing();
 
@@ -205,6 +210,33 @@ void TestDokladOkno::lineActions()
     okno.NastavAkce();
     okno.ButtonTisk->click();
     QCOMPARE(okno.tisky, 1);
+}
+
+// A panel divided from the grid stands with it where the grid stood,
+// between the tool bar and the button row, and the grid keeps its line
+// action.
+void TestDokladOkno::gridWithPanelBelow()
+{
+    Doklad okno(true);
+    auto *panel = new QWidget;
+    okno.rozdel(panel);
+    auto *delic = qobject_cast<QSplitter *>(okno.DBGridSeznam->parentWidget());
+    QVERIFY(delic);
+    QCOMPARE(delic->orientation(), Qt::Vertical);
+    QCOMPARE(delic->widget(0), okno.DBGridSeznam);
+    QCOMPARE(delic->widget(1), panel);
+    QCOMPARE(okno.DBGridSeznam->sizePolicy().verticalStretch(), 3);
+    QCOMPARE(panel->sizePolicy().verticalStretch(), 2);
+    auto *layout = qobject_cast<QBoxLayout *>(okno.layout());
+    QVERIFY(layout);
+    const int mrizka = layout->indexOf(delic);
+    QVERIFY(mrizka > 0);
+    QCOMPARE(layout->itemAt(mrizka - 1)->widget(), okno.Lista);
+    QCOMPARE(layout->itemAt(mrizka + 1)->layout(), okno.RadaTlacitek);
+    QCOMPARE(layout->stretch(mrizka), 1);
+    okno.nastavRadky({u"a"_s});
+    QTest::keyClick(okno.DBGridSeznam, Qt::Key_Return);
+    QCOMPARE(okno.akce_, QList<TTypAkce>{AkceUpdate});
 }
 
 void TestDokladOkno::closing_data()

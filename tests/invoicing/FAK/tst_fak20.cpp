@@ -15,7 +15,12 @@
 #include "tests/support/UzivatelTestu.h"
 
 #include <QAction>
+#include <QHBoxLayout>
+#include <QMenu>
 #include <QPushButton>
+#include <QSplitter>
+#include <QTableView>
+#include <QToolBar>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -30,6 +35,7 @@ class TestFak20 : public QObject
 private slots:
     void initTestCase();
     void init();
+    void shape();
     void enabling_data();
     void enabling();
     void orderLinesRefused_data();
@@ -226,6 +232,38 @@ void TestFak20::init()
     g_polozka.clear();
     setParameter(u"TRIDIT_FAK_N"_s, u"Ne"_s);
     setParameter(u"NABIDKA"_s, u"C"_s);
+}
+
+// The entry's own actions in the shared menus, its header button before
+// the shared ones, the recap below the item grid and the help key.
+void TestFak20::shape()
+{
+    TQZ_F_FAK20 okno(nullptr);
+    const auto texty = [](const QList<QAction *> &akce) {
+        QStringList vysledek;
+        for (const QAction *a : akce)
+            vysledek << (a->isSeparator() ? u"-"_s : a->text());
+        return vysledek;
+    };
+    QCOMPARE(okno.windowTitle(), u"Prodej na fakturu"_s);
+    QCOMPARE(texty(okno.MenuAplikace->actions()),
+             (QStringList{u"Ulož"_s, u"Tisk"_s, u"Zahlaví"_s, u"Nastavení přehledu"_s, u"-"_s, u"Zpět"_s}));
+    QCOMPARE(texty(okno.MenuPolozka->actions()), (QStringList{u"Nová"_s, u"Oprava"_s, u"Zrušení"_s, u"-"_s,
+                                                              u"Posun řádky nahoru"_s, u"Posun řádky dolů"_s}));
+    QCOMPARE(texty(okno.Lista->actions()), (QStringList{u"Zpět"_s, u"Nová"_s, u"Oprava"_s, u"Zrušení"_s,
+                                                        u"Ulož"_s, u"Tisk"_s, u"Nápověda"_s}));
+    QStringList tlacitka;
+    for (int i = 0; i < okno.RadaTlacitek->count(); ++i)
+        if (const auto *b = qobject_cast<QPushButton *>(okno.RadaTlacitek->itemAt(i)->widget()))
+            tlacitka << b->text();
+    QCOMPARE(tlacitka,
+             (QStringList{u"Záhlaví faktury"_s, u"F2 - Ulož"_s, u"F9 - Tisk"_s, u"Esc - Zpět"_s}));
+    const auto *delic = qobject_cast<QSplitter *>(okno.DBGridSeznam->parentWidget());
+    QVERIFY(delic);
+    QCOMPARE(delic->widget(1), okno.DBGridRekap);
+    QCOMPARE(okno.AHelp->shortcut(), QKeySequence(Qt::Key_F1));
+    QCOMPARE(okno.AUloz->toolTip(), u"Uložení faktury"_s);
+    QCOMPARE(okno.ATisk->toolTip(), u"Tisk faktury"_s);
 }
 
 void TestFak20::enabling_data()
