@@ -55,7 +55,7 @@ bool naPolozku(TQZ_F_ZAK02 &okno, const QString &kod)
     const auto &zobrazene = okno.Polozky.zobrazene();
     for (size_t i = 0; i < zobrazene.size(); ++i)
         if (okno.Polozky.MD_Polozky.radky[static_cast<size_t>(zobrazene[i])].CVYR == kod) {
-            okno.DBGridPolozky->setCurrentIndex(okno.DBGridPolozky->model()->index(static_cast<int>(i), 1));
+            okno.DBGridSeznam->setCurrentIndex(okno.DBGridSeznam->model()->index(static_cast<int>(i), 1));
             return okno.Polozky.Klic.cvyr == kod;
         }
     return false;
@@ -64,7 +64,7 @@ bool naPolozku(TQZ_F_ZAK02 &okno, const QString &kod)
 QStringList zapnute(const TQZ_F_ZAK02 &okno)
 {
     QStringList texty;
-    for (QAction *a : {okno.AUloz, okno.ADetail, okno.ANova, okno.ANovaKomponenta, okno.ANovaSoucastka, okno.AOprava,
+    for (QAction *a : {okno.AUloz, okno.ADetail, okno.ANovy, okno.ANovaKomponenta, okno.ANovaSoucastka, okno.AOprava,
                        okno.AZruseni, okno.APrepocitani, okno.AKopie, okno.AImportZeZakazky, okno.AImportZeSouboru,
                        okno.ANahrada, okno.APrevzeti, okno.AObjednavka, okno.AOznacitVse, okno.AOznaceniZrusit})
         if (a->isEnabled())
@@ -173,7 +173,7 @@ void TestStromZakazky::gating()
     VstupyFrame::Fakturace::FakturaZeZakazky.zrus();
     okno->NastavAkce();
     QVERIFY(!okno->ADetail->isEnabled());
-    QVERIFY(!okno->ANova->isEnabled());
+    QVERIFY(!okno->ANovy->isEnabled());
     QVERIFY(!okno->APrevzeti->isEnabled());
     QCOMPARE(okno->ANovaSoucastka->isEnabled(), true);
 }
@@ -390,7 +390,7 @@ void TestStromZakazky::productRowsDrawn()
                     u"where cvyr = 'B'"_s);
     auto okno = otevriStrom(u"PROHLIZENI"_s, 20);
     QVERIFY(okno);
-    const QAbstractItemModel &model = *okno->DBGridPolozky->model();
+    const QAbstractItemModel &model = *okno->DBGridSeznam->model();
     QHash<QString, int> radky;
     for (int i = 0; i < model.rowCount(); ++i)
         radky.insert(model.index(i, 1).data().toString().trimmed(), i);
