@@ -64,14 +64,16 @@ public:
     int Navrat = 0;
     QString hledaSe;
 
+    // The search panel above the grid: the sort's caption and its one visible edit.
     QWidget *PanelHledani = nullptr;
-    QPushButton *ButtonNastav = nullptr;
+    QLabel *LabelHledani = nullptr;
     TWqEdit *EditPolozka = nullptr;
     TWqEdit *EditNazev = nullptr;
     TWqDateEdit *EditDatPoz = nullptr;
     TWqDateEdit *EditDatPln = nullptr;
     TWqCurrencyEdit *EditObdobi = nullptr;
-    QLabel *LabelHledani = nullptr;
+    QPushButton *ButtonNastav = nullptr;
+    // The totals and the power balance below the grid.
     QLabel *LabelProdejni = nullptr;
     QLabel *LabelVyrobni = nullptr;
     TWqCurrencyEdit *EditProdejni = nullptr;
@@ -84,6 +86,7 @@ public:
     TWqEdit *EditUpravenyZVykon = nullptr;
     TWqEdit *EditBilance = nullptr;
 
+    // The tree's own actions besides those of the document window.
     QAction *ADetail = nullptr;
     QAction *ANovaKomponenta = nullptr;
     QAction *ANovaSoucastka = nullptr;
