@@ -142,7 +142,7 @@ void DokladOkno::bezSledovani(const std::function<void()> &krok)
 
 void DokladOkno::ZapisNastaveni()
 {
-    ZapisNastaveniFormulare(*this, JmenoFormu, {}, DBGridSeznam);
+    ZapisNastaveniFormulare(*this, JmenoFormu, volbyNastaveni(), DBGridSeznam);
 }
 
 void DokladOkno::NastavAkce()

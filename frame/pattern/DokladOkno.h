@@ -81,7 +81,7 @@ public:
     DokladOkno(QWidget *parent, const Popis &popis);
     ~DokladOkno() override;
 
-    // Saves the geometry and the grid's layout (at shutdown).
+    // Saves the geometry, the grid's layout and volbyNastaveni() (at shutdown).
     void ZapisNastaveni();
     // The enabling of the actions by state, lines and rights.
     void NastavAkce();
@@ -135,6 +135,9 @@ protected:
     // The action of Enter and of a double click on a line.
     virtual TTypAkce akceRadku() const { return AkceUpdate; }
     virtual bool ptatSePriZavreni() const = 0;
+    // The window's own choices saved with its settings ("klic:hodnota;..."),
+    // none by default.
+    virtual QString volbyNastaveni() const { return {}; }
     // The error code under which a failure of showing is told.
     virtual QString kodChyby() const = 0;
     virtual void priZobrazeni() {}

@@ -25,7 +25,7 @@
 #include "orders/VstupyOrders.h"
 #include "orders/ZAK/ChoiceActions.h"
 #include "orders/logic/DocumentationFolder.h"
-#include "orders/ZAK/OrderDeletion.h"
+#include "orders/logic/OrderDeletion.h"
 #include "orders/logic/OrderPriceUpdate.h"
 #include "orders/ZAK/QZ_U_ZAK01D.h"
 #include "services/Opravneni.h"

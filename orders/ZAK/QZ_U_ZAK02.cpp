@@ -12,12 +12,10 @@
 #include "frame/entry/UschovaneOkno.h"
 #include "frame/entry/VstupyFrame.h"
 #include "frame/messages/Zpravy.h"
-#include "frame/output/Napoveda.h"
 #include "frame/pattern/AkceOkna.h"
 #include "frame/pickers/QZ_U_SYS27.h"
 #include "frame/pickers/VyberyZPrehledu.h"
 #include "frame/settings/NastaveniOken.h"
-#include "frame/settings/QZ_U_SYS02.h"
 #include "orders/ZAK/ChoiceActions.h"
 #include "orders/logic/DocumentationFolder.h"
 #include "orders/logic/ItemMarking.h"
@@ -29,18 +27,14 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QDesktopServices>
-#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPalette>
 #include <QPushButton>
-#include <QToolBar>
 #include <QUrl>
-#include <QVBoxLayout>
 
 namespace
 {
@@ -48,14 +42,6 @@ const QString ChybaNacteni = QStringLiteral("ERR4638");
 const QString ChybaZapisu = QStringLiteral("ERR4664");
 const QString Oznacene = QStringLiteral("Nejsou označeny žádné položky!");
 
-
-QPushButton *tlacitko(const QString &text, QAction *akce, QWidget *okno)
-{
-    auto *b = new QPushButton(text, okno);
-    b->setAutoDefault(false);
-    QObject::connect(b, &QPushButton::clicked, akce, &QAction::trigger);
-    return b;
-}
 
 TWqEdit *hodnotaPanelu(QWidget *okno)
 {
@@ -85,20 +71,18 @@ bool jeProduktSDruhem(const TPolozkaMD &r)
 }
 } // namespace
 
-TQZ_F_ZAK02::TQZ_F_ZAK02(QWidget *parent) : QDialog(parent)
+TQZ_F_ZAK02::TQZ_F_ZAK02(QWidget *parent)
+    : DokladOkno(parent, {QStringLiteral("ZAK02"), QStringLiteral("Položky k zakázce"),
+                          QStringLiteral("Uložení položek zakázky"), QString(), QStringLiteral("POLOZKY"),
+                          QKeySequence(Qt::Key_F1)})
 {
-    setWindowTitle(QStringLiteral("Položky k zakázce"));
-    AUloz = AkceOkna(this, QStringLiteral("F2 - Ulož"), QStringLiteral("Uložení položek zakázky"),
-                     QKeySequence(Qt::Key_F2));
+    AUloz->setText(QStringLiteral("F2 - Ulož"));
+    ANovy->setText(QStringLiteral("Nová položka"));
     ADetail = AkceOkna(this, QStringLiteral("Detail"), QStringLiteral("Detail položky"));
-    ANova = AkceOkna(this, QStringLiteral("Nová položka"), QStringLiteral("Nová položka"), QKeySequence(Qt::Key_F5));
     ANovaKomponenta = AkceOkna(this, QStringLiteral("Nová Komponenta"), QStringLiteral("Nová komponenta"),
                                QKeySequence(Qt::CTRL | Qt::Key_F5));
     ANovaSoucastka = AkceOkna(this, QStringLiteral("Nová součástka"), QStringLiteral("Nová součástka"),
                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F5));
-    AOprava = AkceOkna(this, QStringLiteral("Oprava"), QStringLiteral("Oprava položky"), QKeySequence(Qt::Key_F6));
-    AZruseni =
-        AkceOkna(this, QStringLiteral("Zrušení"), QStringLiteral("Zrušení položky"), QKeySequence(Qt::Key_F7));
     APrepocitani = AkceOkna(this, QStringLiteral("Přepočítání"), QStringLiteral("Přepočítání položky z komponent"));
     AKopie = AkceOkna(this, QStringLiteral("Kopie"), QStringLiteral("Kopie označených položek"));
     AImportZeZakazky = AkceOkna(this, QStringLiteral("Import ze zakázky"), QStringLiteral("Import ze zakázky"),
@@ -121,22 +105,13 @@ TQZ_F_ZAK02::TQZ_F_ZAK02(QWidget *parent) : QDialog(parent)
     AHledat = AkceOkna(this, QStringLiteral("Hledat"), QStringLiteral("Hledat"), QKeySequence(Qt::CTRL | Qt::Key_F));
     AHledatDalsi = AkceOkna(this, QStringLiteral("Hledat další"), QStringLiteral("Hledat další"),
                             QKeySequence(Qt::CTRL | Qt::Key_F3));
-    ANastaveniPrehledu = AkceOkna(this, QStringLiteral("Nastavení přehledu"), QStringLiteral("Nastavení přehledu"));
-    AHelp = AkceOkna(this, QStringLiteral("Nápověda"), QStringLiteral("Nápověda"), QKeySequence(Qt::Key_F1));
-    AOAplikaci = AkceOkna(this, QStringLiteral("O Aplikaci"), QStringLiteral("O Aplikaci"));
-    AZpet = AkceOkna(this, QStringLiteral("Zpět"), QStringLiteral("Zpět"), QKeySequence(Qt::Key_Escape));
     // Space and Ctrl+Space mark in the grid only.
     AOznacit->setShortcutContext(Qt::WidgetShortcut);
     AOznacitVyrobek->setShortcutContext(Qt::WidgetShortcut);
 
-    connect(AUloz, &QAction::triggered, this, &TQZ_F_ZAK02::Uloz);
     connect(ADetail, &QAction::triggered, this, [this] { ProvedAkci(AkceDetail); });
-    connect(ANova, &QAction::triggered, this, [this] { ProvedAkci(AkceNew); });
     connect(ANovaKomponenta, &QAction::triggered, this, [this] { ProvedAkci(AkceNewKomponenta); });
     connect(ANovaSoucastka, &QAction::triggered, this, [this] { ProvedAkci(AkceNewSoucastka); });
-    connect(AOprava, &QAction::triggered, this,
-            [this] { ProvedAkci(prevzetiPovoleno() ? AkceSpecial : AkceUpdate); });
-    connect(AZruseni, &QAction::triggered, this, [this] { ProvedAkci(AkceDelete); });
     connect(APrepocitani, &QAction::triggered, this, &TQZ_F_ZAK02::Prepocitani);
     const auto naOznacenych = [this](std::function<void(PolozkyZakazky &)> ItemTreeWindows::*okno, bool obnovit) {
         StatusBar->SkryjChybu();
@@ -192,7 +167,7 @@ TQZ_F_ZAK02::TQZ_F_ZAK02(QWidget *parent) : QDialog(parent)
         }
         const auto &faktura = VstupyFrame::Fakturace::FakturaZeZakazky.funkce();
         if (!faktura || !faktura(Polozky.vol_Zakazka, Polozky.MD_Polozky)) {
-            DBGridPolozky->setFocus();
+            DBGridSeznam->setFocus();
             return;
         }
         try {
@@ -205,13 +180,6 @@ TQZ_F_ZAK02::TQZ_F_ZAK02(QWidget *parent) : QDialog(parent)
     connect(ADokumentace, &QAction::triggered, this, &TQZ_F_ZAK02::Dokumentace);
     connect(AHledat, &QAction::triggered, this, [this] { Hledej(true); });
     connect(AHledatDalsi, &QAction::triggered, this, [this] { Hledej(false); });
-    connect(ANastaveniPrehledu, &QAction::triggered, this, [this] { ZmenaPrehledu(*DBGridPolozky); });
-    connect(AHelp, &QAction::triggered, this, [] { ZobrazNapovedu(QStringLiteral("POLOZKY")); });
-    connect(AOAplikaci, &QAction::triggered, this, [] {
-        if (const auto &oAplikaci = VstupyFrame::Nabidka::OAplikaci.funkce())
-            oAplikaci();
-    });
-    connect(AZpet, &QAction::triggered, this, &QDialog::reject);
 
     m_trideni = new QActionGroup(this);
     m_filtr = new QActionGroup(this);
@@ -232,29 +200,21 @@ TQZ_F_ZAK02::TQZ_F_ZAK02(QWidget *parent) : QDialog(parent)
                            itemTreeKey(ItemTree::OneProduct));
     jeden->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F9));
 
-    auto *menu = new QMenuBar(this);
-    QMenu *aplikace = menu->addMenu(QStringLiteral("&Aplikace"));
-    aplikace->addActions({AUloz, ANastaveniPrehledu});
-    aplikace->addSeparator();
-    aplikace->addAction(AZpet);
-    QMenu *polozka = menu->addMenu(QStringLiteral("&Položka"));
-    polozka->addActions({ADetail, ANova, ANovaKomponenta, ANovaSoucastka, AOprava, AZruseni, APrepocitani});
-    polozka->addSeparator();
-    polozka->addActions({AKopie, AImportZeZakazky, AExport, AImportZeSouboru, ANahrada});
-    polozka->addSeparator();
-    polozka->addActions({AOznacitVse, AOznaceniZrusit, APrevzeti, AObjednavka, AOpis});
-    polozka->addSeparator();
-    polozka->addActions({ADokumentace, AHledat, AHledatDalsi});
-    MMTrideni = menu->addMenu(QStringLiteral("&Třídění"));
+    MenuPolozka->insertAction(ANovy, ADetail);
+    MenuPolozka->insertActions(AOprava, {ANovaKomponenta, ANovaSoucastka});
+    MenuPolozka->addAction(APrepocitani);
+    MenuPolozka->addSeparator();
+    MenuPolozka->addActions({AKopie, AImportZeZakazky, AExport, AImportZeSouboru, ANahrada});
+    MenuPolozka->addSeparator();
+    MenuPolozka->addActions({AOznacitVse, AOznaceniZrusit, APrevzeti, AObjednavka, AOpis});
+    MenuPolozka->addSeparator();
+    MenuPolozka->addActions({ADokumentace, AHledat, AHledatDalsi});
+    MMTrideni = pridejNabidku(QStringLiteral("&Třídění"));
     MMTrideni->addActions(m_trideni->actions());
-    MMFiltr = menu->addMenu(QStringLiteral("F&iltr"));
+    MMFiltr = pridejNabidku(QStringLiteral("F&iltr"));
     MMFiltr->addActions(m_filtr->actions());
     MMFiltr->addSeparator();
     MMFiltr->addActions(m_strom->actions());
-    menu->addMenu(QStringLiteral("&Nápověda"))->addActions({AHelp, AOAplikaci});
-
-    auto *lista = new QToolBar(this);
-    lista->addActions({AZpet, ANova, AOprava, AZruseni, AUloz, AHelp});
 
     PanelHledani = new QWidget(this);
     auto *hledani = new QHBoxLayout(PanelHledani);
@@ -274,22 +234,14 @@ TQZ_F_ZAK02::TQZ_F_ZAK02(QWidget *parent) : QDialog(parent)
         edit->installEventFilter(this);
     }
     hledani->addWidget(ButtonNastav);
+    pridejNadMrizku(PanelHledani);
 
     m_model = new OrderItemsModel(Polozky, this);
-    DBGridPolozky = new TWqDBGrid(this);
-    DBGridPolozky->NastavSeznam(m_model);
-    DBGridPolozky->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto *jedenVPopup = new QAction(QStringLiteral("Zobrazit komponenty, součástky jen u akt.výrobku"), this);
     connect(jedenVPopup, &QAction::triggered, jeden, &QAction::trigger);
-    DBGridPolozky->addActions({ADetail, ANova, ANovaKomponenta, ANovaSoucastka, AOprava, AZruseni, APrepocitani,
-                               AOznacit, AOznacitVyrobek, ADokumentace, jedenVPopup});
-    DBGridPolozky->addActions(m_strom->actions().mid(0, 2));
-    DBGridPolozky->installEventFilter(this);
-    connect(DBGridPolozky, &QAbstractItemView::doubleClicked, this, [this] { ProvedAkci(AkceDetail); });
-    connect(DBGridPolozky->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
-        if (!m_ovladaniVypnuto)
-            poPosunu();
-    });
+    nastavMrizku(m_model, QList<QAction *>{ADetail, ANovy, ANovaKomponenta, ANovaSoucastka, AOprava, AZruseni,
+                                           APrepocitani, AOznacit, AOznacitVyrobek, ADokumentace, jedenVPopup} +
+                              m_strom->actions().mid(0, 2));
 
     auto *soucty = new QHBoxLayout;
     LabelProdejni = new QLabel(QStringLiteral("CZK prodejní:"), this);
@@ -305,6 +257,7 @@ TQZ_F_ZAK02::TQZ_F_ZAK02(QWidget *parent) : QDialog(parent)
     soucty->addWidget(LabelVyrobni);
     soucty->addWidget(EditVyrobni);
     soucty->addStretch(1);
+    pridejPodMrizku(soucty);
 
     auto *bilance = new QGroupBox(QStringLiteral("Bilance výkonu"), this);
     auto *bilanceForm = new QHBoxLayout(bilance);
@@ -318,31 +271,17 @@ TQZ_F_ZAK02::TQZ_F_ZAK02(QWidget *parent) : QDialog(parent)
         bilanceForm->addWidget(new QLabel(QString::fromUtf8(popis), bilance));
         bilanceForm->addWidget(*edit, 1);
     }
-
-    ButtonUloz = tlacitko(QStringLiteral("F2 - Ulož"), AUloz, this);
-    auto *tlacitka = new QHBoxLayout;
-    tlacitka->addStretch(1);
-    tlacitka->addWidget(ButtonUloz);
-    tlacitka->addWidget(tlacitko(QStringLiteral("Esc - Zpět"), AZpet, this));
-
-    StatusBar = new TWqStatusBar(this);
-    auto *layout = new QVBoxLayout(this);
-    layout->setMenuBar(menu);
-    layout->addWidget(lista);
-    layout->addWidget(PanelHledani);
-    layout->addWidget(DBGridPolozky, 1);
-    layout->addLayout(soucty);
-    layout->addWidget(bilance);
-    layout->addLayout(tlacitka);
-    layout->addWidget(StatusBar);
+    auto *radekBilance = new QHBoxLayout;
+    radekBilance->addWidget(bilance);
+    pridejPodMrizku(radekBilance);
     resize(1100, 640);
 
     // The choices saved at the end of the last run; a missing or unknown
     // one is the group's default.
     try {
-        Polozky.Trideni = itemSortOfKey(NactiUlozenouPolozku(QStringLiteral("ZAK02"), QStringLiteral("trideni")));
-        Polozky.Filtr = itemInvoicingOfKey(NactiUlozenouPolozku(QStringLiteral("ZAK02"), QStringLiteral("filtr")));
-        Polozky.Strom = itemTreeOfKey(NactiUlozenouPolozku(QStringLiteral("ZAK02"), QStringLiteral("polozky")));
+        Polozky.Trideni = itemSortOfKey(NactiUlozenouPolozku(JmenoFormu, QStringLiteral("trideni")));
+        Polozky.Filtr = itemInvoicingOfKey(NactiUlozenouPolozku(JmenoFormu, QStringLiteral("filtr")));
+        Polozky.Strom = itemTreeOfKey(NactiUlozenouPolozku(JmenoFormu, QStringLiteral("polozky")));
     } catch (const VelorError &chyba) {
         ukazChybu(ChybaNacteni, chyba);
     }
@@ -384,7 +323,7 @@ void TQZ_F_ZAK02::zaskrtniVolby()
 
 bool TQZ_F_ZAK02::Priprav(const QString &funkce, int zakazka, const QString &nazev)
 {
-    if (!KontrolaPravaProhlizeni(QStringLiteral("ZAK02")))
+    if (!KontrolaPravaProhlizeni(JmenoFormu))
         return false;
     Zmena = false;
     Navrat = 0;
@@ -392,7 +331,7 @@ bool TQZ_F_ZAK02::Priprav(const QString &funkce, int zakazka, const QString &naz
     Polozky.vol_Zakazka = zakazka;
     Polozky.vol_Nazev = nazev;
     try {
-        Security = PravaProgramu(QStringLiteral("ZAK02"));
+        Security = PravaProgramu(JmenoFormu);
         Polozky.jenNeuctovane = !PolozkyZakazky::smiVidetUctovane();
         if (Polozky.jenNeuctovane)
             Polozky.Filtr = ItemInvoicing::NotCharged;
@@ -419,28 +358,20 @@ int TQZ_F_ZAK02::PolozkySpust(const QString &funkce, int zakazka, const QString 
     return Navrat;
 }
 
-void TQZ_F_ZAK02::showEvent(QShowEvent *event)
+void TQZ_F_ZAK02::poZobrazeni()
 {
-    if (!m_nastaveniNactena) {
-        m_nastaveniNactena = true;
-        try {
-            NactiNastaveniFormulare(*this, QStringLiteral("ZAK02"), DBGridPolozky);
-        } catch (const VelorError &chyba) {
-            ukazChybu(ChybaNacteni, chyba);
-        }
-    }
-    QDialog::showEvent(event);
-    UmistiNadOtevirajicim(*this);
-    DBGridPolozky->setFocus();
+    DBGridSeznam->setFocus();
 }
 
-void TQZ_F_ZAK02::ZapisNastaveni()
+QString TQZ_F_ZAK02::kodChyby() const
 {
-    ZapisNastaveniFormulare(*this, QStringLiteral("ZAK02"),
-                            QStringLiteral("trideni:") + itemSortKey(Polozky.Trideni) + QStringLiteral(";filtr:") +
-                                itemInvoicingKey(Polozky.Filtr) + QStringLiteral(";polozky:") +
-                                itemTreeKey(Polozky.Strom) + u';',
-                            DBGridPolozky);
+    return ChybaNacteni;
+}
+
+QString TQZ_F_ZAK02::volbyNastaveni() const
+{
+    return QStringLiteral("trideni:") + itemSortKey(Polozky.Trideni) + QStringLiteral(";filtr:") +
+           itemInvoicingKey(Polozky.Filtr) + QStringLiteral(";polozky:") + itemTreeKey(Polozky.Strom) + u';';
 }
 
 void TQZ_F_ZAK02::NastavKlic(const QString &klic)
@@ -481,32 +412,32 @@ void TQZ_F_ZAK02::ukazHledani()
 
 void TQZ_F_ZAK02::ProvedSQLs()
 {
-    m_ovladaniVypnuto = true;
-    Polozky.ProvedSQLs();
-    m_model->obnov();
-    EditProdejni->setValue(Polozky.soucetProdejni);
-    EditVyrobni->setValue(Polozky.soucetVyrobni);
-    NastavAkce();
-    naAktualni();
-    m_ovladaniVypnuto = false;
+    bezSledovani([this] {
+        Polozky.ProvedSQLs();
+        m_model->obnov();
+        EditProdejni->setValue(Polozky.soucetProdejni);
+        EditVyrobni->setValue(Polozky.soucetVyrobni);
+        NastavAkce();
+        naAktualni();
+    });
     VyhledejInfoFnEle();
-    DBGridPolozky->setFocus();
+    DBGridSeznam->setFocus();
 }
 
 void TQZ_F_ZAK02::naAktualni()
 {
     const int radek = Polozky.zobrazenyRadek();
     if (radek >= 0) {
-        const QModelIndex index = m_model->index(radek, std::max(0, DBGridPolozky->currentIndex().column()));
-        DBGridPolozky->setCurrentIndex(index);
-        DBGridPolozky->scrollTo(m_model->index(std::min(radek + 10, m_model->rowCount() - 1), index.column()));
-        DBGridPolozky->scrollTo(index);
+        const QModelIndex index = m_model->index(radek, std::max(0, DBGridSeznam->currentIndex().column()));
+        DBGridSeznam->setCurrentIndex(index);
+        DBGridSeznam->scrollTo(m_model->index(std::min(radek + 10, m_model->rowCount() - 1), index.column()));
+        DBGridSeznam->scrollTo(index);
     }
 }
 
 void TQZ_F_ZAK02::poPosunu()
 {
-    Polozky.nastavRadek(DBGridPolozky->currentIndex().row());
+    Polozky.nastavRadek(DBGridSeznam->currentIndex().row());
     const TPolozkyKlic &k = Polozky.Klic;
     EditPolozka->setText(k.polozka);
     EditNazev->setText(k.nvyr);
@@ -527,7 +458,7 @@ bool TQZ_F_ZAK02::prevzetiPovoleno() const
            PravaProgramu(QStringLiteral("ZAK02-PREVZIT")).mid(1, 1) == QLatin1String("A");
 }
 
-void TQZ_F_ZAK02::NastavAkce()
+void TQZ_F_ZAK02::nastavAkceStavu()
 {
     const bool radky = !Polozky.zobrazene().empty();
     const bool nova = Security.mid(2, 1) == QLatin1String("N");
@@ -540,8 +471,7 @@ void TQZ_F_ZAK02::NastavAkce()
     ButtonNastav->setEnabled(radky);
     ADetail->setEnabled(radky && Okna.detail);
     AUloz->setEnabled(zmena && (nova || oprava));
-    ButtonUloz->setEnabled(AUloz->isEnabled());
-    ANova->setEnabled(zmena && nova && Okna.detail);
+    ANovy->setEnabled(zmena && nova && Okna.detail);
     AImportZeZakazky->setEnabled(zmena && nova && Okna.importZeZakazky);
     AImportZeSouboru->setEnabled(zmena && nova && Okna.importZeSouboru);
     ANovaKomponenta->setEnabled(zmena && radky && nova && Okna.detail);
@@ -560,7 +490,6 @@ void TQZ_F_ZAK02::NastavAkce()
     ANovaSoucastka->setEnabled(true);
     AOpis->setEnabled(static_cast<bool>(Okna.opisPolozek));
     AExport->setEnabled(static_cast<bool>(Okna.exportDoSouboru));
-    ZabezpeceniPrehledu(*DBGridPolozky, ANastaveniPrehledu);
 }
 
 bool TQZ_F_ZAK02::pravidloAkce(TTypAkce akce, QString &akce1)
@@ -625,8 +554,10 @@ bool TQZ_F_ZAK02::pravidloAkce(TTypAkce akce, QString &akce1)
 
 void TQZ_F_ZAK02::ProvedAkci(TTypAkce akce)
 {
+    if (akce == AkceUpdate && prevzetiPovoleno())
+        akce = AkceSpecial;
     const std::pair<TTypAkce, QAction *> akceOkna[] = {
-        {AkceDetail, ADetail}, {AkceNew, ANova},       {AkceNewKomponenta, ANovaKomponenta},
+        {AkceDetail, ADetail}, {AkceNew, ANovy},       {AkceNewKomponenta, ANovaKomponenta},
         {AkceNewSoucastka, ANovaSoucastka}, {AkceUpdate, AOprava}, {AkceSpecial, AOprava}, {AkceDelete, AZruseni}};
     for (const auto &[typ, a] : akceOkna)
         if (typ == akce && !a->isEnabled())
@@ -647,7 +578,7 @@ void TQZ_F_ZAK02::ProvedAkci(TTypAkce akce)
                                 QStringLiteral("\n\n") + drzeny.nvyr + QStringLiteral(" ?"),
                             QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) !=
                 QMessageBox::Yes) {
-                DBGridPolozky->setFocus();
+                DBGridSeznam->setFocus();
                 return;
             }
             drzeny.Vymaz(Polozky.MD_Polozky);
@@ -720,11 +651,14 @@ void TQZ_F_ZAK02::Uloz()
     accept();
 }
 
-void TQZ_F_ZAK02::done(int vysledek)
+bool TQZ_F_ZAK02::ptatSePriZavreni() const
 {
-    if (Zmena && !prevzetiPovoleno() && StandardniZprava(QStringLiteral("Zmena")) != QMessageBox::Yes)
-        return;
-    QDialog::done(vysledek);
+    return Zmena && !prevzetiPovoleno();
+}
+
+QString TQZ_F_ZAK02::OtazkaZavreni() const
+{
+    return QStringLiteral("Přejete si ukončit bez uložení vašich změn ?");
 }
 
 void TQZ_F_ZAK02::Hledej(bool zeptat)
@@ -744,7 +678,7 @@ void TQZ_F_ZAK02::Hledej(bool zeptat)
         Upozorneni(QStringLiteral("Nic se nenašlo"));
         return;
     }
-    DBGridPolozky->setCurrentIndex(m_model->index(radek, std::max(0, DBGridPolozky->currentIndex().column())));
+    DBGridSeznam->setCurrentIndex(m_model->index(radek, std::max(0, DBGridSeznam->currentIndex().column())));
 }
 
 void TQZ_F_ZAK02::Nastav()
@@ -775,15 +709,14 @@ void TQZ_F_ZAK02::Nastav()
     case ItemSort::Marked:
         return;
     }
-    try {
-        m_ovladaniVypnuto = true;
-        Polozky.najdi(hodnota);
-        naAktualni();
-        m_ovladaniVypnuto = false;
-    } catch (const VelorError &chyba) {
-        m_ovladaniVypnuto = false;
-        ukazChybu(ChybaNacteni, chyba);
-    }
+    bezSledovani([this, &hodnota] {
+        try {
+            Polozky.najdi(hodnota);
+            naAktualni();
+        } catch (const VelorError &chyba) {
+            ukazChybu(ChybaNacteni, chyba);
+        }
+    });
     VyhledejInfoFnEle();
 }
 
@@ -823,13 +756,10 @@ void TQZ_F_ZAK02::Dokumentace()
 bool TQZ_F_ZAK02::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::KeyPress)
-        return QDialog::eventFilter(watched, event);
+        return DokladOkno::eventFilter(watched, event);
     auto *klavesa = static_cast<QKeyEvent *>(event);
-    if (watched == DBGridPolozky) {
-        if (klavesa->key() == Qt::Key_Return || klavesa->key() == Qt::Key_Enter) {
-            ProvedAkci(AkceDetail);
-            return true;
-        }
+    if (watched == DBGridSeznam) {
+        // A character typed on the grid goes to the search edit of the sort.
         const QString text = klavesa->text();
         if (text.size() == 1 && text.at(0).isPrint() && !text.at(0).isSpace() &&
             !(klavesa->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
@@ -855,7 +785,7 @@ bool TQZ_F_ZAK02::eventFilter(QObject *watched, QEvent *event)
             }
             return true;
         }
-        return QDialog::eventFilter(watched, event);
+        return DokladOkno::eventFilter(watched, event);
     }
     if (klavesa->key() == Qt::Key_Return || klavesa->key() == Qt::Key_Enter) {
         Nastav();
@@ -870,7 +800,7 @@ bool TQZ_F_ZAK02::eventFilter(QObject *watched, QEvent *event)
             edit->setText(kod);
         return true;
     }
-    return QDialog::eventFilter(watched, event);
+    return DokladOkno::eventFilter(watched, event);
 }
 
 TQZ_F_ZAK02 &VytvorZAK02()

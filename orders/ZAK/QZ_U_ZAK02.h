@@ -1,10 +1,9 @@
 #pragma once
 
+#include "frame/pattern/DokladOkno.h"
 #include "orders/ZAK/ItemTreeWindows.h"
 #include "orders/logic/OrderItems.h"
 #include "records/QZ_U_DATA_Typy.h"
-
-#include <QDialog>
 
 class OrderItemsModel;
 class QAction;
@@ -15,9 +14,7 @@ class QPushButton;
 class QWidget;
 class TWqCurrencyEdit;
 class TWqDateEdit;
-class TWqDBGrid;
 class TWqEdit;
-class TWqStatusBar;
 
 // "Položky k zakázce": the item tree of one order (products, their
 // components, their parts) held in memory, in browse ("PROHLIZENI") or
@@ -27,7 +24,7 @@ class TWqStatusBar;
 // the items with the order's totals, and the power balance of the current
 // row's product. Made on first use (VytvorZAK02) and kept; the sort and the
 // filters survive the program as "trideni", "filtr" and "polozky".
-class TQZ_F_ZAK02 : public QDialog
+class TQZ_F_ZAK02 : public DokladOkno
 {
     Q_OBJECT
 
@@ -40,18 +37,18 @@ public:
     int PolozkySpust(const QString &funkce, int zakazka, const QString &nazev);
     // What the entry does before showing; false when the window is not shown.
     bool Priprav(const QString &funkce, int zakazka, const QString &nazev);
-    // Saves the geometry, the grid and the three choices (at shutdown).
-    void ZapisNastaveni();
 
     // A menu choice by its key (sort, invoicing filter or tree filter).
     void NastavKlic(const QString &klic);
     // The re-sort, totals, gating and cursor (ProvedSQLs of the tree).
     void ProvedSQLs();
-    void NastavAkce();
-    // The item actions with their rules.
-    void ProvedAkci(TTypAkce akce);
+    // The item actions with their rules; Oprava in browse mode with the
+    // right to take items over corrects a marked item (AkceSpecial).
+    void ProvedAkci(TTypAkce akce) override;
     void Prepocitani();
-    void Uloz();
+    // Saves the items with the order's totals and closes the window.
+    void Uloz() override;
+    QString OtazkaZavreni() const override;
     // Ctrl+F (ask) and Ctrl+F3 (repeat).
     void Hledej(bool zeptat);
     // The search edit of the sort ("Nastav", Enter).
@@ -66,19 +63,17 @@ public:
     bool Zmena = false;
     int Navrat = 0;
     QString hledaSe;
-    QString Security;
 
-    TWqDBGrid *DBGridPolozky = nullptr;
-    TWqStatusBar *StatusBar = nullptr;
+    // The search panel above the grid: the sort's caption and its one visible edit.
     QWidget *PanelHledani = nullptr;
-    QPushButton *ButtonNastav = nullptr;
-    QPushButton *ButtonUloz = nullptr;
+    QLabel *LabelHledani = nullptr;
     TWqEdit *EditPolozka = nullptr;
     TWqEdit *EditNazev = nullptr;
     TWqDateEdit *EditDatPoz = nullptr;
     TWqDateEdit *EditDatPln = nullptr;
     TWqCurrencyEdit *EditObdobi = nullptr;
-    QLabel *LabelHledani = nullptr;
+    QPushButton *ButtonNastav = nullptr;
+    // The totals and the power balance below the grid.
     QLabel *LabelProdejni = nullptr;
     QLabel *LabelVyrobni = nullptr;
     TWqCurrencyEdit *EditProdejni = nullptr;
@@ -91,13 +86,10 @@ public:
     TWqEdit *EditUpravenyZVykon = nullptr;
     TWqEdit *EditBilance = nullptr;
 
-    QAction *AUloz = nullptr;
+    // The tree's own actions besides those of the document window.
     QAction *ADetail = nullptr;
-    QAction *ANova = nullptr;
     QAction *ANovaKomponenta = nullptr;
     QAction *ANovaSoucastka = nullptr;
-    QAction *AOprava = nullptr;
-    QAction *AZruseni = nullptr;
     QAction *APrepocitani = nullptr;
     QAction *AKopie = nullptr;
     QAction *AImportZeZakazky = nullptr;
@@ -114,10 +106,6 @@ public:
     QAction *ADokumentace = nullptr;
     QAction *AHledat = nullptr;
     QAction *AHledatDalsi = nullptr;
-    QAction *ANastaveniPrehledu = nullptr;
-    QAction *AHelp = nullptr;
-    QAction *AOAplikaci = nullptr;
-    QAction *AZpet = nullptr;
     QMenu *MMTrideni = nullptr;
     QMenu *MMFiltr = nullptr;
     // The choices by their keys, in the menus' order.
@@ -126,8 +114,14 @@ public:
     QList<QAction *> volbyStromu() const;
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void done(int vysledek) override;
+    void nastavAkceStavu() override;
+    TTypAkce akceRadku() const override { return AkceDetail; }
+    // Unsaved changes ask, except in the take-over browse mode.
+    bool ptatSePriZavreni() const override;
+    QString kodChyby() const override;
+    QString volbyNastaveni() const override;
+    void poZobrazeni() override;
+    void poPosunu() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -136,7 +130,6 @@ private:
     void ukazHledani();
     void obnovMrizku();
     void naAktualni();
-    void poPosunu();
     bool zmenovyRezim() const;
     bool prevzetiPovoleno() const;
     // The rule of an item action before the detail opens; false stops it.
@@ -148,8 +141,6 @@ private:
     QActionGroup *m_trideni = nullptr;
     QActionGroup *m_filtr = nullptr;
     QActionGroup *m_strom = nullptr;
-    bool m_ovladaniVypnuto = false;
-    bool m_nastaveniNactena = false;
 };
 
 // Makes the item tree when it is missing (a second call does nothing) and

@@ -16,6 +16,9 @@
 #include <QFont>
 #include <QHash>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QToolBar>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -55,7 +58,7 @@ bool naPolozku(TQZ_F_ZAK02 &okno, const QString &kod)
     const auto &zobrazene = okno.Polozky.zobrazene();
     for (size_t i = 0; i < zobrazene.size(); ++i)
         if (okno.Polozky.MD_Polozky.radky[static_cast<size_t>(zobrazene[i])].CVYR == kod) {
-            okno.DBGridPolozky->setCurrentIndex(okno.DBGridPolozky->model()->index(static_cast<int>(i), 1));
+            okno.DBGridSeznam->setCurrentIndex(okno.DBGridSeznam->model()->index(static_cast<int>(i), 1));
             return okno.Polozky.Klic.cvyr == kod;
         }
     return false;
@@ -64,7 +67,7 @@ bool naPolozku(TQZ_F_ZAK02 &okno, const QString &kod)
 QStringList zapnute(const TQZ_F_ZAK02 &okno)
 {
     QStringList texty;
-    for (QAction *a : {okno.AUloz, okno.ADetail, okno.ANova, okno.ANovaKomponenta, okno.ANovaSoucastka, okno.AOprava,
+    for (QAction *a : {okno.AUloz, okno.ADetail, okno.ANovy, okno.ANovaKomponenta, okno.ANovaSoucastka, okno.AOprava,
                        okno.AZruseni, okno.APrepocitani, okno.AKopie, okno.AImportZeZakazky, okno.AImportZeSouboru,
                        okno.ANahrada, okno.APrevzeti, okno.AObjednavka, okno.AOznacitVse, okno.AOznaceniZrusit})
         if (a->isEnabled())
@@ -96,6 +99,9 @@ private slots:
     void productRowsDrawn();
     void searchRepeated();
     void lockedOrderRefusesChange();
+    void windowLayout();
+    void lineActionsReachDetail_data();
+    void lineActionsReachDetail();
 
 private:
     TestDatabase m_database;
@@ -173,7 +179,7 @@ void TestStromZakazky::gating()
     VstupyFrame::Fakturace::FakturaZeZakazky.zrus();
     okno->NastavAkce();
     QVERIFY(!okno->ADetail->isEnabled());
-    QVERIFY(!okno->ANova->isEnabled());
+    QVERIFY(!okno->ANovy->isEnabled());
     QVERIFY(!okno->APrevzeti->isEnabled());
     QCOMPARE(okno->ANovaSoucastka->isEnabled(), true);
 }
@@ -390,7 +396,7 @@ void TestStromZakazky::productRowsDrawn()
                     u"where cvyr = 'B'"_s);
     auto okno = otevriStrom(u"PROHLIZENI"_s, 20);
     QVERIFY(okno);
-    const QAbstractItemModel &model = *okno->DBGridPolozky->model();
+    const QAbstractItemModel &model = *okno->DBGridSeznam->model();
     QHash<QString, int> radky;
     for (int i = 0; i < model.rowCount(); ++i)
         radky.insert(model.index(i, 1).data().toString().trimmed(), i);
@@ -449,6 +455,89 @@ void TestStromZakazky::lockedOrderRefusesChange()
     QCOMPARE(zpravy.shown().size(), 1);
     QCOMPARE(zpravy.shown().front().text, ZamcenaVeta);
     QCOMPARE(otevreno, 0);
+}
+
+// The tree's own menus sit between the shared ones, its actions around the
+// shared line actions; a window without a print has no Tisk.
+void TestStromZakazky::windowLayout()
+{
+    zakazka({20, u"Rozvodna"_s});
+    auto okno = otevriStrom(u"ZMENA"_s, 20);
+    QVERIFY(okno);
+    const auto texty = [](const QList<QAction *> &akce) {
+        QStringList t;
+        for (const QAction *a : akce)
+            if (!a->isSeparator())
+                t << (a->menu() ? a->menu()->title() : a->text());
+        return t;
+    };
+    const auto *menu = okno->findChild<QMenuBar *>();
+    QVERIFY(menu);
+    QCOMPARE(texty(menu->actions()),
+             (QStringList{u"&Aplikace"_s, u"&Položka"_s, u"&Třídění"_s, u"F&iltr"_s, u"&Nápověda"_s}));
+    QCOMPARE(texty(okno->MenuAplikace->actions()), (QStringList{u"F2 - Ulož"_s, u"Nastavení přehledu"_s, u"Zpět"_s}));
+    QCOMPARE(texty(okno->MenuPolozka->actions()).mid(0, 8),
+             (QStringList{u"Detail"_s, u"Nová položka"_s, u"Nová Komponenta"_s, u"Nová součástka"_s, u"Oprava"_s,
+                          u"Zrušení"_s, u"Přepočítání"_s, u"Kopie"_s}));
+    QCOMPARE(texty(okno->Lista->actions()), (QStringList{u"Zpět"_s, u"Nová položka"_s, u"Oprava"_s, u"Zrušení"_s,
+                                                         u"F2 - Ulož"_s, u"Nápověda"_s}));
+    QCOMPARE(okno->ButtonUloz->text(), u"F2 - Ulož"_s);
+    QCOMPARE(okno->ButtonZpet->text(), u"Esc - Zpět"_s);
+    QVERIFY(!okno->ATisk);
+    QVERIFY(!okno->ButtonTisk);
+    QCOMPARE(okno->AHelp->shortcut(), QKeySequence(Qt::Key_F1));
+}
+
+void TestStromZakazky::lineActionsReachDetail_data()
+{
+    QTest::addColumn<QString>("funkce");
+    QTest::addColumn<QString>("prevzeti");
+    QTest::addColumn<QString>("jak");
+    QTest::addColumn<int>("akce");
+
+    QTest::newRow("change: Oprava corrects") << u"ZMENA"_s << u"P"_s << u"oprava"_s << int(AkceUpdate);
+    QTest::newRow("take-over: Oprava adjusts the marked item")
+        << u"PROHLIZENI"_s << u"PA"_s << u"oprava"_s << int(AkceSpecial);
+    QTest::newRow("change: Enter on the grid views") << u"ZMENA"_s << u"P"_s << u"enter"_s << int(AkceDetail);
+    QTest::newRow("take-over: double click views")
+        << u"PROHLIZENI"_s << u"PA"_s << u"dvojklik"_s << int(AkceDetail);
+}
+
+void TestStromZakazky::lineActionsReachDetail()
+{
+    QFETCH(QString, funkce);
+    QFETCH(QString, prevzeti);
+    QFETCH(QString, jak);
+    zakazka({20, u"Rozvodna"_s});
+    radek({20, 1, 0, 0, u"A"_s});
+    uzivatelSPravy(u"hradlo"_s, {{u"ZAK02"_s, u"PANZ"_s}, {u"ZAK02-PREVZIT"_s, prevzeti}, {u"ZAK02-FAKPOL"_s, u"PA"_s}});
+    QList<int> otevreno;
+    g_okna.detail = [&otevreno](TTypAkce akce, const QString &, PolozkyZakazky &) {
+        otevreno << int(akce);
+        return 0;
+    };
+    auto okno = otevriStrom(funkce, 20);
+    QVERIFY(okno);
+    QVERIFY(naPolozku(*okno, u"A"_s));
+    // Marking is there only in the take-over mode; the adjustment needs a marked item.
+    okno->AOznacit->trigger();
+    ScriptedMessages zpravy;
+    if (jak == u"oprava"_s) {
+        okno->AOprava->trigger();
+    } else if (jak == u"enter"_s) {
+        QTest::keyClick(okno->DBGridSeznam, Qt::Key_Return);
+    } else {
+        okno->show();
+        QVERIFY(QTest::qWaitForWindowExposed(okno.get()));
+        QWidget *plocha = okno->DBGridSeznam->viewport();
+        const QPoint bod = okno->DBGridSeznam->visualRect(okno->DBGridSeznam->currentIndex()).center();
+        // The view takes a double click only on the row its press went to.
+        QTest::mousePress(plocha, Qt::LeftButton, {}, bod);
+        QTest::mouseDClick(plocha, Qt::LeftButton, {}, bod);
+    }
+    QCOMPARE(okno->StatusBar->TextChyba(), QString());
+    QFETCH(int, akce);
+    QCOMPARE(otevreno, QList<int>{akce});
 }
 
 QTEST_MAIN(TestStromZakazky)

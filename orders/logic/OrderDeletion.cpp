@@ -1,4 +1,4 @@
-#include "orders/ZAK/OrderDeletion.h"
+#include "orders/logic/OrderDeletion.h"
 
 #include "db/QZ_U_DATA.h"
 #include "db/Tabulky.h"
