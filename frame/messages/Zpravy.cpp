@@ -67,7 +67,7 @@ struct StandardniZpravaDef {
 };
 
 constexpr StandardniZpravaDef StandardniZpravy[] = {
-    {"Zmena", u"Přejete si ukončit bez uložení vašich změn ?", QMessageBox::Question, true},
+    {"Zmena", TextZmeny, QMessageBox::Question, true},
     {"ZakazVstupu", u"K této činnosti nemáte oprávnění!", QMessageBox::Information, false},
     {"ZamcenaVeta", u"Požadovaný záznam je právě zpracováván jiným uživatelem!", QMessageBox::Information, false},
     {"NeniSkladem", u"Položka není skladem, přesto pokračovat?", QMessageBox::Question, true},

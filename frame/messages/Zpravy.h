@@ -68,6 +68,8 @@ void ukazChybuOperace(const QString &kodOperace, const VelorError &chyba);
 void setLostConnectionHandler(std::function<void()> handler);
 // The information box "Upozornění".
 void Upozorneni(const QString &text);
+// The words of the standard message "Zmena", for windows that ask it in their own box.
+inline constexpr char16_t TextZmeny[] = u"Přejete si ukončit bez uložení vašich změn ?";
 // The five standard messages; Yes/No for "Zmena" and "NeniSkladem", else 0.
 int StandardniZprava(const QString &klic);
 // A question in the "Upozornění" box; the default button is given by the caller.

@@ -658,7 +658,7 @@ bool TQZ_F_ZAK02::ptatSePriZavreni() const
 
 QString TQZ_F_ZAK02::OtazkaZavreni() const
 {
-    return QStringLiteral("Přejete si ukončit bez uložení vašich změn ?");
+    return QString::fromUtf16(TextZmeny);
 }
 
 void TQZ_F_ZAK02::Hledej(bool zeptat)
