@@ -75,6 +75,16 @@ public:
         EditSlot dodavatelIco;
         EditSlot prijemceIco;
         EditSlot prijemceOrgj;
+        // The five slots above from the window's own edits of those names
+        // (EditZAKAZKA, EditCisfa, EditD_ICO, EditP_ICO, EditP_ORGJ).
+        template <class Window> void numberEditsOf(Window &okno)
+        {
+            zakazka = &okno.EditZAKAZKA;
+            faktura = &okno.EditCisfa;
+            dodavatelIco = &okno.EditD_ICO;
+            prijemceIco = &okno.EditP_ICO;
+            prijemceOrgj = &okno.EditP_ORGJ;
+        }
         // The Slovak DIČ beside each DIČ ("DRČ/DIČ sk. :", the supplier's
         // below the address); without it "DIČ:" alone under the IČO.
         bool slovakDic = false;

@@ -143,11 +143,7 @@ QWidget *TQZ_F_FAK21::vytvorPole()
     InvoiceHeaderPanel::Description popis;
     popis.documentRows = {Radek::Zakazka, Radek::Prikaz, Radek::StornoDokladu, Radek::Objednavka, Radek::DodaciList,
                           Radek::Pohyb,   Radek::Faktura, Radek::KonstantniSymbol, Radek::Stredisko};
-    popis.zakazka = &EditZAKAZKA;
-    popis.faktura = &EditCisfa;
-    popis.dodavatelIco = &EditD_ICO;
-    popis.prijemceIco = &EditP_ICO;
-    popis.prijemceOrgj = &EditP_ORGJ;
+    popis.numberEditsOf(*this);
     popis.slovakDic = true;
     popis.skonto = true;
     popis.customerStreetLabel = QStringLiteral("Ulice číslo:");

@@ -60,11 +60,7 @@ QWidget *TQZ_F_FAK22::vytvorPole()
     InvoiceHeaderPanel::Description popis;
     popis.documentRows = {Radek::DodaciList, Radek::Pohyb,      Radek::Faktura, Radek::KonstantniSymbol,
                           Radek::Zakazka,    Radek::Objednavka, Radek::Prikaz};
-    popis.zakazka = &EditZAKAZKA;
-    popis.faktura = &EditCisfa;
-    popis.dodavatelIco = &EditD_ICO;
-    popis.prijemceIco = &EditP_ICO;
-    popis.prijemceOrgj = &EditP_ORGJ;
+    popis.numberEditsOf(*this);
     popis.zeroWeightEmpty = true;
     auto *panel = new InvoiceHeaderPanel(this, popis, *this);
     panel->layout()->setContentsMargins(0, 0, 0, 0);
