@@ -34,14 +34,9 @@
 #include "services/Meny.h"
 
 #include <QAction>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
 #include <QSqlQuery>
 #include <QVBoxLayout>
 
@@ -144,130 +139,15 @@ TQZ_F_FAK21::TQZ_F_FAK21(QWidget *parent) : QDialog(parent)
 
 QWidget *TQZ_F_FAK21::vytvorPole()
 {
-    auto *plocha = new QWidget(this);
-    auto *mrizka = new QGridLayout(plocha);
-    auto text = [plocha](int delka, bool velka = false) { return TWqEdit::Textove(plocha, delka, velka); };
-    auto cislo = [plocha](int cislic) { return TWqCurrencyEdit::CeleCislo(plocha, cislic); };
-    auto radek = [](QGridLayout *g, const QString &popisek, std::initializer_list<QWidget *> pole) {
-        const int r = g->rowCount();
-        g->addWidget(new QLabel(popisek), r, 0);
-        int sloupec = 1;
-        for (QWidget *p : pole)
-            g->addWidget(p, r, sloupec++);
-    };
-
-    auto *zakazka = new QGroupBox(plocha);
-    auto *gz = new QGridLayout(zakazka);
-    EditZAKAZKA = cislo(8);
-    EditZAKAZKA_N = text(100);
-    EditPRIKAZ = text(15);
-    EditSTORNO_DOKLADU = cislo(10);
-    EditOBJEDNAVKA = text(20);
-    EditDodlist = text(10);
-    EditPohyb = text(2);
-    EditPohyb->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}")), EditPohyb));
-    EditPohyb_N = text(100);
-    EditCisfa = cislo(10);
-    EditKsymbol = text(4);
-    EditStredisko = cislo(8);
-    radek(gz, QStringLiteral("Zakázka:"), {EditZAKAZKA, EditZAKAZKA_N});
-    radek(gz, QStringLiteral("Příkaz :"), {EditPRIKAZ});
-    radek(gz, QStringLiteral("Storno dokladu:"), {EditSTORNO_DOKLADU});
-    radek(gz, QStringLiteral("Smlouva / objednávka:"), {EditOBJEDNAVKA});
-    radek(gz, QStringLiteral("Dodací list:"), {EditDodlist});
-    radek(gz, QStringLiteral("Pohyb:"), {EditPohyb, EditPohyb_N});
-    radek(gz, QStringLiteral("Faktura / doklad:"), {EditCisfa});
-    radek(gz, QStringLiteral("Konst. symbol:"), {EditKsymbol});
-    radek(gz, QStringLiteral("Středisko:"), {EditStredisko});
-
-    auto *dodavatel = new QGroupBox(QStringLiteral("Dodavatel"), plocha);
-    auto *gd = new QGridLayout(dodavatel);
-    EditD_ICO = text(10);
-    EditD_NAZEV1 = text(40);
-    EditD_NAZEV2 = text(40);
-    EditD_ULICE = text(40);
-    EditD_PSC = text(6);
-    EditD_MESTO = text(40);
-    EditD_DRC = text(15);
-    EditD_DRC_S = text(20);
-    EditD_B_KOD = text(6, true);
-    EditD_PRED = text(6);
-    EditD_UCET = text(15);
-    radek(gd, QStringLiteral("IČO/Org.jedn.:"), {EditD_ICO});
-    radek(gd, QStringLiteral("Název 1:"), {EditD_NAZEV1});
-    radek(gd, QStringLiteral("Název 2:"), {EditD_NAZEV2});
-    radek(gd, QStringLiteral("Ulice, číslo:"), {EditD_ULICE});
-    radek(gd, QStringLiteral("PSČ , Město:"), {EditD_PSC, EditD_MESTO});
-    radek(gd, QStringLiteral("DRČ/DIČ sk. :"), {EditD_DRC, EditD_DRC_S});
-    radek(gd, QStringLiteral("Banka:"), {EditD_B_KOD, EditD_PRED, EditD_UCET});
-
-    auto *prijemce = new QGroupBox(QStringLiteral("Příjemce"), plocha);
-    auto *gp = new QGridLayout(prijemce);
-    EditP_ICO = text(10);
-    EditP_ORGJ = text(3);
-    EditP_DRC = text(15);
-    EditP_DRC_S = text(15);
-    EditP_NAZEV1 = text(30);
-    EditP_NAZEV2 = text(30);
-    EditP_ULICE = text(30);
-    EditP_PSC = text(6);
-    EditP_MESTO = text(30);
-    radek(gp, QStringLiteral("IČO/Org.j.:"), {EditP_ICO, EditP_ORGJ});
-    radek(gp, QStringLiteral("DRČ/DIČ sk. :"), {EditP_DRC, EditP_DRC_S});
-    radek(gp, QStringLiteral("Název 1:"), {EditP_NAZEV1});
-    radek(gp, QStringLiteral("Název 2:"), {EditP_NAZEV2});
-    radek(gp, QStringLiteral("Ulice, číslo:"), {EditP_ULICE});
-    radek(gp, QStringLiteral("PSČ , Město:"), {EditP_PSC, EditP_MESTO});
-
-    auto *odberatel = new QGroupBox(QStringLiteral("Odběratel"), plocha);
-    auto *go = new QGridLayout(odberatel);
-    EditO_NAZEV1 = text(40);
-    EditO_NAZEV2 = text(40);
-    EditO_ULICE = text(40);
-    EditO_PSC = text(6);
-    EditO_MESTO = text(30);
-    radek(go, QStringLiteral("Název 1:"), {EditO_NAZEV1});
-    radek(go, QStringLiteral("Název 2:"), {EditO_NAZEV2});
-    radek(go, QStringLiteral("Ulice číslo:"), {EditO_ULICE});
-    radek(go, QStringLiteral("PSČ , Město:"), {EditO_PSC, EditO_MESTO});
-
-    auto *ostatni = new QGroupBox(plocha);
-    auto *gs = new QGridLayout(ostatni);
-    DateEditDAT_VYS = new TWqDateEdit(plocha);
-    DateEditDAT_DPH = new TWqDateEdit(plocha);
-    DateEditDAT_SPLA = new TWqDateEdit(plocha);
-    EditFUHRADY = text(30);
-    EditDOPRAVA = text(15);
-    EditURCENI = text(20);
-    EditVYSKL = text(15);
-    EditVAGON = text(15);
-    EditPRIVES = text(15);
-    EditHMOTNOST = cislo(4);
-    EditPAKET = cislo(4);
-    EditSKONTRO = new TWqCurrencyEdit(plocha);
-    EditSKONTRO->setRange(Money::fromWhole(-100), Money::fromWhole(100));
-    EditPuvKc = new TWqCurrencyEdit(plocha);
-    ME_pozn = new TWqMemo(plocha);
-    radek(gs, QStringLiteral("Datum vystavení :"), {DateEditDAT_VYS});
-    radek(gs, QStringLiteral("Datum daň. plnění :"), {DateEditDAT_DPH});
-    radek(gs, QStringLiteral("Datum splatnosti :"), {DateEditDAT_SPLA});
-    radek(gs, QStringLiteral("Forma úhrady :"), {EditFUHRADY});
-    radek(gs, QStringLiteral("Doprava:"), {EditDOPRAVA});
-    radek(gs, QStringLiteral("Místo určení :"), {EditURCENI});
-    radek(gs, QStringLiteral("Vyskladnění :"), {EditVYSKL});
-    radek(gs, QStringLiteral("Vagon/kamion:"), {EditVAGON});
-    radek(gs, QStringLiteral("Přívěs :"), {EditPRIVES});
-    radek(gs, QStringLiteral("Hmotnost :"), {EditHMOTNOST});
-    radek(gs, QStringLiteral("Balíky :"), {EditPAKET});
-    radek(gs, QStringLiteral("Sleva skontro %:"), {EditSKONTRO});
-    radek(gs, QStringLiteral("Zál.platba(-) , přeplatek(+)"), {EditPuvKc});
-    radek(gs, QStringLiteral("Poznámka"), {ME_pozn});
-
-    mrizka->addWidget(zakazka, 0, 0);
-    mrizka->addWidget(dodavatel, 0, 1);
-    mrizka->addWidget(prijemce, 1, 0);
-    mrizka->addWidget(odberatel, 1, 1);
-    mrizka->addWidget(ostatni, 0, 2, 2, 1);
+    using Radek = InvoiceHeaderPanel::DocumentRow;
+    InvoiceHeaderPanel::Description popis;
+    popis.documentRows = {Radek::Zakazka, Radek::Prikaz, Radek::StornoDokladu, Radek::Objednavka, Radek::DodaciList,
+                          Radek::Pohyb,   Radek::Faktura, Radek::KonstantniSymbol, Radek::Stredisko};
+    popis.numberEditsOf(*this);
+    popis.slovakDic = true;
+    popis.skonto = true;
+    popis.customerStreetLabel = QStringLiteral("Ulice číslo:");
+    auto *panel = new InvoiceHeaderPanel(this, popis, *this);
 
     // Names shown beside codes, the delivery note and the supplier are never typed.
     for (QWidget *pole : {EditZAKAZKA_N, EditDodlist, EditPohyb_N, EditD_ICO, EditD_NAZEV1, EditD_NAZEV2,
@@ -279,7 +159,7 @@ QWidget *TQZ_F_FAK21::vytvorPole()
             connect(edit, &QLineEdit::textEdited, this, [this] { zmena = true; });
     }
     connect(ME_pozn, &QPlainTextEdit::textChanged, this, [this] { zmena = true; });
-    return plocha;
+    return panel;
 }
 
 QList<QWidget *> TQZ_F_FAK21::editovatelnaPole() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/pattern/InvoiceHeaderPanel.h"
 #include "invoicing/FAK/VolaniZahlavi.h"
 #include "records/QZ_U_DATA_Typy.h"
 
@@ -12,9 +13,7 @@ class QPushButton;
 class QWidget;
 class TFakturaHlavicka;
 class TWqCurrencyEdit;
-class TWqDateEdit;
 class TWqEdit;
-class TWqMemo;
 class TWqStatusBar;
 struct TFakturaData;
 
@@ -22,7 +21,7 @@ struct TFakturaData;
 // numbers, order, bank, recipient and customer, dates and payment,
 // transport, skonto, advance and note), edited on the caller's header
 // record in memory. Nothing is written to the database here.
-class TQZ_F_FAK21 : public QDialog
+class TQZ_F_FAK21 : public QDialog, public InvoiceHeaderFields
 {
     Q_OBJECT
 
@@ -66,31 +65,10 @@ public:
     // The movement list: codes and names of the movements a document may use.
     std::vector<std::pair<QString, QString>> MD_Pohyb;
 
-    TWqCurrencyEdit *EditZAKAZKA = nullptr;
-    TWqEdit *EditZAKAZKA_N = nullptr;
-    TWqEdit *EditPRIKAZ = nullptr;
-    TWqCurrencyEdit *EditSTORNO_DOKLADU = nullptr;
-    TWqEdit *EditOBJEDNAVKA = nullptr;
-    TWqEdit *EditDodlist = nullptr;
-    TWqEdit *EditPohyb = nullptr;
-    TWqEdit *EditPohyb_N = nullptr;
-    TWqCurrencyEdit *EditCisfa = nullptr;
-    TWqEdit *EditKsymbol = nullptr;
-    TWqCurrencyEdit *EditStredisko = nullptr;
-    TWqEdit *EditD_ICO = nullptr, *EditD_NAZEV1 = nullptr, *EditD_NAZEV2 = nullptr, *EditD_ULICE = nullptr,
-            *EditD_PSC = nullptr, *EditD_MESTO = nullptr, *EditD_DRC = nullptr, *EditD_DRC_S = nullptr;
-    TWqEdit *EditD_B_KOD = nullptr, *EditD_PRED = nullptr, *EditD_UCET = nullptr;
-    TWqEdit *EditP_ICO = nullptr, *EditP_ORGJ = nullptr, *EditP_DRC = nullptr, *EditP_DRC_S = nullptr;
-    TWqEdit *EditP_NAZEV1 = nullptr, *EditP_NAZEV2 = nullptr, *EditP_ULICE = nullptr, *EditP_PSC = nullptr,
-            *EditP_MESTO = nullptr;
-    TWqEdit *EditO_NAZEV1 = nullptr, *EditO_NAZEV2 = nullptr, *EditO_ULICE = nullptr, *EditO_PSC = nullptr,
-            *EditO_MESTO = nullptr;
-    TWqDateEdit *DateEditDAT_VYS = nullptr, *DateEditDAT_DPH = nullptr, *DateEditDAT_SPLA = nullptr;
-    TWqEdit *EditFUHRADY = nullptr;
-    TWqEdit *EditDOPRAVA = nullptr, *EditURCENI = nullptr, *EditVYSKL = nullptr, *EditVAGON = nullptr,
-            *EditPRIVES = nullptr;
-    TWqCurrencyEdit *EditHMOTNOST = nullptr, *EditPAKET = nullptr, *EditSKONTRO = nullptr, *EditPuvKc = nullptr;
-    TWqMemo *ME_pozn = nullptr;
+    // The order and invoice numbers are typed as whole numbers; the IČO and
+    // organisation unit as text.
+    TWqCurrencyEdit *EditZAKAZKA = nullptr, *EditCisfa = nullptr;
+    TWqEdit *EditD_ICO = nullptr, *EditP_ICO = nullptr, *EditP_ORGJ = nullptr;
     TWqStatusBar *StatusBar = nullptr;
     QPushButton *ButtonUloz = nullptr, *ButtonOprava = nullptr, *ButtonTisk = nullptr, *ButtonZpet = nullptr,
                 *ButtonNovyPartner = nullptr;

@@ -17,10 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QVBoxLayout>
 
 namespace
@@ -59,119 +56,15 @@ TQZ_F_FAK22::TQZ_F_FAK22(QWidget *parent) : DetailOkno(parent)
 
 QWidget *TQZ_F_FAK22::vytvorPole()
 {
-    auto *plocha = new QWidget(this);
-    auto *mrizka = new QGridLayout(plocha);
-    mrizka->setContentsMargins(0, 0, 0, 0);
-    auto text = [plocha](int delka, bool velka = false) { return TWqEdit::Textove(plocha, delka, velka); };
-    auto radek = [](QGridLayout *g, const QString &popisek, std::initializer_list<QWidget *> pole) {
-        const int r = g->rowCount();
-        g->addWidget(new QLabel(popisek), r, 0);
-        int sloupec = 1;
-        for (QWidget *p : pole)
-            g->addWidget(p, r, sloupec++);
-    };
-
-    auto *doklad = new QGroupBox(plocha);
-    auto *gd = new QGridLayout(doklad);
-    EditDodlist = text(10);
-    EditPohyb = text(2);
-    EditPohyb_N = text(100);
-    EditCisfa = text(10);
-    EditKsymbol = text(4);
-    EditZakazka = text(8);
-    EditZakazka_N = text(100);
-    EditOBJEDNAVKA = text(20);
-    EditPRIKAZ = text(15);
-    radek(gd, QStringLiteral("Dodací list:"), {EditDodlist});
-    radek(gd, QStringLiteral("Pohyb:"), {EditPohyb, EditPohyb_N});
-    radek(gd, QStringLiteral("Faktura / doklad:"), {EditCisfa});
-    radek(gd, QStringLiteral("Konst. symbol:"), {EditKsymbol});
-    radek(gd, QStringLiteral("Zakázka:"), {EditZakazka, EditZakazka_N});
-    radek(gd, QStringLiteral("Smlouva / objednávka:"), {EditOBJEDNAVKA});
-    radek(gd, QStringLiteral("Příkaz :"), {EditPRIKAZ});
-
-    auto *dodavatel = new QGroupBox(QStringLiteral("Dodavatel"), plocha);
-    auto *gs = new QGridLayout(dodavatel);
-    EditD_ICO = TWqCurrencyEdit::CeleCislo(plocha, 8);
-    EditD_DRC = text(15);
-    EditD_NAZEV1 = text(40);
-    EditD_NAZEV2 = text(40);
-    EditD_ULICE = text(40);
-    EditD_PSC = text(6);
-    EditD_MESTO = text(40);
-    EditD_B_KOD = text(6, true);
-    EditD_PRED = text(6);
-    EditD_UCET = text(15);
-    radek(gs, QStringLiteral("IČO:"), {EditD_ICO});
-    radek(gs, QStringLiteral("DIČ:"), {EditD_DRC});
-    radek(gs, QStringLiteral("Název 1:"), {EditD_NAZEV1});
-    radek(gs, QStringLiteral("Název 2:"), {EditD_NAZEV2});
-    radek(gs, QStringLiteral("Ulice, číslo:"), {EditD_ULICE});
-    radek(gs, QStringLiteral("PSČ , Město:"), {EditD_PSC, EditD_MESTO});
-    radek(gs, QStringLiteral("Banka:"), {EditD_B_KOD, EditD_PRED, EditD_UCET});
-
-    auto *prijemce = new QGroupBox(QStringLiteral("Příjemce"), plocha);
-    auto *gp = new QGridLayout(prijemce);
-    EditP_ICO = TWqCurrencyEdit::CeleCislo(plocha, 8);
-    EditP_ORGJ = TWqCurrencyEdit::CeleCislo(plocha, 3);
-    EditP_DRC = text(15);
-    EditP_NAZEV1 = text(30);
-    EditP_NAZEV2 = text(30);
-    EditP_ULICE = text(30);
-    EditP_PSC = text(6);
-    EditP_MESTO = text(30);
-    radek(gp, QStringLiteral("IČO/Org.j.:"), {EditP_ICO, EditP_ORGJ});
-    radek(gp, QStringLiteral("DIČ:"), {EditP_DRC});
-    radek(gp, QStringLiteral("Název 1:"), {EditP_NAZEV1});
-    radek(gp, QStringLiteral("Název 2:"), {EditP_NAZEV2});
-    radek(gp, QStringLiteral("Ulice, číslo:"), {EditP_ULICE});
-    radek(gp, QStringLiteral("PSČ , Město:"), {EditP_PSC, EditP_MESTO});
-
-    auto *odberatel = new QGroupBox(QStringLiteral("Odběratel"), plocha);
-    auto *go = new QGridLayout(odberatel);
-    EditO_NAZEV1 = text(40);
-    EditO_NAZEV2 = text(40);
-    EditO_ULICE = text(40);
-    EditO_PSC = text(6);
-    EditO_MESTO = text(30);
-    radek(go, QStringLiteral("Název 1:"), {EditO_NAZEV1});
-    radek(go, QStringLiteral("Název 2:"), {EditO_NAZEV2});
-    radek(go, QStringLiteral("Ulice, číslo:"), {EditO_ULICE});
-    radek(go, QStringLiteral("PSČ , Město:"), {EditO_PSC, EditO_MESTO});
-
-    auto *ostatni = new QGroupBox(plocha);
-    auto *gx = new QGridLayout(ostatni);
-    DateEditDAT_VYS = new TWqDateEdit(plocha);
-    DateEditDAT_DPH = new TWqDateEdit(plocha);
-    DateEditDAT_SPLA = new TWqDateEdit(plocha);
-    EditFUHRADY = text(30);
-    EditDOPRAVA = text(15);
-    EditURCENI = text(20);
-    EditVYSKL = text(15);
-    EditVAGON = text(15);
-    EditPRIVES = text(15);
-    EditHMOTNOST = TWqCurrencyEdit::CeleCislo(plocha, 4, true);
-    EditPAKET = TWqCurrencyEdit::CeleCislo(plocha, 4, true);
-    ME_pozn = new TWqMemo(plocha);
-    radek(gx, QStringLiteral("Datum vystavení :"), {DateEditDAT_VYS});
-    radek(gx, QStringLiteral("Datum daň. plnění :"), {DateEditDAT_DPH});
-    radek(gx, QStringLiteral("Datum splatnosti :"), {DateEditDAT_SPLA});
-    radek(gx, QStringLiteral("Forma úhrady :"), {EditFUHRADY});
-    radek(gx, QStringLiteral("Doprava:"), {EditDOPRAVA});
-    radek(gx, QStringLiteral("Místo určení :"), {EditURCENI});
-    radek(gx, QStringLiteral("Vyskladnění :"), {EditVYSKL});
-    radek(gx, QStringLiteral("Vagon/kamion:"), {EditVAGON});
-    radek(gx, QStringLiteral("Přívěs :"), {EditPRIVES});
-    radek(gx, QStringLiteral("Hmotnost :"), {EditHMOTNOST});
-    radek(gx, QStringLiteral("Balíky :"), {EditPAKET});
-    radek(gx, QStringLiteral("Poznámka"), {ME_pozn});
-
-    mrizka->addWidget(doklad, 0, 0);
-    mrizka->addWidget(dodavatel, 0, 1);
-    mrizka->addWidget(prijemce, 1, 0);
-    mrizka->addWidget(odberatel, 1, 1);
-    mrizka->addWidget(ostatni, 0, 2, 2, 1);
-    return plocha;
+    using Radek = InvoiceHeaderPanel::DocumentRow;
+    InvoiceHeaderPanel::Description popis;
+    popis.documentRows = {Radek::DodaciList, Radek::Pohyb,      Radek::Faktura, Radek::KonstantniSymbol,
+                          Radek::Zakazka,    Radek::Objednavka, Radek::Prikaz};
+    popis.numberEditsOf(*this);
+    popis.zeroWeightEmpty = true;
+    auto *panel = new InvoiceHeaderPanel(this, popis, *this);
+    panel->layout()->setContentsMargins(0, 0, 0, 0);
+    return panel;
 }
 
 QList<QWidget *> TQZ_F_FAK22::upravitelnaPole() const
@@ -223,8 +116,8 @@ void TQZ_F_FAK22::naplnPole()
     EditPohyb_N->setText(HodnotaCiselniku(9, QString::number(h.pohyb), QString(), true));
     EditCisfa->setText(QString::number(h.cisfa));
     EditKsymbol->setText(h.ksymbol);
-    EditZakazka->setText(QString::number(h.zakazka));
-    EditZakazka_N->setText(h.zakazka_n);
+    EditZAKAZKA->setText(QString::number(h.zakazka));
+    EditZAKAZKA_N->setText(h.zakazka_n);
     EditOBJEDNAVKA->setText(h.objednavka);
     EditPRIKAZ->setText(h.prikaz);
     EditD_ICO->setAsInteger(h.d_ico);
@@ -269,8 +162,8 @@ void TQZ_F_FAK22::NastavRezim()
     setWindowTitle(titulekDetailu());
     // The numbers, the order and the movement belong to the booking; the
     // bank's prefix and account follow the bank code.
-    for (TWqEdit *pole : {EditDodlist, EditPohyb, EditPohyb_N, EditCisfa, EditKsymbol, EditZakazka,
-                          EditZakazka_N, EditD_PRED, EditD_UCET})
+    for (TWqEdit *pole : {EditDodlist, EditPohyb, EditPohyb_N, EditCisfa, EditKsymbol, EditZAKAZKA,
+                          EditZAKAZKA_N, EditD_PRED, EditD_UCET})
         PovolUpravy(*pole, false);
     for (QWidget *pole : upravitelnaPole()) {
         if (auto *edit = qobject_cast<TWqEdit *>(pole))

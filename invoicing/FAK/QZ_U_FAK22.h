@@ -1,12 +1,11 @@
 #pragma once
 
 #include "frame/pattern/DetailOkno.h"
+#include "frame/pattern/InvoiceHeaderPanel.h"
 #include "records/TFakturaHlavicka.h"
 
 class TWqCurrencyEdit;
-class TWqDateEdit;
 class TWqEdit;
-class TWqMemo;
 
 // "Oprava záhlaví faktury": the printed header of a booked delivery note
 // corrected after booking (supplier, bank, recipient, customer, dates,
@@ -15,7 +14,7 @@ class TWqMemo;
 // recipient and dates, the header's print lines and the archived documents
 // in one transaction. Amounts, items, numbers and the movement stay. The
 // register makes the window for one call (OpravaZahlaviSpust).
-class TQZ_F_FAK22 : public DetailOkno
+class TQZ_F_FAK22 : public DetailOkno, public InvoiceHeaderFields
 {
     Q_OBJECT
 
@@ -44,24 +43,10 @@ public:
     int vol_dodlist = 0;
     TFakturaHlavicka VetaHlavicka;
 
-    TWqEdit *EditDodlist = nullptr, *EditPohyb = nullptr, *EditPohyb_N = nullptr, *EditCisfa = nullptr,
-            *EditKsymbol = nullptr, *EditZakazka = nullptr, *EditZakazka_N = nullptr;
-    TWqEdit *EditOBJEDNAVKA = nullptr, *EditPRIKAZ = nullptr;
-    TWqCurrencyEdit *EditD_ICO = nullptr;
-    TWqEdit *EditD_DRC = nullptr, *EditD_NAZEV1 = nullptr, *EditD_NAZEV2 = nullptr, *EditD_ULICE = nullptr,
-            *EditD_PSC = nullptr, *EditD_MESTO = nullptr;
-    TWqEdit *EditD_B_KOD = nullptr, *EditD_PRED = nullptr, *EditD_UCET = nullptr;
-    TWqCurrencyEdit *EditP_ICO = nullptr, *EditP_ORGJ = nullptr;
-    TWqEdit *EditP_DRC = nullptr, *EditP_NAZEV1 = nullptr, *EditP_NAZEV2 = nullptr, *EditP_ULICE = nullptr,
-            *EditP_PSC = nullptr, *EditP_MESTO = nullptr;
-    TWqEdit *EditO_NAZEV1 = nullptr, *EditO_NAZEV2 = nullptr, *EditO_ULICE = nullptr, *EditO_PSC = nullptr,
-            *EditO_MESTO = nullptr;
-    TWqDateEdit *DateEditDAT_VYS = nullptr, *DateEditDAT_DPH = nullptr, *DateEditDAT_SPLA = nullptr;
-    TWqEdit *EditFUHRADY = nullptr;
-    TWqEdit *EditDOPRAVA = nullptr, *EditURCENI = nullptr, *EditVYSKL = nullptr, *EditVAGON = nullptr,
-            *EditPRIVES = nullptr;
-    TWqCurrencyEdit *EditHMOTNOST = nullptr, *EditPAKET = nullptr;
-    TWqMemo *ME_pozn = nullptr;
+    // The order and invoice numbers are shown as the booking has them; the
+    // IČO and organisation unit are whole numbers.
+    TWqEdit *EditZAKAZKA = nullptr, *EditCisfa = nullptr;
+    TWqCurrencyEdit *EditD_ICO = nullptr, *EditP_ICO = nullptr, *EditP_ORGJ = nullptr;
 
 protected:
     bool zapisVetu() override;

@@ -297,7 +297,7 @@ void TestFak22::loads()
     // Customer lines left empty show the recipient's.
     QCOMPARE(w.EditO_NAZEV2->text(), u"divize Sever"_s);
     QCOMPARE(w.EditO_PSC->text(), u"602 00"_s);
-    for (TWqEdit *pevne : {w.EditDodlist, w.EditCisfa, w.EditZakazka, w.EditPohyb, w.EditKsymbol})
+    for (TWqEdit *pevne : {w.EditDodlist, w.EditCisfa, w.EditZAKAZKA, w.EditPohyb, w.EditKsymbol})
         QVERIFY(pevne->Cteni());
     for (TWqEdit *upravitelne : {static_cast<TWqEdit *>(w.EditD_ICO), w.EditD_NAZEV1, w.EditD_B_KOD,
                                  static_cast<TWqEdit *>(w.EditP_ICO), w.EditP_NAZEV1, w.EditFUHRADY,
