@@ -233,8 +233,8 @@ ParametryNaskladneni NactiParametryNaskladneni()
             rezimCeny(QStringLiteral("NASKLAD_PC"), 2)};
 }
 
-void postStockDocument(const TSkladPrijemData &radky, const TRec_DodFak &hlavicka, const QString &rezimCislovani,
-                       const ParametryNaskladneni &parametry)
+void postStockDocument(const TSkladPrijemData &radky, const TRec_DodFak &hlavicka,
+                       const QString &rezimCislovani, const ParametryNaskladneni &parametry)
 {
     TPohyby vzor;
     vzor.Init();

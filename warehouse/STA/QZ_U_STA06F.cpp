@@ -76,7 +76,8 @@ QList<QWidget *> TQZ_F_STA06F::cenovaPole() const
     return {EditUCET_ZASOB, EditMNOZ, EditCENA, EditCENA_CELK, EditRABAT, EditCENA_C_NOVA, EditCena_Cu};
 }
 
-bool TQZ_F_STA06F::Polozka(const TRec_DodFak &hlavicka, TRec_DodFakPol &radek, const ParametryNaskladneni &naskladneni)
+bool TQZ_F_STA06F::Polozka(const TRec_DodFak &hlavicka, TRec_DodFakPol &radek,
+                           const ParametryNaskladneni &naskladneni)
 {
     parametry = naskladneni;
     Rec_dodfak = hlavicka;

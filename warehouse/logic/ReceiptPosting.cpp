@@ -17,7 +17,8 @@ TRec_DodFak HlavickaPrijmu(const TSkladPrijem &veta)
     return hlavicka;
 }
 
-int ZapisPrijmu(const TSkladPrijemData &radky, const TSkladPrijem &veta, const ParametryNaskladneni &parametry)
+int ZapisPrijmu(const TSkladPrijemData &radky, const TSkladPrijem &veta,
+                const ParametryNaskladneni &parametry)
 {
     TRec_DodFak hlavicka = HlavickaPrijmu(veta);
     hlavicka.doklad = CisloKUlozeni(TQZ_F_DATA::instance().Connection(), CiselnaRada::Doklad, 0);

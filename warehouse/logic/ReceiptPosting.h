@@ -13,4 +13,5 @@ TRec_DodFak HlavickaPrijmu(const TSkladPrijem &veta);
 // postStockDocument in the mode "doklad" under parametry. Returns the
 // number; throws VelorError, and the caller then rolls back before it says
 // why.
-int ZapisPrijmu(const TSkladPrijemData &radky, const TSkladPrijem &veta, const ParametryNaskladneni &parametry);
+int ZapisPrijmu(const TSkladPrijemData &radky, const TSkladPrijem &veta,
+                const ParametryNaskladneni &parametry);

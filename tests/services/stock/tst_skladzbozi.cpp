@@ -470,7 +470,9 @@ void TestSkladZbozi::chybejiciPolozkaZastavi()
                                  radek("M3", 1, castka("2.00"), castka("2.00"))};
     {
         Transakce transakce;
-        const auto chyba = chybaVolani([&] { postStockDocument(radky, hlavicka(10), QStringLiteral("doklad"), ParametryNaskladneni{}); });
+        const auto chyba = chybaVolani([&] {
+            postStockDocument(radky, hlavicka(10), QStringLiteral("doklad"), ParametryNaskladneni{});
+        });
         QVERIFY(chyba);
         QCOMPARE(chyba->kod(), ChybaZamceneVety);
         // The first line's card is written inside the caller's transaction,
@@ -516,7 +518,8 @@ void TestSkladZbozi::polozkaDrzenaOknem()
         Transakce transakce;
         const auto chyba = chybaVolani([doklad] {
             if (doklad)
-                postStockDocument({radek("L1", 1, castka("9"), castka("9"))}, hlavicka(10), QStringLiteral("doklad"), ParametryNaskladneni{});
+                postStockDocument({radek("L1", 1, castka("9"), castka("9"))}, hlavicka(10),
+                                  QStringLiteral("doklad"), ParametryNaskladneni{});
             else
                 updatePriceListItem(QStringLiteral("L1"), castka("9"), castka("9"), castka("9"), 1);
         });
