@@ -85,6 +85,7 @@ void clear(const QSqlDatabase &db)
 void services(int first, int count, int size)
 {
     TQZ_F_DATA &data = TQZ_F_DATA::instance();
+    const ParametryNaskladneni parametry = NactiParametryNaskladneni();
     for (int d = first; d < first + count; ++d) {
         const int proposed = DalsiCisloDokladu();
         Transakce transakce;
@@ -104,7 +105,7 @@ void services(int first, int count, int size)
         TSkladPrijemData lines;
         for (int l = 0; l < Lines; ++l)
             lines.push_back(line(d, l, size));
-        postStockDocument(lines, header, QStringLiteral("doklad"));
+        postStockDocument(lines, header, QStringLiteral("doklad"), parametry);
         transakce.commit();
     }
 }
@@ -170,7 +171,6 @@ void connectSession(const ConnectionSettings &settings)
 {
     Relace().AktualniUzivatel = QStringLiteral("bench");
     TQZ_F_DATA::instance().Pripoj(settings);
-    NactiParametryNaskladneni();
 }
 
 // A process posting its share of the documents on a connection of its own:
@@ -241,7 +241,6 @@ void run(const char *engine, QTextStream &out, const QList<int> &sizes)
     database.createAndConnect();
     Relace().AktualniUzivatel = QStringLiteral("bench");
     const QSqlDatabase db = TQZ_F_DATA::instance().Connection();
-    NactiParametryNaskladneni();
     int filled = 0;
     for (const int size : sizes) {
         fill(db, filled, size);

@@ -20,6 +20,17 @@ bool zakladSlevy(const TFakturaPolozka &r)
 {
     return r.DRUH.isEmpty() || r.DRUH == QLatin1String("S") || r.DRUH == QLatin1String("V");
 }
+
+// The total of the goods and services of rate dan that a discount row of
+// that rate is reckoned from.
+Money zakladSlevySazby(const TFakturaData &DatovyZdroj, double dan)
+{
+    Money zaklad;
+    for (const TFakturaPolozka &r : DatovyZdroj.radky)
+        if (stejnaSazba(r.DPH, dan) && zakladSlevy(r))
+            zaklad += r.CENA_CELK;
+    return zaklad;
+}
 } // namespace
 
 qsizetype TFakturaData::najdi(int poradi) const
@@ -96,22 +107,20 @@ void TFakturaDetail::Zapis(TFakturaData &DatovyZdroj, TTypAkce akce, int &poc)
     r.PPozn = pPozn;
 }
 
-double TFakturaDetail::DopocitejPolozku(const QString &xtyp, const TFakturaData &DatovyZdroj, double xdan,
-                                        double xpol)
+Money TFakturaDetail::DopocitejPolozku(const TFakturaData &DatovyZdroj, double xdan, double procento)
 {
-    if (DatovyZdroj.prazdna() || xpol == 0)
+    if (procento == 0)
+        return Money();
+    // The total times the percentage rounded to whole units is the amount
+    // rounded to cents, in hundredths.
+    const Money stokrat = zakladSlevySazby(DatovyZdroj, xdan).timesRounded(procento, 0);
+    return Money::fromRaw(stokrat.raw() / 100);
+}
+
+double TFakturaDetail::DopocitejProcento(const TFakturaData &DatovyZdroj, double xdan, Money castka)
+{
+    const Money zaklad = zakladSlevySazby(DatovyZdroj, xdan);
+    if (castka.isZero() || zaklad.isZero())
         return 0;
-    Money zaklad;
-    for (const TFakturaPolozka &r : DatovyZdroj.radky)
-        if (stejnaSazba(r.DPH, xdan) && zakladSlevy(r))
-            zaklad += r.CENA_CELK;
-    if (zaklad.isZero())
-        return 0;
-    const long double base = zaklad.toLongDouble();
-    const long double value = xpol;
-    if (xtyp == QLatin1String("CENA"))
-        return static_cast<double>(RoundTo((100 + value) * (base / 100) - base, DesetinyCastky));
-    if (xtyp == QLatin1String("PROCENTO"))
-        return static_cast<double>(RoundTo(value / base * 100, DesetinyCastky));
-    return 0;
+    return static_cast<double>(RoundTo(castka.toLongDouble() / zaklad.toLongDouble() * 100, DesetinyCastky));
 }

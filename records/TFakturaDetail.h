@@ -66,10 +66,11 @@ public:
     // action numbers the item poc + 1 (raising poc) and places it after the
     // current item, a text line before it; the new item becomes current.
     void Zapis(TFakturaData &DatovyZdroj, TTypAkce akce, int &poc);
-    // The amount ("CENA", xpol a percentage) or the percentage ("PROCENTO",
-    // xpol an amount) of a discount row of rate xdan, from the total of the
-    // goods and services of that rate, rounded to two decimals; 0 when the
-    // table is empty, xpol or the total is 0, or xtyp is another text.
-    static double DopocitejPolozku(const QString &xtyp, const TFakturaData &DatovyZdroj, double xdan,
-                                   double xpol);
+    // The amount of a discount row of rate xdan that is procento per cent of
+    // the total of the goods and services of that rate, rounded to cents,
+    // half to even; 0 when the table is empty, procento or the total is 0.
+    static Money DopocitejPolozku(const TFakturaData &DatovyZdroj, double xdan, double procento);
+    // The percentage that the amount castka of a discount row of rate xdan is
+    // of that total, rounded to two decimals; 0 as above.
+    static double DopocitejProcento(const TFakturaData &DatovyZdroj, double xdan, Money castka);
 };

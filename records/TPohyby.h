@@ -40,7 +40,7 @@ public:
     Money kc_jedn;
     Money kc_nakup;
     Money kc_prodej;
-    double kc_dph = 0; // written as money, rounded to four decimals
+    Money kc_dph;
     Money kc_sleva;
     Money kc_rozdil;
     QDateTime datum = QDateTime::currentDateTime();

@@ -2,13 +2,12 @@
 
 #include "core/VelorError.h"
 #include "frame/messages/Zpravy.h"
-#include "services/stock/StockDocumentPosting.h"
 
 bool ZapisPrijmuNaSklad(const TSkladPrijemData &radky, const TRec_DodFak &hlavicka,
-                        const QString &rezimCislovani)
+                        const QString &rezimCislovani, const ParametryNaskladneni &parametry)
 {
     try {
-        postStockDocument(radky, hlavicka, rezimCislovani);
+        postStockDocument(radky, hlavicka, rezimCislovani, parametry);
         return true;
     } catch (const VelorError &chyba) {
         ukazChybuOperace(QStringLiteral("Chyba dat"), chyba);

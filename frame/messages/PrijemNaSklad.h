@@ -2,6 +2,7 @@
 
 #include "core/Money.h"
 #include "records/TSkladPrijem.h"
+#include "services/stock/StockDocumentPosting.h"
 #include "services/stock/ZaznamyPohybu.h"
 
 #include <QString>
@@ -13,7 +14,7 @@
 // why, when a line's item is missing or locked ("ZamcenaVeta") or anything
 // else fails (the error box "Chyba dat"); the caller then rolls back.
 bool ZapisPrijmuNaSklad(const TSkladPrijemData &radky, const TRec_DodFak &hlavicka,
-                        const QString &rezimCislovani);
+                        const QString &rezimCislovani, const ParametryNaskladneni &parametry);
 
 // Writes the prices of the item (updatePriceListItem). False, after the
 // message ZamcenaVeta, when the item is missing or a window elsewhere holds

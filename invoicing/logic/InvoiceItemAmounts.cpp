@@ -38,7 +38,7 @@ Money lineAmount(const QString &druh, Money cena, double mnoz, Money castka, con
                  double dph)
 {
     return InvoiceLineRules.amount({druh, mnoz, cena, castka}, [&](double procento) {
-        return Money::fromDouble(TFakturaDetail::DopocitejPolozku(QStringLiteral("CENA"), polozky, dph, procento));
+        return TFakturaDetail::DopocitejPolozku(polozky, dph, procento);
     });
 }
 

@@ -21,12 +21,6 @@
 
 namespace
 {
-ParametryNaskladneni &parametry()
-{
-    static ParametryNaskladneni hodnoty;
-    return hodnoty;
-}
-
 int rezimCeny(const QString &kod, int vychozi)
 {
     bool ok = false;
@@ -169,10 +163,10 @@ struct NoveCeny {
     Money prodej;
 };
 
-// The prices a line gives the item, prumerna the card's new average price.
-NoveCeny noveCeny(const TSkladPrijemRadek &radek, Money prumerna)
+// The prices a line gives the item under rezim, prumerna the card's new
+// average price.
+NoveCeny noveCeny(const TSkladPrijemRadek &radek, Money prumerna, const ParametryNaskladneni &rezim)
 {
-    const ParametryNaskladneni &rezim = parametry();
     NoveCeny ceny;
     if (rezim.nc == 2)
         ceny.nakup = radek.CENA;
@@ -233,18 +227,14 @@ ZmenaRadku vyplnPohyb(TPohyby &pohyb, const TSkladPrijemRadek &radek)
 }
 } // namespace
 
-void NactiParametryNaskladneni()
+ParametryNaskladneni NactiParametryNaskladneni()
 {
-    parametry() = {rezimCeny(QStringLiteral("NASKLAD_NC"), 3), rezimCeny(QStringLiteral("NASKLAD_VC"), 3),
-                   rezimCeny(QStringLiteral("NASKLAD_PC"), 2)};
+    return {rezimCeny(QStringLiteral("NASKLAD_NC"), 3), rezimCeny(QStringLiteral("NASKLAD_VC"), 3),
+            rezimCeny(QStringLiteral("NASKLAD_PC"), 2)};
 }
 
-const ParametryNaskladneni &ParametryNaskladneniAktualni()
-{
-    return parametry();
-}
-
-void postStockDocument(const TSkladPrijemData &radky, const TRec_DodFak &hlavicka, const QString &rezimCislovani)
+void postStockDocument(const TSkladPrijemData &radky, const TRec_DodFak &hlavicka,
+                       const QString &rezimCislovani, const ParametryNaskladneni &parametry)
 {
     TPohyby vzor;
     vzor.Init();
@@ -275,7 +265,7 @@ void postStockDocument(const TSkladPrijemData &radky, const TRec_DodFak &hlavick
         // A residue that the emptying issue takes changes the card, not the movement.
         const StavKarty karta = karty.zmen({hlavicka.stredisko, radek.CVYR, radek.UCET_ZASOB}, zmena.mnozstvi,
                                            zmena.hodnota, hlavicka.datum);
-        const NoveCeny ceny = noveCeny(radek, karta.cena);
+        const NoveCeny ceny = noveCeny(radek, karta.cena, parametry);
         zmenyCeniku.pridej(radekCeniku->id, ceny.nakup, ceny.vyroba, ceny.prodej, radek.RABAT);
     }
     // The prices of the document's items in one statement, then its

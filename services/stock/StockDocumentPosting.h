@@ -19,20 +19,21 @@ struct ParametryNaskladneni {
     int pc = 2;
 };
 
-// Reloads the update mode from the basic parameters; 0 or an empty value
-// gives 3, 3 and 2.
-void NactiParametryNaskladneni();
-// The update mode read last.
-const ParametryNaskladneni &ParametryNaskladneniAktualni();
+// The update mode as the basic parameters hold it now; 0 or an empty value
+// gives 3, 3 and 2. A window reads it once and passes it to its postings.
+ParametryNaskladneni NactiParametryNaskladneni();
 
 // Posts the document's lines in order, each line's card and its price-list
-// item, then the movements of all lines at once, in the lines' order. Movement codes below 50 are receipts, others
-// issues valued at the line's card price SKLAD times its quantity, to the
-// cent, half to even. rezimCislovani "doklad" numbers the lines 1, 2, 3 ...;
-// any other keeps the lines' PORADI. Throws VelorError (ChybaZamceneVety when
-// a line's price-list item is missing or held by a window elsewhere; the
-// database's own error otherwise); the caller then rolls back.
-void postStockDocument(const TSkladPrijemData &radky, const TRec_DodFak &hlavicka, const QString &rezimCislovani);
+// item, then the movements of all lines at once, in the lines' order.
+// Movement codes below 50 are receipts, others issues valued at the line's
+// card price SKLAD times its quantity, to the cent, half to even.
+// rezimCislovani "doklad" numbers the lines 1, 2, 3 ...; any other keeps the
+// lines' PORADI. The price list changes as parametry say. Throws VelorError
+// (ChybaZamceneVety when a line's price-list item is missing or held by a
+// window elsewhere; the database's own error otherwise); the caller then
+// rolls back.
+void postStockDocument(const TSkladPrijemData &radky, const TRec_DodFak &hlavicka,
+                       const QString &rezimCislovani, const ParametryNaskladneni &parametry);
 
 // Writes the prices and the margin that are not 0 into the price-list item
 // (not of group D). Throws VelorError ChybaZamceneVety when the item is

@@ -12,8 +12,10 @@ class TestInvoiceItems : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
-    void discountFromRateItems_data();
-    void discountFromRateItems();
+    void discountAmountFromRateItems_data();
+    void discountAmountFromRateItems();
+    void discountPercentageFromRateItems_data();
+    void discountPercentageFromRateItems();
     void discountRowExists_data();
     void discountRowExists();
     void discountRowsDeleted();
@@ -58,31 +60,48 @@ void TestInvoiceItems::initTestCase()
     Relace().AktualniStredisko = 2001;
 }
 
-void TestInvoiceItems::discountFromRateItems_data()
+void TestInvoiceItems::discountAmountFromRateItems_data()
 {
-    QTest::addColumn<QString>("druh");
     QTest::addColumn<double>("sazba");
-    QTest::addColumn<double>("hodnota");
-    QTest::addColumn<double>("vysledek");
-    QTest::newRow("amount of a percentage") << QStringLiteral("CENA") << 21.0 << -10.0 << -150.0;
-    QTest::newRow("surcharge") << QStringLiteral("CENA") << 21.0 << 2.5 << 37.5;
-    QTest::newRow("percentage of an amount") << QStringLiteral("PROCENTO") << 21.0 << -150.0 << -10.0;
-    QTest::newRow("rounded to two decimals") << QStringLiteral("PROCENTO") << 21.0 << -100.0 << -6.67;
-    QTest::newRow("half to even") << QStringLiteral("CENA") << 15.0 << 0.0625 << 0.12;
-    QTest::newRow("other rate only") << QStringLiteral("CENA") << 15.0 << -10.0 << -20.0;
-    QTest::newRow("no value") << QStringLiteral("CENA") << 21.0 << 0.0 << 0.0;
-    QTest::newRow("rate without items") << QStringLiteral("CENA") << 10.0 << -10.0 << 0.0;
-    QTest::newRow("unknown kind") << QStringLiteral("SLEVA") << 21.0 << -10.0 << 0.0;
+    QTest::addColumn<double>("procento");
+    QTest::addColumn<QString>("castka");
+    QTest::newRow("amount of a percentage") << 21.0 << -10.0 << "-150.00";
+    QTest::newRow("surcharge") << 21.0 << 2.5 << "37.50";
+    QTest::newRow("half to even") << 15.0 << 0.0625 << "0.12";
+    QTest::newRow("negative half to even") << 15.0 << -0.0625 << "-0.12";
+    QTest::newRow("other rate only") << 15.0 << -10.0 << "-20.00";
+    QTest::newRow("no value") << 21.0 << 0.0 << "0";
+    QTest::newRow("rate without items") << 10.0 << -10.0 << "0";
 }
 
-void TestInvoiceItems::discountFromRateItems()
+void TestInvoiceItems::discountAmountFromRateItems()
 {
-    QFETCH(QString, druh);
     QFETCH(double, sazba);
-    QFETCH(double, hodnota);
-    QFETCH(double, vysledek);
-    QCOMPARE(TFakturaDetail::DopocitejPolozku(druh, rateItems(), sazba, hodnota), vysledek);
-    QCOMPARE(TFakturaDetail::DopocitejPolozku(druh, TFakturaData(), sazba, hodnota), 0.0);
+    QFETCH(double, procento);
+    QFETCH(QString, castka);
+    QCOMPARE(TFakturaDetail::DopocitejPolozku(rateItems(), sazba, procento), *Money::fromDecimalText(castka));
+    QCOMPARE(TFakturaDetail::DopocitejPolozku(TFakturaData(), sazba, procento), Money());
+}
+
+void TestInvoiceItems::discountPercentageFromRateItems_data()
+{
+    QTest::addColumn<double>("sazba");
+    QTest::addColumn<QString>("castka");
+    QTest::addColumn<double>("procento");
+    QTest::newRow("percentage of an amount") << 21.0 << "-150.00" << -10.0;
+    QTest::newRow("rounded to two decimals") << 21.0 << "-100.00" << -6.67;
+    QTest::newRow("no amount") << 21.0 << "0" << 0.0;
+    QTest::newRow("rate without items") << 10.0 << "-150.00" << 0.0;
+}
+
+void TestInvoiceItems::discountPercentageFromRateItems()
+{
+    QFETCH(double, sazba);
+    QFETCH(QString, castka);
+    QFETCH(double, procento);
+    const Money hodnota = *Money::fromDecimalText(castka);
+    QCOMPARE(TFakturaDetail::DopocitejProcento(rateItems(), sazba, hodnota), procento);
+    QCOMPARE(TFakturaDetail::DopocitejProcento(TFakturaData(), sazba, hodnota), 0.0);
 }
 
 void TestInvoiceItems::discountRowExists_data()

@@ -2,7 +2,6 @@
 
 #include "frame/entry/UschovaneOkno.h"
 #include "frame/entry/VstupyFrame.h"
-#include "services/stock/StockDocumentPosting.h"
 #include "warehouse/STA/QZ_U_STA05D.h"
 #include "warehouse/logic/ReceiptPosting.h"
 
@@ -16,7 +15,7 @@ void TQZ_F_STA05::priZobrazeni()
 {
     // The price-list update of the posting and the line's proposals follow
     // the parameters as they are now.
-    NactiParametryNaskladneni();
+    m_parametry = NactiParametryNaskladneni();
 }
 
 int TQZ_F_STA05::ukazRadek(TTypAkce akce)
@@ -26,7 +25,7 @@ int TQZ_F_STA05::ukazRadek(TTypAkce akce)
 
 StockDocument::Zauctovani TQZ_F_STA05::zapisDokladu(const TSkladPrijemData &radky)
 {
-    return {ZapisPrijmu(radky, m_radek->Veta), m_radek->Veta.pohyb};
+    return {ZapisPrijmu(radky, m_radek->Veta, m_parametry), m_radek->Veta.pohyb};
 }
 
 TQZ_F_STA05 &VytvorSTA05()

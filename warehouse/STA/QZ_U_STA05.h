@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/stock/StockDocumentPosting.h"
 #include "warehouse/STA/StockDocumentWindow.h"
 
 class TQZ_F_STA05D;
@@ -20,6 +21,9 @@ public:
     void SkladPrijemSpust() { Spust(); }
 
     TQZ_F_STA05D &radek() { return *m_radek; }
+    // How the document's posting changes the price list, read when the
+    // window was last shown; the line window proposes its prices by it.
+    const ParametryNaskladneni &parametryNaskladneni() const { return m_parametry; }
 
 protected:
     int ukazRadek(TTypAkce akce) override;
@@ -29,6 +33,7 @@ protected:
 
 private:
     TQZ_F_STA05D *m_radek = nullptr;
+    ParametryNaskladneni m_parametry;
 };
 
 // Makes the kept receipt window with its line window when missing; the

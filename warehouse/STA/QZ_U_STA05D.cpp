@@ -8,7 +8,6 @@
 #include "frame/controls/TWqEdit.h"
 #include "frame/controls/TWqStatusBar.h"
 #include "frame/pickers/VyberyZPrehledu.h"
-#include "services/stock/StockDocumentPosting.h"
 #include "warehouse/STA/QZ_U_STA05.h"
 #include "warehouse/STA/ReceiptLookups.h"
 #include "warehouse/STA/ReceiptPriceFields.h"
@@ -166,7 +165,7 @@ bool TQZ_F_STA05D::Zobrazeni()
 
 ReceiptLinePrices TQZ_F_STA05D::ceny() const
 {
-    return m_cenovaPole.nacti(druhPrijmu);
+    return m_cenovaPole.nacti(druhPrijmu, m_doklad.parametryNaskladneni().vc);
 }
 
 void TQZ_F_STA05D::zobrazCeny(const ReceiptLinePrices &c)
@@ -237,7 +236,7 @@ void TQZ_F_STA05D::NastavRezim()
     ButtonKalkulacka->setEnabled(zapis);
     NastavCteni(EditCVYR, !novy);
     NastavCteni(EditNVYR, !novy);
-    const bool upravena = ParametryNaskladneniAktualni().vc == 2;
+    const bool upravena = m_doklad.parametryNaskladneni().vc == 2;
     LabelCena_Cu->setVisible(upravena);
     EditCena_Cu->setVisible(upravena);
     AUloz->setEnabled(zapis);

@@ -17,7 +17,6 @@
 #include "frame/pattern/ZamekVety.h"
 #include "frame/settings/QZ_U_SYS02.h"
 #include "services/Opravneni.h"
-#include "services/stock/StockDocumentPosting.h"
 #include "warehouse/STA/QZ_U_STA06F.h"
 #include "warehouse/STA/QZ_U_STA07.h"
 #include "warehouse/STA/SupplierInvoiceFileImport.h"
@@ -82,8 +81,8 @@ TQZ_F_STA06::TQZ_F_STA06(QWidget *parent) : SeznamOkno(parent, QStringLiteral("S
 
     // The header and line windows are made on first use and kept; the slip for the one call.
     okna.zahlavi = [](VolaniZahlaviDodFak &volani) { return VytvorSTA06D().Zahlavi(volani); };
-    okna.polozka = [](const TRec_DodFak &hlavicka, TRec_DodFakPol &radek) {
-        return VytvorSTA06F().Polozka(hlavicka, radek);
+    okna.polozka = [this](const TRec_DodFak &hlavicka, TRec_DodFakPol &radek) {
+        return VytvorSTA06F().Polozka(hlavicka, radek, m_parametry);
     };
     okna.opis = [](const QString &doklad, int pohyb) { TQZ_F_STA07().OpisDBSpust(doklad, pohyb); };
     okna.vyberSouboru = [this](const QString &titulek, const QString &slozka, const QStringList &filtry) {
@@ -143,7 +142,7 @@ bool TQZ_F_STA06::Priprav()
     if (!KontrolaPravaProhlizeni(JmenoFormu))
         return false;
     try {
-        NactiParametryNaskladneni();
+        m_parametry = NactiParametryNaskladneni();
         // The list opens on its last invoice.
         Rec_DodFak = {};
         Rec_DodFak.id =
@@ -414,7 +413,7 @@ void TQZ_F_STA06::ZapisDoSkladu()
     const int radek = aktualniPolozka();
     const bool vPolozkach = DBGridPol->hasFocus();
     try {
-        postSupplierInvoice(Rec_DodFak.id);
+        postSupplierInvoice(Rec_DodFak.id, m_parametry);
     } catch (const VelorError &chyba) {
         ukazChybuOperace(kodChyby(), chyba);
     }

@@ -3,6 +3,7 @@
 #include "frame/pattern/SeznamOkno.h"
 #include "records/TRec_DodFak.h"
 #include "records/TRec_DodFakPol.h"
+#include "services/stock/StockDocumentPosting.h"
 #include "warehouse/STA/QZ_U_STA06D.h"
 
 #include <functional>
@@ -107,6 +108,8 @@ private:
     void obnovSeznam();
 
     LazyTableModel *m_modelPolozek = nullptr;
+    // How a posting changes the price list, read as the window opens.
+    ParametryNaskladneni m_parametry;
     bool m_nacitaSe = false;
 };
 

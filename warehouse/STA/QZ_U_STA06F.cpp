@@ -10,7 +10,6 @@
 #include "frame/entry/UschovaneOkno.h"
 #include "frame/messages/Zpravy.h"
 #include "frame/pickers/VyberyZPrehledu.h"
-#include "services/stock/StockDocumentPosting.h"
 #include "warehouse/STA/ReceiptLookups.h"
 #include "warehouse/STA/StockLineFields.h"
 #include "warehouse/STA/StockLineQuestion.h"
@@ -77,8 +76,10 @@ QList<QWidget *> TQZ_F_STA06F::cenovaPole() const
     return {EditUCET_ZASOB, EditMNOZ, EditCENA, EditCENA_CELK, EditRABAT, EditCENA_C_NOVA, EditCena_Cu};
 }
 
-bool TQZ_F_STA06F::Polozka(const TRec_DodFak &hlavicka, TRec_DodFakPol &radek)
+bool TQZ_F_STA06F::Polozka(const TRec_DodFak &hlavicka, TRec_DodFakPol &radek,
+                           const ParametryNaskladneni &naskladneni)
 {
+    parametry = naskladneni;
     Rec_dodfak = hlavicka;
     Rec_dodfakPol_ex = radek;
     if (SpustDetail(AkceNew) != 1)
@@ -89,7 +90,7 @@ bool TQZ_F_STA06F::Polozka(const TRec_DodFak &hlavicka, TRec_DodFakPol &radek)
 
 ReceiptLinePrices TQZ_F_STA06F::ceny() const
 {
-    return m_cenovaPole.nacti(druhPrijmu);
+    return m_cenovaPole.nacti(druhPrijmu, parametry.vc);
 }
 
 void TQZ_F_STA06F::zobrazCeny(const ReceiptLinePrices &c)
@@ -136,7 +137,7 @@ void TQZ_F_STA06F::NactiVetu()
 void TQZ_F_STA06F::NastavRezim()
 {
     setWindowTitle(titulekDetailu());
-    const bool upravena = ParametryNaskladneniAktualni().vc == 2;
+    const bool upravena = parametry.vc == 2;
     LabelCena_Cu->setVisible(upravena);
     EditCena_Cu->setVisible(upravena);
     EditCVYR->setFocus();

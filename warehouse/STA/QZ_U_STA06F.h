@@ -2,6 +2,7 @@
 
 #include "records/TRec_DodFak.h"
 #include "records/TRec_DodFakPol.h"
+#include "services/stock/StockDocumentPosting.h"
 #include "warehouse/logic/ReceiptLineCheck.h"
 #include "warehouse/logic/ReceiptLinePrices.h"
 #include "warehouse/STA/ReceiptPriceFields.h"
@@ -24,13 +25,16 @@ class TQZ_F_STA06F : public StockLineWindow
 public:
     explicit TQZ_F_STA06F(QWidget *parent);
 
-    // Shows the window modally on a line of the header; true when saved, the
-    // line then returned in radek.
-    bool Polozka(const TRec_DodFak &hlavicka, TRec_DodFakPol &radek);
+    // Shows the window modally on a line of the header, its prices proposed
+    // as the invoice's posting will change them (naskladneni); true when
+    // saved, the line then returned in radek.
+    bool Polozka(const TRec_DodFak &hlavicka, TRec_DodFakPol &radek, const ParametryNaskladneni &naskladneni);
 
-    // The invoice's header and the line exchanged with the caller.
+    // The invoice's header and the line exchanged with the caller, and the
+    // price-list mode of the posting.
     TRec_DodFak Rec_dodfak;
     TRec_DodFakPol Rec_dodfakPol_ex;
+    ParametryNaskladneni parametry;
     // PRIJEM of the header's movement code: "2" and "4" price the line at
     // the item's production price.
     QString druhPrijmu;

@@ -1,7 +1,6 @@
 #include "warehouse/STA/ReceiptPriceFields.h"
 
 #include "frame/controls/TWqCurrencyEdit.h"
-#include "services/stock/StockDocumentPosting.h"
 #include "warehouse/STA/StockLineFields.h"
 
 #include <QGridLayout>
@@ -47,7 +46,7 @@ ReceiptPriceFields ReceiptPriceFields::vytvor(QWidget *rodic, QGridLayout *mrizk
     return p;
 }
 
-ReceiptLinePrices ReceiptPriceFields::nacti(const QString &druhPrijmu) const
+ReceiptLinePrices ReceiptPriceFields::nacti(const QString &druhPrijmu, int naskladVc) const
 {
     ReceiptLinePrices c = skryte;
     c.mnoz = MnozstviPole(mnoz);
@@ -61,7 +60,7 @@ ReceiptLinePrices ReceiptPriceFields::nacti(const QString &druhPrijmu) const
     c.cenaS = cenaS->value();
     c.kcSkladS = celkemS->value();
     c.druhPrijmu = druhPrijmu;
-    c.naskladVc = ParametryNaskladneniAktualni().vc;
+    c.naskladVc = naskladVc;
     return c;
 }
 

@@ -38,8 +38,8 @@ struct ReceiptPriceFields {
     ReceiptLinePrices skryte;
 
     // The line's prices: the fields' values over the hidden ones, with the
-    // receipt kind given and NASKLAD_VC as read last.
-    ReceiptLinePrices nacti(const QString &druhPrijmu) const;
+    // receipt kind and the production price's mode (NASKLAD_VC) given.
+    ReceiptLinePrices nacti(const QString &druhPrijmu, int naskladVc) const;
     // Shows the prices and keeps what no field shows.
     void zobraz(const ReceiptLinePrices &ceny);
     // The price field that the widget is, for the recomputation on leaving

@@ -2,7 +2,6 @@
 
 #include "db/Cislovani.h"
 #include "db/QZ_U_DATA.h"
-#include "services/stock/StockDocumentPosting.h"
 
 TRec_DodFak HlavickaPrijmu(const TSkladPrijem &veta)
 {
@@ -18,10 +17,11 @@ TRec_DodFak HlavickaPrijmu(const TSkladPrijem &veta)
     return hlavicka;
 }
 
-int ZapisPrijmu(const TSkladPrijemData &radky, const TSkladPrijem &veta)
+int ZapisPrijmu(const TSkladPrijemData &radky, const TSkladPrijem &veta,
+                const ParametryNaskladneni &parametry)
 {
     TRec_DodFak hlavicka = HlavickaPrijmu(veta);
     hlavicka.doklad = CisloKUlozeni(TQZ_F_DATA::instance().Connection(), CiselnaRada::Doklad, 0);
-    postStockDocument(radky, hlavicka, QStringLiteral("doklad"));
+    postStockDocument(radky, hlavicka, QStringLiteral("doklad"), parametry);
     return hlavicka.doklad;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/TSkladPrijem.h"
+#include "services/stock/StockDocumentPosting.h"
 #include "services/stock/ZaznamyPohybu.h"
 
 // The header of a receipt document as the posting takes it, from the
@@ -9,6 +10,8 @@ TRec_DodFak HlavickaPrijmu(const TSkladPrijem &veta);
 
 // Posts a receipt document inside the caller's open transaction: the
 // document number drawn with its series locked, then every line through
-// postStockDocument in the mode "doklad". Returns the number; throws
-// VelorError, and the caller then rolls back before it says why.
-int ZapisPrijmu(const TSkladPrijemData &radky, const TSkladPrijem &veta);
+// postStockDocument in the mode "doklad" under parametry. Returns the
+// number; throws VelorError, and the caller then rolls back before it says
+// why.
+int ZapisPrijmu(const TSkladPrijemData &radky, const TSkladPrijem &veta,
+                const ParametryNaskladneni &parametry);

@@ -8,7 +8,6 @@
 #include "records/RecordStore.h"
 #include "records/TRec_DodFak.h"
 #include "records/TRec_DodFakPol.h"
-#include "services/stock/StockDocumentPosting.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -34,7 +33,7 @@ TSkladPrijemRadek radekPrijmuZDodFak(const TRec_DodFakPol &polozka)
 }
 } // namespace
 
-int postSupplierInvoice(int idFakt)
+int postSupplierInvoice(int idFakt, const ParametryNaskladneni &parametry)
 {
     const QString proZmenu = TQZ_F_DATA::instance().dialect().forUpdate();
     Transakce transakce;
@@ -67,7 +66,7 @@ int postSupplierInvoice(int idFakt)
             Sql::exec(RecordStore::spojeni(), QStringLiteral("update ") + Tab_DodFak + QStringLiteral(" set doklad = ? where id = ?"),
                       {hlavicka.doklad, idFakt});
         }
-        postStockDocument(radky, hlavicka, QStringLiteral("polozka"));
+        postStockDocument(radky, hlavicka, QStringLiteral("polozka"), parametry);
         // The lines read above, held for update until the commit.
         Sql::exec(RecordStore::spojeni(),
                   QStringLiteral("update ") + Tab_DodFakPol +

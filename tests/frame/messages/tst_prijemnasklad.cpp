@@ -97,7 +97,8 @@ void TestPrijemNaSklad::zapisPrijmu()
     std::optional<Transakce> transakce;
     if (vTransakci)
         transakce.emplace();
-    QCOMPARE(ZapisPrijmuNaSklad(radky(polozky), prijemka(), QStringLiteral("doklad")), zapsano);
+    QCOMPARE(ZapisPrijmuNaSklad(radky(polozky), prijemka(), QStringLiteral("doklad"), ParametryNaskladneni{}),
+             zapsano);
     if (zprava.isEmpty()) {
         QVERIFY(zpravy.shown().isEmpty());
     } else {

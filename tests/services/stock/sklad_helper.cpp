@@ -41,7 +41,7 @@ int main(int argc, char *argv[])
     try {
         TQZ_F_DATA &data = TQZ_F_DATA::instance();
         data.Pripoj(settings);
-        NactiParametryNaskladneni();
+        const ParametryNaskladneni parametry = NactiParametryNaskladneni();
         // Tells the test that posting starts, so that a kill meets the postings.
         std::puts("pripojeno");
         std::fflush(stdout);
@@ -57,7 +57,7 @@ int main(int argc, char *argv[])
                       QStringLiteral("insert into dodfak (cisfa, datum, pohyb, obdobi, stredisko, doklad, zapsano) "
                                      "values (?, ?, ?, ?, ?, ?, 1)"),
                       {h.cisfa, data.dialect().dateTimeValue(h.datum), h.pohyb, h.obdobi, h.stredisko, h.doklad});
-            postStockDocument(doklad.radky, h, QStringLiteral("doklad"));
+            postStockDocument(doklad.radky, h, QStringLiteral("doklad"), parametry);
             transakce.commit();
         }
         data.Odpoj();

@@ -127,7 +127,6 @@ void TestSkladZbozi::init()
 {
     for (const char *table : {"sklad", "pohyby", "cenik", "zaklparam"})
         Sql::exec(db(), QStringLiteral("delete from ") + QLatin1String(table));
-    NactiParametryNaskladneni();
 }
 
 void TestSkladZbozi::aktualizaceSkladu_data()
@@ -280,7 +279,6 @@ void TestSkladZbozi::ceny()
     parametr(QStringLiteral("NASKLAD_NC"), nc);
     parametr(QStringLiteral("NASKLAD_VC"), vc);
     parametr(QStringLiteral("NASKLAD_PC"), pc);
-    NactiParametryNaskladneni();
     polozkaCeniku(QStringLiteral("A1"));
     novaKarta(1000, QStringLiteral("A1"), 131, 1, castka("5.00"), castka("5.00"));
     TSkladPrijemRadek r = radek("A1", 3, castka("3.00"), castka("9.00"));
@@ -289,7 +287,7 @@ void TestSkladZbozi::ceny()
     r.RABAT = 12.5;
 
     Transakce transakce;
-    postStockDocument({r}, hlavicka(10), QStringLiteral("doklad"));
+    postStockDocument({r}, hlavicka(10), QStringLiteral("doklad"), NactiParametryNaskladneni());
     transakce.commit();
     const Ceny po = cenyPolozky(QStringLiteral("A1"));
     QTEST(po.nakup, "nakup");
@@ -304,10 +302,8 @@ void TestSkladZbozi::ceny()
 // items than one statement takes changes them all.
 void TestSkladZbozi::cenyDokladu()
 {
-    parametr(QStringLiteral("NASKLAD_NC"), QStringLiteral("2"));
-    parametr(QStringLiteral("NASKLAD_VC"), QStringLiteral("1"));
-    parametr(QStringLiteral("NASKLAD_PC"), QStringLiteral("2"));
-    NactiParametryNaskladneni();
+    // The mode given, not the basic parameters (none, which would read 3, 3, 2).
+    const ParametryNaskladneni parametry{.nc = 2, .vc = 1, .pc = 2};
     TSkladPrijemData radky;
     const auto pridej = [&](const char *cvyr, const char *cena, const char *prodejni, double rabat) {
         TSkladPrijemRadek r = radek(cvyr, 1, castka(cena), castka(cena));
@@ -328,7 +324,7 @@ void TestSkladZbozi::cenyDokladu()
     }
 
     Transakce transakce;
-    postStockDocument(radky, hlavicka(10), QStringLiteral("doklad"));
+    postStockDocument(radky, hlavicka(10), QStringLiteral("doklad"), parametry);
     transakce.commit();
     overCeny(QStringLiteral("A1"), "5.0000", "2.0000", "6.5000", 12.5);
     overCeny(QStringLiteral("A2"), "4.0000", "2.0000", "3.0000", 4.0);
@@ -365,7 +361,7 @@ void TestSkladZbozi::poradiRadku()
         radky.back().PORADI = nesene.value(i);
     }
     Transakce transakce;
-    postStockDocument(radky, hlavicka(10), rezim);
+    postStockDocument(radky, hlavicka(10), rezim, ParametryNaskladneni{});
     transakce.commit();
 
     QSqlQuery q = Sql::exec(db(), QStringLiteral("select * from pohyby order by id"));
@@ -418,7 +414,7 @@ void TestSkladZbozi::vydejPodleCenySkladu()
     TSkladPrijemRadek r = radek("V1", mnoz, castka("4.00"), castka("4.00") * mnoz);
     r.SKLAD = *Money::fromDecimalText(cenaSkladu);
     Transakce transakce;
-    postStockDocument({r}, hlavicka(60), QStringLiteral("doklad"));
+    postStockDocument({r}, hlavicka(60), QStringLiteral("doklad"), ParametryNaskladneni{});
     transakce.commit();
     QSqlQuery q = Sql::exec(db(), QStringLiteral("select druh, mnoz, kc_prodej, kc_nakup, kc_rozdil from pohyby"));
     QVERIFY(q.next());
@@ -442,9 +438,9 @@ void TestSkladZbozi::prevodMeziStredisky()
     TSkladPrijemRadek vydej = radek("T1", 4, castka("3.50"), castka("14.00"));
     vydej.SKLAD = castka("3.50");
     Transakce transakce;
-    postStockDocument({vydej}, hlavicka(60, 1001), QStringLiteral("doklad"));
+    postStockDocument({vydej}, hlavicka(60, 1001), QStringLiteral("doklad"), ParametryNaskladneni{});
     postStockDocument({radek("T1", 4, castka("3.50"), castka("14.00"))}, hlavicka(10, 1002),
-                      QStringLiteral("doklad"));
+                      QStringLiteral("doklad"), ParametryNaskladneni{});
     transakce.commit();
     const Karta z = *karta(1001, QStringLiteral("T1"), 131);
     QCOMPARE(z.mnoz, 0.0);
@@ -474,7 +470,9 @@ void TestSkladZbozi::chybejiciPolozkaZastavi()
                                  radek("M3", 1, castka("2.00"), castka("2.00"))};
     {
         Transakce transakce;
-        const auto chyba = chybaVolani([&] { postStockDocument(radky, hlavicka(10), QStringLiteral("doklad")); });
+        const auto chyba = chybaVolani([&] {
+            postStockDocument(radky, hlavicka(10), QStringLiteral("doklad"), ParametryNaskladneni{});
+        });
         QVERIFY(chyba);
         QCOMPARE(chyba->kod(), ChybaZamceneVety);
         // The first line's card is written inside the caller's transaction,
@@ -520,7 +518,8 @@ void TestSkladZbozi::polozkaDrzenaOknem()
         Transakce transakce;
         const auto chyba = chybaVolani([doklad] {
             if (doklad)
-                postStockDocument({radek("L1", 1, castka("9"), castka("9"))}, hlavicka(10), QStringLiteral("doklad"));
+                postStockDocument({radek("L1", 1, castka("9"), castka("9"))}, hlavicka(10),
+                                  QStringLiteral("doklad"), ParametryNaskladneni{});
             else
                 updatePriceListItem(QStringLiteral("L1"), castka("9"), castka("9"), castka("9"), 1);
         });
@@ -545,7 +544,7 @@ void TestSkladZbozi::mimoTransakciNezapise()
     polozkaCeniku(QStringLiteral("E1"));
     const auto chyba = chybaVolani([] {
         postStockDocument({radek("E1", 1, castka("2.00"), castka("2.00"))}, hlavicka(10),
-                          QStringLiteral("doklad"));
+                          QStringLiteral("doklad"), ParametryNaskladneni{});
     });
     QVERIFY(chyba);
     QVERIFY(chyba->zprava().contains(QStringLiteral("transakci")));

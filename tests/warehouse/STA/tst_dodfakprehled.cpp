@@ -328,7 +328,7 @@ void TestDodFakPrehled::editacePolozky()
     QCOMPARE(stavyPolozek(h.id), (QStringList{u"0/1"_s, u"0/0"_s, u"0/0"_s}));
 
     // A posted line is refused before the line window opens.
-    QCOMPARE(postSupplierInvoice(h.id), 1);
+    QCOMPARE(postSupplierInvoice(h.id, ParametryNaskladneni{}), 1);
     okno->NactiPolozky();
     okno->DBGridPol->setCurrentIndex(okno->modelPolozek().index(0, 0));
     ScriptedMessages zpravy;
@@ -430,7 +430,7 @@ void TestDodFakPrehled::opravaZahlavi()
     const TRec_DodFak h = ulozFakturu(u"FA-1"_s, 2);
     if (stav == u"posted"_s) {
         priprav(idPolozek(h.id).first(), u"A"_s, 1, "10.00");
-        postSupplierInvoice(h.id);
+        postSupplierInvoice(h.id, ParametryNaskladneni{});
     }
     QStringList volani;
     auto okno = otevri();
@@ -489,7 +489,7 @@ void TestDodFakPrehled::vymazani()
     ulozFakturu(u"FA-3"_s, 1);
     for (const TRec_DodFak &h : {prvni, druha}) {
         priprav(idPolozek(h.id).first(), u"A"_s, 1, "10.00");
-        postSupplierInvoice(h.id);
+        postSupplierInvoice(h.id, ParametryNaskladneni{});
     }
     auto okno = otevri();
     QVERIFY(okno);
@@ -530,7 +530,7 @@ void TestDodFakPrehled::prijemka()
     // No document before the first posting.
     QVERIFY(!okno->ATisk->isEnabled());
     priprav(idPolozek(h.id).first(), u"A"_s, 1, "10.00");
-    const int doklad = (postSupplierInvoice(h.id), readSupplierInvoice(h.id)->doklad);
+    const int doklad = (postSupplierInvoice(h.id, ParametryNaskladneni{}), readSupplierInvoice(h.id)->doklad);
     okno->NactiSeznam();
     QVERIFY(okno->ATisk->isEnabled());
     QTest::keyClick(okno.get(), Qt::Key_F9);

@@ -110,7 +110,6 @@ void TestDodFakZapis::init()
     for (const char *tabulka : {"dodfakpol", "dodfak", "pohyby", "sklad", "cenik"})
         Sql::exec(db(), u"delete from "_s + QLatin1String(tabulka));
     Sql::exec(db(), u"delete from zaklparam where kod like 'NASKLAD%'"_s);
-    NactiParametryNaskladneni();
     for (const QString &cvyr : {u"A"_s, u"B"_s})
         polozkaCeniku(cvyr);
 }
@@ -124,7 +123,7 @@ void TestDodFakZapis::castecnyZapis()
     priprav(ids[1], u"A"_s, 2, "25.00");
     priprav(ids[3], u"B"_s, 4, "44.00");
 
-    QCOMPARE(postSupplierInvoice(h.id), 2);
+    QCOMPARE(postSupplierInvoice(h.id, ParametryNaskladneni{}), 2);
     QCOMPARE(stavFaktury(h.id).doklad, 42);
     QVERIFY(!stavFaktury(h.id).zapsano);
     QCOMPARE(pohybyDokladu(42), (QStringList{u"2|A|2|25.0000|FA-'1'|12345678/1|10|1001|P"_s,
@@ -135,7 +134,7 @@ void TestDodFakZapis::castecnyZapis()
     // Another document is drawn meanwhile; the invoice keeps its own number.
     MovementFixture::vlozPohyb({.doklad = 43, .cvyr = u"B"_s});
     priprav(ids[0], u"A"_s, 1, "10.00");
-    QCOMPARE(postSupplierInvoice(h.id), 1);
+    QCOMPARE(postSupplierInvoice(h.id, ParametryNaskladneni{}), 1);
     QCOMPARE(stavFaktury(h.id).doklad, 42);
     QVERIFY(!stavFaktury(h.id).zapsano);
     QCOMPARE(pohybyDokladu(42).size(), 3);
@@ -144,13 +143,13 @@ void TestDodFakZapis::castecnyZapis()
 
     // The last unposted line posts the invoice.
     priprav(ids[2], u"B"_s, 3, "30.00");
-    QCOMPARE(postSupplierInvoice(h.id), 1);
+    QCOMPARE(postSupplierInvoice(h.id, ParametryNaskladneni{}), 1);
     QCOMPARE(stavFaktury(h.id).doklad, 42);
     QVERIFY(stavFaktury(h.id).zapsano);
     QCOMPARE(stavyPolozek(h.id), (QStringList{u"1/0"_s, u"1/0"_s, u"1/0"_s, u"1/0"_s}));
     QCOMPARE(karta(u"B"_s), u"7 / 74.0000"_s);
     // Nothing left to post: nothing changes.
-    QCOMPARE(postSupplierInvoice(h.id), 0);
+    QCOMPARE(postSupplierInvoice(h.id, ParametryNaskladneni{}), 0);
     QCOMPARE(pohybyDokladu(42).size(), 4);
 }
 
@@ -168,7 +167,7 @@ void TestDodFakZapis::bezPripravenychPolozek()
     QFETCH(bool, zapsano);
     MovementFixture::vlozPohyb({.doklad = 41, .cvyr = u"B"_s});
     const TRec_DodFak h = ulozFakturu(u"FA-2"_s, polozek);
-    QCOMPARE(postSupplierInvoice(h.id), 0);
+    QCOMPARE(postSupplierInvoice(h.id, ParametryNaskladneni{}), 0);
     QCOMPARE(stavFaktury(h.id).zapsano, zapsano);
     // No document number is drawn for a posting without movements.
     QCOMPARE(stavFaktury(h.id).doklad, 0);
@@ -185,7 +184,7 @@ void TestDodFakZapis::chybaVratiVse()
     Sql::exec(db(), u"delete from cenik where cvyr = 'B'"_s);
 
     try {
-        postSupplierInvoice(h.id);
+        postSupplierInvoice(h.id, ParametryNaskladneni{});
         QFAIL("the posting of a missing item went through");
     } catch (const VelorError &chyba) {
         QCOMPARE(chyba.kod(), ChybaZamceneVety);
@@ -220,13 +219,12 @@ void TestDodFakZapis::cenyCeniku()
     parametr(u"NASKLAD_NC"_s, nc);
     parametr(u"NASKLAD_VC"_s, vc);
     parametr(u"NASKLAD_PC"_s, pc);
-    NactiParametryNaskladneni();
     // On stock 2 pieces worth 15.00; 2 more for 25.00 make the average 10.00.
     StockCardFixture::karta(1001, u"A"_s, 131, 2, castka("15.00"));
     const TRec_DodFak h = ulozFakturu(u"FA-4"_s, 1);
     priprav(idPolozek(h.id).first(), u"A"_s, 2, "25.00", "13.00", "20.00", 10);
 
-    QCOMPARE(postSupplierInvoice(h.id), 1);
+    QCOMPARE(postSupplierInvoice(h.id, NactiParametryNaskladneni()), 1);
     QSqlQuery q = Sql::exec(db(), u"select kc_nakup, kc_vyrob, kc_prodej, rabat from cenik where cvyr = 'A'"_s);
     QVERIFY(q.next());
     QCOMPARE(QStringList({Money::fromSql(q.value(0)).toDecimalText(), Money::fromSql(q.value(1)).toDecimalText(),
@@ -259,7 +257,7 @@ void TestDodFakZapis::pripravaPolozky()
     QCOMPARE(stavyPolozek(h.id), (QStringList{u"0/1"_s, u"0/0"_s}));
 
     // A line posted meanwhile is not written over.
-    QCOMPARE(postSupplierInvoice(h.id), 1);
+    QCOMPARE(postSupplierInvoice(h.id, ParametryNaskladneni{}), 1);
     p = *readSupplierInvoiceLine(ids[0]);
     p.oznaceni_n = u"B"_s;
     try {
@@ -277,7 +275,7 @@ void TestDodFakZapis::zruseniPripraveni()
     const TRec_DodFak h = ulozFakturu(u"FA-6"_s, 3);
     const QList<int> ids = idPolozek(h.id);
     priprav(ids[0], u"A"_s, 1, "10.00");
-    QCOMPARE(postSupplierInvoice(h.id), 1);
+    QCOMPARE(postSupplierInvoice(h.id, ParametryNaskladneni{}), 1);
     priprav(ids[1], u"A"_s, 1, "10.00");
 
     QVERIFY(!withdrawPreparedLine(ids[0])); // posted
@@ -305,7 +303,7 @@ void TestDodFakZapis::opravaZahlavi()
 
     // Once a line is posted the header stays as it was posted.
     priprav(idPolozek(h.id).first(), u"A"_s, 1, "10.00");
-    QCOMPARE(postSupplierInvoice(h.id), 1);
+    QCOMPARE(postSupplierInvoice(h.id, ParametryNaskladneni{}), 1);
     oprava.stredisko = 1001;
     try {
         storeHeaderCorrection(oprava);
@@ -321,7 +319,7 @@ void TestDodFakZapis::vymazani()
     const TRec_DodFak h = ulozFakturu(u"FA-8"_s, 2);
     const TRec_DodFak jina = ulozFakturu(u"FA-9"_s, 1);
     priprav(idPolozek(h.id).first(), u"A"_s, 1, "10.00");
-    QCOMPARE(postSupplierInvoice(h.id), 1);
+    QCOMPARE(postSupplierInvoice(h.id, ParametryNaskladneni{}), 1);
 
     deleteSupplierInvoice(h.id);
     QVERIFY(!readSupplierInvoice(h.id));

@@ -54,7 +54,6 @@ void parametr(const QString &kod, const QString &hodnota)
 void naskladVc(int vc)
 {
     parametr(u"NASKLAD_VC"_s, QString::number(vc));
-    NactiParametryNaskladneni();
 }
 
 TRec_DodFak hlavicka(int pohyb)
@@ -93,6 +92,7 @@ TQZ_F_STA06F &zobraz(const TRec_DodFak &h, const TRec_DodFakPol &p)
     TQZ_F_STA06F &okno = VytvorSTA06F();
     okno.Rec_dodfak = h;
     okno.Rec_dodfakPol_ex = p;
+    okno.parametry = NactiParametryNaskladneni();
     okno.Akce = AkceNew;
     okno.Zobrazeni();
     return okno;
@@ -117,7 +117,7 @@ Vysledek polozka(const TRec_DodFak &h, TRec_DodFakPol &p, const std::function<vo
 {
     Vysledek vysledek;
     vysledek.ulozeni = ulozDetailVolanim<TQZ_F_STA06F>(
-        [&] { vysledek.ulozeno = VytvorSTA06F().Polozka(h, p); }, vypln);
+        [&] { vysledek.ulozeno = VytvorSTA06F().Polozka(h, p, NactiParametryNaskladneni()); }, vypln);
     return vysledek;
 }
 } // namespace
