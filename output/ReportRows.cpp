@@ -90,3 +90,13 @@ void writeReportXlsx(const VystupSestavy &vystup, const QString &path)
     }
     check(workbook_close(workbook.release()), path);
 }
+
+VystupSestavy reportOfData(const QString &jmeno, const QString &nazev, ReportData data)
+{
+    VystupSestavy vystup;
+    vystup.JmSest = jmeno;
+    vystup.NazSest = nazev;
+    vystup.parametry = std::move(data.parameters);
+    vystup.tabulky = std::move(data.tables);
+    return vystup;
+}

@@ -24,6 +24,9 @@ QString Zahlsest(const QString &ico, const QString &nazev1);
 
 // The parameters and tables the layout is filled with.
 ReportData reportData(const VystupSestavy &vystup);
+// The report named jmeno with the title nazev over the parameters and tables
+// a rows function computed together.
+VystupSestavy reportOfData(const QString &jmeno, const QString &nazev, ReportData data);
 
 // Writes the report's tables into a workbook: a sheet a table, named as the
 // table, its column names in the first row and its rows below (numbers and

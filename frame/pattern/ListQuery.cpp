@@ -1,5 +1,15 @@
 #include "frame/pattern/ListQuery.h"
 
+std::vector<SloupecSeznamu> ListQuery::columns(std::initializer_list<ListColumn> table)
+{
+    std::vector<SloupecSeznamu> columns;
+    columns.reserve(table.size());
+    for (const ListColumn &column : table)
+        columns.push_back({QString::fromLatin1(column.field), column.title,
+                           zarovnaniHodnot(column.side == ListColumn::Right), column.text, {}});
+    return columns;
+}
+
 QStringList ListQuery::order(const QString &column, const QStringList &thenBy)
 {
     QStringList columns{column};

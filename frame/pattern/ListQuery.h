@@ -6,10 +6,22 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <initializer_list>
 #include <vector>
 
-// The sort orders and filter groups of a list window's menus "Třídění" and
-// "Filtr", and the query they make of the list.
+// The columns, sort orders and filter groups of a list window's menus
+// "Třídění" and "Filtr", and the query they make of the list.
+
+// One column of a list's table of columns: its field, its title, its side
+// and, where the raw value does not read well, how it is written.
+struct ListColumn {
+    enum Side { Left, Right };
+    const char *field;
+    QString title;
+    Side side;
+    std::function<QString(const QVariant &)> text = {};
+};
 
 // A sort order: its value, the key the settings keep, the menu item, the
 // label of the search field and the column it orders by.
@@ -36,6 +48,10 @@ struct ListFilter {
 
 namespace ListQuery
 {
+// The grid columns of a table of columns, in its order: a column on the
+// right is a column of numbers.
+std::vector<SloupecSeznamu> columns(std::initializer_list<ListColumn> table);
+
 // The choice of that value; the fallback when no choice has it.
 template <typename Choice>
 const Choice &choiceOf(const std::vector<Choice> &choices, decltype(Choice::value) value, const Choice &fallback)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/pattern/ReportCriteria.h"
-#include "frame/pattern/ReportWindowPattern.h"
+#include "frame/pattern/ReportWindowOutput.h"
 
 #include <QDialog>
 #include <functional>
@@ -12,12 +12,6 @@ class QFormLayout;
 class QPushButton;
 class TWqStatusBar;
 
-// A report window: the criteria form (the concrete report adds its fields
-// to Kriteria), the output choice, "Zpracování sestavy" and "Esc - Zpět",
-// and the status line. A run checks the criteria (the first failure goes
-// on the status line with the focus on its field), computes the rows in the
-// report's rows function while the buttons are off, and hands them to the
-// output chosen.
 // The file a PDF or a workbook goes to, chosen in the save dialog; empty
 // when the user cancels.
 QString askReportOutputFile(QWidget *parent, ReportOutput vystup);
@@ -27,6 +21,12 @@ struct ReportWindowCollaborators {
     std::function<QString(QWidget *parent, ReportOutput vystup)> souborVystupu = askReportOutputFile;
 };
 
+// The report-window pattern: the criteria form (the concrete report adds
+// its fields to Kriteria), the output choice, "Zpracování sestavy" and
+// "Esc - Zpět", and the status line. A run checks the criteria (the first
+// failure goes on the status line with the focus on its field), computes the
+// rows in the report's rows function while the buttons are off, and hands
+// them to the output chosen (ReportWindowOutput.h, its output part).
 class ReportWindow : public QDialog
 {
     Q_OBJECT

@@ -6,6 +6,7 @@
 #include "frame/output/PrintServices.h"
 #include "frame/output/WordPrint.h"
 #include "frame/output/WordTemplatePrint.h"
+#include "frame/pattern/ReportWindowOutput.h"
 #include "frame/pickers/QZ_U_SYS20.h"
 #include "invoicing/logic/ReminderDocument.h"
 #include "invoicing/logic/ReminderReport.h"
@@ -74,6 +75,8 @@ void Upominka(int dodlist, const UkazSeznam &ukaz)
         const std::optional<QString> volba = chooseReminderDocument(reminderDocuments(), ukaz);
         if (!volba)
             return;
+        // A preview of the reminder: the report window's output part alone,
+        // as the reminder has no criteria form.
         if (isStandardKind(*volba)) {
             ZobrazSestavu(reminderReport(zdroj, QDate::currentDate()), QApplication::activeWindow());
             return;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/Texty.h"
-#include "frame/pattern/ReportWindowPattern.h"
 #include "frame/pickers/SeznamKVyberu.h"
 #include "invoicing/logic/ReminderSource.h"
+#include "output/ReportRows.h"
 
 #include <QDate>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/pattern/ReportWindowPattern.h"
+#include "frame/pattern/ReportWindowOutput.h"
 
 class LazyTableModel;
 

@@ -9,7 +9,7 @@
 #include "frame/entry/UschovaneOkno.h"
 #include "frame/entry/VstupyFrame.h"
 #include "frame/messages/Zpravy.h"
-#include "frame/pattern/ReportWindowPattern.h"
+#include "frame/pattern/ReportWindowOutput.h"
 #include "frame/pattern/ZamekVety.h"
 #include "frame/settings/NastaveniOken.h"
 #include "services/Opravneni.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "frame/pattern/ReportWindowPattern.h"
 #include "orders/logic/ItemListRows.h"
+#include "output/ReportRows.h"
 
 // The report of the item list: "R_ZAK07" with prices for the kind
 // "standard+", "R_ZAK07b" without them for the other "standard…" kinds;

@@ -4,12 +4,8 @@
 
 VystupSestavy purchaseOrderReport(const PurchaseOrderSource &zdroj)
 {
-    ReportData data = purchaseOrderReportData(zdroj);
-    VystupSestavy vystup;
-    vystup.JmSest = QStringLiteral("R_ZAK06");
-    vystup.NazSest = QStringLiteral("Objednávka k zakázce č. : ") + QString::number(zdroj.zakazka) +
-                     QStringLiteral("  ") + zdroj.nazev;
-    vystup.parametry = std::move(data.parameters);
-    vystup.tabulky = std::move(data.tables);
-    return vystup;
+    return reportOfData(QStringLiteral("R_ZAK06"),
+                        QStringLiteral("Objednávka k zakázce č. : ") + QString::number(zdroj.zakazka) +
+                            QStringLiteral("  ") + zdroj.nazev,
+                        purchaseOrderReportData(zdroj));
 }

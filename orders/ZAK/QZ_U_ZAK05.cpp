@@ -12,6 +12,7 @@
 #include "frame/output/WordPrint.h"
 #include "frame/pattern/AkceOkna.h"
 #include "frame/pattern/ColumnTableModel.h"
+#include "frame/pattern/ReportWindowOutput.h"
 #include "frame/pickers/QZ_U_SYS20.h"
 #include "frame/settings/NastaveniOken.h"
 #include "orders/ZAK/OrderDocumentPrint.h"
@@ -182,6 +183,8 @@ void TQZ_F_ZAK05::Tisk()
     }
     VystForm = *druh;
     if (isStandardKind(VystForm)) {
+        // A preview of the offer: the report window's output part alone, as
+        // the window has no criteria form of a report.
         try {
             const VystupSestavy vystup = offerReport(zdroj);
             ZobrazSestavu(vystup, this);

@@ -9,6 +9,7 @@
 #include "frame/output/PrintServices.h"
 #include "frame/output/WordPrint.h"
 #include "frame/pattern/AkceOkna.h"
+#include "frame/pattern/ReportWindowOutput.h"
 #include "frame/pickers/QZ_U_SYS20.h"
 #include "frame/pickers/VyberyZPrehledu.h"
 #include "frame/settings/NastaveniOken.h"
@@ -184,6 +185,8 @@ void TQZ_F_ZAK06::Tisk()
     }
     VystForm = *druh;
     if (isStandardKind(VystForm)) {
+        // A preview of the purchase order: the report window's output part
+        // alone, as the partner is the document's, not a report's criterion.
         try {
             ZobrazSestavu(purchaseOrderReport(zdroj), this);
         } catch (const VelorError &chyba) {

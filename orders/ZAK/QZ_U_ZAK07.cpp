@@ -6,6 +6,7 @@
 #include "db/Vyhledavani.h"
 #include "frame/entry/PravoVstupu.h"
 #include "frame/messages/Zpravy.h"
+#include "frame/pattern/ReportWindowOutput.h"
 #include "output/Word.h"
 #include "output/XlsxTemplate.h"
 #include "frame/pickers/QZ_U_SYS20.h"
@@ -79,6 +80,8 @@ void TQZ_F_ZAK07::OpisSpust(int zakazka, const PolozkyZakazky &zdroj)
     }
 }
 
+// A preview of the item list: the report window's output part alone, as
+// the list is never shown as a window with criteria.
 void TQZ_F_ZAK07::TiskSestavy(int zakazka, const QString &nazev)
 {
     if (MD_Tisk.radky.empty())

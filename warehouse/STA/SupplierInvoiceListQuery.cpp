@@ -3,6 +3,7 @@
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
 #include "db/Tabulky.h"
+#include "frame/pattern/ListQuery.h"
 #include "warehouse/StockColumnTexts.h"
 
 namespace
@@ -15,21 +16,23 @@ QString trimmedText(const QVariant &value)
 
 DotazSeznamu supplierInvoiceListQuery()
 {
+    using enum ListColumn::Side;
     return {QStringLiteral("(select dod.*, par.nazev1 as nazpartner, zak.nazev as nazzakazka from ") + Tab_DodFak +
                 QStringLiteral(" dod left join ") + Tab_partneri +
                 QStringLiteral(" par on (par.ico = dod.ico and par.orgj = dod.orgj) left join ") + Tab_zakazky +
                 QStringLiteral(" zak on (zak.zakazka = dod.zakazka)) dodfak_seznam"),
-            {stockColumn("zapsano", QStringLiteral("Zapsáno"), StockLeft, stockFlagText),
-             stockColumn("cisfa", QStringLiteral("Čís.faktury"), StockLeft),
-             stockColumn("ico", QStringLiteral("IČ"), StockRight),
-             stockColumn("nazpartner", QStringLiteral("Partner"), StockLeft),
-             stockColumn("datum", QStringLiteral("Datum"), StockLeft, stockDateText),
-             stockColumn("zakazka", QStringLiteral("Zakázka"), StockRight),
-             stockColumn("nazzakazka", QStringLiteral("Název zakázky"), StockLeft),
-             stockColumn("obdobi", QStringLiteral("Období"), StockRight),
-             stockColumn("pohyb", QStringLiteral("Pohyb"), StockRight),
-             stockColumn("stredisko", QStringLiteral("Středisko"), StockRight),
-             stockColumn("doklad", QStringLiteral("Doklad skladu"), StockRight)},
+            ListQuery::columns({
+                {"zapsano", QStringLiteral("Zapsáno"), Left, stockFlagText},
+                {"cisfa", QStringLiteral("Čís.faktury"), Left},
+                {"ico", QStringLiteral("IČ"), Right},
+                {"nazpartner", QStringLiteral("Partner"), Left},
+                {"datum", QStringLiteral("Datum"), Left, stockDateText},
+                {"zakazka", QStringLiteral("Zakázka"), Right},
+                {"nazzakazka", QStringLiteral("Název zakázky"), Left},
+                {"obdobi", QStringLiteral("Období"), Right},
+                {"pohyb", QStringLiteral("Pohyb"), Right},
+                {"stredisko", QStringLiteral("Středisko"), Right},
+                {"doklad", QStringLiteral("Doklad skladu"), Right}}),
             {},
             {},
             {}};
@@ -37,19 +40,21 @@ DotazSeznamu supplierInvoiceListQuery()
 
 DotazSeznamu supplierInvoiceLinesQuery(int idFakt)
 {
+    using enum ListColumn::Side;
     return {Tab_DodFakPol,
-            {stockColumn("pripraveno", QStringLiteral("Připraveno"), StockLeft, stockFlagText),
-             stockColumn("zapsano", QStringLiteral("Zapsáno"), StockLeft, stockFlagText),
-             stockColumn("oznaceni_n", QStringLiteral("Označení"), StockLeft),
-             stockColumn("nazev_n", QStringLiteral("Název"), StockLeft),
-             stockColumn("mj", QStringLiteral("MJ"), StockLeft),
-             stockColumn("mnoz", QStringLiteral("Množství"), StockRight, trimmedText),
-             stockColumn("cena", QStringLiteral("Cena"), StockRight, stockMoneyText),
-             stockColumn("dph", QStringLiteral("DPH"), StockRight, stockMoneyText),
-             stockColumn("oznaceni", QStringLiteral("Označení pův."), StockLeft),
-             stockColumn("nazev", QStringLiteral("Název původní"), StockLeft),
-             stockColumn("cena_celk", QStringLiteral("Cena celkem"), StockRight, stockMoneyText),
-             stockColumn("poradi", QStringLiteral("Pořadí"), StockRight)},
+            ListQuery::columns({
+                {"pripraveno", QStringLiteral("Připraveno"), Left, stockFlagText},
+                {"zapsano", QStringLiteral("Zapsáno"), Left, stockFlagText},
+                {"oznaceni_n", QStringLiteral("Označení"), Left},
+                {"nazev_n", QStringLiteral("Název"), Left},
+                {"mj", QStringLiteral("MJ"), Left},
+                {"mnoz", QStringLiteral("Množství"), Right, trimmedText},
+                {"cena", QStringLiteral("Cena"), Right, stockMoneyText},
+                {"dph", QStringLiteral("DPH"), Right, stockMoneyText},
+                {"oznaceni", QStringLiteral("Označení pův."), Left},
+                {"nazev", QStringLiteral("Název původní"), Left},
+                {"cena_celk", QStringLiteral("Cena celkem"), Right, stockMoneyText},
+                {"poradi", QStringLiteral("Pořadí"), Right}}),
             {QStringLiteral("idfakt = ?"), {idFakt}},
             {},
             {}};

@@ -6,7 +6,7 @@
 #include "output/ReportLayout.h"
 #include "output/ReportLayouter.h"
 #include "output/ReportPageFile.h"
-#include "frame/pattern/ReportWindowPattern.h"
+#include "frame/pattern/ReportWindowOutput.h"
 #include "tests/frame/output/FakePrintServices.h"
 #include "tests/support/ScriptedMessages.h"
 

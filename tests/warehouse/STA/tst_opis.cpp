@@ -1,6 +1,7 @@
 #include "frame/controls/TWqEdit.h"
 #include "frame/controls/TWqStatusBar.h"
 #include "frame/output/QZ_U_Rep02.h"
+#include "tests/frame/output/FakePrintServices.h"
 #include "tests/frame/output/PdfText.h"
 #include "tests/frame/output/XlsxFixture.h"
 #include "output/ReportPageFile.h"
@@ -17,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -68,7 +70,10 @@ private slots:
     void nahled();
     void kriteria_data();
     void kriteria();
-    void pdfASesit();
+    void pdf();
+    void sesit();
+    void tisk_data();
+    void tisk();
     void bezPrava();
 
 private:
@@ -263,16 +268,26 @@ void TestOpis::kriteria()
     QCOMPARE(opis.okno.focusWidget(), pole_.at(pole));
 }
 
-// The slip written as a PDF and as a workbook, read back.
-void TestOpis::pdfASesit()
+// The slip written as a PDF, read back.
+void TestOpis::pdf()
 {
     OknoOpisu opis;
     QVERIFY(opis.spust(u"100"_s, u"60"_s, ReportOutput::Pdf));
-    const QString pdf = PdfText::of(opis.slozka.filePath(u"opis.pdf"_s));
+    QFile soubor(opis.slozka.filePath(u"opis.pdf"_s));
+    QVERIFY(soubor.open(QIODevice::ReadOnly));
+    QVERIFY(soubor.read(5) == "%PDF-");
+    if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed: the PDF's texts cannot be read back");
+    const QString pdf = PdfText::of(soubor.fileName());
     for (const QString &text : {u"Výdej ze skladu 1001"_s, u"Doklad:"_s, u"Šroub"_s, u"100,00"_s})
         QVERIFY2(pdf.contains(text), qPrintable(text));
     QVERIFY(!pdf.contains(u"Montáž"_s));
+}
 
+// The slip written as a workbook, read back.
+void TestOpis::sesit()
+{
+    OknoOpisu opis;
     QVERIFY(opis.spust(u"100"_s, u"60"_s, ReportOutput::Xlsx));
     const QString sesit = opis.slozka.filePath(u"opis.xlsx"_s);
     const QStringList texty = sdileneTexty(XlsxFixture::part(sesit, u"xl/sharedStrings.xml"_s));
@@ -284,6 +299,47 @@ void TestOpis::pdfASesit()
     for (const auto &[adresa, text] : ocekavane)
         QCOMPARE(bunky.value(adresa).text, text);
     QVERIFY(!bunky.contains(u"A3"_s));
+}
+
+void TestOpis::tisk_data()
+{
+    QTest::addColumn<bool>("potvrzeno"); // the print dialog answered, not cancelled
+    QTest::newRow("two copies on the printer chosen") << true;
+    QTest::newRow("print dialog cancelled") << false;
+}
+
+// The slip sent to the printer without a preview: the print dialog is preset
+// to the current printer and the whole slip, and each copy chosen is a job
+// of the slip's pages on the printer chosen.
+void TestOpis::tisk()
+{
+    QFETCH(bool, potvrzeno);
+    FakePrintServices tiskarny;
+    tiskarny.printDialog = [potvrzeno](PrintRequest &pozadavek) {
+        pozadavek.printer = u"Sklad"_s;
+        pozadavek.copies = 2;
+        return potvrzeno;
+    };
+    QFile::remove(pageFilePath(StockSlipReport));
+    OknoOpisu opis;
+    QVERIFY(opis.spust(u"100"_s, u"60"_s, ReportOutput::Print));
+
+    QCOMPARE(tiskarny.printDialogs.size(), 1);
+    const FakePrintServices::Asked &dotaz = tiskarny.printDialogs.at(0);
+    QCOMPARE(dotaz.preset.printer, u"Kancelář"_s);
+    QCOMPARE(dotaz.preset.fromPage, 1);
+    QCOMPARE(dotaz.preset.toPage, dotaz.pageCount);
+    QVERIFY(dotaz.allowRange);
+    QVERIFY2(!dotaz.openWindows.contains(u"TQZ_F_Rep02"_s), qPrintable(dotaz.openWindows.join(u", "_s)));
+    QCOMPARE(tiskarny.jobs.size(), potvrzeno ? 2 : 0);
+    for (qsizetype i = 0; i < tiskarny.jobs.size(); ++i) {
+        QCOMPARE(tiskarny.jobs.at(i).printer, u"Sklad"_s);
+        QCOMPARE(tiskarny.jobPageCounts.at(i), dotaz.pageCount);
+    }
+    // The pages laid out for the printer are the slip's.
+    const QStringList texty = PreviewTexts::reportTexts(StockSlipReport);
+    for (const QString &text : {u"Výdej ze skladu 1001  Sklad hlavní"_s, u"Šroub"_s, u"100,00"_s})
+        QVERIFY2(texty.contains(text), qPrintable(text));
 }
 
 void TestOpis::bezPrava()

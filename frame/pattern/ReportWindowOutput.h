@@ -6,8 +6,9 @@
 
 class QWidget;
 
-// The output part of the report windows: what becomes of the rows a report
-// computed.
+// The output part of the report-window pattern (ReportWindow): what becomes
+// of the rows a report computed. A window that only previews a document,
+// with no criteria form and no run of its own, uses this part alone.
 
 // What a report does when its rows came out empty.
 enum class BezDat {

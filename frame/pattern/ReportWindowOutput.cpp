@@ -1,4 +1,4 @@
-#include "frame/pattern/ReportWindowPattern.h"
+#include "frame/pattern/ReportWindowOutput.h"
 
 #include "core/VelorError.h"
 #include "frame/messages/Zpravy.h"
