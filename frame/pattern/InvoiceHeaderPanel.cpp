@@ -5,6 +5,7 @@
 #include "frame/controls/TWqDateEdit.h"
 #include "frame/controls/TWqEdit.h"
 #include "frame/controls/TWqMemo.h"
+#include "records/TFakturaHlavicka.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -225,4 +226,67 @@ QWidget *InvoiceHeaderPanel::datesAndTransportGroup(const Description &popis, In
     pole.ME_pozn = new TWqMemo(this);
     addRow(mrizka, QStringLiteral("Poznámka"), {pole.ME_pozn});
     return skupina;
+}
+
+void InvoiceHeaderFields::showParties(const TFakturaHlavicka &h)
+{
+    EditD_NAZEV1->setText(h.d_nazev1);
+    EditD_NAZEV2->setText(h.d_nazev2);
+    EditD_ULICE->setText(h.d_ulice);
+    EditD_PSC->setText(h.d_psc);
+    EditD_MESTO->setText(h.d_mesto);
+    EditD_DRC->setText(h.d_drc);
+    if (EditD_DRC_S)
+        EditD_DRC_S->setText(h.d_drc_s);
+    EditD_B_KOD->setText(h.d_b_kod);
+    EditD_PRED->setText(h.d_pred);
+    EditD_UCET->setText(h.d_ucet);
+    EditP_DRC->setText(h.p_drc);
+    if (EditP_DRC_S)
+        EditP_DRC_S->setText(h.p_drc_s);
+    EditP_NAZEV1->setText(h.p_nazev1);
+    EditP_NAZEV2->setText(h.p_nazev2);
+    EditP_ULICE->setText(h.p_ulice);
+    EditP_PSC->setText(h.p_psc);
+    EditP_MESTO->setText(h.p_mesto);
+    EditO_NAZEV1->setText(h.o_nazev1);
+    EditO_NAZEV2->setText(h.o_nazev2);
+    EditO_ULICE->setText(h.o_ulice);
+    EditO_PSC->setText(h.o_psc);
+    EditO_MESTO->setText(h.o_mesto);
+    DateEditDAT_VYS->setDate(h.dat_vys.date());
+    DateEditDAT_DPH->setDate(h.dat_dph.date());
+    DateEditDAT_SPLA->setDate(h.dat_spla.date());
+    EditFUHRADY->setText(h.fuhrady);
+    EditDOPRAVA->setText(h.doprava);
+    EditURCENI->setText(h.urceni);
+    EditVYSKL->setText(h.vyskl);
+    EditVAGON->setText(h.vagon);
+    EditPRIVES->setText(h.prives);
+}
+
+void InvoiceHeaderFields::takeParties(TFakturaHlavicka &h) const
+{
+    h.p_drc = EditP_DRC->text();
+    if (EditP_DRC_S)
+        h.p_drc_s = EditP_DRC_S->text();
+    h.p_nazev1 = EditP_NAZEV1->text();
+    h.p_nazev2 = EditP_NAZEV2->text();
+    h.p_ulice = EditP_ULICE->text();
+    h.p_psc = EditP_PSC->text();
+    h.p_mesto = EditP_MESTO->text();
+    h.o_nazev1 = EditO_NAZEV1->text();
+    h.o_nazev2 = EditO_NAZEV2->text();
+    h.o_ulice = EditO_ULICE->text();
+    h.o_psc = EditO_PSC->text();
+    h.o_mesto = EditO_MESTO->text();
+    h.dat_vys = QDateTime(DateEditDAT_VYS->date(), QTime(0, 0));
+    h.dat_dph = QDateTime(DateEditDAT_DPH->date(), QTime(0, 0));
+    h.dat_spla = QDateTime(DateEditDAT_SPLA->date(), QTime(0, 0));
+    h.fuhrady = EditFUHRADY->text();
+    h.doprava = EditDOPRAVA->text();
+    h.urceni = EditURCENI->text();
+    h.vyskl = EditVYSKL->text();
+    h.vagon = EditVAGON->text();
+    h.prives = EditPRIVES->text();
 }

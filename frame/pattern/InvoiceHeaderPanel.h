@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+class TFakturaHlavicka;
 class TWqCurrencyEdit;
 class TWqDateEdit;
 class TWqEdit;
@@ -32,6 +33,16 @@ struct InvoiceHeaderFields {
     TWqCurrencyEdit *EditHMOTNOST = nullptr, *EditPAKET = nullptr, *EditSKONTRO = nullptr,
                     *EditPuvKc = nullptr;
     TWqMemo *ME_pozn = nullptr;
+
+    // The header's parties and terms into the edits: the supplier's names,
+    // address, DIČ and bank, the recipient's DIČ, names and address, the
+    // customer, the three dates and the transport texts (the Slovak DIČs
+    // where the window has them).
+    void showParties(const TFakturaHlavicka &h);
+    // What the user may correct of them back into the header: the
+    // recipient's DIČ, names and address, the customer, the three dates and
+    // the transport texts.
+    void takeParties(TFakturaHlavicka &h) const;
 };
 
 // The panel of an invoice header: the document group, "Dodavatel",

@@ -35,11 +35,6 @@ QString textCelehoCisla(const TWqCurrencyEdit &edit)
 {
     return edit.asInteger() == 0 ? QString() : QString::number(edit.asInteger());
 }
-
-QDateTime den(const TWqDateEdit &edit)
-{
-    return QDateTime(edit.date(), QTime(0, 0));
-}
 } // namespace
 
 TQZ_F_FAK22::TQZ_F_FAK22(QWidget *parent) : DetailOkno(parent)
@@ -121,37 +116,9 @@ void TQZ_F_FAK22::naplnPole()
     EditOBJEDNAVKA->setText(h.objednavka);
     EditPRIKAZ->setText(h.prikaz);
     EditD_ICO->setAsInteger(h.d_ico);
-    EditD_DRC->setText(h.d_drc);
-    EditD_NAZEV1->setText(h.d_nazev1);
-    EditD_NAZEV2->setText(h.d_nazev2);
-    EditD_ULICE->setText(h.d_ulice);
-    EditD_PSC->setText(h.d_psc);
-    EditD_MESTO->setText(h.d_mesto);
-    EditD_B_KOD->setText(h.d_b_kod);
-    EditD_PRED->setText(h.d_pred);
-    EditD_UCET->setText(h.d_ucet);
     EditP_ICO->setAsInteger(h.p_ico);
     EditP_ORGJ->setAsInteger(h.p_orgj);
-    EditP_DRC->setText(h.p_drc);
-    EditP_NAZEV1->setText(h.p_nazev1);
-    EditP_NAZEV2->setText(h.p_nazev2);
-    EditP_ULICE->setText(h.p_ulice);
-    EditP_PSC->setText(h.p_psc);
-    EditP_MESTO->setText(h.p_mesto);
-    EditO_NAZEV1->setText(h.o_nazev1);
-    EditO_NAZEV2->setText(h.o_nazev2);
-    EditO_ULICE->setText(h.o_ulice);
-    EditO_PSC->setText(h.o_psc);
-    EditO_MESTO->setText(h.o_mesto);
-    DateEditDAT_VYS->setDate(h.dat_vys.date());
-    DateEditDAT_DPH->setDate(h.dat_dph.date());
-    DateEditDAT_SPLA->setDate(h.dat_spla.date());
-    EditFUHRADY->setText(h.fuhrady);
-    EditDOPRAVA->setText(h.doprava);
-    EditURCENI->setText(h.urceni);
-    EditVYSKL->setText(h.vyskl);
-    EditVAGON->setText(h.vagon);
-    EditPRIVES->setText(h.prives);
+    showParties(h);
     EditHMOTNOST->setAsInteger(celeCisloTextu(h.hmotnost));
     EditPAKET->setAsInteger(celeCisloTextu(h.paket));
     ME_pozn->setPlainText(h.pozn.join(u'\n'));
@@ -244,26 +211,7 @@ TFakturaHlavicka TQZ_F_FAK22::hlavickaZEditoru() const
     h.d_ucet = EditD_UCET->text();
     h.p_ico = static_cast<int>(EditP_ICO->asInteger());
     h.p_orgj = static_cast<int>(EditP_ORGJ->asInteger());
-    h.p_drc = EditP_DRC->text();
-    h.p_nazev1 = EditP_NAZEV1->text();
-    h.p_nazev2 = EditP_NAZEV2->text();
-    h.p_ulice = EditP_ULICE->text();
-    h.p_psc = EditP_PSC->text();
-    h.p_mesto = EditP_MESTO->text();
-    h.o_nazev1 = EditO_NAZEV1->text();
-    h.o_nazev2 = EditO_NAZEV2->text();
-    h.o_ulice = EditO_ULICE->text();
-    h.o_psc = EditO_PSC->text();
-    h.o_mesto = EditO_MESTO->text();
-    h.dat_vys = den(*DateEditDAT_VYS);
-    h.dat_dph = den(*DateEditDAT_DPH);
-    h.dat_spla = den(*DateEditDAT_SPLA);
-    h.fuhrady = EditFUHRADY->text();
-    h.doprava = EditDOPRAVA->text();
-    h.urceni = EditURCENI->text();
-    h.vyskl = EditVYSKL->text();
-    h.vagon = EditVAGON->text();
-    h.prives = EditPRIVES->text();
+    takeParties(h);
     h.hmotnost = textCelehoCisla(*EditHMOTNOST);
     h.paket = textCelehoCisla(*EditPAKET);
     const QString poznamka = ME_pozn->toPlainText();
