@@ -262,10 +262,10 @@ void TQZ_F_FAK20D::NactiVetu()
     EditNVYR->setText(Veta.nvyr);
     EditMJ->setText(Veta.mj);
     EditUJ->setText(Veta.uj);
-    EditDPH->setValue(Money::fromDouble(Veta.dph));
+    EditDPH->setNumber(Veta.dph);
     // The percentage of a "%" line may exceed the range a previous line left.
     EditMNOZ->setRange(-MaxMnozstvi, MaxMnozstvi);
-    EditMNOZ->setValue(Money::fromDouble(Veta.mnoz));
+    EditMNOZ->setNumber(Veta.mnoz);
     EditCENA->setValue(Veta.cena);
     EditCENA_CELK->setValue(Veta.cena_celk);
     EditUCET_ZASOB->setAsInteger(Veta.ucet_zasob);
@@ -351,12 +351,12 @@ QString TQZ_F_FAK20D::vydejPohybu() const
 
 double TQZ_F_FAK20D::mnozstvi() const
 {
-    return EditMNOZ->value().toDouble();
+    return EditMNOZ->number();
 }
 
 double TQZ_F_FAK20D::sazba() const
 {
-    return EditDPH->value().toDouble();
+    return EditDPH->number();
 }
 
 void TQZ_F_FAK20D::nazevUctu()
@@ -402,7 +402,7 @@ void TQZ_F_FAK20D::VyplnZCeniku()
     EditNVYR->setText(nalezena ? polozka.nvyr : QString());
     EditMJ->setText(nalezena ? polozka.mj : QString());
     EditUJ->setText(nalezena ? polozka.uj : QString());
-    EditDPH->setValue(Money::fromDouble(nalezena ? polozka.dph : 0));
+    EditDPH->setNumber(nalezena ? polozka.dph : 0);
     const TFakturaHlavicka &hlavicka = m_zadani->VetaHlavicka;
     const Money zaklad = nalezena ? invoiceItemBasePrice(polozka, hlavicka.typs, hlavicka.sleva) : Money();
     if (druh() == DruhZbozi && EditUCET_ZASOB->asInteger() == 0)
@@ -416,7 +416,7 @@ void TQZ_F_FAK20D::VyplnZCeniku()
                                QStringLiteral("CENA"), true)
             : Money();
     const OfferedAmounts nabidka = offeredAmounts(druh(), zaklad, hlavicka.cena_s_dph, prumernaCena);
-    EditMNOZ->setValue(Money::fromDouble(nabidka.mnoz));
+    EditMNOZ->setNumber(nabidka.mnoz);
     EditCENA->setValue(nabidka.cena);
     EditCENA_CELK->setValue(nabidka.castka);
     m_vyplnenyKod = EditCVYR->text();
@@ -548,7 +548,7 @@ bool TQZ_F_FAK20D::KontrolaVety()
             rozvinStandardniText();
         const QString kod = EditCVYR->text().trimmed();
         const QString popis = EditNVYR->text().trimmed();
-        if (kod.isEmpty() && EditCENA->value().isZero() && EditMNOZ->value().isZero() && !popis.isEmpty()) {
+        if (kod.isEmpty() && EditCENA->value().isZero() && EditMNOZ->number() == 0 && !popis.isEmpty()) {
             Veta.druh = DruhTextu;
             return true;
         }
@@ -568,11 +568,11 @@ bool TQZ_F_FAK20D::KontrolaVety()
                 return chyba(QStringLiteral("Zadejte platnou účetní jednotku!"), EditUJ);
             // A free line may carry a rate of its own on a document whose movement sets none.
             const bool vlastniSazba = druh().isEmpty() && sazba() != 0 && !maSazbuZPohybu(vydejPohybu());
-            const QString sazbaText = QString::number(sazba(), 'g', 15).replace(u'.', u',');
+            const QString sazbaText = CzechNumberText::writeDecimal(sazba(), 2);
             if (!vlastniSazba && !ExistujeKodCiselniku(2, sazbaText))
                 return chyba(QStringLiteral("Zadejte platnou daň!"), EditDPH);
         }
-        if (druh() != DruhSlevaCastkou && EditMNOZ->value().isZero())
+        if (druh() != DruhSlevaCastkou && EditMNOZ->number() == 0)
             return chyba(QStringLiteral("Zadejte množství!"), EditMNOZ);
         // Saved without leaving the field, the amount still follows the quantity and the price.
         PrepocitejCastku();

@@ -237,7 +237,7 @@ void TQZ_F_FAK21::nactiPole()
     showParties(h);
     EditHMOTNOST->setAsInteger(celeCislo(h.hmotnost));
     EditPAKET->setAsInteger(celeCislo(h.paket));
-    EditSKONTRO->setValue(Money::fromDouble(h.skontro));
+    EditSKONTRO->setNumber(h.skontro);
     EditPuvKc->setValue(h.puvkc);
     QStringList poznamka = h.pozn;
     const QString certifikace = HodnotaParametru(QStringLiteral("CERTIFIKACE"));
@@ -566,7 +566,7 @@ void TQZ_F_FAK21::zapisHlavicku()
     takeParties(h);
     h.hmotnost = QString::number(EditHMOTNOST->asInteger());
     h.paket = QString::number(EditPAKET->asInteger());
-    h.skontro = static_cast<double>(EditSKONTRO->value().toLongDouble());
+    h.skontro = EditSKONTRO->number();
     h.puvkc = EditPuvKc->value();
     const QString poznamka = ME_pozn->toPlainText();
     h.pozn = poznamka.isEmpty() ? QStringList() : poznamka.split(u'\n');

@@ -99,7 +99,7 @@ void TQZ_F_STA10D::NactiVetu()
     EditNVYR->setText(r.NVYR);
     EditMJ->setText(r.MJ);
     EditUCET_ZASOB->setAsInteger(r.UCET_ZASOB);
-    EditMNOZ->setValue(Money::fromDouble(r.MNOZ));
+    EditMNOZ->setNumber(r.MNOZ);
     EditCENA->setValue(r.CENA);
     EditCENA_CELK->setValue(r.CENA_CELK);
     DruhPol = r.DruhPol;
@@ -166,7 +166,7 @@ void TQZ_F_STA10D::DoplnPolozku()
 void TQZ_F_STA10D::NactiStavSkladu()
 {
     const StavKartyRadku stav = karta();
-    E_Mnoz_S->setValue(Money::fromDouble(stav.mnoz));
+    E_Mnoz_S->setNumber(stav.mnoz);
     E_Cena_S->setValue(stav.cena);
     E_Celkem_S->setValue(stav.kcSklad);
 }

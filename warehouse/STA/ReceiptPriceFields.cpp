@@ -52,7 +52,7 @@ ReceiptLinePrices ReceiptPriceFields::nacti(const QString &druhPrijmu, int naskl
     c.mnoz = MnozstviPole(mnoz);
     c.cena = cena->value();
     c.cenaCelk = celkem->value();
-    c.rabat = rabat->value().toDouble();
+    c.rabat = rabat->number();
     c.cenaCNova = prodejni->value();
     c.vyrobniCena = vyrobni->value();
     c.cu = cu->value();
@@ -67,14 +67,14 @@ ReceiptLinePrices ReceiptPriceFields::nacti(const QString &druhPrijmu, int naskl
 void ReceiptPriceFields::zobraz(const ReceiptLinePrices &c)
 {
     skryte = c;
-    mnoz->setValue(Money::fromDouble(c.mnoz));
+    mnoz->setNumber(c.mnoz);
     cena->setValue(c.cena);
     celkem->setValue(c.cenaCelk);
-    rabat->setValue(Money::fromDouble(c.rabat));
+    rabat->setNumber(c.rabat);
     prodejni->setValue(c.cenaCNova);
     vyrobni->setValue(c.vyrobniCena);
     cu->setValue(c.cu);
-    mnozS->setValue(Money::fromDouble(c.mnozS));
+    mnozS->setNumber(c.mnozS);
     cenaS->setValue(c.cenaS);
     celkemS->setValue(c.kcSkladS);
 }

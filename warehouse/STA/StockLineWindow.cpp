@@ -40,7 +40,7 @@ void StockLineWindow::Kalkulacka()
         const double vysledek = KalkulackaPolozky(poleKodu()->text().trimmed());
         TWqCurrencyEdit *mnozstvi = poleMnozstvi();
         if (vysledek != 0 && !mnozstvi->Cteni()) {
-            mnozstvi->setValue(Money::fromDouble(vysledek));
+            mnozstvi->setNumber(vysledek);
             mnozstvi->setFocus();
         }
     } catch (const VelorError &chyba) {
