@@ -6,15 +6,12 @@
 
 namespace
 {
-const QString Zbozi = QStringLiteral("S");
-const QString Sluzba = QStringLiteral("V");
-const QString SlevaProcentem = QStringLiteral("%");
 // Money's ten-thousandths as decimals: a cent is two decimals up from them.
 constexpr int DesetinyMoney = 4;
 
 bool pricedByQuantity(const DocumentLineRules &pravidla, const QString &druh)
 {
-    return druh == Zbozi || druh == Sluzba || (pravidla.pricesFreeLine && druh.isEmpty());
+    return druh == DruhZbozi || druh == DruhSluzby || (pravidla.pricesFreeLine && druh.isEmpty());
 }
 
 // The value in ten-thousandths, unrounded, fits the document when it is a
@@ -39,7 +36,7 @@ Money DocumentLineRules::amount(const DocumentLine &radek, const PercentOfBase &
             return Money();
         return radek.cena.timesRounded(radek.mnoz, DesetinyCastky);
     }
-    if (druh == SlevaProcentem && percentOfDocument && percentOfBase)
+    if (druh == DruhSlevaProcentem && percentOfDocument && percentOfBase)
         return withinLimit(*this, percentOfBase(radek.mnoz));
     return radek.castka;
 }

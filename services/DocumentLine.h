@@ -12,6 +12,12 @@
 // one as a percentage held in the quantity. Quantities are plain numbers;
 // prices and amounts are money, and a price × quantity is worked on the
 // ten-thousandths and rounded once to the cent.
+// The kinds of a line (DRUH) the arithmetic tells apart.
+inline const QString DruhZbozi = QStringLiteral("S");
+inline const QString DruhSluzby = QStringLiteral("V");
+inline const QString DruhSlevaCastkou = QStringLiteral("K");
+inline const QString DruhSlevaProcentem = QStringLiteral("%");
+
 struct DocumentLine {
     QString druh;
     double mnoz = 0;

@@ -18,6 +18,7 @@
 #include "frame/pickers/VyberStrediska.h"
 #include "frame/pickers/VyberyZPrehledu.h"
 #include "invoicing/logic/InvoiceItemAmounts.h"
+#include "services/DocumentLine.h"
 #include "invoicing/logic/RozpracovanaFaktura.h"
 #include "records/TCenik.h"
 #include "services/stock/SkladZbozi.h"
@@ -37,10 +38,6 @@
 namespace
 {
 const QString ChybaPolozky = QStringLiteral("ERR4619");
-const QString DruhZbozi = QStringLiteral("S");
-const QString DruhSluzby = QStringLiteral("V");
-const QString DruhSlevaCastkou = QStringLiteral("K");
-const QString DruhSlevaProcentem = QStringLiteral("%");
 const QString DruhTextu = QStringLiteral("T");
 const QString NabidkaZeSkladu = QStringLiteral("S");
 const QRegularExpression StandardniTextVPopisu(QStringLiteral("^#(\\d+)#$"));

@@ -11,6 +11,7 @@
 #include "records/TDodlist.h"
 #include "records/TPohyby.h"
 #include "records/TPolozkyDB.h"
+#include "services/DocumentLine.h"
 #include "services/stock/SkladZbozi.h"
 #include "services/stock/VsechnyRadky.h"
 
@@ -18,8 +19,6 @@
 
 namespace
 {
-const QString PolozkaZbozi = QStringLiteral("S");
-const QString PolozkaSluzby = QStringLiteral("V");
 
 int cisloParametru(const QString &text)
 {
@@ -28,7 +27,7 @@ int cisloParametru(const QString &text)
 
 bool maPohyb(const QString &druh)
 {
-    return druh == PolozkaZbozi || druh == PolozkaSluzby;
+    return druh == DruhZbozi || druh == DruhSluzby;
 }
 
 Money naHalere(long double hodnota)
@@ -171,7 +170,7 @@ public:
     void vydej(TPohyby pohyb)
     {
         const KlicKarty klic{pohyb.stredisko, pohyb.cvyr, pohyb.ucet_zasob};
-        if (pohyb.polozka == PolozkaZbozi) {
+        if (pohyb.polozka == DruhZbozi) {
             const std::optional<StavKarty> karta = m_karty.stav(klic);
             pohyb.kc_nakup = karta ? karta->cena.timesRounded(pohyb.mnoz, DesetinyCastky) : Money();
         }
@@ -189,7 +188,7 @@ public:
         prijem.druh = QStringLiteral("P");
         prijem.poradi = ++m_poradi;
         prijem.kc_rozdil = Money();
-        if (prijem.polozka == PolozkaZbozi) {
+        if (prijem.polozka == DruhZbozi) {
             Money hodnota = prijem.kc_nakup;
             m_karty.zmen({prijem.stredisko, prijem.cvyr, prijem.ucet_zasob}, prijem.mnoz, hodnota,
                          m_f.hlavicka.dat_vys);
@@ -209,7 +208,7 @@ private:
     void zapis(TPohyby pohyb)
     {
         pohyb.poradi = ++m_poradi;
-        if (pohyb.polozka == PolozkaZbozi) {
+        if (pohyb.polozka == DruhZbozi) {
             Money hodnota = -pohyb.kc_nakup;
             m_karty.zmen({pohyb.stredisko, pohyb.cvyr, pohyb.ucet_zasob}, -pohyb.mnoz, hodnota,
                          m_f.hlavicka.dat_vys);
@@ -231,10 +230,10 @@ std::vector<KlicKarty> kartyKZauctovani(const std::vector<RadekKZauctovani> &rad
     std::vector<KlicKarty> karty;
     for (const RadekKZauctovani &r : radky) {
         const TFakturaPolozka &p = *r.polozka;
-        if (p.DRUH == PolozkaZbozi)
+        if (p.DRUH == DruhZbozi)
             karty.push_back({p.stredisko, p.CVYR, p.UCET_ZASOB});
         for (const TPolozkyDB &k : r.komponenty)
-            if (k.druh == PolozkaZbozi)
+            if (k.druh == DruhZbozi)
                 karty.push_back({p.stredisko, k.cvyr, k.ucet_zasob});
     }
     return karty;
@@ -370,7 +369,7 @@ RezimVyroby rezimVyrobyNaSklad(const TFakturaHlavicka &hlavicka, bool zeZakazky)
 bool chybiNaSklade(const std::vector<TFakturaPolozka> &polozky)
 {
     return std::any_of(polozky.begin(), polozky.end(), [](const TFakturaPolozka &p) {
-        return p.DRUH == PolozkaZbozi &&
+        return p.DRUH == DruhZbozi &&
                p.MNOZ > PoleSkladuReal(p.stredisko, p.CVYR, p.UCET_ZASOB, QStringLiteral("MNOZ"), true);
     });
 }

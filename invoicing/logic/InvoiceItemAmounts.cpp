@@ -9,9 +9,6 @@
 
 namespace
 {
-const QString Zbozi = QStringLiteral("S");
-const QString SlevaCastkou = QStringLiteral("K");
-const QString SlevaProcentem = QStringLiteral("%");
 const QString SkupinaCeny = QStringLiteral("S");
 } // namespace
 
@@ -25,12 +22,12 @@ Money invoiceItemBasePrice(const TCenik &polozka, const QString &typs, double sl
 OfferedAmounts offeredAmounts(const QString &druh, Money zaklad, bool cenaSDph, Money prumernaCenaSkladu)
 {
     OfferedAmounts nabidka;
-    if (druh == SlevaProcentem)
+    if (druh == DruhSlevaProcentem)
         nabidka.mnoz = zaklad.toDouble();
-    else if (druh == SlevaCastkou)
+    else if (druh == DruhSlevaCastkou)
         nabidka.castka = zaklad;
     else
-        nabidka.cena = cenaSDph || druh != Zbozi ? zaklad : prumernaCenaSkladu;
+        nabidka.cena = cenaSDph || druh != DruhZbozi ? zaklad : prumernaCenaSkladu;
     return nabidka;
 }
 

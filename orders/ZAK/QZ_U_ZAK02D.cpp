@@ -38,10 +38,6 @@
 namespace
 {
 const QString ChybaPolozky = QStringLiteral("ERR4676");
-const QString DruhZbozi = QStringLiteral("S");
-const QString DruhSluzby = QStringLiteral("V");
-const QString DruhSlevaCastkou = QStringLiteral("K");
-const QString DruhSlevaProcentem = QStringLiteral("%");
 const QString TypKomponenta = QStringLiteral("K");
 const QString TypSoucastka = QStringLiteral("S");
 const QString VymenaKomponenty = QStringLiteral("vymenakomponenty");
