@@ -16,16 +16,26 @@ set(VELOR_PCH_data_LIBS Qt6::Core Qt6::Sql)
 set(VELOR_PCH_gui_HEADERS ${VELOR_PCH_data_HEADERS} <QWidget>)
 set(VELOR_PCH_gui_LIBS Qt6::Widgets Qt6::Sql Qt6::PrintSupport)
 
-# velor_pch_layers(): the precompiled headers of every layer, built twice:
-# once position-independent for the libraries and once for the executables.
+# Test programs and their helpers compile with less optimisation and without
+# debug information: they are most of the build, and what they test, the
+# libraries, keeps the build type's flags (so do the benchmarks). A preset
+# that wants them debuggable sets this empty.
+set(VELOR_TEST_COMPILE_OPTIONS -O1 -g0 CACHE STRING "Compile options of the test programs and their helpers")
+
+# velor_pch_layers(): the precompiled headers of every layer, built three
+# times: position-independent for the libraries, for the executables, and
+# with the test programs' options for them.
 function(velor_pch_layers)
   foreach(layer core data gui)
-    foreach(kind lib exe)
+    foreach(kind lib exe test)
       set(target velor_pch_${layer}_${kind})
       if(kind STREQUAL "lib")
         add_library(${target} STATIC ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
       else()
         add_executable(${target} ${PROJECT_SOURCE_DIR}/cmake/pch_main.cpp)
+      endif()
+      if(kind STREQUAL "test")
+        target_compile_options(${target} PRIVATE ${VELOR_TEST_COMPILE_OPTIONS})
       endif()
       target_link_libraries(${target} PRIVATE ${VELOR_PCH_${layer}_LIBS})
       target_precompile_headers(${target} PRIVATE ${VELOR_PCH_${layer}_HEADERS})
@@ -35,14 +45,20 @@ function(velor_pch_layers)
   endforeach()
 endfunction()
 
-# layer is core, data or gui; kind is LIBRARY or EXECUTABLE.
+# layer is core, data or gui; kind is LIBRARY, EXECUTABLE or TEST (a test
+# program or a helper of the tests).
 function(velor_target_settings target layer kind)
+  if(kind STREQUAL "TEST")
+    target_compile_options(${target} PRIVATE ${VELOR_TEST_COMPILE_OPTIONS})
+  endif()
   target_compile_options(${target} PRIVATE ${VELOR_WARNINGS})
   target_compile_definitions(${target} PRIVATE ${VELOR_DEFINITIONS})
   # A target takes the Qt modules of its layer's precompiled header.
   target_link_libraries(${target} PRIVATE ${VELOR_PCH_${layer}_LIBS})
   if(kind STREQUAL "LIBRARY")
     target_precompile_headers(${target} REUSE_FROM velor_pch_${layer}_lib)
+  elseif(kind STREQUAL "TEST")
+    target_precompile_headers(${target} REUSE_FROM velor_pch_${layer}_test)
   else()
     target_precompile_headers(${target} REUSE_FROM velor_pch_${layer}_exe)
   endif()
@@ -71,13 +87,18 @@ function(velor_library name)
   velor_target_settings(${name} ${ARG_LAYER} LIBRARY)
 endfunction()
 
-# velor_executable(<name> LAYER <layer> SOURCES ... LIBS ...): a helper program
-# of the tests or a benchmark.
+# velor_executable(<name> LAYER <layer> SOURCES ... LIBS ...): the program, a
+# benchmark, or (under tests/) a test program or a helper of the tests.
 function(velor_executable name)
   cmake_parse_arguments(ARG "" "LAYER" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
-  velor_target_settings(${name} ${ARG_LAYER} EXECUTABLE)
+  string(FIND "${CMAKE_CURRENT_SOURCE_DIR}/" "${PROJECT_SOURCE_DIR}/tests/" under_tests)
+  if(under_tests EQUAL 0)
+    velor_target_settings(${name} ${ARG_LAYER} TEST)
+  else()
+    velor_target_settings(${name} ${ARG_LAYER} EXECUTABLE)
+  endif()
   # The sources of an executable include their own moc output, which leaves
   # the generated moc unit empty: it needs no precompiled header.
   set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
