@@ -46,7 +46,7 @@ QString Money::toDecimalText() const
 
 Money Money::roundedToHalves() const
 {
-    // Whole tenths of the cents, cut toward zero; a fifth of them never
+    // Whole tenths of a crown, cut toward zero; a fifth of them never
     // lies halfway between two halves.
     const qint64 tenths = rounded(2).m_value / 1000;
     const auto halves = static_cast<qint64>(roundHalfEven(static_cast<long double>(tenths) / 5.0L));

@@ -34,7 +34,7 @@ void doPdf(const VystupSestavy &vystup, const QString &soubor)
 {
     const std::optional<ReportLayout> layout = ReportLayout::fromResource(vystup.JmSest);
     if (!layout)
-        return;
+        throw VelorError(QStringLiteral("Sestava %1 nemá rozvržení.").arg(vystup.JmSest));
     writeReportPdf(layOutReport(*layout, reportData(vystup)), soubor);
 }
 } // namespace

@@ -11,7 +11,8 @@ QString documentPrinterName(const QString &tiskarna)
     const QString nazev = tiskarna.isEmpty() ? aktualniTiskarna() : tiskarna;
     if (nazev.isEmpty())
         throw VelorError(QStringLiteral("Není vybrána žádná tiskárna."));
-    wordPrinterIndex(tiskarna);
+    if (!tiskarna.isEmpty() && !printServices().printerNames().contains(tiskarna))
+        throw VelorError(QStringLiteral("Tiskárna %1 není nainstalována.").arg(tiskarna));
     return nazev;
 }
 
@@ -30,14 +31,4 @@ bool VytvorDokumentFaktury(const InvoiceDocumentSource &zdroj, const QString &ko
         ukazChybu(QStringLiteral("ERR4629"), chyba);
         return false;
     }
-}
-
-int wordPrinterIndex(const QString &tiskarna)
-{
-    if (tiskarna.isEmpty())
-        return -2; // WordTisk's current printer
-    const qsizetype index = printServices().printerNames().indexOf(tiskarna);
-    if (index < 0)
-        throw VelorError(QStringLiteral("Tiskárna %1 není nainstalována.").arg(tiskarna));
-    return static_cast<int>(index);
 }

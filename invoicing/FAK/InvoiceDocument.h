@@ -19,7 +19,3 @@ QString documentPrinterName(const QString &tiskarna);
 bool VytvorDokumentFaktury(const InvoiceDocumentSource &zdroj, const QString &kod, bool archiv,
                            QByteArray &obsah, int kopie, const QString &tiskarna = {});
 
-// The position in the system's printer list that WordTisk takes for the
-// printer of that name; the current printer for an empty name. VelorError
-// when no such printer is installed.
-int wordPrinterIndex(const QString &tiskarna);

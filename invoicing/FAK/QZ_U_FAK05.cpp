@@ -144,8 +144,8 @@ void TQZ_F_FAK05::Tisk()
     PrubehInit(QString(), QStringLiteral("Probíhá tisk ..."), kopie, 1);
     try {
         // Only an installed printer is taken.
-        wordPrinterIndex(tiskarna);
-        Vytistena = printArchivedDocument(radek->id, vol_Dodlist, kopie, tiskarna, [] { PrubehPosun(); });
+        Vytistena = printArchivedDocument(radek->id, vol_Dodlist, kopie, documentPrinterName(tiskarna),
+                                          [] { PrubehPosun(); });
         PrubehKonec();
     } catch (const VelorError &chyba) {
         PrubehKonec();

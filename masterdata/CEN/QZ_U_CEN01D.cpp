@@ -37,22 +37,9 @@ TWqEdit *textovePole(QWidget *rodic, int delka, bool velka)
     return edit;
 }
 
-// A number shown with at most two decimals and no trailing zeros ("21", "10,5").
-QString sazbaText(double hodnota)
-{
-    QString text = CisloText(static_cast<long double>(hodnota), 2);
-    if (text.contains(u',')) {
-        while (text.endsWith(u'0'))
-            text.chop(1);
-        if (text.endsWith(u','))
-            text.chop(1);
-    }
-    return text.remove(u' ');
-}
-
 double cisloZTextu(const QString &text)
 {
-    return static_cast<double>(CzechNumberText::parse(text).value_or(Money()).toLongDouble());
+    return CzechNumberText::readDecimal(text, 4).value_or(0);
 }
 } // namespace
 
@@ -266,7 +253,7 @@ void TQZ_F_CEN01D::naplnEditory()
         {{RBVykonova, "V"}, {RBSkladova, "S"}, {RBSlevaPrirazkaProcento, "%"}, {RBSlevaPrirazkaKc, "K"}});
     EditMJ->setText(Veta.mj);
     EditUJ->setText(Veta.uj);
-    EditDPH->setText(sazbaText(Veta.dph));
+    EditDPH->setText(CzechNumberText::writeDecimal(Veta.dph, 2));
     EditSPDAN->setValue(Money::fromDouble(Veta.spdan));
     EditKALK->setText(Veta.kalk);
     EditKOEFICIENT->setNumber(Veta.koeficient);

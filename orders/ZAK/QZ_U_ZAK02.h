@@ -134,7 +134,7 @@ private:
     bool prevzetiPovoleno() const;
     // The rule of an item action before the detail opens; false stops it.
     bool pravidloAkce(TTypAkce akce, QString &akce1);
-    // Runs a key's function on the tree when it is registered; its result or false.
+    // After an action on the items: marks the tree changed when it was, and refreshes.
     void poAkciPolozek(bool zmeneno);
 
     OrderItemsModel *m_model = nullptr;

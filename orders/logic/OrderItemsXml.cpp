@@ -2,6 +2,7 @@
 
 #include "core/Cisla.h"
 #include "core/Datumy.h"
+#include "core/Rounding.h"
 #include "core/TextCodec.h"
 #include "core/VelorError.h"
 #include "orders/logic/OrderItems.h"
@@ -12,6 +13,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <map>
@@ -64,8 +66,25 @@ QString platnyTvarCisla(const QString &text)
     return t;
 }
 
+// Files written by earlier versions hold very small and very large numbers
+// with an exponent ("5e-06"): the mantissa read as a decimal, then scaled.
+std::optional<double> desetinneSExponentem(const QString &text)
+{
+    static const QRegularExpression tvar(QStringLiteral("^([+-]?[0-9]+(?:,[0-9]+)?)[eE]([+-]?[0-9]{1,3})$"));
+    const QRegularExpressionMatch shoda = tvar.match(text.trimmed());
+    if (!shoda.hasMatch())
+        return std::nullopt;
+    const std::optional<double> mantisa = CzechNumberText::readDecimal(shoda.captured(1), DesetinyCisla);
+    if (!mantisa)
+        return std::nullopt;
+    const long double hodnota = static_cast<long double>(*mantisa) * std::pow(10.0L, shoda.captured(2).toInt());
+    return static_cast<double>(RoundTo(hodnota, DesetinyCisla));
+}
+
 double desetinneZTextu(const QString &text)
 {
+    if (const std::optional<double> sExponentem = desetinneSExponentem(text))
+        return *sExponentem;
     const std::optional<double> hodnota =
         CzechNumberText::readDecimal(platnyTvarCisla(text), DesetinyCisla);
     if (!hodnota)

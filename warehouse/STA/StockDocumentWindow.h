@@ -61,10 +61,9 @@ public:
 protected:
     // Shows the line window for the action and returns its Navrat.
     virtual int ukazRadek(TTypAkce akce) = 0;
-    // Posts the document's lines inside the open transaction: its number, or
-    // 0 when the posting failed and told the user why (the transaction is
-    // then rolled back), and its movement code. A VelorError thrown is shown
-    // under kodChybyZapisu().
+    // Posts the document's lines inside the open transaction: its number
+    // and its movement code. A failed posting throws VelorError: the
+    // transaction is rolled back and the error shown under kodChybyZapisu().
     virtual StockDocument::Zauctovani zapisDokladu(const TSkladPrijemData &radky) = 0;
     // The error code of a failed save.
     virtual QString kodChybyZapisu() const = 0;

@@ -17,8 +17,8 @@ public:
         long double mnozstvi = 0;
         Money cena;
     };
-    // What a posting gives back: the document's number (0 when it failed
-    // and said why) and its movement code.
+    // What a posting gives back: the document's number and its movement
+    // code (a failed posting throws VelorError).
     struct Zauctovani {
         int cislo = 0;
         int pohyb = 0;

@@ -131,6 +131,8 @@ private slots:
     void importReadsVariants();
     void numbersKeepEveryDigit_data();
     void numbersKeepEveryDigit();
+    void exponentOfEarlierFiles_data();
+    void exponentOfEarlierFiles();
     void faultyFileLeavesTable_data();
     void faultyFileLeavesTable();
     void importSetsCounters();
@@ -328,6 +330,32 @@ void TestXmlPolozek::numbersKeepEveryDigit()
     QVERIFY(m_zpravy->shown().isEmpty());
     const QByteArray xml = radkyJakoXml(polozky);
     QVERIFY2(xml.contains(element.toLatin1()), xml.constData());
+}
+
+void TestXmlPolozek::exponentOfEarlierFiles_data()
+{
+    QTest::addColumn<QString>("cteno");
+    QTest::addColumn<QString>("zapsano");
+
+    QTest::newRow("small quantity") << u"5e-06"_s << u"0,000005"_s;
+    QTest::newRow("comma and a positive exponent") << u"1,5E+3"_s << u"1500"_s;
+    QTest::newRow("negative") << u"-2,5e-05"_s << u"-0,000025"_s;
+}
+
+// A quantity that an earlier version wrote with an exponent is read, and
+// written back without one.
+void TestXmlPolozek::exponentOfEarlierFiles()
+{
+    QFETCH(QString, cteno);
+    QFETCH(QString, zapsano);
+    m_soubor = m_slozka.filePath(u"vstup.xml"_s);
+    zapis(m_soubor, Deklarace + polozka(u"<CVYR>A</CVYR><MNOZ>"_s + cteno + u"</MNOZ>"_s).toLatin1());
+    PolozkyZakazky polozky;
+    naplnStrom(polozky, strom());
+    QVERIFY(ImportPolozekZakazky(polozky));
+    QVERIFY(m_zpravy->shown().isEmpty());
+    const QByteArray xml = radkyJakoXml(polozky);
+    QVERIFY2(xml.contains((u"<MNOZ>"_s + zapsano + u"</MNOZ>"_s).toLatin1()), xml.constData());
 }
 
 void TestXmlPolozek::faultyFileLeavesTable_data()
