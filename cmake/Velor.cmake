@@ -105,25 +105,62 @@ function(velor_executable name)
                               TARGET_DIRECTORY ${name} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
 
-# velor_test(<name> LAYER <layer> SOURCES ... LIBS ... [DATABASE])
-# A QtTest executable. DATABASE tests get the test database and run twice:
-# once on SQLite and once on PostgreSQL (the latter skips itself when
-# VELOR_TEST_PG is not set). A test function may run up to 15 minutes: the
-# document conversions through LibreOffice take minutes on a loaded machine.
+# Test sources compiled together into one unit, at most this many at a time
+# (1: each alone). Names at file scope in the test sources of one folder must
+# therefore differ: helpers that several tests need go to a shared fixture
+# header (tests/support/ or beside the tests).
+set(VELOR_TEST_BATCH_SIZE 8 CACHE STRING "Test sources compiled together in one unit")
+
+# velor_test(<name> LAYER <layer> SOURCES ... LIBS ... [DATABASE]
+#            [DEFINITIONS ...] [DEPENDS <target>...] [OWN_PROGRAM])
+# A QtTest test; <name> is the name of its source file. The tests of one
+# folder and layer make one program, tests_<folder>_<layer>, compiled in
+# batches of sources, that runs the test named by its first argument (see
+# tests/support/TestRegistration.h): a program per test cost a third of the
+# build in code generation, links and moc runs. Each test still runs alone
+# under CTest by its name. A test with a main() of its own (one that starts
+# itself as a second process) is a program of its own: OWN_PROGRAM.
+# DEFINITIONS are compile definitions the test needs, DEPENDS the helper
+# programs it starts. DATABASE tests get the test database and run twice: once
+# on SQLite and once on PostgreSQL (the latter skips itself when VELOR_TEST_PG
+# is not set). A test function may run up to 15 minutes: the document
+# conversions through LibreOffice take minutes on a loaded machine.
 function(velor_test name)
-  cmake_parse_arguments(ARG "DATABASE" "LAYER" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "DATABASE;OWN_PROGRAM" "LAYER" "SOURCES;LIBS;DEFINITIONS;DEPENDS" ${ARGN})
   if(ARG_DATABASE)
     list(APPEND ARG_LIBS velor_test_support)
   endif()
-  velor_executable(${name} LAYER ${ARG_LAYER} SOURCES ${ARG_SOURCES} LIBS Qt6::Test ${ARG_LIBS})
+  if(ARG_OWN_PROGRAM)
+    set(program ${name})
+    set(command ${name})
+    velor_executable(${program} LAYER ${ARG_LAYER} SOURCES ${ARG_SOURCES} LIBS Qt6::Test ${ARG_LIBS})
+  else()
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+    string(REPLACE "/" "_" folder "${folder}")
+    set(program tests_${folder}_${ARG_LAYER})
+    if(NOT TARGET ${program})
+      velor_executable(${program} LAYER ${ARG_LAYER} SOURCES "" LIBS Qt6::Test velor_test_main)
+      # The registration comes before each source, after the precompiled header.
+      set_target_properties(${program} PROPERTIES
+        UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VELOR_TEST_BATCH_SIZE}
+        UNITY_BUILD_CODE_BEFORE_INCLUDE "#include \"tests/support/TestRegistration.h\"")
+    endif()
+    target_sources(${program} PRIVATE ${ARG_SOURCES})
+    target_link_libraries(${program} PRIVATE ${ARG_LIBS})
+    set(command ${program} ${name})
+  endif()
+  target_compile_definitions(${program} PRIVATE ${ARG_DEFINITIONS})
+  if(ARG_DEPENDS)
+    add_dependencies(${program} ${ARG_DEPENDS})
+  endif()
   set(env "QT_QPA_PLATFORM=offscreen;QTEST_FUNCTION_TIMEOUT=900000")
   if(ARG_DATABASE)
-    add_test(NAME ${name}_sqlite COMMAND ${name})
+    add_test(NAME ${name}_sqlite COMMAND ${command})
     set_tests_properties(${name}_sqlite PROPERTIES ENVIRONMENT "${env};VELOR_TEST_ENGINE=sqlite")
-    add_test(NAME ${name}_pg COMMAND ${name})
+    add_test(NAME ${name}_pg COMMAND ${command})
     set_tests_properties(${name}_pg PROPERTIES ENVIRONMENT "${env};VELOR_TEST_ENGINE=pg")
   else()
-    add_test(NAME ${name} COMMAND ${name})
+    add_test(NAME ${name} COMMAND ${command})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}")
   endif()
 endfunction()

@@ -57,7 +57,8 @@ void TestDocasneSoubory::privateFolderOfTheRun()
 void TestDocasneSoubory::folderRemovedAtExit()
 {
     QProcess child;
-    child.start(QCoreApplication::applicationFilePath(), {u"privateFolderOfTheRun"_s});
+    child.start(QCoreApplication::applicationFilePath(),
+                VelorTests::argumentsOfThisTest({u"privateFolderOfTheRun"_s}));
     QVERIFY(child.waitForFinished(30000));
     QCOMPARE(child.exitCode(), 0);
     const QString output = QString::fromLocal8Bit(child.readAllStandardOutput());

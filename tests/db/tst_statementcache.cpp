@@ -33,7 +33,7 @@ const QString TestStatementCache::SelectByName = QStringLiteral("select * from z
 
 namespace
 {
-const Schema::Table Zkouska{QStringLiteral("zkouska"),
+const Schema::Table ZkouskaPrikazu{QStringLiteral("zkouska"),
                             {{QStringLiteral("id"), Schema::Type::Identity},
                              {QStringLiteral("nazev"), Schema::Type::Text, 50}},
                             {}};
@@ -51,7 +51,7 @@ void TestStatementCache::initTestCase()
 {
     VELOR_REQUIRE_ENGINE();
     m_database.createAndConnect();
-    for (const QString &statement : Schema::createStatements(Zkouska, TQZ_F_DATA::instance().dialect()))
+    for (const QString &statement : Schema::createStatements(ZkouskaPrikazu, TQZ_F_DATA::instance().dialect()))
         Sql::exec(db(), statement);
 }
 

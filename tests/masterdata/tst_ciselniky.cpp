@@ -1,3 +1,4 @@
+#include "tests/support/TestConnection.h"
 #include "core/VelorError.h"
 #include "db/Connections.h"
 #include "db/QZ_U_DATA.h"
@@ -49,10 +50,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-QSqlDatabase db()
-{
-    return TQZ_F_DATA::instance().Connection();
-}
 
 void katalog(int kod, const QString &obsah, const QString &typ, int delka, int min, int max, const QString &tabulka)
 {

@@ -59,7 +59,7 @@ private:
 
 namespace
 {
-const QString Tester = QStringLiteral("tester");
+const QString CodeTester = QStringLiteral("tester");
 
 QSqlRecord onlyRow(const QString &table)
 {
@@ -70,7 +70,7 @@ QSqlRecord onlyRow(const QString &table)
 
 // Writes a full row with T's save, loads it into a fresh T and compares.
 template <class T>
-std::function<void()> roundTrip(const QString &table, std::function<void(T &)> save,
+std::function<void()> codeRoundTrip(const QString &table, std::function<void(T &)> save,
                                 std::function<void(T &, const T &)> load, const QStringList &skipped = {})
 {
     return [=] {
@@ -83,59 +83,59 @@ std::function<void()> roundTrip(const QString &table, std::function<void(T &)> s
     };
 }
 
-template <class T> std::function<void()> byId(const QString &table)
+template <class T> std::function<void()> codeById(const QString &table)
 {
-    return roundTrip<T>(
+    return codeRoundTrip<T>(
         table, [](T &v) { v.Zapis(AkceImportDat); }, [](T &r, const T &w) { r.Nacti(w.id.toLongLong()); });
 }
 
 template <class T> std::function<void()> byRow(const QString &table, std::function<void(T &)> save)
 {
-    return roundTrip<T>(table, save, [table](T &r, const T &) { r.NactiPole(onlyRow(table)); });
+    return codeRoundTrip<T>(table, save, [table](T &r, const T &) { r.NactiPole(onlyRow(table)); });
 }
 
-const std::map<QString, std::function<void()>> &roundTrips()
+const std::map<QString, std::function<void()>> &codeRoundTrips()
 {
     static const std::map<QString, std::function<void()>> all{
         {QStringLiteral("TUParametry"),
-         roundTrip<TUParametry>(
+         codeRoundTrip<TUParametry>(
              Tab_uparametry, [](TUParametry &v) { v.Zapis(AkceImportDat); },
              [](TUParametry &r, const TUParametry &) { r.Nacti(onlyRow(Tab_uparametry)); })},
-        {QStringLiteral("TUZaklparam"), roundTrip<TUZaklparam>(
+        {QStringLiteral("TUZaklparam"), codeRoundTrip<TUZaklparam>(
                                             Tab_zaklparam, [](TUZaklparam &v) { v.Zapis(AkceImportDat); },
                                             [](TUZaklparam &r, const TUZaklparam &w) { r.Napln(w.kod); })},
         {QStringLiteral("TCiselnik00"),
          byRow<TCiselnik00>(Tab_cis00, [](TCiselnik00 &v) { v.Zapis(AkceImportDat); })},
-        {QStringLiteral("TCiselnik07"), byId<TCiselnik07>(Tab_cis07)},
-        {QStringLiteral("TCiselnik09"), byId<TCiselnik09>(Tab_cis09)},
+        {QStringLiteral("TCiselnik07"), codeById<TCiselnik07>(Tab_cis07)},
+        {QStringLiteral("TCiselnik09"), codeById<TCiselnik09>(Tab_cis09)},
         {QStringLiteral("TCiselnik12"),
-         roundTrip<TCiselnik12>(
+         codeRoundTrip<TCiselnik12>(
              Tab_cis12, [](TCiselnik12 &v) { v.ZapisPole(AkceImportDat); },
              [](TCiselnik12 &r, const TCiselnik12 &w) { r.Nacti(w.id.toLongLong()); })},
         {QStringLiteral("TCiselnik12D"),
          byRow<TCiselnik12D>(Tab_cis12d, [](TCiselnik12D &v) { v.ZapisPole(); })},
         {QStringLiteral("TCiselnik13"),
-         roundTrip<TCiselnik13>(
+         codeRoundTrip<TCiselnik13>(
              Tab_cis13, [](TCiselnik13 &v) { v.ZapisPole(AkceImportDat); },
              [](TCiselnik13 &r, const TCiselnik13 &w) { r.Nacti(w.id.toLongLong()); })},
-        {QStringLiteral("TCiselnik14"), byId<TCiselnik14>(Tab_cis14)},
-        {QStringLiteral("TCiselnik15"), byId<TCiselnik15>(Tab_cis15)},
-        {QStringLiteral("TCiselnik16"), byId<TCiselnik16>(Tab_cis16)},
-        {QStringLiteral("TCiselnik17"), byId<TCiselnik17>(Tab_cis17)},
+        {QStringLiteral("TCiselnik14"), codeById<TCiselnik14>(Tab_cis14)},
+        {QStringLiteral("TCiselnik15"), codeById<TCiselnik15>(Tab_cis15)},
+        {QStringLiteral("TCiselnik16"), codeById<TCiselnik16>(Tab_cis16)},
+        {QStringLiteral("TCiselnik17"), codeById<TCiselnik17>(Tab_cis17)},
         {QStringLiteral("TCiselnik90"), byRow<TCiselnik90>(Tab_cis90, [](TCiselnik90 &v) { v.ZapisPole(); })},
         {QStringLiteral("TCiselnikXX cis03"),
-         roundTrip<TCiselnikXX>(
+         codeRoundTrip<TCiselnikXX>(
              Tab_cis03, [](TCiselnikXX &v) { v.Zapis(AkceImportDat, Tab_cis03); },
              [](TCiselnikXX &r, const TCiselnikXX &w) { r.Nacti(w.id.toLongLong(), Tab_cis03); })},
         {QStringLiteral("TCiselnikXX cis02"),
-         roundTrip<TCiselnikXX>(
+         codeRoundTrip<TCiselnikXX>(
              Tab_cis02, [](TCiselnikXX &v) { v.Zapis(AkceImportDat, Tab_cis02); },
              [](TCiselnikXX &r, const TCiselnikXX &w) { r.Nacti(w.id.toLongLong(), Tab_cis02); })},
     };
     return all;
 }
 
-const QStringList ChangedTables{Tab_uparametry, Tab_zaklparam, Tab_cis00, Tab_cis02,  Tab_cis03,
+const QStringList ChangedCodeTables{Tab_uparametry, Tab_zaklparam, Tab_cis00, Tab_cis02,  Tab_cis03,
                                 Tab_cis07,      Tab_cis09,     Tab_cis12, Tab_cis12d, Tab_cis13,
                                 Tab_cis14,      Tab_cis15,     Tab_cis16, Tab_cis17,  Tab_cis90};
 } // namespace
@@ -144,27 +144,27 @@ void TestCodeRecords::initTestCase()
 {
     VELOR_REQUIRE_ENGINE();
     m_database.createAndConnect();
-    Relace().AktualniUzivatel = Tester;
+    Relace().AktualniUzivatel = CodeTester;
     Relace().AktualniStredisko = 2000;
 }
 
 void TestCodeRecords::init()
 {
-    for (const QString &table : ChangedTables)
+    for (const QString &table : ChangedCodeTables)
         Sql::exec(db(), QStringLiteral("delete from ") + table);
 }
 
 void TestCodeRecords::fullRowRoundTrips_data()
 {
     QTest::addColumn<QString>("trida");
-    for (const auto &[name, check] : roundTrips())
+    for (const auto &[name, check] : codeRoundTrips())
         QTest::newRow(qPrintable(name)) << name;
 }
 
 void TestCodeRecords::fullRowRoundTrips()
 {
     QFETCH(QString, trida);
-    roundTrips().at(trida)();
+    codeRoundTrips().at(trida)();
 }
 
 void TestCodeRecords::actionDecidesInsertAndStamp_data()
@@ -202,7 +202,7 @@ void TestCodeRecords::actionDecidesInsertAndStamp()
     TCiselnik07 read;
     read.Nacti(banka.id.toLongLong());
     QCOMPARE(read.obsah, QStringLiteral("změna"));
-    QCOMPARE(read.uziv, stamps ? Tester : QStringLiteral("archiv"));
+    QCOMPARE(read.uziv, stamps ? CodeTester : QStringLiteral("archiv"));
     if (stamps)
         QVERIFY(qAbs(DatumCasZTextu(read.datum).secsTo(QDateTime::currentDateTime())) < 60);
     else
@@ -229,7 +229,7 @@ void TestCodeRecords::nactiOfMissingIdGivesDefaults()
     QCOMPARE(pohyb.id, QStringLiteral("0"));
     QCOMPARE(pohyb.kod, QString());
     QCOMPARE(pohyb.prijem, QStringLiteral("0"));
-    QCOMPARE(pohyb.uziv, Tester);
+    QCOMPARE(pohyb.uziv, CodeTester);
     QVERIFY(DatumCasZTextu(pohyb.datum).isValid());
 
     TCiselnik16 mapa;
@@ -306,7 +306,7 @@ void TestCodeRecords::basicParameterKeys()
     QCOMPARE(read.kod, QString());
     QCOMPARE(read.hodnota, QString());
     QCOMPARE(read.poradi, 0);
-    QCOMPARE(read.uziv, Tester);
+    QCOMPARE(read.uziv, CodeTester);
 }
 
 void TestCodeRecords::groupKeepsHeaderAndLinkDates()
@@ -333,7 +333,7 @@ void TestCodeRecords::groupKeepsHeaderAndLinkDates()
     QCOMPARE(loaded[0].popis, QStringLiteral("Ceník"));
     QCOMPARE(loaded[0].uziv, QStringLiteral("dřívější"));
     QCOMPARE(loaded[0].datum, QStringLiteral("1.1.2020 9:00:00"));
-    QCOMPARE(loaded[1].uziv, Tester);
+    QCOMPARE(loaded[1].uziv, CodeTester);
     QCOMPARE(loaded[1].datum, read.datum);
 
     read.Zapis({}, AkceUpdate);

@@ -58,7 +58,7 @@ const QStringList Tables{Tab_cis20,         Tab_cis21,     Tab_cis22,     Tab_ci
                          Tab_rpohyby,       Tab_porezlist, Tab_porezpol,  Tab_msklad,
                          Tab_protoktiskdok, Tab_DodFak,    Tab_DodFakPol, Tab_versions};
 
-QSqlRecord rowOf(const QString &table, qint64 id)
+QSqlRecord readRow(const QString &table, qint64 id)
 {
     QSqlQuery query =
         Sql::exec(TQZ_F_DATA::instance().Connection(),
@@ -66,7 +66,7 @@ QSqlRecord rowOf(const QString &table, qint64 id)
     return query.next() ? query.record() : QSqlRecord();
 }
 
-qint64 append(const QString &table, const std::function<bool(QSqlRecord &)> &writer)
+qint64 appendRow(const QString &table, const std::function<bool(QSqlRecord &)> &writer)
 {
     QSqlRecord buffer = RowIO::emptyRow(TQZ_F_DATA::instance().Connection(), RowIO::table(table));
     if (!writer(buffer))
@@ -77,51 +77,51 @@ qint64 append(const QString &table, const std::function<bool(QSqlRecord &)> &wri
 // Every field of a full record written through the writer, posted, and read
 // back through the reader.
 template <class R>
-std::function<void()> roundTrip(const QString &table, bool (*reader)(const QSqlRecord &, R &),
+std::function<void()> rowRoundTrip(const QString &table, bool (*reader)(const QSqlRecord &, R &),
                                 bool (*writer)(QSqlRecord &, const R &))
 {
     return [=] {
         R written;
         RoundTrip::fill(PoleVety(written), table);
         written.id = 999999;
-        const qint64 id = append(table, [&](QSqlRecord &buffer) { return writer(buffer, written); });
+        const qint64 id = appendRow(table, [&](QSqlRecord &buffer) { return writer(buffer, written); });
         QVERIFY(id != written.id);
         R read;
-        QVERIFY(reader(rowOf(table, id), read));
+        QVERIFY(reader(readRow(table, id), read));
         QCOMPARE(read.id, id);
         const QStringList skipped{QStringLiteral("id")};
         QCOMPARE(RoundTrip::texts(PoleVety(read), skipped), RoundTrip::texts(PoleVety(written), skipped));
     };
 }
 
-const std::map<QString, std::function<void()>> &roundTrips()
+const std::map<QString, std::function<void()>> &rowRoundTrips()
 {
     static const std::map<QString, std::function<void()>> all{
-        {QStringLiteral("cis20"), roundTrip<TRec_Cis20>(Tab_cis20, NactiVetuCis20, ZapisVetuCis20)},
-        {QStringLiteral("cis21"), roundTrip<TRec_Cisnn>(Tab_cis21, NactiVetuCisnn, ZapisVetuCisnn)},
-        {QStringLiteral("cis22"), roundTrip<TRec_Cisnn>(Tab_cis22, NactiVetuCisnn, ZapisVetuCisnn)},
-        {QStringLiteral("cis23"), roundTrip<TRec_Cisnn>(Tab_cis23, NactiVetuCisnn, ZapisVetuCisnn)},
-        {QStringLiteral("cis24"), roundTrip<TRec_Cis24>(Tab_cis24, NactiVetuCis24, ZapisVetuCis24)},
-        {QStringLiteral("cis25"), roundTrip<TRec_Cis25>(Tab_cis25, NactiVetuCis25, ZapisVetuCis25)},
-        {QStringLiteral("cis99"), roundTrip<TRec_Cis99>(Tab_cis99, NactiVetuCis99, ZapisVetuCis99)},
-        {QStringLiteral("rsklad"), roundTrip<TRec_Rsklad>(Tab_rsklad, NactiVetuRsklad, ZapisVetuRsklad)},
-        {QStringLiteral("rpohyby"), roundTrip<TRec_RPohyby>(Tab_rpohyby, NactiVetuRPohyby, ZapisVetuRPohyby)},
+        {QStringLiteral("cis20"), rowRoundTrip<TRec_Cis20>(Tab_cis20, NactiVetuCis20, ZapisVetuCis20)},
+        {QStringLiteral("cis21"), rowRoundTrip<TRec_Cisnn>(Tab_cis21, NactiVetuCisnn, ZapisVetuCisnn)},
+        {QStringLiteral("cis22"), rowRoundTrip<TRec_Cisnn>(Tab_cis22, NactiVetuCisnn, ZapisVetuCisnn)},
+        {QStringLiteral("cis23"), rowRoundTrip<TRec_Cisnn>(Tab_cis23, NactiVetuCisnn, ZapisVetuCisnn)},
+        {QStringLiteral("cis24"), rowRoundTrip<TRec_Cis24>(Tab_cis24, NactiVetuCis24, ZapisVetuCis24)},
+        {QStringLiteral("cis25"), rowRoundTrip<TRec_Cis25>(Tab_cis25, NactiVetuCis25, ZapisVetuCis25)},
+        {QStringLiteral("cis99"), rowRoundTrip<TRec_Cis99>(Tab_cis99, NactiVetuCis99, ZapisVetuCis99)},
+        {QStringLiteral("rsklad"), rowRoundTrip<TRec_Rsklad>(Tab_rsklad, NactiVetuRsklad, ZapisVetuRsklad)},
+        {QStringLiteral("rpohyby"), rowRoundTrip<TRec_RPohyby>(Tab_rpohyby, NactiVetuRPohyby, ZapisVetuRPohyby)},
         {QStringLiteral("porezlist"),
-         roundTrip<TRec_PorezList>(Tab_porezlist, NactiVetuPorezList, ZapisVetuPorezList)},
+         rowRoundTrip<TRec_PorezList>(Tab_porezlist, NactiVetuPorezList, ZapisVetuPorezList)},
         {QStringLiteral("porezpol"),
-         roundTrip<TRec_PorezPol>(Tab_porezpol, NactiVetuPorezPol, ZapisVetuPorezPol)},
-        {QStringLiteral("msklad"), roundTrip<TRec_Msklad>(Tab_msklad, NactiVetuMsklad, ZapisVetuMsklad)},
+         rowRoundTrip<TRec_PorezPol>(Tab_porezpol, NactiVetuPorezPol, ZapisVetuPorezPol)},
+        {QStringLiteral("msklad"), rowRoundTrip<TRec_Msklad>(Tab_msklad, NactiVetuMsklad, ZapisVetuMsklad)},
         {QStringLiteral("protoktiskdok"),
-         roundTrip<TRec_ProtokTiskDok>(Tab_protoktiskdok, NactiVetuProtokTiskDok, ZapisVetuProtokTiskDok)},
-        {QStringLiteral("dodfak"), roundTrip<TRec_DodFak>(Tab_DodFak, NactiVetuDodFak, ZapisVetuDodFak)},
+         rowRoundTrip<TRec_ProtokTiskDok>(Tab_protoktiskdok, NactiVetuProtokTiskDok, ZapisVetuProtokTiskDok)},
+        {QStringLiteral("dodfak"), rowRoundTrip<TRec_DodFak>(Tab_DodFak, NactiVetuDodFak, ZapisVetuDodFak)},
         {QStringLiteral("dodfakpol"),
-         roundTrip<TRec_DodFakPol>(Tab_DodFakPol, NactiVetuDodFakPol, ZapisVetuDodFakPol)},
-        {QStringLiteral("versions"), roundTrip<TRec_Verze>(Tab_versions, NactiVetuVerze, ZapisVetuVerze)},
+         rowRoundTrip<TRec_DodFakPol>(Tab_DodFakPol, NactiVetuDodFakPol, ZapisVetuDodFakPol)},
+        {QStringLiteral("versions"), rowRoundTrip<TRec_Verze>(Tab_versions, NactiVetuVerze, ZapisVetuVerze)},
     };
     return all;
 }
 
-void recreateWithout(const QString &tableName, const QStringList &dropped)
+void recreateRowTableWithout(const QString &tableName, const QStringList &dropped)
 {
     Schema::Table older = *Schema::table(tableName);
     std::erase_if(older.columns, [&](const Schema::Column &c) { return dropped.contains(c.name); });
@@ -159,14 +159,14 @@ void TestRowRecords::init()
 void TestRowRecords::fullRowRoundTrips_data()
 {
     QTest::addColumn<QString>("tabulka");
-    for (const auto &[name, check] : roundTrips())
+    for (const auto &[name, check] : rowRoundTrips())
         QTest::newRow(qPrintable(name)) << name;
 }
 
 void TestRowRecords::fullRowRoundTrips()
 {
     QFETCH(QString, tabulka);
-    roundTrips().at(tabulka)();
+    rowRoundTrips().at(tabulka)();
 }
 
 void TestRowRecords::editOfExistingRow()
@@ -176,10 +176,10 @@ void TestRowRecords::editOfExistingRow()
     pohyb.kubiky = 1.5;
     pohyb.kc_prodej = Money::fromRaw(1234567);
     pohyb.uziv = QStringLiteral("první");
-    const qint64 id = append(Tab_rpohyby, [&](QSqlRecord &b) { return ZapisVetuRPohyby(b, pohyb); });
+    const qint64 id = appendRow(Tab_rpohyby, [&](QSqlRecord &b) { return ZapisVetuRPohyby(b, pohyb); });
 
     // Reader on the row, Edit, writer, Post.
-    QSqlRecord buffer = rowOf(Tab_rpohyby, id);
+    QSqlRecord buffer = readRow(Tab_rpohyby, id);
     TRec_RPohyby changed;
     QVERIFY(NactiVetuRPohyby(buffer, changed));
     changed.kubiky = 2.25;
@@ -188,7 +188,7 @@ void TestRowRecords::editOfExistingRow()
     RowIO::updateRow(db(), RowIO::table(Tab_rpohyby), id, buffer);
 
     TRec_RPohyby read;
-    QVERIFY(NactiVetuRPohyby(rowOf(Tab_rpohyby, id), read));
+    QVERIFY(NactiVetuRPohyby(readRow(Tab_rpohyby, id), read));
     QCOMPARE(read.balik, 7);
     QCOMPARE(read.kubiky, 2.25);
     QCOMPARE(read.kc_prodej, Money::fromRaw(1234567));
@@ -204,15 +204,15 @@ void TestRowRecords::olderTableLosesNothingElse()
         QStringLiteral("pripraveno"), QStringLiteral("oznaceni_n"),  QStringLiteral("nazev_n"),
         QStringLiteral("ucet_zasob"), QStringLiteral("cena_celk"),   QStringLiteral("cena_c"),
         QStringLiteral("cena_cu"),    QStringLiteral("cena_c_nova"), QStringLiteral("rabat")};
-    recreateWithout(Tab_DodFakPol, later);
+    recreateRowTableWithout(Tab_DodFakPol, later);
     TRec_DodFakPol written;
     RoundTrip::fill(PoleVety(written), Tab_DodFakPol);
-    const qint64 id = append(Tab_DodFakPol, [&](QSqlRecord &b) { return ZapisVetuDodFakPol(b, written); });
+    const qint64 id = appendRow(Tab_DodFakPol, [&](QSqlRecord &b) { return ZapisVetuDodFakPol(b, written); });
 
     TRec_DodFakPol read;
     read.rabat = 5;
     read.nazev_n = QStringLiteral("z dřívějška");
-    QVERIFY(NactiVetuDodFakPol(rowOf(Tab_DodFakPol, id), read));
+    QVERIFY(NactiVetuDodFakPol(readRow(Tab_DodFakPol, id), read));
     QStringList kept = later;
     kept << QStringLiteral("id");
     QCOMPARE(RoundTrip::texts(PoleVety(read), kept), RoundTrip::texts(PoleVety(written), kept));
@@ -222,7 +222,7 @@ void TestRowRecords::olderTableLosesNothingElse()
     QCOMPARE(read.rabat, 0.0);
     QVERIFY(!read.pripraveno);
 
-    recreateWithout(Tab_DodFakPol, {});
+    recreateRowTableWithout(Tab_DodFakPol, {});
 }
 
 void TestRowRecords::readerMatchesLowerCasedNamesOnly()
@@ -283,13 +283,13 @@ void TestRowRecords::quantityKeepsItsTextForm()
     QFETCH(double, nacteno);
     TRec_DodFakPol line;
     line.mnoz = mnoz;
-    const qint64 id = append(Tab_DodFakPol, [&](QSqlRecord &b) { return ZapisVetuDodFakPol(b, line); });
+    const qint64 id = appendRow(Tab_DodFakPol, [&](QSqlRecord &b) { return ZapisVetuDodFakPol(b, line); });
     QCOMPARE(Sql::value(db(), QStringLiteral("select mnoz from dodfakpol where id = ?"), {id})
                  .toString()
                  .trimmed(),
              ulozeno);
     TRec_DodFakPol read;
-    QVERIFY(NactiVetuDodFakPol(rowOf(Tab_DodFakPol, id), read));
+    QVERIFY(NactiVetuDodFakPol(readRow(Tab_DodFakPol, id), read));
     QCOMPARE(read.mnoz, nacteno);
 }
 
@@ -303,11 +303,11 @@ void TestRowRecords::discountRateIsWrittenAsMoney()
     QVERIFY_THROWS_EXCEPTION(VelorError, RowIO::insertRow(db(), RowIO::table(Tab_DodFakPol), buffer));
 
     line.mnoz = 1;
-    const qint64 id = append(Tab_DodFakPol, [&](QSqlRecord &b) { return ZapisVetuDodFakPol(b, line); });
+    const qint64 id = appendRow(Tab_DodFakPol, [&](QSqlRecord &b) { return ZapisVetuDodFakPol(b, line); });
     QCOMPARE(Sql::value(db(), QStringLiteral("select rabat from dodfakpol where id = ?"), {id}).toDouble(),
              12.3457);
     TRec_DodFakPol read;
-    QVERIFY(NactiVetuDodFakPol(rowOf(Tab_DodFakPol, id), read));
+    QVERIFY(NactiVetuDodFakPol(readRow(Tab_DodFakPol, id), read));
     QCOMPARE(read.rabat, 12.3457);
 }
 
@@ -327,7 +327,7 @@ void TestRowRecords::zeroDateAndIdentity()
     QVERIFY(Sql::value(db(), QStringLiteral("select datum from cis99 where id = ?"), {id}).isNull());
     TRec_Cis99 read;
     read.datum = QDateTime::currentDateTime();
-    QVERIFY(NactiVetuCis99(rowOf(Tab_cis99, id), read));
+    QVERIFY(NactiVetuCis99(readRow(Tab_cis99, id), read));
     QVERIFY(!read.datum.isValid());
     QCOMPARE(read.kodcis, QStringLiteral("A"));
 }

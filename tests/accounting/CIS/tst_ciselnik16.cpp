@@ -1,3 +1,4 @@
+#include "tests/support/TestConnection.h"
 #include "accounting/logic/AccountMapExport.h"
 #include "accounting/CIS/QZ_U_CIS16.h"
 #include "accounting/CIS/QZ_U_CIS16D.h"
@@ -39,10 +40,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-QSqlDatabase db()
-{
-    return TQZ_F_DATA::instance().Connection();
-}
 
 void kod(const QString &tabulka, const QVariant &kod, const QString &obsah)
 {

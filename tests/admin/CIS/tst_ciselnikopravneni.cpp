@@ -1,3 +1,4 @@
+#include "tests/support/TestConnection.h"
 #include "admin/CIS/QZ_U_CIS14.h"
 #include "admin/CIS/QZ_U_CIS14D.h"
 #include "db/QZ_U_DATA.h"
@@ -17,12 +18,8 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-QSqlDatabase db()
-{
-    return TQZ_F_DATA::instance().Connection();
-}
 
-QString sloupec(const QString &kod, const QString &pole)
+QString sloupecOpravneni(const QString &kod, const QString &pole)
 {
     return Sql::value(db(), u"select "_s + pole + u" from cis14 where kod = ?"_s, {kod}).toString();
 }
@@ -129,10 +126,10 @@ void TestCiselnikOpravneni::newPermissionInCapitalsGrantsItsRights()
     QVERIFY(!nova.otevreno);
     QVERIFY(okno->Zmeneno);
     QCOMPARE(okno->Klic.kod, u"FAK01"_s);
-    QCOMPARE(sloupec(u"FAK01"_s, u"program"_s), u"FAK20"_s);
-    QCOMPARE(sloupec(u"FAK01"_s, u"uziv"_s), u"spravce"_s);
-    const QStringList priznaky{sloupec(u"FAK01"_s, u"prohlizeni"_s), sloupec(u"FAK01"_s, u"aktualizace"_s),
-                               sloupec(u"FAK01"_s, u"novy"_s), sloupec(u"FAK01"_s, u"zruseni"_s)};
+    QCOMPARE(sloupecOpravneni(u"FAK01"_s, u"program"_s), u"FAK20"_s);
+    QCOMPARE(sloupecOpravneni(u"FAK01"_s, u"uziv"_s), u"spravce"_s);
+    const QStringList priznaky{sloupecOpravneni(u"FAK01"_s, u"prohlizeni"_s), sloupecOpravneni(u"FAK01"_s, u"aktualizace"_s),
+                               sloupecOpravneni(u"FAK01"_s, u"novy"_s), sloupecOpravneni(u"FAK01"_s, u"zruseni"_s)};
     QCOMPARE(priznaky, (QStringList{QString(), QString(), QString(), u"X"_s}));
     // Stored empty, never null: the rights loading reads the flags as texts.
     QVERIFY(Sql::exists(db(), u"select id from cis14 where kod = 'FAK01' and prohlizeni = ''"_s));
@@ -232,7 +229,7 @@ void TestCiselnikOpravneni::foreignFlagShowsTickedAndBecomesX()
 
     const Ulozeni ulozeni = ulozDetail<TQZ_F_CIS14D>(*okno, AkceUpdate, [](TQZ_F_CIS14D &) {});
     QCOMPARE(ulozeni.chyba, QString());
-    QCOMPARE(sloupec(u"ZAK_CIZI"_s, u"prohlizeni"_s), u"X"_s);
+    QCOMPARE(sloupecOpravneni(u"ZAK_CIZI"_s, u"prohlizeni"_s), u"X"_s);
     QCOMPARE(pravaNovaka(u"ZAK01"_s), u"P   "_s);
 }
 

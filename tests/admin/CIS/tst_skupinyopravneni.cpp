@@ -1,3 +1,4 @@
+#include "tests/support/TestConnection.h"
 #include "admin/logic/KontrolaRozsahuStredisek.h"
 #include "admin/logic/PravidlaSkupin.h"
 #include "admin/CIS/QZ_U_CIS13.h"
@@ -24,10 +25,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-QSqlDatabase db()
-{
-    return TQZ_F_DATA::instance().Connection();
-}
 
 // The permission codes of a group's rows, header excluded, in code order.
 QStringList pravaSkupiny(const QString &kod)

@@ -1,3 +1,4 @@
+#include "tests/support/TestConnection.h"
 #include "admin/logic/PravidlaUzivatelu.h"
 #include "admin/CIS/QZ_U_CIS12.h"
 #include "admin/CIS/QZ_U_CIS12D.h"
@@ -30,17 +31,13 @@ namespace
 {
 const QString Heslo = u"heslo 'Č\"; \\x"_s;
 
-QSqlDatabase db()
-{
-    return TQZ_F_DATA::instance().Connection();
-}
 
 bool postgres()
 {
     return TQZ_F_DATA::instance().dialect().isPostgres();
 }
 
-QString sloupec(const QString &kod, const QString &pole)
+QString sloupecUzivatele(const QString &kod, const QString &pole)
 {
     return Sql::value(db(), u"select "_s + pole + u" from cis12 where kod = ?"_s, {kod}).toString();
 }
@@ -194,10 +191,10 @@ void TestUzivatele::novyUzivatel()
     QCOMPARE(ulozeni.chyba, QString());
     QVERIFY(!ulozeni.otevreno);
 
-    QCOMPARE(sloupec(kod, u"obsah"_s), u"Dvořák Jiří"_s);
-    QCOMPARE(sloupec(kod, u"stredisko"_s), u"10"_s);
-    QCOMPARE(sloupec(kod, u"uziv"_s), m_spravce);
-    QCOMPARE(okno->Klic.id, sloupec(kod, u"id"_s).toLongLong());
+    QCOMPARE(sloupecUzivatele(kod, u"obsah"_s), u"Dvořák Jiří"_s);
+    QCOMPARE(sloupecUzivatele(kod, u"stredisko"_s), u"10"_s);
+    QCOMPARE(sloupecUzivatele(kod, u"uziv"_s), m_spravce);
+    QCOMPARE(okno->Klic.id, sloupecUzivatele(kod, u"id"_s).toLongLong());
     QVERIFY(okno->Zmeneno);
     // The new membership takes the stamp of the user's row.
     QCOMPARE(Sql::value(db(), u"select skupina from cis12d where kod = ?"_s, {kod}).toString(), u"OBCHOD"_s);
@@ -210,7 +207,7 @@ void TestUzivatele::novyUzivatel()
     QVERIFY(jeUzivatel(kod));
     QVERIFY(JeBackupOperator(kod));
     QVERIFY(!JeSysAdmin(kod));
-    const QString ulozeneHeslo = sloupec(kod, u"heslo"_s);
+    const QString ulozeneHeslo = sloupecUzivatele(kod, u"heslo"_s);
     if (postgres())
         QCOMPARE(ulozeneHeslo, QString());
     else
@@ -256,7 +253,7 @@ void TestUzivatele::zmenaUzivatele()
     });
     QCOMPARE(ulozeni.chyba, QString());
     QVERIFY(!ulozeni.otevreno);
-    QCOMPARE(sloupec(kod, u"telefon"_s), u"555 123"_s);
+    QCOMPARE(sloupecUzivatele(kod, u"telefon"_s), u"555 123"_s);
     // The membership kept from before keeps its stamp.
     QCOMPARE(Sql::value(db(), u"select uziv from cis12d where kod = ?"_s, {kod}).toString(), u"puvodni"_s);
     const bool zmeneno = !noveHeslo.isEmpty();
@@ -519,7 +516,7 @@ void TestUzivatele::restartPoUlozeni()
                         zavri});
     QVERIFY(vstup());
     QVERIFY(kroky.hotovo());
-    QCOMPARE(sloupec(kod, u"jmeno"_s), u"Eliška"_s);
+    QCOMPARE(sloupecUzivatele(kod, u"jmeno"_s), u"Eliška"_s);
 }
 
 void TestUzivatele::kontrolaLoginu_data()
@@ -556,7 +553,7 @@ void TestUzivatele::kontrolaLoginu()
         QCOMPARE(zpravy.shown().size(), 1);
         QCOMPARE(zpravy.shown().first().text, u"Provedeno"_s);
         if (!postgres())
-            QVERIFY(sloupec(kod, u"heslo"_s).startsWith(u"$argon2id$"_s));
+            QVERIFY(sloupecUzivatele(kod, u"heslo"_s).startsWith(u"$argon2id$"_s));
     } else {
         QCOMPARE(okno->StatusBar->TextChyba(), u"Zadaná hesla se neshodují!"_s);
         QVERIFY(zpravy.shown().isEmpty());

@@ -1,3 +1,4 @@
+#include "tests/support/TestConnection.h"
 #include "admin/CIS/QZ_U_CIS12.h"
 #include "admin/CIS/QZ_U_CIS12D.h"
 #include "db/Loginy.h"
@@ -14,13 +15,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace
-{
-QSqlDatabase db()
-{
-    return TQZ_F_DATA::instance().Connection();
-}
-} // namespace
 
 // The users' window against a server of its own that logs every statement:
 // a user made and given a new password leaves neither password in the log.

@@ -1,3 +1,4 @@
+#include "tests/support/TestConnection.h"
 #include "admin/logic/ExportArchivu.h"
 #include "admin/logic/ImportArchivu.h"
 #include "admin/logic/InfoArchivu.h"
@@ -24,10 +25,6 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-QSqlDatabase db()
-{
-    return TQZ_F_DATA::instance().Connection();
-}
 
 QStringList vsechnyTabulky()
 {

@@ -1,3 +1,4 @@
+#include "tests/support/TestConnection.h"
 #include "admin/logic/ExportArchivu.h"
 #include "admin/SYS/QZ_U_SYS13.h"
 #include "admin/SYS/QZ_U_SYS15.h"
@@ -25,10 +26,6 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-QSqlDatabase db()
-{
-    return TQZ_F_DATA::instance().Connection();
-}
 
 void nastavPilu(const QString &hodnota)
 {

@@ -1,3 +1,4 @@
+#include "tests/support/TestConnection.h"
 #include "admin/logic/KatalogParametru.h"
 #include "admin/logic/PravidlaParametru.h"
 #include "admin/SYS/QZ_U_SYS051.h"
@@ -39,10 +40,6 @@ const QString DatumPuvodni = u"1.2.2024 8:00:00"_s;
 
 using Hodnoty = std::map<QString, QString>;
 
-QSqlDatabase db()
-{
-    return TQZ_F_DATA::instance().Connection();
-}
 
 // A complete set of parameters as an installation keeps them.
 Hodnoty zakladniHodnoty()

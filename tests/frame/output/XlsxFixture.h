@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/frame/output/DocxFixture.h"
 #include "output/DocxPackage.h"
 #include "output/ZipArchivu.h"
 
@@ -144,10 +145,8 @@ inline QString row(int r, const QStringList &cells)
     return QStringLiteral("<row r=\"%1\">").arg(r) + cells.join(QString()) + QStringLiteral("</row>");
 }
 
-inline QByteArray part(const QString &path, const QString &name)
-{
-    return DocxPackage::readEntry(path, name);
-}
+// A part of the package, read as the document tests read theirs.
+using DocxFixture::part;
 
 // A cell read back: its text (inline or shared string, number), its
 // formula and its style.

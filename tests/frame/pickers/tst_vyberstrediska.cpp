@@ -1,3 +1,4 @@
+#include "tests/frame/pickers/SeznamNeukazovat.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Session.h"
 #include "db/Sql.h"
@@ -38,11 +39,6 @@ private:
 namespace
 {
 // A pick list that must not be shown.
-int neukazovat(const QString &, SeznamKVyberu &, int, const QString &, bool, bool)
-{
-    QTest::qFail("The pick list was shown.", __FILE__, __LINE__);
-    return 0;
-}
 
 QList<int> kody(const NabidkaVyberu &nabidka)
 {

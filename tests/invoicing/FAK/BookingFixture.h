@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/TestRows.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Session.h"
 #include "db/Sql.h"
@@ -14,16 +15,7 @@ namespace BookingFixture
 {
 using namespace Qt::StringLiterals;
 
-inline QSqlDatabase db()
-{
-    return TQZ_F_DATA::instance().Connection();
-}
 
-inline void parametr(const QString &kod, const QString &hodnota)
-{
-    Sql::exec(db(), u"delete from zaklparam where kod = ?"_s, {kod});
-    Sql::exec(db(), u"insert into zaklparam (kod, poradi, hodnota) values (?, 0, ?)"_s, {kod, hodnota});
-}
 
 inline QString parametrCisfa()
 {

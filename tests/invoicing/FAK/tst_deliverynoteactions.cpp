@@ -1,3 +1,5 @@
+#include "tests/support/TestRows.h"
+#include "tests/support/TestConnection.h"
 #include "db/QZ_U_DATA.h"
 #include "frame/controls/TWqCurrencyEdit.h"
 #include "frame/controls/TWqDBGrid.h"
@@ -34,10 +36,6 @@ using MovementFixture::vyprazdniTabulky;
 
 namespace
 {
-QSqlDatabase db()
-{
-    return TQZ_F_DATA::instance().Connection();
-}
 
 qint64 idNoty(int dodlist)
 {
@@ -52,12 +50,6 @@ void nota(int dodlist, const QString &druh, const QString &znak, int zakazka)
           u"prijemce, cisfa, mena"_s,
           {1001, dodlist, druh, znak, 202611, zakazka, 111, 1, 1210, 0, -1210, u"Příjemce %1"_s.arg(dodlist),
            2026000 + dodlist, QString()});
-}
-
-void nastavParametr(const QString &kod, const QString &hodnota)
-{
-    Sql::exec(db(), u"delete from zaklparam where kod = ?"_s, {kod});
-    Sql::exec(db(), u"insert into zaklparam (kod, poradi, hodnota) values (?, 0, ?)"_s, {kod, hodnota});
 }
 
 // What the register's stand-in windows were asked for, as "window dodlist".
@@ -213,7 +205,7 @@ void TestDeliveryNoteActions::init()
     nota(3, u"R"_s, QString(), 0);
     nota(4, u"M"_s, QString(), 0);
     nota(5, QString(), u"!"_s, 0);
-    nastavParametr(u"MENU_PILA"_s, u"ano"_s);
+    parametr(u"MENU_PILA"_s, u"ano"_s);
     volani.clear();
     navratZahlavi = AkceDetail;
     navratZruseni = false;
@@ -447,7 +439,7 @@ void TestDeliveryNoteActions::povoleni()
 
 void TestDeliveryNoteActions::pilaVypnuta()
 {
-    nastavParametr(u"MENU_PILA"_s, u"ne"_s);
+    parametr(u"MENU_PILA"_s, u"ne"_s);
     registrujOkna();
     auto okno = otevri();
     QVERIFY(okno);
@@ -567,7 +559,7 @@ void TestDeliveryNoteActions::dokumentace()
 {
     QTemporaryDir koren;
     QVERIFY(koren.isValid());
-    nastavParametr(u"UMISTENI_DOKUM"_s, koren.path());
+    parametr(u"UMISTENI_DOKUM"_s, koren.path());
     auto okno = otevri();
     QVERIFY(okno);
     QStringList otevrene;
@@ -608,11 +600,11 @@ void TestDeliveryNoteActions::dokumentaceOdmitnuta()
     QVERIFY(koren.isValid() && jinde.isValid());
     const QString slozka = QDir(koren.path()).filePath(u"000457 - Sklad A.3  sever"_s);
     if (pripad == u"empty"_s) {
-        nastavParametr(u"UMISTENI_DOKUM"_s, QString());
+        parametr(u"UMISTENI_DOKUM"_s, QString());
     } else if (pripad == u"missing"_s) {
-        nastavParametr(u"UMISTENI_DOKUM"_s, QDir(koren.path()).filePath(u"nic"_s));
+        parametr(u"UMISTENI_DOKUM"_s, QDir(koren.path()).filePath(u"nic"_s));
     } else {
-        nastavParametr(u"UMISTENI_DOKUM"_s, koren.path());
+        parametr(u"UMISTENI_DOKUM"_s, koren.path());
         if (pripad == u"link"_s) {
             QVERIFY(QFile::link(jinde.path(), slozka));
         } else {

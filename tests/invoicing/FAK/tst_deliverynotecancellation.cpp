@@ -1,3 +1,4 @@
+#include "tests/support/TestConnection.h"
 #include "core/Datumy.h"
 #include "db/Cislovani.h"
 #include "db/Dialect.h"
@@ -51,12 +52,8 @@ QString otazka(int dodlist)
     return u"Vymazání dodacího listu: Chcete opravdu vymazat dodací list \n\nčíslo: %1 ?"_s.arg(dodlist);
 }
 
-QSqlDatabase db()
-{
-    return TQZ_F_DATA::instance().Connection();
-}
 
-void parametr(const QString &kod, const QString &hodnota)
+void nastavParametrStorna(const QString &kod, const QString &hodnota)
 {
     Sql::exec(db(), u"delete from zaklparam where kod = ?"_s, {kod});
     if (!hodnota.isEmpty())
@@ -132,7 +129,7 @@ QStringList zmeny(const QStringList &pred, const QStringList &po)
 }
 
 // A booked (or cancelled) note issued and due on 10.12.2026.
-void nota(int dodlist, const QString &druh, const QString &znak, int cisfa)
+void notaStorna(int dodlist, const QString &druh, const QString &znak, int cisfa)
 {
     const QVariant vystaveno =
         TQZ_F_DATA::instance().dialect().dateTimeValue(QDateTime(QDate(2026, 12, 10), QTime()));
@@ -184,7 +181,7 @@ void balik(int cislo, double kusy, double kubiky, double nakup)
            Money::fromDouble(nakup).toSql()});
 }
 
-qint64 idNoty(int dodlist)
+qint64 idNotyStorna(int dodlist)
 {
     return Sql::value(db(), u"select id from faktury where dodlist = ?"_s, {dodlist}).toLongLong();
 }
@@ -270,16 +267,16 @@ void TestDeliveryNoteCancellation::init()
 {
     vyprazdniTabulky({u"faktury"_s, u"pohyby"_s, u"sklad"_s, u"polozky"_s, u"faktzahlavi"_s, u"faktpolozky"_s,
                       u"dokumenty"_s, u"rpohyby"_s, u"rsklad"_s, u"porezpol"_s, u"msklad"_s});
-    parametr(u"UEPREVOD"_s, QString());
-    parametr(u"VYRNASKLAD"_s, u"139"_s);
-    parametr(u"SKLAD_KUL"_s, u"ano"_s);
-    parametr(u"CISFA"_s, u"2026004"_s);
+    nastavParametrStorna(u"UEPREVOD"_s, QString());
+    nastavParametrStorna(u"VYRNASKLAD"_s, u"139"_s);
+    nastavParametrStorna(u"SKLAD_KUL"_s, u"ano"_s);
+    nastavParametrStorna(u"CISFA"_s, u"2026004"_s);
 
-    nota(Zruseny, QString(), u"!"_s, 2026001);
+    notaStorna(Zruseny, QString(), u"!"_s, 2026001);
 
     // Goods from an order: two issues from card A, a service, and goods made
     // for the order that came onto card W and left it at once.
-    nota(Zbozi, u"Z"_s, QString(), 2026004);
+    notaStorna(Zbozi, u"Z"_s, QString(), 2026004);
     radek(u"sklad"_s, u"stredisko, cvyr, ucet_zasob, mnoz, kc_sklad"_s, {1001, u"A"_s, 131, 7, u"35.00"_s});
     radek(u"sklad"_s, u"stredisko, cvyr, ucet_zasob, mnoz, kc_sklad"_s, {1001, u"W"_s, 139, 5, u"25.00"_s});
     pohybZbozi(Zbozi, u"V"_s, u"A"_s, 131, 2, 10);
@@ -289,12 +286,12 @@ void TestDeliveryNoteCancellation::init()
     pohybZbozi(Zbozi, u"V"_s, u"W"_s, 139, 2, 8, 55);
     radkyNoty(Zbozi, {u"polozky"_s, u"faktzahlavi"_s, u"faktpolozky"_s, u"faktpolozky"_s, u"dokumenty"_s});
     // Another note's issue from card A stays.
-    nota(JinyZbozi, QString(), QString(), 2026002);
+    notaStorna(JinyZbozi, QString(), QString(), 2026002);
     pohybZbozi(JinyZbozi, u"V"_s, u"A"_s, 131, 1, 5);
     radkyNoty(JinyZbozi, {u"faktzahlavi"_s, u"dokumenty"_s});
 
     // Sawn timber: 4 pieces of bundle 5 (6 left) and the whole bundle 6.
-    nota(Rezivo, u"R"_s, QString(), 2026003);
+    notaStorna(Rezivo, u"R"_s, QString(), 2026003);
     balik(5, 6, 0.15, 60);
     pohybReziva(Rezivo, 5, 4, 0.1, 40);
     pohybReziva(Rezivo, 6, 2, 0.05, 20);
@@ -302,7 +299,7 @@ void TestDeliveryNoteCancellation::init()
     radkyNoty(Rezivo, {u"faktzahlavi"_s, u"faktpolozky"_s, u"faktpolozky"_s});
 
     // Logs: 2 of the row that has 3 left.
-    nota(Kulatina, u"M"_s, QString(), 0);
+    notaStorna(Kulatina, u"M"_s, QString(), 0);
     radek(u"msklad"_s,
           u"stredisko, ucet_zasob, drevina, jakost, druhkul, prumer, delka, cvyr, kusy, kubiky, kc_celk"_s,
           {1001, 133, 1, 2, 3, 30.5, 4.5, u"KUL"_s, 3, 0.9, u"900.00"_s});
@@ -432,7 +429,7 @@ void TestDeliveryNoteCancellation::otazky()
     QFETCH(bool, oknoDuvodu);
     QFETCH(std::optional<QString>, duvod);
     QFETCH(bool, zruseno);
-    parametr(u"UEPREVOD"_s, prevod);
+    nastavParametrStorna(u"UEPREVOD"_s, prevod);
     const QStringList pred = stav();
     ScriptedMessages zpravy;
     for (const QMessageBox::StandardButton odpoved : odpovedi)
@@ -470,7 +467,7 @@ void TestDeliveryNoteCancellation::odmitnutiNaStavovemRadku()
 void TestDeliveryNoteCancellation::drzenaVeta()
 {
     const QStringList pred = stav();
-    CiziZamek zamek(m_database.settings(), Tab_faktury, idNoty(Zbozi));
+    CiziZamek zamek(m_database.settings(), Tab_faktury, idNotyStorna(Zbozi));
     ScriptedMessages zpravy;
     zpravy.answer(QMessageBox::Yes);
     ModalniKroky kroky(duvodem(u"Vráceno"_s));

@@ -1,3 +1,4 @@
+#include "tests/support/TestConnection.h"
 #include "core/VelorError.h"
 #include "db/QZ_U_DATA.h"
 #include "frame/controls/TWqCurrencyEdit.h"
@@ -31,10 +32,6 @@ Q_DECLARE_METATYPE(DeliveryNoteSort)
 
 namespace
 {
-QSqlDatabase db()
-{
-    return TQZ_F_DATA::instance().Connection();
-}
 
 DeliveryNoteFilter filtr(DeliveryNoteSource source, DeliveryNoteState state, DeliveryNotePeriod period,
                          DeliveryNoteCaller caller)

@@ -87,7 +87,7 @@ QDate prvniDen()
     return QDate(dnes.year(), dnes.month(), 1);
 }
 
-void setParameter(const QString &kod, const QString &hodnota)
+void setParameterFak21(const QString &kod, const QString &hodnota)
 {
     const QSqlDatabase db = TQZ_F_DATA::instance().Connection();
     Sql::exec(db, u"delete from zaklparam where kod = ?"_s, {kod});
@@ -229,8 +229,8 @@ void TestFak21::initTestCase()
 
 void TestFak21::init()
 {
-    setParameter(u"UEPREVOD"_s, {});
-    setParameter(u"CERTIFIKACE"_s, {});
+    setParameterFak21(u"UEPREVOD"_s, {});
+    setParameterFak21(u"CERTIFIKACE"_s, {});
 }
 
 void TestFak21::cleanup()
@@ -275,7 +275,7 @@ void TestFak21::checks_data()
     QTest::newRow("issue date no date") << Zmena([](TQZ_F_FAK21 &o) { o.DateEditDAT_VYS->setText(u"x"_s); })
                                         << u"Zadejte platné datum!"_s << u"vystaveni"_s;
     QTest::newRow("issue date already transferred") << Zmena([](TQZ_F_FAK21 &) {
-        setParameter(u"UEPREVOD"_s, u"UEKOR 001 "_s + prvniDen().toString(u"d.M.yyyy"_s));
+        setParameterFak21(u"UEPREVOD"_s, u"UEKOR 001 "_s + prvniDen().toString(u"d.M.yyyy"_s));
     }) << u"Faktury s tímto datumem už byly odeslány pro zpracování v účetní evidenci."_s << u"vystaveni"_s;
     QTest::newRow("tax date no date") << Zmena([](TQZ_F_FAK21 &o) { o.DateEditDAT_DPH->setText(u"x"_s); })
                                       << u"Zadejte platné datum!"_s << u"dph"_s;
@@ -379,7 +379,7 @@ void TestFak21::movementEffects()
     QFETCH(QString, poznamka);
     QFETCH(QString, fuhrady);
     ScriptedMessages zpravy;
-    setParameter(u"CISFA"_s, u"4711"_s);
+    setParameterFak21(u"CISFA"_s, u"4711"_s);
     Volajici v;
     v.ukaz();
     v.okno->EditPohyb->setText(pohyb);
@@ -685,7 +685,7 @@ void TestFak21::certificationNote()
     QFETCH(QStringList, poznamka);
     QFETCH(QString, ocekavano);
     ScriptedMessages zpravy;
-    setParameter(u"CERTIFIKACE"_s, certifikace.isEmpty() ? QString() : certifikace);
+    setParameterFak21(u"CERTIFIKACE"_s, certifikace.isEmpty() ? QString() : certifikace);
     Volajici v;
     v.hlavicka.pozn = poznamka;
     v.ukaz();

@@ -1,3 +1,5 @@
+#include "tests/support/TestMoney.h"
+#include "tests/support/TestConnection.h"
 #include "core/VelorError.h"
 #include "db/Dialect.h"
 #include "db/QZ_U_DATA.h"
@@ -76,15 +78,6 @@ constexpr int Dodlist = 7001;
 constexpr int Faktura = 2024017;
 const QDateTime Zapsano(QDate(2024, 3, 6), QTime(10, 30));
 
-QSqlDatabase db()
-{
-    return TQZ_F_DATA::instance().Connection();
-}
-
-Money castka(const char *text)
-{
-    return *Money::fromDecimalText(QString::fromLatin1(text));
-}
 
 QDateTime den(int rok, int mesic, int den)
 {

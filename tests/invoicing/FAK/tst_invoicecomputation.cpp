@@ -1,3 +1,4 @@
+#include "tests/support/TestMoney.h"
 #include "core/VelorError.h"
 #include "invoicing/logic/InvoiceComputation.h"
 
@@ -23,10 +24,6 @@ Q_DECLARE_METATYPE(InvoiceInput)
 
 namespace
 {
-Money money(const char *text)
-{
-    return *Money::fromDecimalText(QString::fromLatin1(text));
-}
 
 // Exact decimal text with at least two decimals ("29.997", "30.00").
 QString text(Money value)
@@ -45,7 +42,7 @@ TFakturaPolozka line(const char *druh, double dph, const char *celkem, double mn
     p.DRUH = QString::fromLatin1(druh);
     p.DPH = dph;
     p.MNOZ = mnoz;
-    p.CENA_CELK = money(celkem);
+    p.CENA_CELK = castka(celkem);
     p.CENA = mnoz != 0 && p.DRUH != QLatin1String("%") ? p.CENA_CELK / mnoz : Money();
     return p;
 }
@@ -322,8 +319,8 @@ void TestInvoiceComputation::computation_data()
     }
     {
         InvoiceInput in = invoice({line("S", 21, "100.00")});
-        in.hlavicka.puvkc = money("50.00");
-        in.hlavicka.zaloha = money("30.00");
+        in.hlavicka.puvkc = castka("50.00");
+        in.hlavicka.zaloha = castka("30.00");
         QTest::newRow("earlier amount and advance in the amount to pay")
             << in << QStringList{QStringLiteral("100.00: 0.00/100.00 0.00/100.00 0.00/100.00 0.00/100.00")}
             << recap(noDiscount(), noSkonto(), QStringLiteral("100,00"),
@@ -446,7 +443,7 @@ void TestInvoiceComputation::fixtureInvoice()
     h.typs = QStringLiteral("P");
     h.sleva = -5;
     h.skontro = -2;
-    h.zaloha = money("100.00");
+    h.zaloha = castka("100.00");
     h.o_nazev1 = QStringLiteral("Odběratel s.r.o.");
     h.o_mesto = QStringLiteral("Brno");
     h.doprava = QStringLiteral("Vlastní");
@@ -490,22 +487,22 @@ void TestInvoiceComputation::fixtureInvoice()
 
     const TFakturaHlavicka &z = v.hlavicka;
     QCOMPARE(z.DPH1, 12.0);
-    QCOMPARE(z.kc_zakl1, money("353.03"));
-    QCOMPARE(z.kc_DPH1, money("42.36"));
+    QCOMPARE(z.kc_zakl1, castka("353.03"));
+    QCOMPARE(z.kc_DPH1, castka("42.36"));
     QCOMPARE(z.DPH2, 21.0);
-    QCOMPARE(z.kc_zakl2, money("1454.22"));
-    QCOMPARE(z.kc_DPH2, money("305.39"));
-    QCOMPARE(z.kc_zakl0, money("150.00"));
-    QCOMPARE(z.kc_zaokr, money("2305.00"));
-    QCOMPARE(z.kc_celk, money("1957.07"));
-    QCOMPARE(z.kc_kplaceni, money("2205.00"));
-    QCOMPARE(z.zaokr, money("0.18"));
+    QCOMPARE(z.kc_zakl2, castka("1454.22"));
+    QCOMPARE(z.kc_DPH2, castka("305.39"));
+    QCOMPARE(z.kc_zakl0, castka("150.00"));
+    QCOMPARE(z.kc_zaokr, castka("2305.00"));
+    QCOMPARE(z.kc_celk, castka("1957.07"));
+    QCOMPARE(z.kc_kplaceni, castka("2205.00"));
+    QCOMPARE(z.zaokr, castka("0.18"));
     QCOMPARE(z.sleva_p, -5.0);
-    QCOMPARE(z.sleva_kc, money("-97.15"));
+    QCOMPARE(z.sleva_kc, castka("-97.15"));
     QCOMPARE(z.skontro, -2.0);
-    QCOMPARE(z.skontro_kc, money("-38.86"));
-    QCOMPARE(v.rekap.vyrobky, money("1388.57"));
-    QCOMPARE(v.rekap.vykony, money("418.50"));
+    QCOMPARE(z.skontro_kc, castka("-38.86"));
+    QCOMPARE(v.rekap.vyrobky, castka("1388.57"));
+    QCOMPARE(v.rekap.vykony, castka("418.50"));
     QCOMPARE(z.obdobi, 202612);
     QCOMPARE(z.varianta, QStringLiteral("0.0"));
     QCOMPARE(z.datum, in.dnes);
@@ -539,10 +536,10 @@ void TestInvoiceComputation::rateAccumulators()
     QCOMPARE(v.suma[0].dan, 12.0);
     QCOMPARE(v.suma[0].koef, 1.0L);
     QCOMPARE(v.suma[1].dan, 21.0);
-    QCOMPARE(v.suma[1].celk_kc, money("66.66"));
+    QCOMPARE(v.suma[1].celk_kc, castka("66.66"));
     QCOMPARE(static_cast<double>(v.suma[1].sleva_proc), -10.0);
     QVERIFY(std::fabs(static_cast<double>(v.suma[1].koef) - 0.9) < 1e-12);
-    QCOMPARE(v.suma[1].kontrola, money("60.00"));
+    QCOMPARE(v.suma[1].kontrola, castka("60.00"));
 }
 
 void TestInvoiceComputation::outOfRangeAmountFails()

@@ -1,3 +1,4 @@
+#include "tests/support/TestMoney.h"
 #include "core/Cisla.h"
 #include "core/VelorError.h"
 #include "db/QZ_U_DATA.h"
@@ -65,14 +66,10 @@ private:
 namespace
 {
 
-constexpr int Dodlist = 555;
-constexpr int Faktura = 2024017;
+constexpr int DodlistDokumentu = 555;
+constexpr int FakturaDokumentu = 2024017;
 const QString ItemRow = u"#KOD#|#NAZEV#|#DPH#|#MNOZ#|#MJ#|#CENA#|#CENA_CELK#|#PDODAK#|#PPOZN#"_s;
 
-Money castka(const char *text)
-{
-    return *CzechNumberText::parse(QString::fromLatin1(text).replace(u'.', u','));
-}
 
 TFakturaPolozka polozka(const QString &druh, const QString &kod, const QString &nazev, double dph,
                         double mnoz, const char *cena, const char *celkem)
@@ -108,8 +105,8 @@ InvoiceDocumentSource faktura()
 {
     InvoiceDocumentSource z;
     TFakturaHlavicka &h = z.hlavicka;
-    h.dodlist = Dodlist;
-    h.cisfa = Faktura;
+    h.dodlist = DodlistDokumentu;
+    h.cisfa = FakturaDokumentu;
     h.obdobi = 202403;
     h.storno_dokladu = 77;
     h.p_ico = 1234;
@@ -167,7 +164,7 @@ QStringList bodyOf(const QByteArray &docx, const QString &where)
 TDokumenty archivedRow()
 {
     TDokumenty stary;
-    stary.dodlist = Dodlist;
+    stary.dodlist = DodlistDokumentu;
     stary.dokument = u"FA"_s;
     stary.obsah = stary.celytext = QByteArrayLiteral("puvodni");
     stary.Zapis(AkceNew);
@@ -522,7 +519,7 @@ void TestInvoiceDocument::archivesChosenGroup()
         Sql::exec(db(), u"select dodlist, dokument, obsah, celytext from dokumenty order by id"_s);
     QStringList archived;
     while (rows.next()) {
-        QCOMPARE(rows.value(0).toInt(), Dodlist);
+        QCOMPARE(rows.value(0).toInt(), DodlistDokumentu);
         QCOMPARE(rows.value(2).toByteArray(), rows.value(3).toByteArray());
         archived.append(rows.value(1).toString() + u": "_s +
                         bodyOf(rows.value(2).toByteArray(), path(u"archiv.docx"_s)).join(u'/'));
@@ -584,7 +581,7 @@ void TestInvoiceDocument::rebuildReplacesRow()
     QVERIFY(messages.shown().isEmpty());
     QSqlQuery rows = Sql::exec(db(), u"select dodlist, dokument, obsah from dokumenty"_s);
     QVERIFY(rows.next());
-    QCOMPARE(rows.value(0).toInt(), Dodlist);
+    QCOMPARE(rows.value(0).toInt(), DodlistDokumentu);
     QCOMPARE(rows.value(1).toString(), u"FA"_s);
     const QByteArray obsah = rows.value(2).toByteArray();
     QVERIFY(!rows.next());

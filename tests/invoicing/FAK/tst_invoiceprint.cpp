@@ -1,3 +1,4 @@
+#include "tests/support/TestMoney.h"
 #include "core/Cisla.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Session.h"
@@ -63,12 +64,8 @@ constexpr int PohybPodklad = 52; // OKRUH 99 and TYP 4
 constexpr int PohybDobropis = 54;
 constexpr int PohybHotove = 55;
 
-Money castka(const char *text)
-{
-    return *CzechNumberText::parse(QString::fromLatin1(text).replace(u'.', u','));
-}
 
-TFakturaHlavicka hlavicka(int pohyb = PohybFaktura)
+TFakturaHlavicka hlavickaTisku(int pohyb = PohybFaktura)
 {
     TFakturaHlavicka h;
     h.dodlist = Dodlist;
@@ -235,7 +232,7 @@ void TestInvoicePrint::title()
     QFETCH(QString, kPlaceniText);
     QFETCH(QStringList, poznamky);
     QFETCH(QString, vydal);
-    TFakturaHlavicka h = hlavicka(pohyb);
+    TFakturaHlavicka h = hlavickaTisku(pohyb);
     h.cisfa = cisfa;
     h.kc_kplaceni = castka(kplaceni.toLatin1().constData());
     const InvoicePrintData data = zUlozenych(h, {polozka(1, u"A1"_s, 1, "1000")});
@@ -268,7 +265,7 @@ void TestInvoicePrint::transportPairs()
         // A transport text with no value takes no place.
         radky.push_back(radek(u"DOP"_s, i, u"Prázdný"_s, {}));
     }
-    QCOMPARE(::radky(zUlozenych(hlavicka(), radky).tabulka(InvoicePrintData::TabulkaDopravy)), ocekavane);
+    QCOMPARE(::radky(zUlozenych(hlavickaTisku(), radky).tabulka(InvoicePrintData::TabulkaDopravy)), ocekavane);
 }
 
 // Values of 0 stay empty, text items print over the row, the marks of a
@@ -287,7 +284,7 @@ void TestInvoicePrint::lineCopy()
     TDataFaktPolozky zaloha = radek(u"ZAL"_s, 4, u"Z"_s, u"Záloha"_s);
     zaloha.celkem = castka("-100");
     const InvoicePrintData data =
-        zUlozenych(hlavicka(), {nulova, oznacena, text, zaloha, radek(u"POZ"_s, 5, {}, u"Poznámka"_s),
+        zUlozenych(hlavickaTisku(), {nulova, oznacena, text, zaloha, radek(u"POZ"_s, 5, {}, u"Poznámka"_s),
                                 radek(u"TXT"_s, 6, u"NazSlevaP"_s, u"Sleva"_s)});
     QCOMPARE(
         radky(data.tabulka(InvoicePrintData::TabulkaPolozek)),
@@ -301,7 +298,7 @@ void TestInvoicePrint::lineCopy()
 
 void TestInvoicePrint::discountRows()
 {
-    TFakturaHlavicka h = hlavicka();
+    TFakturaHlavicka h = hlavickaTisku();
     h.sleva_p = -5;
     h.sleva_kc = castka("-50");
     h.skontro = -2;
@@ -335,7 +332,7 @@ void TestInvoicePrint::orderReference()
     QFETCH(QString, objednavka);
     QFETCH(QString, prikaz);
     QFETCH(QString, text);
-    TFakturaHlavicka h = hlavicka();
+    TFakturaHlavicka h = hlavickaTisku();
     h.zakazka_n = zakazka;
     h.objednavka = objednavka;
     h.prikaz = prikaz;
@@ -363,7 +360,7 @@ void TestInvoicePrint::recap()
     QFETCH(bool, radkyDph);
     QFETCH(QStringList, rekapitulace);
     QFETCH(QString, bezDph);
-    TFakturaHlavicka h = hlavicka();
+    TFakturaHlavicka h = hlavickaTisku();
     h.kc_zakl0 = castka("50");
     h.kc_zakl1 = castka("200");
     h.DPH1 = 12;
@@ -382,7 +379,7 @@ void TestInvoicePrint::recap()
 
 void TestInvoicePrint::storedLinesInPoradiOrder()
 {
-    hlavicka().Zapis(AkceNew);
+    hlavickaTisku().Zapis(AkceNew);
     for (int poradi = 4; poradi >= 1; --poradi)
         polozka(poradi, u"K%1"_s.arg(poradi), 1, "10").Zapis(AkceNew);
     InvoicePrintData data;
@@ -394,7 +391,7 @@ void TestInvoicePrint::storedLinesInPoradiOrder()
 
 void TestInvoicePrint::noLinesPrintsNothing()
 {
-    hlavicka().Zapis(AkceNew);
+    hlavickaTisku().Zapis(AkceNew);
     FakePrintServices tiskarny;
     ScriptedMessages zpravy;
     InvoicePrintData data;
@@ -407,7 +404,7 @@ void TestInvoicePrint::noLinesPrintsNothing()
 
 void TestInvoicePrint::entryFromMemory()
 {
-    TFakturaHlavicka h = hlavicka();
+    TFakturaHlavicka h = hlavickaTisku();
     h.doprava = u"vlastní"_s;
     h.vagon = u"K-12"_s;
     h.hmotnost = u"120 kg"_s;
@@ -453,7 +450,7 @@ void TestInvoicePrint::bookedInvoicePreviewed()
 {
     FakePrintServices tiskarny;
     ScriptedMessages zpravy;
-    TFakturaHlavicka h = hlavicka();
+    TFakturaHlavicka h = hlavickaTisku();
     h.kc_kplaceni = castka("1234.5");
     h.Zapis(AkceNew);
     polozka(1, u"A1"_s, 2, "500").Zapis(AkceNew);

@@ -1,3 +1,5 @@
+#include "tests/support/TestRows.h"
+#include "tests/support/TestMoney.h"
 #include "core/Cisla.h"
 #include "core/DocasneSoubory.h"
 #include "db/QZ_U_DATA.h"
@@ -75,19 +77,15 @@ private:
 namespace
 {
 
-constexpr int Dodlist = 555;
-constexpr int Faktura = 2024017;
+constexpr int DodlistReprint = 555;
+constexpr int FakturaReprint = 2024017;
 
-Money castka(const char *text)
-{
-    return *CzechNumberText::parse(QString::fromLatin1(text).replace(u'.', u','));
-}
 
-TFakturaHlavicka hlavicka()
+TFakturaHlavicka hlavickaOpisu()
 {
     TFakturaHlavicka h;
-    h.dodlist = Dodlist;
-    h.cisfa = Faktura;
+    h.dodlist = DodlistReprint;
+    h.cisfa = FakturaReprint;
     h.pohyb = 51;
     h.obdobi = 202403;
     h.p_ico = 1234;
@@ -102,9 +100,9 @@ TFakturaHlavicka hlavicka()
 // The stored print image of the booked note: its header and one item.
 void ulozTiskovyObraz()
 {
-    hlavicka().Zapis(AkceNew);
+    hlavickaOpisu().Zapis(AkceNew);
     TDataFaktPolozky r;
-    r.dodlist = Dodlist;
+    r.dodlist = DodlistReprint;
     r.typ = u"POL"_s;
     r.poradi = 1;
     r.oznaceni = u"A1"_s;
@@ -118,7 +116,7 @@ void ulozTiskovyObraz()
 void archivuj(const QString &kod, const QByteArray &obsah)
 {
     TDokumenty d;
-    d.dodlist = Dodlist;
+    d.dodlist = DodlistReprint;
     d.dokument = kod;
     d.obsah = d.celytext = obsah;
     d.Zapis(AkceNew);
@@ -129,13 +127,6 @@ void pridejDokument(const QString &kod, const QString &soubor = {})
     Sql::exec(TQZ_F_DATA::instance().Connection(),
               u"insert into cis15 (kod, obsah, soubor, p1, p3) values (?, ?, ?, 'X', 'X')"_s,
               {kod, u"Dokument "_s + kod, soubor});
-}
-
-void nastavParametr(const QString &kod, const QString &hodnota)
-{
-    Sql::exec(TQZ_F_DATA::instance().Connection(), u"delete from zaklparam where kod = ?"_s, {kod});
-    Sql::exec(TQZ_F_DATA::instance().Connection(),
-              u"insert into zaklparam (kod, poradi, hodnota) values (?, 0, ?)"_s, {kod, hodnota});
 }
 
 QStringList radkyMrizky(const QTableView *mrizka)
@@ -204,7 +195,7 @@ void TestInvoiceReprint::initTestCase()
     Sql::exec(db(), u"insert into partneri (ico, orgj, zkratka, nazev1) values (?, ?, ?, ?)"_s,
               {1234, 0, u"PRIJ"_s, u"Příjemce s.r.o."_s});
     Sql::exec(db(), u"insert into faktury (dodlist, cisfa, obdobi, ico, orgj) values (?, ?, ?, ?, ?)"_s,
-              {Dodlist, Faktura, 202403, 1234, 0});
+              {DodlistReprint, FakturaReprint, 202403, 1234, 0});
     Sql::exec(db(), u"delete from cis02"_s);
     for (int sazba : {0, 21})
         Sql::exec(db(), u"insert into cis02 (kod, obsah) values (?, ?)"_s, {sazba, u"Sazba %1"_s.arg(sazba)});
@@ -260,7 +251,7 @@ void TestInvoiceReprint::offeredDocuments()
     if (zahlavi)
         ulozTiskovyObraz();
     TQZ_F_FAK05 okno(nullptr);
-    okno.vol_Dodlist = Dodlist;
+    okno.vol_Dodlist = DodlistReprint;
     okno.show();
     QCOMPARE(radkyMrizky(okno.DBGrid), nabidka);
     QCOMPARE(okno.LabelKopie->text(), popisek);
@@ -287,7 +278,7 @@ void TestInvoiceReprint::standardPrintRuns()
     ulozTiskovyObraz();
     ScriptedMessages zpravy;
     TQZ_F_FAK05 okno(nullptr);
-    okno.vol_Dodlist = Dodlist;
+    okno.vol_Dodlist = DodlistReprint;
     okno.zobrFak = zobrFak;
     okno.show();
     okno.EditKOPIE->setAsInteger(3);
@@ -310,7 +301,7 @@ void TestInvoiceReprint::copiesRequired()
 {
     ulozTiskovyObraz();
     TQZ_F_FAK05 okno(nullptr);
-    okno.vol_Dodlist = Dodlist;
+    okno.vol_Dodlist = DodlistReprint;
     okno.show();
     okno.EditKOPIE->clear();
     ZaviracNahledu zavirac;
@@ -347,7 +338,7 @@ void TestInvoiceReprint::archivedDocumentNotPrinted()
         m_tiskarny->printers.clear();
     ScriptedMessages zpravy;
     TQZ_F_FAK05 okno(nullptr);
-    okno.vol_Dodlist = Dodlist;
+    okno.vol_Dodlist = DodlistReprint;
     okno.show();
     okno.EditKOPIE->setAsInteger(1);
     okno.Tisk();
@@ -369,11 +360,11 @@ void TestInvoiceReprint::archivedDocumentPrinted()
     QFile soubor(sablona);
     QVERIFY(soubor.open(QIODevice::ReadOnly));
     archivuj(u"FA"_s, soubor.readAll());
-    nastavParametr(u"MASKA_SOUB_FA"_s, u"FA_#FAKTURA#_#RR#_#ZKRATKA#"_s);
+    parametr(u"MASKA_SOUB_FA"_s, u"FA_#FAKTURA#_#RR#_#ZKRATKA#"_s);
     const QByteArray cesta = zapisSpooler(path(u"bin"_s), path(u"lp-volani.txt"_s));
     ScriptedMessages zpravy;
     TQZ_F_FAK05 okno(nullptr);
-    okno.vol_Dodlist = Dodlist;
+    okno.vol_Dodlist = DodlistReprint;
     okno.show();
     okno.EditKOPIE->setAsInteger(2);
     okno.CB_Tiskarna->setCurrentText(u"Sklad"_s);
@@ -396,11 +387,11 @@ void TestInvoiceReprint::fileName_data()
     const QByteArray docx("PK\x03\x04", 4);
     const QByteArray doc("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
     QTest::newRow("placeholders from the note")
-        << u"FA_#FAKTURA#_#RRRR#_#RR#_#ZKRATKA#"_s << Dodlist << docx << u"FA_2024017_2024_24_PRIJ.docx"_s;
+        << u"FA_#FAKTURA#_#RRRR#_#RR#_#ZKRATKA#"_s << DodlistReprint << docx << u"FA_2024017_2024_24_PRIJ.docx"_s;
     QTest::newRow("no placeholders, same name for any note")
         << u"dodaci"_s << 777 << docx << u"dodaci.docx"_s;
-    QTest::newRow("old binary document") << u"dodaci"_s << Dodlist << doc << u"dodaci.doc"_s;
-    QTest::newRow("folder parts made plain") << u"../#FAKTURA#"_s << Dodlist << docx << u"...2024017.docx"_s;
+    QTest::newRow("old binary document") << u"dodaci"_s << DodlistReprint << doc << u"dodaci.doc"_s;
+    QTest::newRow("folder parts made plain") << u"../#FAKTURA#"_s << DodlistReprint << docx << u"...2024017.docx"_s;
 }
 
 void TestInvoiceReprint::fileName()
@@ -415,8 +406,8 @@ void TestInvoiceReprint::fileName()
 void TestInvoiceReprint::emptyMaskGivesUniqueNames()
 {
     const QByteArray docx("PK\x03\x04", 4);
-    const QString prvni = reprintFileName(QString(), Dodlist, docx);
-    const QString druhy = reprintFileName(u"  "_s, Dodlist, docx);
+    const QString prvni = reprintFileName(QString(), DodlistReprint, docx);
+    const QString druhy = reprintFileName(u"  "_s, DodlistReprint, docx);
     QVERIFY(prvni != druhy);
     for (const QString &nazev : {prvni, druhy}) {
         QVERIFY2(nazev.startsWith(DocasnyAdresar() + u"~"_s), qPrintable(nazev));
@@ -457,7 +448,7 @@ void TestInvoiceReprint::dialogOffers()
     QFETCH(QString, popisek);
     for (const QString &kod : QStringList{u"A"_s, u"B"_s}.mid(0, dokumentu))
         pridejDokument(kod);
-    nastavParametr(u"TISKFAKTURF"_s, tiskfakturf);
+    parametr(u"TISKFAKTURF"_s, tiskfakturf);
     if (!tiskarna)
         m_tiskarny->printers.clear();
     TQZ_F_FAK25 okno(nullptr);
@@ -536,7 +527,7 @@ void TestInvoiceReprint::printChoice()
         ulozTiskovyObraz();
 
     TQZ_F_FAK20 zadani(nullptr);
-    zadani.faktura().VetaHlavicka = hlavicka();
+    zadani.faktura().VetaHlavicka = hlavickaOpisu();
     TFakturaPolozka p;
     p.PORADI = 1;
     p.DRUH = u"S"_s;

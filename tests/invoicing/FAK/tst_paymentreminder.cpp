@@ -1,3 +1,5 @@
+#include "tests/support/TestRows.h"
+#include "tests/support/TestConnection.h"
 #include "db/Dialect.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Session.h"
@@ -58,18 +60,8 @@ private:
 
 namespace
 {
-constexpr int Dodlist = 7002;
+constexpr int DodlistUpominky = 7002;
 
-QSqlDatabase db()
-{
-    return TQZ_F_DATA::instance().Connection();
-}
-
-void parametr(const QString &kod, const QString &hodnota)
-{
-    Sql::exec(db(), u"delete from zaklparam where kod = ?"_s, {kod});
-    Sql::exec(db(), u"insert into zaklparam (kod, poradi, hodnota) values (?, 0, ?)"_s, {kod, hodnota});
-}
 
 void dodaciList(const QString &znak, const QString &preplatek)
 {
@@ -79,7 +71,7 @@ void dodaciList(const QString &znak, const QString &preplatek)
         db(),
         u"insert into faktury (dodlist, cisfa, ico, orgj, znak, obdobi, kc_celkem, kc_preplat, dat_vys, "
         "dat_spla) values (?, 2024017, 1234, 0, ?, 202403, 1210, ?, ?, ?)"_s,
-        {Dodlist, znak, preplatek, dialect.dateTimeValue(QDateTime(QDate(2024, 3, 5), QTime(0, 0))),
+        {DodlistUpominky, znak, preplatek, dialect.dateTimeValue(QDateTime(QDate(2024, 3, 5), QTime(0, 0))),
          dialect.dateTimeValue(QDateTime(QDate(2024, 3, 19), QTime(0, 0)))});
 }
 
@@ -164,14 +156,14 @@ void TestPaymentReminder::refusal()
     QFETCH(QString, preplatek);
     QFETCH(QString, zprava);
     dodaciList(znak, preplatek);
-    QCOMPARE(reminderRefusal(reminderSource(Dodlist).dodaci), zprava);
+    QCOMPARE(reminderRefusal(reminderSource(DodlistUpominky).dodaci), zprava);
     if (zprava.isEmpty())
         return;
     // A refused reminder offers no document.
     dokument(u"A"_s, u"a.docx"_s);
     dokument(u"B"_s, u"b.docx"_s);
     ScriptedMessages zpravy;
-    Upominka(Dodlist, zadnySeznam);
+    Upominka(DodlistUpominky, zadnySeznam);
     QCOMPARE(zpravy.shown().size(), 1);
     QCOMPARE(zpravy.shown().first().text, zprava);
 }
@@ -236,7 +228,7 @@ void TestPaymentReminder::period()
 
 void TestPaymentReminder::placeholders()
 {
-    const TPoleSoubNahrady hodnoty = reminderPlaceholders(reminderSource(Dodlist), QDate(2024, 5, 2));
+    const TPoleSoubNahrady hodnoty = reminderPlaceholders(reminderSource(DodlistUpominky), QDate(2024, 5, 2));
     QStringList nazvy;
     for (const TSoubNahrady &h : hodnoty)
         nazvy << h.Text.mid(1, h.Text.size() - 2);
@@ -276,7 +268,7 @@ void TestPaymentReminder::documentFilledInBody()
     QString soubor;
     WordSpust();
     WordOtevriKopiiSablony(sablona, soubor, {});
-    const TPoleSoubNahrady hodnoty = reminderPlaceholders(reminderSource(Dodlist), QDate(2024, 5, 2));
+    const TPoleSoubNahrady hodnoty = reminderPlaceholders(reminderSource(DodlistUpominky), QDate(2024, 5, 2));
     qsizetype kroky = 0;
     fillReminderDocument(hodnoty, [&kroky] { ++kroky; });
     // One step per placeholder.
@@ -317,7 +309,7 @@ void TestPaymentReminder::standardReminder()
             }
     });
     zavri.start(20);
-    Upominka(Dodlist);
+    Upominka(DodlistUpominky);
     zavri.stop();
     QVERIFY(nahled);
     QVERIFY2(zpravy.shown().isEmpty(), qPrintable(zpravy.shown().value(0).text));
@@ -335,7 +327,7 @@ void TestPaymentReminder::withoutPrinter()
     tiskarny.printers.clear();
     dokument(u"UPO"_s, u"upominka.docx"_s);
     ScriptedMessages zpravy;
-    Upominka(Dodlist, zadnySeznam);
+    Upominka(DodlistUpominky, zadnySeznam);
     QCOMPARE(zpravy.shown().size(), 1);
     QCOMPARE(zpravy.shown().first().text, u"Není nainstalován WORD, použijte standardní tisk"_s);
 }
@@ -373,7 +365,7 @@ void TestPaymentReminder::printsDocument()
     dokument(u"UPO"_s, u"upominka.docx"_s);
 
     ScriptedMessages zpravy;
-    Upominka(Dodlist, zadnySeznam);
+    Upominka(DodlistUpominky, zadnySeznam);
     qputenv("PATH", puvodniPath);
 
     QFile volani(path(u"lp-calls.txt"_s));

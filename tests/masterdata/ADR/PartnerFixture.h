@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/TestConnection.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
 #include "records/TPartner.h"
@@ -14,10 +15,6 @@
 // partner tests need them.
 namespace PartnerFixture
 {
-inline QSqlDatabase db()
-{
-    return TQZ_F_DATA::instance().Connection();
-}
 
 inline qint64 partner(int ico, int orgj, const QString &nazev1, const QString &zkratka = {},
                       const QString &mesto = {})

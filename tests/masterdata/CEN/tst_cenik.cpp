@@ -1,3 +1,4 @@
+#include "tests/support/TestConnection.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
 #include "frame/controls/GridRoutines.h"
@@ -32,10 +33,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-QSqlDatabase db()
-{
-    return TQZ_F_DATA::instance().Connection();
-}
 
 struct Polozka {
     QString cvyr;

@@ -1,3 +1,4 @@
+#include "tests/support/TestMoney.h"
 #include "db/Dialect.h"
 #include "masterdata/CEN/DotazVyberuCeniku.h"
 #include "masterdata/logic/GroupPrice.h"
@@ -14,10 +15,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-Money castka(const char *text)
-{
-    return *Money::fromDecimalText(QString::fromLatin1(text));
-}
 
 const Dialect Sqlite(Engine::SQLite);
 const QString LikeKod = u"upper(cvyr) like upper(?) escape '\\'"_s;

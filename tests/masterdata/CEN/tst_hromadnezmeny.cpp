@@ -1,3 +1,5 @@
+#include "tests/support/TestMoney.h"
+#include "tests/support/TestConnection.h"
 #include "core/VelorError.h"
 #include "db/Dialect.h"
 #include "db/QZ_U_DATA.h"
@@ -30,15 +32,7 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-QSqlDatabase db()
-{
-    return TQZ_F_DATA::instance().Connection();
-}
 
-Money castka(const char *text)
-{
-    return *Money::fromDecimalText(QString::fromLatin1(text));
-}
 
 qint64 vlozPolozku(const QString &cvyr, const QString &skupina = u"V"_s, const QString &druh = u"S"_s,
                    double dph = 21)

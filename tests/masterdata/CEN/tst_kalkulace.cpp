@@ -1,3 +1,5 @@
+#include "tests/support/TestMoney.h"
+#include "tests/support/TestConnection.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
 #include "frame/controls/TWqComboEdit.h"
@@ -32,15 +34,7 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-QSqlDatabase db()
-{
-    return TQZ_F_DATA::instance().Connection();
-}
 
-Money castka(const char *text)
-{
-    return *Money::fromDecimalText(QString::fromLatin1(text));
-}
 
 qint64 vlozKalkulaci(const QString &kod, const QString &nazev, const char *vyrobni, const char *naklady = "0")
 {

@@ -1,3 +1,4 @@
+#include "tests/support/TestConnection.h"
 #include "core/VelorError.h"
 #include "db/Dialect.h"
 #include "db/QZ_U_DATA.h"
@@ -26,19 +27,15 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-QSqlDatabase db()
-{
-    return TQZ_F_DATA::instance().Connection();
-}
 
-struct Polozka {
+struct PolozkaTextu {
     QString cvyr;
     QString skupina = u"V"_s;
     QString nvyr = u"Položka"_s;
     const char *prodej = "10";
 };
 
-TCenik vloz(const Polozka &p)
+TCenik vlozPolozkuTextu(const PolozkaTextu &p)
 {
     TCenik veta;
     veta.cvyr = p.cvyr;
@@ -193,7 +190,7 @@ void TestTextCenik::exportRange()
     QFETCH(QStringList, kody);
     for (const char *kod : {"1234", "123", "0123", "123A", "12_4", "0000000000013", "0000000000012",
                             "0000000000005", "0000000000004"})
-        vloz({QString::fromLatin1(kod)});
+        vlozPolozkuTextu({QString::fromLatin1(kod)});
     const int pocet = exportPriceList(soubor(), priceListExportCondition(od, po, Dialect::of(db())));
     QCOMPARE(pocet, kody.size());
     QCOMPARE(kodyVSouboru(soubor()), kody);
@@ -201,8 +198,8 @@ void TestTextCenik::exportRange()
 
 void TestTextCenik::exportFileLines()
 {
-    vloz({u"A1"_s, u"V"_s, u"Šroub M8"_s});
-    vloz({u"A2"_s, u"V"_s, u"Matice"_s});
+    vlozPolozkuTextu({u"A1"_s, u"V"_s, u"Šroub M8"_s});
+    vlozPolozkuTextu({u"A2"_s, u"V"_s, u"Matice"_s});
     QCOMPARE(exportPriceList(soubor(), {}), 2);
     QFile soubor(this->soubor());
     QVERIFY(soubor.open(QIODevice::ReadOnly));
@@ -217,7 +214,7 @@ void TestTextCenik::exportFileLines()
 
 void TestTextCenik::exportWithoutItemsKeepsOlderFile()
 {
-    vloz({u"A1"_s});
+    vlozPolozkuTextu({u"A1"_s});
     zapisSoubor(soubor(), "starší obsah\r\n");
     QCOMPARE(exportPriceList(soubor(), priceListExportCondition(u"B"_s, QString(), Dialect::of(db()))), 0);
     QFile soubor(this->soubor());
@@ -227,7 +224,7 @@ void TestTextCenik::exportWithoutItemsKeepsOlderFile()
 
 void TestTextCenik::reimportLeavesEveryColumn()
 {
-    TCenik vybehova = vloz({u"100"_s, u"V"_s,
+    TCenik vybehova = vlozPolozkuTextu({u"100"_s, u"V"_s,
                             u"Kabel CYKY-J 3x2,5 pro pevné uložení v zemi i na vzduchu, "
                             u"balení po 100 m, cena za metr, černý plášť"_s});
     vybehova.vybeh = true;
@@ -238,11 +235,11 @@ void TestTextCenik::reimportLeavesEveryColumn()
     vybehova.cena2 = *Money::fromDecimalText(u"-3.3333"_s);
     vybehova.koeficient = 0.1;
     vybehova.Zapis(AkceUpdate);
-    TCenik dodavatelska = vloz({u"100"_s, u"D"_s, u"Kabel od dodavatele"_s, "-8.5"});
+    TCenik dodavatelska = vlozPolozkuTextu({u"100"_s, u"D"_s, u"Kabel od dodavatele"_s, "-8.5"});
     dodavatelska.kalk = u"00000015"_s;
     dodavatelska.vyrobce = u"PRYSM"_s;
     dodavatelska.Zapis(AkceUpdate);
-    vloz({u"200"_s, u"S"_s, u"Sleva; jaro"_s});
+    vlozPolozkuTextu({u"200"_s, u"S"_s, u"Sleva; jaro"_s});
     const QStringList pred = obsahCeniku();
 
     QCOMPARE(exportPriceList(soubor(), {}), 3);
@@ -252,9 +249,9 @@ void TestTextCenik::reimportLeavesEveryColumn()
 
 void TestTextCenik::supplierAndOwnItemKeepTheirData()
 {
-    vloz({u"100"_s, u"V"_s, u"Vlastní"_s, "10"});
-    vloz({u"100"_s, u"D"_s, u"Dodavatelská"_s, "20"});
-    vloz({u"300"_s, u"V"_s, u"Jiná"_s, "30"});
+    vlozPolozkuTextu({u"100"_s, u"V"_s, u"Vlastní"_s, "10"});
+    vlozPolozkuTextu({u"100"_s, u"D"_s, u"Dodavatelská"_s, "20"});
+    vlozPolozkuTextu({u"300"_s, u"V"_s, u"Jiná"_s, "30"});
     importPriceList({QString::fromLatin1(radek("100", "D", "25")),
                      QString::fromLatin1(radek("100", "V", "15")),
                      QString::fromLatin1(radek("100", "S", "5"))},
@@ -265,8 +262,8 @@ void TestTextCenik::supplierAndOwnItemKeepTheirData()
 
 void TestTextCenik::codeIsPlainText()
 {
-    vloz({u"7"_s, u"V"_s, u"Sedmička"_s, "7"});
-    vloz({u"0007"_s, u"V"_s, u"S nulami"_s, "8"});
+    vlozPolozkuTextu({u"7"_s, u"V"_s, u"Sedmička"_s, "7"});
+    vlozPolozkuTextu({u"0007"_s, u"V"_s, u"S nulami"_s, "8"});
     importPriceList(
         {QString::fromLatin1(radek("7 or 7=7", "V", "1")), QString::fromLatin1(radek("07", "V", "2"))},
         PriceListImportMode::JenStejnaCisla);
@@ -288,8 +285,8 @@ void TestTextCenik::badLastLineRollsBack()
 {
     QFETCH(PriceListImportMode, rezim);
     QFETCH(QByteArray, posledni);
-    vloz({u"A"_s, u"V"_s, u"Původní"_s, "10"});
-    vloz({u"C"_s});
+    vlozPolozkuTextu({u"A"_s, u"V"_s, u"Původní"_s, "10"});
+    vlozPolozkuTextu({u"C"_s});
     const QStringList pred = obsahCeniku();
     const QStringList radky{QString::fromLatin1(radek("A", "V", "99")),
                             QString::fromLatin1(radek("N", "V", "5")), QString(),
@@ -305,8 +302,8 @@ void TestTextCenik::badLastLineRollsBack()
 
 void TestTextCenik::wholeListReplaced()
 {
-    vloz({u"A"_s, u"V"_s, u"Původní"_s, "10"});
-    vloz({u"A"_s, u"D"_s, u"Dodavatel"_s, "11"});
+    vlozPolozkuTextu({u"A"_s, u"V"_s, u"Původní"_s, "10"});
+    vlozPolozkuTextu({u"A"_s, u"D"_s, u"Dodavatel"_s, "11"});
     importPriceList(
         {QString::fromLatin1(radek("A", "V", "12")), u"   "_s, QString::fromLatin1(radek("B", "D", "3"))},
         PriceListImportMode::CelyCenik);
@@ -329,8 +326,8 @@ void TestTextCenik::heldItemFailsImport()
     QFETCH(PriceListImportMode, rezim);
     QFETCH(QString, drzeny);
     QFETCH(bool, selze);
-    const qint64 a = vloz({u"A"_s}).id;
-    const qint64 c = vloz({u"C"_s}).id;
+    const qint64 a = vlozPolozkuTextu({u"A"_s}).id;
+    const qint64 c = vlozPolozkuTextu({u"C"_s}).id;
     const QStringList pred = obsahCeniku();
     const auto zamek = RowLock::tryLock(db(), u"cenik"_s, drzeny == u"A"_s ? a : c);
     QVERIFY(zamek);
@@ -380,7 +377,7 @@ void TestTextCenik::windowShown()
 
 void TestTextCenik::windowBlankFileEmptiesList()
 {
-    vloz({u"A"_s});
+    vlozPolozkuTextu({u"A"_s});
     zapisSoubor(soubor(), "\r\n   \r\n\r\n");
     TQZ_F_CEN04 okno(nullptr);
     okno.akt_funkce = u"Import"_s;
@@ -430,7 +427,7 @@ void TestTextCenik::windowBoxes()
     QFETCH(QString, zprava);
     QFETCH(QStringList, cenik);
     QFETCH(bool, drzet);
-    const qint64 a = vloz({u"A"_s}).id;
+    const qint64 a = vlozPolozkuTextu({u"A"_s}).id;
     const auto zamek = drzet ? RowLock::tryLock(db(), u"cenik"_s, a) : nullptr;
     QCOMPARE(zamek != nullptr, drzet);
     if (!obsah.isEmpty())

@@ -1,3 +1,4 @@
+#include "tests/support/TestConnection.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
 #include "frame/controls/TWqEdit.h"
@@ -13,12 +14,8 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-QSqlDatabase db()
-{
-    return TQZ_F_DATA::instance().Connection();
-}
 
-QString sloupec(const QString &kod, const QString &pole)
+QString sloupecBanky(const QString &kod, const QString &pole)
 {
     return Sql::value(db(), u"select "_s + pole + u" from cis07 where kod = ?"_s, {kod}).toString();
 }
@@ -73,9 +70,9 @@ void TestBanky::newUpdateDelete()
     QCOMPARE(titulek, u"Detail číselníku 07 - Bankovní spojení - nové"_s);
     QCOMPARE(nova.chyba, QString());
     QVERIFY(!nova.otevreno);
-    QCOMPARE(sloupec(u"KB"_s, u"obsah"_s), u"Komerční banka"_s);
-    QCOMPARE(sloupec(u"KB"_s, u"banka"_s), u"KB01"_s);
-    QCOMPARE(sloupec(u"KB"_s, u"uziv"_s), u"spravce"_s);
+    QCOMPARE(sloupecBanky(u"KB"_s, u"obsah"_s), u"Komerční banka"_s);
+    QCOMPARE(sloupecBanky(u"KB"_s, u"banka"_s), u"KB01"_s);
+    QCOMPARE(sloupecBanky(u"KB"_s, u"uziv"_s), u"spravce"_s);
     QCOMPARE(okno->Klic.kod, u"KB"_s);
     QVERIFY(okno->Zmeneno);
 
@@ -86,7 +83,7 @@ void TestBanky::newUpdateDelete()
         detail.EditUCET->setText(u"19-3000"_s);
     });
     QCOMPARE(zmena.chyba, QString());
-    QCOMPARE(sloupec(u"KB"_s, u"ucet"_s), u"19-3000"_s);
+    QCOMPARE(sloupecBanky(u"KB"_s, u"ucet"_s), u"19-3000"_s);
 
     // The deletion asks with the identification and the name.
     ScriptedMessages zpravy;

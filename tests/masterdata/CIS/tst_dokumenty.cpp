@@ -1,3 +1,4 @@
+#include "tests/support/TestConnection.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
 #include "frame/controls/TWqEdit.h"
@@ -18,12 +19,8 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-QSqlDatabase db()
-{
-    return TQZ_F_DATA::instance().Connection();
-}
 
-QString sloupec(const QString &kod, const QString &pole)
+QString sloupecDokumentu(const QString &kod, const QString &pole)
 {
     return Sql::value(db(), u"select "_s + pole + u" from cis15 where kod = ?"_s, {kod}).toString();
 }
@@ -101,10 +98,10 @@ void TestDokumenty::newUpdateDelete()
     QCOMPARE(nova.chyba, QString());
     QStringList priznaky;
     for (int i = 1; i <= 9; ++i)
-        priznaky << sloupec(u"FAKTURA"_s, u"p%1"_s.arg(i));
+        priznaky << sloupecDokumentu(u"FAKTURA"_s, u"p%1"_s.arg(i));
     QCOMPARE(priznaky, (QStringList{u"X"_s, QString(), u"X"_s, QString(), QString(), QString(), QString(),
                                     u"X"_s, QString()}));
-    QCOMPARE(sloupec(u"FAKTURA"_s, u"p8_typprotokolu"_s), u"01"_s);
+    QCOMPARE(sloupecDokumentu(u"FAKTURA"_s, u"p8_typprotokolu"_s), u"01"_s);
     QCOMPARE(okno->Klic.kod, u"FAKTURA"_s);
     QVERIFY(okno->Zmeneno);
 
@@ -120,8 +117,8 @@ void TestDokumenty::newUpdateDelete()
     });
     QCOMPARE(zmena.chyba, QString());
     QCOMPARE(zaskrtnuto, (QList<bool>{true, false, true, false, false, false, false, true, false}));
-    QCOMPARE(sloupec(u"FAKTURA"_s, u"p3"_s), QString());
-    QCOMPARE(sloupec(u"FAKTURA"_s, u"p8_typprotokolu"_s), QString());
+    QCOMPARE(sloupecDokumentu(u"FAKTURA"_s, u"p3"_s), QString());
+    QCOMPARE(sloupecDokumentu(u"FAKTURA"_s, u"p8_typprotokolu"_s), QString());
 
     ScriptedMessages zpravy;
     zpravy.answer(QMessageBox::Yes);
@@ -223,7 +220,7 @@ void TestDokumenty::leavingAfterAChangeAsks()
     QVERIFY(kroky.hotovo());
     QCOMPARE(otevrenoPoNe, ptaSe);
     QCOMPARE(zpravy.shown().size(), ptaSe ? 1 : 0);
-    QCOMPARE(sloupec(u"NABIDKA"_s, u"p2"_s), QString());
+    QCOMPARE(sloupecDokumentu(u"NABIDKA"_s, u"p2"_s), QString());
 }
 
 QTEST_MAIN(TestDokumenty)

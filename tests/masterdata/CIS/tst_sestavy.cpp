@@ -1,3 +1,4 @@
+#include "tests/support/TestConnection.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
 #include "frame/controls/TWqCurrencyEdit.h"
@@ -18,10 +19,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-QSqlDatabase db()
-{
-    return TQZ_F_DATA::instance().Connection();
-}
 
 QVariant sloupec(const QString &nazev, const QString &pole)
 {

@@ -1,3 +1,4 @@
+#include "tests/support/TestConnection.h"
 #include "core/TextCodec.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
@@ -34,10 +35,6 @@ namespace
 const QString Zkratka = u"DOD"_s;
 const QString NazevDodavatele = u"Dodavatel železa"_s;
 
-QSqlDatabase db()
-{
-    return TQZ_F_DATA::instance().Connection();
-}
 
 // A supplier's price list as a HAGARD text: a line per item, CR LF.
 const QByteArray Hagard = doWindows1250(u"ABC,Šroub,ks,100\r\n"

@@ -1,3 +1,4 @@
+#include "tests/support/TestConnection.h"
 #include "core/VelorError.h"
 #include "db/QZ_U_DATA.h"
 #include "db/RowLock.h"
@@ -26,10 +27,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-QSqlDatabase db()
-{
-    return TQZ_F_DATA::instance().Connection();
-}
 
 qint64 novyPartner(int ico, int orgj, const QString &nazev1, const QString &nazev2 = {})
 {

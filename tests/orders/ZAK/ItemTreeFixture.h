@@ -2,6 +2,7 @@
 
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
+#include "orders/logic/OrderItems.h"
 #include "tests/orders/ZAK/OrderFixture.h"
 
 #include <QString>
@@ -70,5 +71,14 @@ inline void bezPravaNaUctovane()
 {
     OrderFixture::uzivatelSPravy(QStringLiteral("omezeny"), {{QStringLiteral("ZAK02"), QStringLiteral("PANZ")},
                                                              {QStringLiteral("ZAK02-FAKPOL"), QStringLiteral("P")}});
+}
+
+// Reads the whole item tree of an order, every item whatever its invoicing.
+inline void nacti(PolozkyZakazky &polozky, int zakazka, ItemTree strom = ItemTree::Whole)
+{
+    polozky.vol_Zakazka = zakazka;
+    polozky.Filtr = ItemInvoicing::All;
+    polozky.Strom = strom;
+    polozky.NaplnTabulkuPolozek();
 }
 } // namespace ItemTreeFixture

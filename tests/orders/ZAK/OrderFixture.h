@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/TestConnection.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
 #include "records/TPartner.h"
@@ -16,10 +17,6 @@
 // tests need them.
 namespace OrderFixture
 {
-inline QSqlDatabase db()
-{
-    return TQZ_F_DATA::instance().Connection();
-}
 
 inline void vycisti()
 {

@@ -24,7 +24,7 @@ using namespace OrderFixture;
 
 namespace
 {
-struct Radek {
+struct ZmenovanyRadek {
     int zakazka = 0;
     QString cvyr;
     int obdobi = 202401;
@@ -34,7 +34,7 @@ struct Radek {
     double mnoz = 1;
 };
 
-qint64 radek(const Radek &r)
+qint64 novyRadek(const ZmenovanyRadek &r)
 {
     Sql::exec(db(),
               u"insert into polozky (zakazka, polozka, komponenta, soucastka, cvyr, nvyr, obdobi, puvod, dodlist, "
@@ -160,7 +160,7 @@ void TestHromadneZmenyPolozek::vatChecks()
     QFETCH(QString, nova);
     QFETCH(QString, chyba);
     QFETCH(int, pole);
-    const qint64 radekId = radek({10, u"OLD"_s});
+    const qint64 radekId = novyRadek({10, u"OLD"_s});
     TQZ_F_ZAK08 okno(nullptr);
     QVERIFY(ukaz(okno));
     okno.Zobrazeni();
@@ -201,13 +201,13 @@ void TestHromadneZmenyPolozek::vatChange()
     QFETCH(QString, obdobi);
     QFETCH(QList<double>, sazby);
     QFETCH(int, zmeneno);
-    const QList<qint64> ids{radek({10, u"A"_s}),
-                            radek({11, u"B"_s, 202402}),
-                            radek({10, u"C"_s, 202401, u"S"_s}),
-                            radek({10, u"D"_s, 202401, u"P"_s, 5}),
-                            radek({10, u"E"_s, 202401, u"P"_s, 0, 15}),
-                            radek({10, u"F"_s, 202401, u"P"_s, 0, 21.004}),
-                            radek({11, u"G"_s})};
+    const QList<qint64> ids{novyRadek({10, u"A"_s}),
+                            novyRadek({11, u"B"_s, 202402}),
+                            novyRadek({10, u"C"_s, 202401, u"S"_s}),
+                            novyRadek({10, u"D"_s, 202401, u"P"_s, 5}),
+                            novyRadek({10, u"E"_s, 202401, u"P"_s, 0, 15}),
+                            novyRadek({10, u"F"_s, 202401, u"P"_s, 0, 21.004}),
+                            novyRadek({11, u"G"_s})};
     int kroku = 0;
     int maximum = -1;
     const int pocet =
@@ -224,8 +224,8 @@ void TestHromadneZmenyPolozek::vatChange()
 
 void TestHromadneZmenyPolozek::vatWindow()
 {
-    const qint64 a = radek({10, u"A"_s});
-    const qint64 b = radek({11, u"B"_s, 202402});
+    const qint64 a = novyRadek({10, u"A"_s});
+    const qint64 b = novyRadek({11, u"B"_s, 202402});
     TQZ_F_ZAK08 okno(nullptr);
     okno.Zobrazeni();
     okno.E_SazPuv->setValue(sazba("21"));
@@ -246,8 +246,8 @@ void TestHromadneZmenyPolozek::vatWindow()
 
 void TestHromadneZmenyPolozek::vatFailureChangesNothing()
 {
-    const qint64 a = radek({10, u"A"_s});
-    const qint64 b = radek({11, u"B"_s});
+    const qint64 a = novyRadek({10, u"A"_s});
+    const qint64 b = novyRadek({11, u"B"_s});
     TQZ_F_ZAK08 okno(nullptr);
     okno.Zobrazeni();
     okno.E_SazPuv->setValue(sazba("21"));
@@ -267,8 +267,8 @@ void TestHromadneZmenyPolozek::vatFailureChangesNothing()
 
 void TestHromadneZmenyPolozek::vatHeldOrderChangesNothing()
 {
-    const qint64 a = radek({10, u"A"_s});
-    const qint64 b = radek({11, u"B"_s});
+    const qint64 a = novyRadek({10, u"A"_s});
+    const qint64 b = novyRadek({11, u"B"_s});
     CiziZamek zamek(m_database.settings(), u"zakazky"_s, idZakazky(11));
     try {
         provedZmenuDph({QString(), sazba("21"), sazba("12")});
@@ -311,11 +311,11 @@ void TestHromadneZmenyPolozek::replacement()
     QFETCH(QString, nova);
     QFETCH(QStringList, zpravy);
     QFETCH(QStringList, polozky);
-    radek({10, u"OLD"_s});
-    radek({10, u"OLD"_s, 202401, u"P"_s, 7});
-    radek({10, u"OLD"_s, 202401, u"S"_s});
-    radek({11, u"OLD"_s});
-    radek({10, u"O'K"_s});
+    novyRadek({10, u"OLD"_s});
+    novyRadek({10, u"OLD"_s, 202401, u"P"_s, 7});
+    novyRadek({10, u"OLD"_s, 202401, u"S"_s});
+    novyRadek({11, u"OLD"_s});
+    novyRadek({10, u"O'K"_s});
     TQZ_F_ZAK10 okno(nullptr);
     okno.Predvypln(puvodni, nova, zakazka, 1, 132);
     okno.Zobrazeni();
@@ -334,8 +334,8 @@ void TestHromadneZmenyPolozek::replacement()
 
 void TestHromadneZmenyPolozek::replacementNothingToReplace()
 {
-    radek({11, u"OLD"_s});
-    radek({10, u"OLD"_s, 202401, u"S"_s});
+    novyRadek({11, u"OLD"_s});
+    novyRadek({10, u"OLD"_s, 202401, u"S"_s});
     TQZ_F_ZAK10 okno(nullptr);
     okno.Predvypln(u"OLD"_s, u"NEW"_s, 10, 1, 132);
     okno.Zobrazeni();
@@ -372,7 +372,7 @@ void TestHromadneZmenyPolozek::replacementChecks()
     QFETCH(QString, puvodni);
     QFETCH(QString, nova);
     QFETCH(QString, chyba);
-    radek({10, u"OLD"_s});
+    novyRadek({10, u"OLD"_s});
     TQZ_F_ZAK10 okno(nullptr);
     okno.Predvypln(puvodni, nova, zakazka, 1, 132);
     okno.Zobrazeni();
@@ -385,8 +385,8 @@ void TestHromadneZmenyPolozek::replacementChecks()
 
 void TestHromadneZmenyPolozek::replacementHeldOrder()
 {
-    radek({10, u"OLD"_s});
-    radek({11, u"OLD"_s});
+    novyRadek({10, u"OLD"_s});
+    novyRadek({11, u"OLD"_s});
     CiziZamek zamek(m_database.settings(), u"zakazky"_s, idZakazky(11));
     TQZ_F_ZAK10 okno(nullptr);
     okno.Predvypln(u"OLD"_s, u"NEW"_s, 0, 1, 132);
@@ -402,10 +402,10 @@ void TestHromadneZmenyPolozek::replacementHeldOrder()
 
 void TestHromadneZmenyPolozek::replacementFigures()
 {
-    radek({10, u"OLD"_s, 202401, u"P"_s, 0, 21, 2.5});
-    radek({10, u"OLD"_s, 202401, u"P"_s, 0, 21, 1.5});
-    radek({10, u"OLD"_s, 202401, u"S"_s, 0, 21, 100});
-    radek({11, u"OLD"_s, 202401, u"P"_s, 0, 21, 3});
+    novyRadek({10, u"OLD"_s, 202401, u"P"_s, 0, 21, 2.5});
+    novyRadek({10, u"OLD"_s, 202401, u"P"_s, 0, 21, 1.5});
+    novyRadek({10, u"OLD"_s, 202401, u"S"_s, 0, 21, 100});
+    novyRadek({11, u"OLD"_s, 202401, u"P"_s, 0, 21, 3});
     Sql::exec(db(), u"insert into sklad (stredisko, cvyr, ucet_zasob, mnoz, kc_sklad, cena) values "
                     "(1, 'OLD', 132, 40, 1000, 12.345), (1, 'NEW', 132, 7, 0, 0), (2, 'NEW', 132, 99, 0, 0)"_s);
     const InfoPuvodniPolozky puvodni = infoPuvodniPolozky(u"OLD"_s, 10, 1, 132);
@@ -437,7 +437,7 @@ void TestHromadneZmenyPolozek::replacementFigures()
 void TestHromadneZmenyPolozek::treeReplacesAndReloads()
 {
     RegistrujOrders();
-    radek({10, u"OLD"_s});
+    novyRadek({10, u"OLD"_s});
     TQZ_F_ZAK02 strom(nullptr);
     QVERIFY(strom.Priprav(u"PROHLIZENI"_s, 10, u"Hala"_s));
     QVERIFY(strom.ANahrada->isEnabled());
@@ -464,7 +464,7 @@ void TestHromadneZmenyPolozek::treeReplacesAndReloads()
 void TestHromadneZmenyPolozek::treeImportsFromFile()
 {
     RegistrujOrders();
-    radek({10, u"OLD"_s});
+    novyRadek({10, u"OLD"_s});
     QTemporaryDir slozka;
     QVERIFY(slozka.isValid());
     const QString soubor = slozka.filePath(u"ZAKAZKA_10.xml"_s);

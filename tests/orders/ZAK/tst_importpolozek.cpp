@@ -21,7 +21,7 @@ namespace
 // AK1S1 (2) and an actual component AK3 with a delivery note; product B with
 // BK1; an actual product S. The current order 51 (price group 3 by its own
 // discount) holds product Z with component ZK1.
-void zakazky()
+void zakazkyImportu()
 {
     zakazka({50, u"Zdroj"_s});
     Zakazka cilova{51, u"Cíl"_s};
@@ -51,13 +51,6 @@ void zakazky()
                     "('A', 'Dodavatel A', 'D', 'S', 1, 1)"_s);
 }
 
-void nacti(PolozkyZakazky &polozky)
-{
-    polozky.vol_Zakazka = 51;
-    polozky.Filtr = ItemInvoicing::All;
-    polozky.Strom = ItemTree::Whole;
-    polozky.NaplnTabulkuPolozek();
-}
 
 std::vector<TSeznamVyrobku> seznamS(const QString &kod, bool cely, bool komponenty, double mnoz = -1)
 {
@@ -117,7 +110,7 @@ void TestImportPolozek::init()
 {
     prihlas(u"spravce"_s, true);
     vycisti();
-    zakazky();
+    zakazkyImportu();
 }
 
 void TestImportPolozek::productList()
@@ -161,7 +154,7 @@ void TestImportPolozek::validation()
 void TestImportPolozek::wholeProductScaled()
 {
     PolozkyZakazky polozky;
-    nacti(polozky);
+    nacti(polozky, 51);
     const size_t puvodne = polozky.MD_Polozky.radky.size();
     // 2 instead of 3: components and parts scaled by 2/3 to three decimals.
     ImportujPolozky(polozky, 50, seznamS(u"A"_s, true, false, 2));
@@ -196,7 +189,7 @@ void TestImportPolozek::wholeProductScaled()
 void TestImportPolozek::componentsOnlyUnderCurrentProduct()
 {
     PolozkyZakazky polozky;
-    nacti(polozky);
+    nacti(polozky, 51);
     polozky.MD_Polozky.aktualni = polozky.MD_Polozky.najdi(1, 1, 0); // on ZK1 of product Z
     const size_t puvodne = polozky.MD_Polozky.radky.size();
     ImportujPolozky(polozky, 50, seznamS(u"B"_s, false, true));
@@ -209,7 +202,7 @@ void TestImportPolozek::componentsOnlyUnderCurrentProduct()
 void TestImportPolozek::windowImports()
 {
     PolozkyZakazky polozky;
-    nacti(polozky);
+    nacti(polozky, 51);
     TQZ_F_ZAK04 okno(nullptr);
     okno.Priprav(polozky);
     okno.E_ZAKAZKA->setText(u"50"_s);
@@ -238,7 +231,7 @@ void TestImportPolozek::windowImports()
 void TestImportPolozek::windowRefusesWrongOrder()
 {
     PolozkyZakazky polozky;
-    nacti(polozky);
+    nacti(polozky, 51);
     TQZ_F_ZAK04 okno(nullptr);
     for (const QString &text : {u"5x"_s, u"999"_s}) {
         okno.Priprav(polozky);

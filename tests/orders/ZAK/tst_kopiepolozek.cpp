@@ -23,7 +23,7 @@ namespace
 // The source order 40: product A (2 pieces) with component AK1 (4 at 10,00)
 // and its part AK1S1 (6 at 5,00), component AK2 with part AK2S1; product B
 // with BK1. The target order 41 has products at positions 1 and 3.
-void zakazky()
+void zakazkyKopie()
 {
     zakazka({40, u"Zdroj"_s});
     zakazka({41, u"Cíl"_s});
@@ -44,13 +44,6 @@ void zakazky()
     radek({41, 3, 0, 0, u"Y"_s, 2, u"20"_s});
 }
 
-void nacti(PolozkyZakazky &polozky)
-{
-    polozky.vol_Zakazka = 40;
-    polozky.Filtr = ItemInvoicing::All;
-    polozky.Strom = ItemTree::Whole;
-    polozky.NaplnTabulkuPolozek();
-}
 
 TPolozkaMD &radekNa(PolozkyZakazky &polozky, int p, int k, int s)
 {
@@ -109,7 +102,7 @@ void TestKopiePolozek::init()
     prihlas(u"spravce"_s, true);
     vycisti();
     Sql::exec(db(), u"delete from sklad"_s);
-    zakazky();
+    zakazkyKopie();
 }
 
 void TestKopiePolozek::targetChecks_data()
@@ -153,7 +146,7 @@ void TestKopiePolozek::numbering()
     using Pozice = std::tuple<int, int, int>;
     QFETCH(QList<Pozice>, oznacene);
     PolozkyZakazky polozky;
-    nacti(polozky);
+    nacti(polozky, 40);
     for (const auto &[p, k, s] : oznacene)
         oznac(polozky, {{p, k, s}});
     // The window's sort does not change the order of the copy.
@@ -185,7 +178,7 @@ void TestKopiePolozek::quantitiesFollowProduct()
     QFETCH(double, vPameti);
     Sql::exec(db(), u"update polozky set mnoz = ? where zakazka = 40 and cvyr = 'A'"_s, {ulozeno});
     PolozkyZakazky polozky;
-    nacti(polozky);
+    nacti(polozky, 40);
     TPolozkaMD &a = radekNa(polozky, 1, 0, 0);
     a.MNOZ = vPameti;
     a.CENA_CELK = a.CENA.timesRounded(vPameti, 2);
@@ -207,7 +200,7 @@ void TestKopiePolozek::targetValuesRecomputed()
     skutecny.puvod = u"S"_s;
     radek(skutecny);
     PolozkyZakazky polozky;
-    nacti(polozky);
+    nacti(polozky, 40);
     oznac(polozky, {{1, 0, 0}, {1, 1, 0}});
     KopirujPolozky(polozky, 41);
     QSqlQuery dotaz = Sql::exec(db(), u"select kc_sklad, kc_prodej from zakazky where zakazka = 41"_s);
@@ -220,7 +213,7 @@ void TestKopiePolozek::targetValuesRecomputed()
 void TestKopiePolozek::lockedTargetChangesNothing()
 {
     PolozkyZakazky polozky;
-    nacti(polozky);
+    nacti(polozky, 40);
     oznac(polozky, {{1, 0, 0}});
     CiziZamek zamek(m_database.settings(), u"zakazky"_s, idZakazky(41));
     try {
@@ -235,7 +228,7 @@ void TestKopiePolozek::lockedTargetChangesNothing()
 void TestKopiePolozek::failureLeavesTargetUnchanged()
 {
     PolozkyZakazky polozky;
-    nacti(polozky);
+    nacti(polozky, 40);
     oznac(polozky, {{1, 0, 0}, {1, 1, 0}});
     const Money pred = kcProdejZakazky(41);
     {
@@ -250,7 +243,7 @@ void TestKopiePolozek::failureLeavesTargetUnchanged()
 void TestKopiePolozek::windowChecksAndCopies()
 {
     PolozkyZakazky polozky;
-    nacti(polozky);
+    nacti(polozky, 40);
     oznac(polozky, {{2, 0, 0}, {2, 1, 0}});
     TQZ_F_ZAK03 okno(nullptr);
     okno.ZakazkaPuvodni = 40;
@@ -269,7 +262,7 @@ void TestKopiePolozek::windowChecksAndCopies()
 void TestKopiePolozek::windowReportsFailures()
 {
     PolozkyZakazky polozky;
-    nacti(polozky);
+    nacti(polozky, 40);
     oznac(polozky, {{2, 0, 0}});
     TQZ_F_ZAK03 okno(nullptr);
     okno.EditZAKAZKA->setText(u"41"_s);

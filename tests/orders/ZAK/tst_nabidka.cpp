@@ -67,20 +67,20 @@ private:
 
 namespace
 {
-Money castka(const QString &text)
+Money castkaNabidky(const QString &text)
 {
     return *Money::fromDecimalText(text);
 }
 
 // An item row "TYP|PUVOD|DPH|CENA_CELK".
-TPolozkaMD radek(const QString &popis)
+TPolozkaMD radekNabidky(const QString &popis)
 {
     const QStringList p = popis.split(u'|');
     TPolozkaMD r;
     r.TYP = p.value(0);
     r.PUVOD = p.value(1);
     r.DPH = p.value(2).toDouble();
-    r.CENA_CELK = castka(p.value(3));
+    r.CENA_CELK = castkaNabidky(p.value(3));
     return r;
 }
 
@@ -236,11 +236,11 @@ void TestNabidka::recap()
 
     std::vector<TPolozkaMD> polozky;
     for (const QString &item : items)
-        polozky.push_back(radek(item));
+        polozky.push_back(radekNabidky(item));
     const OfferRecap rekap =
         offerRecap(polozky, std::vector<double>(rates.begin(), rates.end()), rounding, u"Kč"_s);
     QCOMPARE(radkyRekapitulace(rekap), rows);
-    QCOMPARE(rekap.celkem, castka(total));
+    QCOMPARE(rekap.celkem, castkaNabidky(total));
     for (const RecapRow &r : rekap.radky)
         QCOMPARE(r.TISK, r.SL3.isEmpty() && !r.SL1.startsWith(u"Základ"_s) ? QString() : u"X"_s);
 }

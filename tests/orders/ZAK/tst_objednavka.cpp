@@ -63,7 +63,7 @@ void cenikovaPolozka(const QString &cvyr, const QString &nvyr, const QString &mj
 
 // A row of the item tree in memory: "p.k CODE quantity" with flags X (marked)
 // and S (a stock item).
-TPolozkaMD radek(int p, int k, const QString &cvyr, double mnoz, bool oznacena = true, bool skladova = true)
+TPolozkaMD polozkaObjednavky(int p, int k, const QString &cvyr, double mnoz, bool oznacena = true, bool skladova = true)
 {
     TPolozkaMD r;
     r.PORADI_P = p;
@@ -85,10 +85,10 @@ PolozkyZakazky stromObjednavky()
     PolozkyZakazky strom;
     strom.vol_Zakazka = 30;
     strom.vol_Nazev = u"Přípojka"_s;
-    strom.MD_Polozky.radky = {radek(1, 0, u"ROZV"_s, 1),      radek(1, 1, u"JIST"_s, 4),
-                              radek(1, 2, u"SVORKA"_s, 10),   radek(2, 0, u"KABEL"_s, 1),
-                              radek(2, 1, u"SVORKA"_s, 2.5),  radek(2, 2, u"VYKON"_s, 1, true, false),
-                              radek(3, 0, u"LAMPA"_s, 2),     radek(4, 0, u"NEOZN"_s, 1, false)};
+    strom.MD_Polozky.radky = {polozkaObjednavky(1, 0, u"ROZV"_s, 1),      polozkaObjednavky(1, 1, u"JIST"_s, 4),
+                              polozkaObjednavky(1, 2, u"SVORKA"_s, 10),   polozkaObjednavky(2, 0, u"KABEL"_s, 1),
+                              polozkaObjednavky(2, 1, u"SVORKA"_s, 2.5),  polozkaObjednavky(2, 2, u"VYKON"_s, 1, true, false),
+                              polozkaObjednavky(3, 0, u"LAMPA"_s, 2),     polozkaObjednavky(4, 0, u"NEOZN"_s, 1, false)};
     return strom;
 }
 

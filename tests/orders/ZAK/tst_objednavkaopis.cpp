@@ -12,7 +12,7 @@ namespace
 {
 // An item row written "p.k.s CODE quantity flags": flags X (marked) and S
 // (a stock item).
-TPolozkaMD radek(const QString &popis)
+TPolozkaMD radekObjednavky(const QString &popis)
 {
     const QStringList casti = popis.split(u' ');
     const QStringList poradi = casti.at(0).split(u'.');
@@ -34,7 +34,7 @@ std::vector<TPolozkaMD> radky(const QStringList &popisy)
 {
     std::vector<TPolozkaMD> vysledek;
     for (const QString &p : popisy)
-        vysledek.push_back(radek(p));
+        vysledek.push_back(radekObjednavky(p));
     return vysledek;
 }
 

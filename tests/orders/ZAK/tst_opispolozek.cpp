@@ -1,3 +1,4 @@
+#include "tests/support/TestMoney.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
 #include "output/LibreOffice.h"
@@ -62,13 +63,8 @@ private:
 
 namespace
 {
-Money castka(const char *text)
-{
-    return *Money::fromDecimalText(QString::fromLatin1(text));
-}
-
 // A marked item row "p.k.s CODE name quantity price".
-TPolozkaMD radek(const QString &poradi, const QString &cvyr, const QString &nvyr, double mnoz,
+TPolozkaMD radekOpisu(const QString &poradi, const QString &cvyr, const QString &nvyr, double mnoz,
                  const char *cena)
 {
     const QStringList p = poradi.split(u'.');
@@ -89,16 +85,16 @@ TPolozkaMD radek(const QString &poradi, const QString &cvyr, const QString &nvyr
 
 // Three products: the first without components, the second with one, the
 // third with three and a part (not in the print data).
-std::vector<TPolozkaMD> triVyrobky()
+std::vector<TPolozkaMD> triVyrobkyOpisu()
 {
-    return {radek(u"1.0.0"_s, u"ROZV"_s, u"Rozváděč"_s, 2, "50"),
-            radek(u"2.0.0"_s, u"SKRIN"_s, u"Skříň"_s, 3, "100"),
-            radek(u"2.1.0"_s, u"JIST"_s, u"Jistič"_s, 1.5, "40"),
-            radek(u"3.0.0"_s, u"KABEL"_s, u"Kabel"_s, 5, "100"),
-            radek(u"3.1.0"_s, u"SVORKA"_s, u"Svorka"_s, 2, "10.5"),
-            radek(u"3.2.0"_s, u"LISTA"_s, u"Lišta"_s, 3, "7"),
-            radek(u"3.3.0"_s, u"KRYT"_s, u"Kryt"_s, 0.25, "100"),
-            radek(u"3.3.1"_s, u"SROUB"_s, u"Šroub"_s, 4, "1")};
+    return {radekOpisu(u"1.0.0"_s, u"ROZV"_s, u"Rozváděč"_s, 2, "50"),
+            radekOpisu(u"2.0.0"_s, u"SKRIN"_s, u"Skříň"_s, 3, "100"),
+            radekOpisu(u"2.1.0"_s, u"JIST"_s, u"Jistič"_s, 1.5, "40"),
+            radekOpisu(u"3.0.0"_s, u"KABEL"_s, u"Kabel"_s, 5, "100"),
+            radekOpisu(u"3.1.0"_s, u"SVORKA"_s, u"Svorka"_s, 2, "10.5"),
+            radekOpisu(u"3.2.0"_s, u"LISTA"_s, u"Lišta"_s, 3, "7"),
+            radekOpisu(u"3.3.0"_s, u"KRYT"_s, u"Kryt"_s, 0.25, "100"),
+            radekOpisu(u"3.3.1"_s, u"SROUB"_s, u"Šroub"_s, 4, "1")};
 }
 
 const QStringList Retezce{u"<t>$NazevFormulare</t>"_s,
@@ -214,7 +210,7 @@ void TestOpisPolozek::viewRight()
 
     uzivatelSPravy(u"pisar"_s, {{u"ZAK07"_s, rights}});
     PolozkyZakazky polozky;
-    polozky.MD_Polozky.radky = triVyrobky();
+    polozky.MD_Polozky.radky = triVyrobkyOpisu();
     TQZ_F_ZAK07 opis;
     bool zeptano = false;
     opis.ukazSeznam = [&zeptano](const QString &, SeznamKVyberu &, int, const QString &, bool, bool) {
@@ -232,7 +228,7 @@ QString TestOpisPolozek::filledWorkbook()
     const QString sablona = path(u"opis.xlsx"_s);
     sablonaOpisu(sablona);
     XlsxTemplate sesit(sablona);
-    fillItemListWorkbook(sesit, itemListPrint(itemListRows(triVyrobky())), 30, u"Přípojka"_s,
+    fillItemListWorkbook(sesit, itemListPrint(itemListRows(triVyrobkyOpisu())), 30, u"Přípojka"_s,
                          QDate(2026, 3, 5));
     const QString vysledek = path(u"vyplneny.xlsx"_s);
     sesit.save(vysledek);
@@ -353,7 +349,7 @@ void TestOpisPolozek::workbookOutput()
 
     PolozkyZakazky polozky;
     polozky.vol_Zakazka = 30;
-    polozky.MD_Polozky.radky = triVyrobky();
+    polozky.MD_Polozky.radky = triVyrobkyOpisu();
     TQZ_F_ZAK07 opis;
     QStringList nabidnuto;
     opis.ukazSeznam = [&nabidnuto](const QString &, SeznamKVyberu &seznam, int, const QString &, bool, bool) {
@@ -407,7 +403,7 @@ void TestOpisPolozek::report()
     QFETCH(bool, prices);
 
     PolozkyZakazky polozky;
-    polozky.MD_Polozky.radky = triVyrobky();
+    polozky.MD_Polozky.radky = triVyrobkyOpisu();
     TQZ_F_ZAK07 opis;
     opis.ukazSeznam = [choice](const QString &, SeznamKVyberu &, int, const QString &, bool, bool) {
         return choice;
@@ -452,7 +448,7 @@ void TestOpisPolozek::documentFilled()
                                                        u"#CENA#"_s, u"#CENA_CELK#"_s})}) +
               paragraph({u"Celkem #CELKEM#"_s}),
           paragraph({u"Hlavička #ZAKAZKA# #NAZEV1#"_s}));
-    const ItemList opis = itemList(triVyrobky());
+    const ItemList opis = itemList(triVyrobkyOpisu());
 
     QString soubor = u"opis-vysledek.docx"_s;
     WordSpust();
@@ -509,7 +505,7 @@ void TestOpisPolozek::documentFailures()
     nastavAktualniTiskarnu(u"Kancelář 2"_s);
 
     PolozkyZakazky polozky;
-    polozky.MD_Polozky.radky = triVyrobky();
+    polozky.MD_Polozky.radky = triVyrobkyOpisu();
     TQZ_F_ZAK07 opis;
     opis.ukazSeznam = [](const QString &, SeznamKVyberu &, int, const QString &, bool, bool) { return 3; };
     opis.OpisSpust(30, polozky);

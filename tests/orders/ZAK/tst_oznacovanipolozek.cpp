@@ -38,13 +38,6 @@ void objednavka()
     radek(dodany);
 }
 
-void nacti(PolozkyZakazky &polozky, int zakazka, ItemTree strom)
-{
-    polozky.vol_Zakazka = zakazka;
-    polozky.Filtr = ItemInvoicing::All;
-    polozky.Strom = strom;
-    polozky.NaplnTabulkuPolozek();
-}
 
 // Makes the row with the code current, as the grid does; false when it is not shown.
 bool naKod(PolozkyZakazky &polozky, const QString &kod)

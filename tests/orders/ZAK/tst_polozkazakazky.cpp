@@ -101,7 +101,7 @@ struct Cenik {
     double koeficient;
 };
 
-void cenik(const Cenik &c, const char *skupina = "V")
+void cenikPolozek(const Cenik &c, const char *skupina = "V")
 {
     Sql::exec(spojeni(),
               u"insert into cenik (cvyr, nvyr, skupina, druh, mj, uj, dph, kc_prodej, kc_vyrob, cena1, cena2, cena3, "
@@ -114,7 +114,7 @@ void cenik(const Cenik &c, const char *skupina = "V")
                Money::fromDecimalText(QString::fromLatin1(c.cena3))->toSql(), c.rabat, c.koeficient});
 }
 
-void zakazka(int cislo, const QVariant &zalozeni, const QVariant &ukonceni, const QString &typs, double sleva,
+void zakazkaPolozek(int cislo, const QVariant &zalozeni, const QVariant &ukonceni, const QString &typs, double sleva,
              int ico = 0, const QString &ceny = u"V"_s)
 {
     Sql::exec(spojeni(),
@@ -123,7 +123,7 @@ void zakazka(int cislo, const QVariant &zalozeni, const QVariant &ukonceni, cons
               {cislo, u"Zakázka %1"_s.arg(cislo), ico, zalozeni, ukonceni, typs, sleva, ceny});
 }
 
-TPolozkaMD radek(int p, int k, int s, const QString &cvyr, const QString &polozka, const QString &komponenta = {})
+TPolozkaMD radekPolozky(int p, int k, int s, const QString &cvyr, const QString &polozka, const QString &komponenta = {})
 {
     TPolozkaMD r;
     r.PORADI_P = p;
@@ -159,8 +159,8 @@ TPolozkaMD radek(int p, int k, int s, const QString &cvyr, const QString &polozk
 // A product VYR1 with component KOMP1 (position 4) and its part SOUC1.
 std::vector<TPolozkaMD> vyrobekSKomponentou()
 {
-    return {radek(1, 0, 0, u"VYR1"_s, u"VYR1"_s), radek(1, 4, 0, u"KOMP1"_s, u"VYR1"_s),
-            radek(1, 4, 2, u"SOUC1"_s, u"VYR1"_s, u"KOMP1"_s)};
+    return {radekPolozky(1, 0, 0, u"VYR1"_s, u"VYR1"_s), radekPolozky(1, 4, 0, u"KOMP1"_s, u"VYR1"_s),
+            radekPolozky(1, 4, 2, u"SOUC1"_s, u"VYR1"_s, u"KOMP1"_s)};
 }
 
 // The item tree in memory and the detail on it.
@@ -243,14 +243,14 @@ void TestPolozkaZakazky::init()
                            Cenik{"SLEVAK", "Sleva částkou", "K", "", "-100", "0", "0", "0", 0, 0},
                            Cenik{"SLEVAP", "Sleva procentem", "%", "", "-5", "0", "0", "0", 0, 0},
                            Cenik{"DPHPOL", "Práce s DPH", "V", "dph", "0", "0", "0", "0", 0, 0.17355}})
-        cenik(c);
+        cenikPolozek(c);
     // A supplier's row of the same code never takes a price change.
-    cenik({"KOMP2", "Stykač dodavatele", "S", "", "1", "1", "0", "0", 0, 0}, "D");
+    cenikPolozek({"KOMP2", "Stykač dodavatele", "S", "", "1", "1", "0", "0", 0, 0}, "D");
     partner(500, 1, u"Odběratel"_s, u"S"_s, 3);
-    zakazka(ZakazkaSKoncem, QDate(2026, 2, 3).startOfDay(), QDate(2026, 5, 20).startOfDay(), u"S"_s, 2);
-    zakazka(ZakazkaBezKonce, QDate(2026, 1, 5).startOfDay(), QDate(9999, 12, 31).startOfDay(), u"S"_s, 2);
-    zakazka(ZakazkaPartnera, QDate(2026, 1, 5).startOfDay(), QDate(2026, 6, 30).startOfDay(), QString(), 0, 500);
-    zakazka(ZakazkaSkupiny7, QDate(2026, 1, 5).startOfDay(), QDate(2026, 6, 30).startOfDay(), u"S"_s, 7);
+    zakazkaPolozek(ZakazkaSKoncem, QDate(2026, 2, 3).startOfDay(), QDate(2026, 5, 20).startOfDay(), u"S"_s, 2);
+    zakazkaPolozek(ZakazkaBezKonce, QDate(2026, 1, 5).startOfDay(), QDate(9999, 12, 31).startOfDay(), u"S"_s, 2);
+    zakazkaPolozek(ZakazkaPartnera, QDate(2026, 1, 5).startOfDay(), QDate(2026, 6, 30).startOfDay(), QString(), 0, 500);
+    zakazkaPolozek(ZakazkaSkupiny7, QDate(2026, 1, 5).startOfDay(), QDate(2026, 6, 30).startOfDay(), u"S"_s, 7);
     Relace().AktualniStredisko = Stredisko;
     Relace().AktualniObdobi = Obdobi;
 }
@@ -937,7 +937,7 @@ void TestPolozkaZakazky::importFromOrder()
     int volani = 0;
     s.okna.importZeZakazky = [&volani](PolozkyZakazky &polozky) {
         ++volani;
-        polozky.MD_Polozky.radky.push_back(radek(2, 0, 0, u"SLUZBA"_s, u"SLUZBA"_s));
+        polozky.MD_Polozky.radky.push_back(radekPolozky(2, 0, 0, u"SLUZBA"_s, u"SLUZBA"_s));
         polozky.Pocitadlo_p = 2;
         return true;
     };

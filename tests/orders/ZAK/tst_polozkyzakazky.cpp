@@ -14,13 +14,6 @@ using namespace ItemTreeFixture;
 namespace
 {
 // The items of the order loaded into a tree that shows every row.
-void nacti(PolozkyZakazky &polozky, int zakazka)
-{
-    polozky.vol_Zakazka = zakazka;
-    polozky.Filtr = ItemInvoicing::All;
-    polozky.Strom = ItemTree::Whole;
-    polozky.NaplnTabulkuPolozek();
-}
 
 // Makes the row at the positions current, as the grid does.
 void naRadek(PolozkyZakazky &polozky, int p, int k, int s)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/TestConnection.h"
+#include "tests/support/TestMoney.h"
 #include "core/Money.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
@@ -11,16 +13,6 @@
 // Rows that the stock tests set up and read back.
 namespace StockFixture
 {
-
-inline QSqlDatabase db()
-{
-    return TQZ_F_DATA::instance().Connection();
-}
-
-inline Money castka(const char *text)
-{
-    return *Money::fromDecimalText(QString::fromLatin1(text));
-}
 
 inline void parametr(const QString &kod, const QString &hodnota)
 {

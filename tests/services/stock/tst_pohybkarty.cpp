@@ -1,3 +1,4 @@
+#include "tests/support/TestMoney.h"
 #include "services/stock/PohybKarty.h"
 
 #include <QTest>
@@ -5,7 +6,6 @@
 Q_DECLARE_METATYPE(std::optional<StavKarty>)
 
 namespace {
-Money castka(const char *text) { return *Money::fromDecimalText(QString::fromLatin1(text)); }
 std::optional<StavKarty> karta(double mnoz, const char *kcSklad, const char *cena)
 {
     return StavKarty{mnoz, castka(kcSklad), castka(cena)};

@@ -1,3 +1,5 @@
+#include "tests/support/TestMoney.h"
+#include "tests/support/TestConnection.h"
 #include "core/VelorError.h"
 #include "db/Dialect.h"
 #include "db/QZ_U_DATA.h"
@@ -34,15 +36,6 @@ using MovementFixture::radek;
 // replay of revalued receipts, and failures that must change nothing.
 namespace
 {
-QSqlDatabase db()
-{
-    return TQZ_F_DATA::instance().Connection();
-}
-
-Money m(const char *text)
-{
-    return *Money::fromDecimalText(QString::fromLatin1(text));
-}
 
 QString kc(const QVariant &hodnota)
 {
@@ -58,8 +51,8 @@ qint64 pohyb(const QString &cvyr, int kod, double mnoz, const char *nakup, int o
     p.pohyb = kod;
     p.druh = kod < 50 ? u"P"_s : u"V"_s;
     p.mnoz = mnoz;
-    p.kcNakup = m(nakup);
-    p.kcProdej = m(prodej);
+    p.kcNakup = castka(nakup);
+    p.kcProdej = castka(prodej);
     p.kcRozdil = p.kcProdej - p.kcNakup;
     p.kcJedn = mnoz == 0 ? Money() : Money::fromLongDouble(p.kcNakup.toLongDouble() / mnoz).rounded(2);
     p.obdobi = obdobi;
@@ -79,13 +72,13 @@ void casyZapisu(const QList<qint64> &ids)
 void karta(const QString &cvyr, double mnoz, const char *hodnota, const char *cena)
 {
     radek(Tab_sklad, u"stredisko, cvyr, ucet_zasob, mnoz, kc_sklad, cena"_s,
-          {1001, cvyr, 131, mnoz, m(hodnota).toSql(), m(cena).toSql()});
+          {1001, cvyr, 131, mnoz, castka(hodnota).toSql(), castka(cena).toSql()});
 }
 
 void polozka(const QString &cvyr, const char *vyrobni, const QString &skupina = u"V"_s)
 {
     radek(Tab_cenik, u"cvyr, nvyr, skupina, druh, mj, kc_vyrob, kc_nakup"_s,
-          {cvyr, u"Výrobek "_s + cvyr, skupina, u"S"_s, u"ks"_s, m(vyrobni).toSql(), Money().toSql()});
+          {cvyr, u"Výrobek "_s + cvyr, skupina, u"S"_s, u"ks"_s, castka(vyrobni).toSql(), Money().toSql()});
 }
 
 qint64 idKarty(const QString &tabulka, const QString &cvyr)
@@ -128,14 +121,14 @@ void rpohyb(int balik, int kod, double kubiky, const char *nakup, int obdobi, in
     radek(Tab_rpohyby,
           u"stredisko, druh, balik, ucet_zasob, pohyb, doklad, rozmtlo, rozmsir, rozmdel, kubiky, cvyr, obdobi,"
           u" kc_nakup, kc_prodej, kc_rozdil, datum"_s,
-          {1001, u"P"_s, balik, 131, kod, 10 + balik, 25.0, 100.0, 4.0, kubiky, u"R1"_s, obdobi, m(nakup).toSql(),
+          {1001, u"P"_s, balik, 131, kod, 10 + balik, 25.0, 100.0, 4.0, kubiky, u"R1"_s, obdobi, castka(nakup).toSql(),
            Money().toSql(), Money().toSql(), Dialect::of(db()).dateTimeValue(QDateTime(QDate(2026, 1, den), QTime(9, 0)))});
 }
 
 void rkarta(int balik, double kubiky, const char *hodnota)
 {
     radek(Tab_rsklad, u"stredisko, balik, ucet_zasob, rozmtlo, rozmsir, rozmdel, kubiky, cvyr, kc_nakup"_s,
-          {1001, balik, 131, 25.0, 100.0, 4.0, kubiky, u"R1"_s, m(hodnota).toSql()});
+          {1001, balik, 131, 25.0, 100.0, 4.0, kubiky, u"R1"_s, castka(hodnota).toSql()});
 }
 
 // A trigger that refuses to write a card of the item, so that a run fails
@@ -378,7 +371,7 @@ void TestPreceneni::chybaVPrubehu()
     rezivoKPreceneni();
     karta(u"D1"_s, 10, "1000.00", "100.00");
     polozka(u"D1"_s, "120.00");
-    Sql::exec(db(), u"update cenik set kc_vyrob = ? where cvyr = 'A1'"_s, {m("20.00").toSql()});
+    Sql::exec(db(), u"update cenik set kc_vyrob = ? where cvyr = 'A1'"_s, {castka("20.00").toSql()});
     const QStringList predtim = stavZbozi() + stavReziva();
     const QString karty = rezivo ? Tab_rsklad : Tab_sklad;
     // The item whose card the pass writes last: the rows before it are written when it fails.
@@ -569,12 +562,12 @@ void TestPreceneni::prepocetSChybou()
     const QStringList predtim = stavZbozi();
     odmitniKartu(Tab_sklad, u"P2"_s, true);
     const QDateTime den(QDate(2026, 3, 10), QTime(8, 0));
-    QVERIFY_THROWS_EXCEPTION(VelorError, UlozCenyPrijemky({{ids[0], 1001, u"P1"_s, 131, den, m("1200.00")},
-                                                          {ids[1], 1001, u"P2"_s, 131, den.addSecs(1), m("300.00")}}));
+    QVERIFY_THROWS_EXCEPTION(VelorError, UlozCenyPrijemky({{ids[0], 1001, u"P1"_s, 131, den, castka("1200.00")},
+                                                          {ids[1], 1001, u"P2"_s, 131, den.addSecs(1), castka("300.00")}}));
     QCOMPARE(stavZbozi(), predtim);
     odmitniKartu(Tab_sklad, {}, false);
     // A receipt that is not among the card's movements is refused too.
-    QVERIFY_THROWS_EXCEPTION(VelorError, UlozCenyPrijemky({{ids[1], 1001, u"P1"_s, 131, den, m("1200.00")}}));
+    QVERIFY_THROWS_EXCEPTION(VelorError, UlozCenyPrijemky({{ids[1], 1001, u"P1"_s, 131, den, castka("1200.00")}}));
     QCOMPARE(stavZbozi(), predtim);
 }
 

@@ -1,3 +1,4 @@
+#include "tests/support/TestMoney.h"
 #include "core/VelorError.h"
 #include "warehouse/logic/ProductionPriceRevaluation.h"
 #include "warehouse/logic/ReceiptReplay.h"
@@ -16,20 +17,15 @@ Q_DECLARE_METATYPE(Pohyby)
 // production price and the replay after a receipt's value was changed.
 namespace
 {
-Money m(const char *text)
-{
-    return *Money::fromDecimalText(QString::fromLatin1(text));
-}
-
 PrecenovanyPohyb prijem(qint64 id, int druh, double mnoz, const char *kcNakup)
 {
-    return {id, 10, druh, mnoz, m(kcNakup), Money(), Money()};
+    return {id, 10, druh, mnoz, castka(kcNakup), Money(), Money()};
 }
 
 PrecenovanyPohyb vydej(qint64 id, double mnoz, const char *kcNakup, const char *kcProdej)
 {
-    const Money nakup = m(kcNakup);
-    const Money prodej = m(kcProdej);
+    const Money nakup = castka(kcNakup);
+    const Money prodej = castka(kcProdej);
     return {id, 60, 0, mnoz, nakup, prodej, prodej - nakup};
 }
 
@@ -152,8 +148,8 @@ void TestPrecenovani::precenPohyby()
 
 void TestPrecenovani::vyrobniCenaCeniku()
 {
-    QCOMPARE(VyrobniCenaCeniku(m("13.00"), m("11.00")), m("13.00"));
-    QCOMPARE(VyrobniCenaCeniku(Money(), m("11.00")), m("11.00"));
+    QCOMPARE(VyrobniCenaCeniku(castka("13.00"), castka("11.00")), castka("13.00"));
+    QCOMPARE(VyrobniCenaCeniku(Money(), castka("11.00")), castka("11.00"));
 }
 
 void TestPrecenovani::precenKartu_data()
@@ -247,7 +243,7 @@ void TestPrecenovani::prehrajPohyby()
 void TestPrecenovani::prehrajBezPrijmu()
 {
     const Pohyby pohyby{vydej(2, 1, "10.00", "12.00")};
-    QVERIFY_THROWS_EXCEPTION(VelorError, PrehrajPohybyKarty({1, m("10.00"), m("10.00")}, pohyby, 2, m("5.00")));
+    QVERIFY_THROWS_EXCEPTION(VelorError, PrehrajPohybyKarty({1, castka("10.00"), castka("10.00")}, pohyby, 2, castka("5.00")));
 }
 
 QTEST_GUILESS_MAIN(TestPrecenovani)

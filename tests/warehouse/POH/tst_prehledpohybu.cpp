@@ -38,7 +38,7 @@ namespace
 QStringList seznam(const MovementListFilter &filtr)
 {
     LazyTableModel model;
-    model.nastavDotaz(StockCardFixture::db(), movementListQuery(filtr, u"Kč"_s));
+    model.nastavDotaz(db(), movementListQuery(filtr, u"Kč"_s));
     QStringList radky;
     for (int radek = 0; radek < model.rowCount(); ++radek)
         radky << model.hodnota(radek, u"doklad"_s).toString() + u'/' + model.hodnota(radek, u"poradi"_s).toString();
@@ -244,7 +244,7 @@ void TestPrehledPohybu::rezimy()
 
 void TestPrehledPohybu::jedenSklad()
 {
-    Sql::exec(StockCardFixture::db(), u"delete from sklad where stredisko = 1002"_s);
+    Sql::exec(db(), u"delete from sklad where stredisko = 1002"_s);
     auto okno = otevriPohyby();
     QVERIFY(okno);
     okno->NastavFiltr(MovementDirection::All);
@@ -309,7 +309,7 @@ void TestPrehledPohybu::prijmovyDoklad()
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
     QVERIFY(QFile::link(koren.filePath(u"venku.pdf"_s), slozka + u"/odkaz.pdf"_s));
-    Sql::exec(StockCardFixture::db(), u"delete from zaklparam where kod = 'UMISTENI_FAK_P'"_s);
+    Sql::exec(db(), u"delete from zaklparam where kod = 'UMISTENI_FAK_P'"_s);
     radek(u"zaklparam"_s, u"kod, hodnota"_s, {u"UMISTENI_FAK_P"_s, slozka});
     vlozPohyb({.doklad = 90, .druh = u"P"_s, .pohyb = 10, .cvyr = u"A1"_s, .dDoklad = dDoklad});
 

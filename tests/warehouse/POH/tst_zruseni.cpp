@@ -43,7 +43,7 @@ Money kc(double castka)
 // A card as "quantity/value"; "-" when there is none.
 QString karta(int stredisko, const QString &cvyr, int ucet)
 {
-    QSqlQuery radek = Sql::exec(StockCardFixture::db(),
+    QSqlQuery radek = Sql::exec(db(),
                                 u"select mnoz, kc_sklad from sklad where stredisko = ? and cvyr = ? and ucet_zasob = ?"_s,
                                 {stredisko, cvyr, ucet});
     if (!radek.next())
@@ -161,7 +161,7 @@ void TestZruseni::prevodSeSluzbou()
     // empty, its residue gone with the last units; the service line moved no card.
     QCOMPARE(stav(), u"10.000/198.76 0.000/0.00 - 0 1 1 1"_s);
     const QDate dnes = QDate::currentDate();
-    QCOMPARE(Dialect::readDateTime(Sql::value(StockCardFixture::db(),
+    QCOMPARE(Dialect::readDateTime(Sql::value(db(),
                                               u"select dat_poh from sklad where stredisko = 1001"_s))
                  .date(),
              dnes);
@@ -229,7 +229,7 @@ void TestZruseni::drzenyDoklad()
         QCOMPARE(druhyProces->nextLine(), u"HELD"_s);
     } else {
         // One process owns an SQLite database: another window of it holds the movement.
-        zamek = RowLock::tryLock(StockCardFixture::db(), Tab_pohyby, m_prevodV);
+        zamek = RowLock::tryLock(db(), Tab_pohyby, m_prevodV);
         QVERIFY(zamek);
     }
     ModalniKroky kroky({zrus});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/TestConnection.h"
 #include "core/Money.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
@@ -14,10 +15,6 @@
 // Price-list items, stock cards and movements as the stock tests need them.
 namespace StockCardFixture
 {
-inline QSqlDatabase db()
-{
-    return TQZ_F_DATA::instance().Connection();
-}
 
 inline void vyprazdni()
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/TestMoney.h"
+#include "tests/support/TestConnection.h"
 #include "core/Money.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
@@ -16,15 +18,6 @@
 // Supplier invoices as an import stores them and the line window prepares them.
 namespace SupplierInvoiceFixture
 {
-inline QSqlDatabase db()
-{
-    return TQZ_F_DATA::instance().Connection();
-}
-
-inline Money castka(const char *text)
-{
-    return *Money::fromDecimalText(QString::fromLatin1(text));
-}
 
 // The header of an invoice of supplier 12345678/1 into warehouse 1001, movement 10.
 inline TRec_DodFak hlavicka(const QString &cisfa)

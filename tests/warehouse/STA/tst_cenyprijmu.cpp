@@ -1,3 +1,4 @@
+#include "tests/support/TestMoney.h"
 #include "warehouse/logic/ReceiptLinePrices.h"
 
 #include <QTest>
@@ -8,11 +9,6 @@ Q_DECLARE_METATYPE(ReceiptPriceField)
 // recomputations on leaving each field and the prices taken from the item.
 namespace
 {
-Money m(const char *text)
-{
-    return *Money::fromDecimalText(QString::fromLatin1(text));
-}
-
 QString t(Money value)
 {
     return value.toDecimalText();
@@ -62,7 +58,7 @@ void TestCenyPrijmu::novaPrumernaCena()
     radek.kcSkladS = *Money::fromDecimalText(kcSkladS);
     radek.mnoz = mnoz;
     radek.cenaCelk = *Money::fromDecimalText(celkem);
-    radek.kcVyrob = m("7.50");
+    radek.kcVyrob = castka("7.50");
     QCOMPARE(t(NovaPrumernaCena(radek)), prumer);
 }
 
@@ -139,7 +135,7 @@ void TestCenyPrijmu::poOpusteniPole()
     ReceiptLinePrices radek;
     radek.naskladVc = vc;
     radek.druhPrijmu = druh;
-    radek.kcVyrob = m("7.50");
+    radek.kcVyrob = castka("7.50");
     radek.mnoz = mnoz;
     radek.cena = *Money::fromDecimalText(cena);
     radek.cenaCelk = *Money::fromDecimalText(celkem);
@@ -193,8 +189,8 @@ void TestCenyPrijmu::zCeniku()
     radek.naskladVc = vc;
     radek.druhPrijmu = druh;
     ReceiptItemSource zdroj;
-    zdroj.kcVyrob = m("40.00");
-    zdroj.kcProdej = m("55.00");
+    zdroj.kcVyrob = castka("40.00");
+    zdroj.kcProdej = castka("55.00");
     zdroj.rabat = 15;
     zdroj.mnozS = mnozS;
     zdroj.kcSkladS = *Money::fromDecimalText(kcSkladS);

@@ -1,3 +1,4 @@
+#include "tests/support/TestRows.h"
 #include "core/VelorError.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
@@ -62,12 +63,6 @@ QString karta(const QString &cvyr)
     if (!q.next())
         return u"none"_s;
     return QString::number(q.value(0).toDouble()) + u" / "_s + Money::fromSql(q.value(1)).toDecimalText();
-}
-
-void parametr(const QString &kod, const QString &hodnota)
-{
-    Sql::exec(db(), u"delete from zaklparam where kod = ?"_s, {kod});
-    Sql::exec(db(), u"insert into zaklparam (kod, poradi, hodnota) values (?, 0, ?)"_s, {kod, hodnota});
 }
 
 void polozkaCeniku(const QString &cvyr)

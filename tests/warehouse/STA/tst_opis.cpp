@@ -92,7 +92,7 @@ void TestOpis::initTestCase()
     StockCardFixture::polozka(u"P1"_s, u"Rozvaděč"_s);
     StockCardFixture::polozka(u"C1"_s, u"Jistič"_s);
     StockCardFixture::polozka(u"SL"_s, u"Montáž"_s, u"V"_s, u"V"_s);
-    Sql::exec(StockCardFixture::db(), u"update cenik set mj = 'ks'"_s);
+    Sql::exec(db(), u"update cenik set mj = 'ks'"_s);
     radek(u"cis01"_s, u"kod, obsah"_s, {1001, u"Sklad hlavní"_s});
     radek(u"cis01"_s, u"kod, obsah"_s, {1002, u"Sklad druhý"_s});
     radek(u"cis09"_s, u"kod, obsah"_s, {10, u"Příjem zboží"_s});
@@ -100,7 +100,7 @@ void TestOpis::initTestCase()
     radek(u"cis09"_s, u"kod, obsah"_s, {70, u"Prodej"_s});
     radek(u"partneri"_s, u"ico, orgj, nazev1"_s, {12345678, 1, u"Dodavatel s.r.o."_s});
     radek(u"faktury"_s, u"dodlist, cisfa"_s, {77, 2026001});
-    Sql::exec(StockCardFixture::db(), u"delete from zaklparam where kod in ('ICO', 'NAZEV1')"_s);
+    Sql::exec(db(), u"delete from zaklparam where kod in ('ICO', 'NAZEV1')"_s);
     radek(u"zaklparam"_s, u"kod, hodnota"_s, {u"ICO"_s, u"12345678"_s});
     radek(u"zaklparam"_s, u"kod, hodnota"_s, {u"NAZEV1"_s, u"Pila Dubová s.r.o."_s});
 

@@ -1,3 +1,6 @@
+#include "tests/support/TestRows.h"
+#include "tests/support/TestMoney.h"
+#include "tests/support/TestConnection.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Session.h"
 #include "db/Sql.h"
@@ -24,32 +27,6 @@ using namespace Qt::StringLiterals;
 // hands back with the supplier's code and name kept.
 namespace
 {
-QSqlDatabase db()
-{
-    return TQZ_F_DATA::instance().Connection();
-}
-
-Money m(const char *text)
-{
-    return *Money::fromDecimalText(QString::fromLatin1(text));
-}
-
-void radek(const char *tabulka, const QString &sloupce, const QVariantList &hodnoty)
-{
-    QStringList otazniky;
-    for (qsizetype i = 0; i < hodnoty.size(); ++i)
-        otazniky << u"?"_s;
-    Sql::exec(db(),
-              u"insert into "_s + QLatin1String(tabulka) + u" ("_s + sloupce + u") values ("_s +
-                  otazniky.join(u", "_s) + u")"_s,
-              hodnoty);
-}
-
-void parametr(const QString &kod, const QString &hodnota)
-{
-    Sql::exec(db(), u"delete from zaklparam where kod = ?"_s, {kod});
-    radek("zaklparam", u"kod, poradi, hodnota"_s, {kod, 0, hodnota});
-}
 
 void naskladVc(int vc)
 {
@@ -80,9 +57,9 @@ TRec_DodFakPol dodana(const QString &kod, double mnoz, const char *cena, const c
     p.nazev_n = u"Šroub M6"_s;
     p.MJ = u"bal"_s;
     p.mnoz = mnoz;
-    p.cena = m(cena);
-    p.cena_celk = m(celkem);
-    p.dph = m("21");
+    p.cena = castka(cena);
+    p.cena_celk = castka(celkem);
+    p.dph = castka("21");
     return p;
 }
 
@@ -163,10 +140,10 @@ void TestPolozkaDodFak::init()
     parametr(u"UCET_ZASOB"_s, u"112"_s);
     for (const auto &[cvyr, druh] : {std::pair{u"S1"_s, u"S"_s}, {u"S2"_s, u"S"_s}, {u"V1"_s, u"V"_s}})
         radek("cenik", u"cvyr, nvyr, skupina, druh, mj, kc_nakup, kc_vyrob, kc_prodej, rabat"_s,
-              {cvyr, u"Zboží "_s + cvyr, u"V"_s, druh, u"ks"_s, m("1.00").toSql(), m("2.00").toSql(),
-               m("3.00").toSql(), 4});
+              {cvyr, u"Zboží "_s + cvyr, u"V"_s, druh, u"ks"_s, castka("1.00").toSql(), castka("2.00").toSql(),
+               castka("3.00").toSql(), 4});
     radek("sklad", u"stredisko, cvyr, ucet_zasob, mnoz, kc_sklad, cena"_s,
-          {1001, u"S1"_s, 131, 10, m("100.00").toSql(), m("10.00").toSql()});
+          {1001, u"S1"_s, 131, 10, castka("100.00").toSql(), castka("10.00").toSql()});
     prihlas(u"spravce"_s, true);
     naskladVc(3);
 }

@@ -1,3 +1,6 @@
+#include "tests/support/TestRows.h"
+#include "tests/support/TestMoney.h"
+#include "tests/support/TestConnection.h"
 #include "db/Connections.h"
 #include "db/QZ_U_DATA.h"
 #include "db/RowLock.h"
@@ -31,37 +34,12 @@ using namespace Qt::StringLiterals;
 // and the line window that stays open for the next line.
 namespace
 {
-QSqlDatabase db()
-{
-    return TQZ_F_DATA::instance().Connection();
-}
 
-Money m(const char *text)
-{
-    return *Money::fromDecimalText(QString::fromLatin1(text));
-}
-
-void radek(const char *tabulka, const QString &sloupce, const QVariantList &hodnoty)
-{
-    QStringList otazniky;
-    for (qsizetype i = 0; i < hodnoty.size(); ++i)
-        otazniky << u"?"_s;
-    Sql::exec(db(), u"insert into "_s + QLatin1String(tabulka) + u" ("_s + sloupce + u") values ("_s +
-                        otazniky.join(u", "_s) + u")"_s,
-              hodnoty);
-}
-
-void parametr(const QString &kod, const QString &hodnota)
-{
-    Sql::exec(db(), u"delete from zaklparam where kod = ?"_s, {kod});
-    radek("zaklparam", u"kod, poradi, hodnota"_s, {kod, 0, hodnota});
-}
-
-void polozka(const QString &cvyr, const QString &druh = u"S"_s)
+void polozkaPrijmu(const QString &cvyr, const QString &druh = u"S"_s)
 {
     radek("cenik", u"cvyr, nvyr, skupina, druh, mj, kc_nakup, kc_vyrob, kc_prodej, rabat"_s,
-          {cvyr, u"Zboží "_s + cvyr, u"V"_s, druh, u"ks"_s, m("1.00").toSql(), m("2.00").toSql(),
-           m("3.00").toSql(), 4});
+          {cvyr, u"Zboží "_s + cvyr, u"V"_s, druh, u"ks"_s, castka("1.00").toSql(), castka("2.00").toSql(),
+           castka("3.00").toSql(), 4});
 }
 
 struct Ceny {
@@ -200,8 +178,8 @@ void TestPrijemka::init()
     radek("partneri", u"ico, orgj, nazev1, nazev2"_s, {12345678, 1, u"Dodavatel"_s, u"s.r.o."_s});
     radek("zakazky", u"zakazka, nazev"_s, {500, u"Stavba"_s});
     for (const QString &cvyr : {u"S1"_s, u"S2"_s, u"S3"_s, u"S4"_s})
-        polozka(cvyr);
-    polozka(u"V1"_s, u"V"_s);
+        polozkaPrijmu(cvyr);
+    polozkaPrijmu(u"V1"_s, u"V"_s);
     prihlas(u"spravce"_s, true);
     Relace().AktualniStredisko = 1001;
     Relace().AktualniObdobi = u"202612"_s;
@@ -301,7 +279,7 @@ void TestPrijemka::kontrolaVety()
     vstup.ucetZasob = ucet;
     QFETCH(double, mnoz);
     vstup.mnoz = mnoz;
-    vstup.cenaCelk = m("50.00");
+    vstup.cenaCelk = castka("50.00");
     TSkladPrijemData doklad;
     for (const QString &r : radky) {
         TSkladPrijemRadek line;
@@ -324,10 +302,10 @@ void TestPrijemka::kontrolaVety()
 
 void TestPrijemka::poradiPohybu()
 {
-    TQZ_F_STA05 &okno = doklad({{u"S1"_s, 1, m("2.00"), m("2.00")},
-                                {u"S2"_s, 2, m("3.00"), m("6.00")},
-                                {u"S3"_s, 3, m("4.00"), m("12.00")},
-                                {u"S4"_s, 4, m("5.00"), m("20.00")}});
+    TQZ_F_STA05 &okno = doklad({{u"S1"_s, 1, castka("2.00"), castka("2.00")},
+                                {u"S2"_s, 2, castka("3.00"), castka("6.00")},
+                                {u"S3"_s, 3, castka("4.00"), castka("12.00")},
+                                {u"S4"_s, 4, castka("5.00"), castka("20.00")}});
     okno.ObnovSeznam();
     okno.DBGridSeznam->setCurrentIndex(okno.DBGridSeznam->model()->index(1, 0));
     ScriptedMessages zpravy;
@@ -420,8 +398,8 @@ void TestPrijemka::cenyCeniku()
         if (!hodnota.isEmpty())
             parametr(kod, hodnota);
     radek("sklad", u"stredisko, cvyr, ucet_zasob, mnoz, kc_sklad, cena"_s,
-          {1001, u"S1"_s, 131, 10, m("150.00").toSql(), m("15.00").toSql()});
-    TQZ_F_STA05 &okno = doklad({{u"S1"_s, 10, m("25.00"), m("250.00"), *Money::fromDecimalText(cu),
+          {1001, u"S1"_s, 131, 10, castka("150.00").toSql(), castka("15.00").toSql()});
+    TQZ_F_STA05 &okno = doklad({{u"S1"_s, 10, castka("25.00"), castka("250.00"), *Money::fromDecimalText(cu),
                                  *Money::fromDecimalText(prodejni), rabat}});
     ScriptedMessages zpravy;
     okno.UlozDoklad();
@@ -447,7 +425,7 @@ void TestPrijemka::drzenaPolozka()
     if (jinaRelace && !TQZ_F_DATA::instance().dialect().isPostgres())
         QSKIP("On SQLite the window locks of one process are the only ones.");
     radek("sklad", u"stredisko, cvyr, ucet_zasob, mnoz, kc_sklad, cena"_s,
-          {1001, u"S1"_s, 131, 10, m("150.00").toSql(), m("15.00").toSql()});
+          {1001, u"S1"_s, 131, 10, castka("150.00").toSql(), castka("15.00").toSql()});
     const qint64 id = Sql::value(db(), u"select id from cenik where cvyr = 'S2'"_s).toLongLong();
     const QVariantList klic{RowLock::tableKey(u"cenik"_s), static_cast<qint32>(id)};
     std::unique_ptr<RowLock> detail;
@@ -459,8 +437,8 @@ void TestPrijemka::drzenaPolozka()
         detail = RowLock::tryLock(db(), u"cenik"_s, id);
         QVERIFY(detail);
     }
-    TQZ_F_STA05 &okno = doklad({{u"S1"_s, 10, m("25.00"), m("250.00"), m("9.00"), m("9.00")},
-                                {u"S2"_s, 1, m("5.00"), m("5.00"), m("9.00"), m("9.00")}});
+    TQZ_F_STA05 &okno = doklad({{u"S1"_s, 10, castka("25.00"), castka("250.00"), castka("9.00"), castka("9.00")},
+                                {u"S2"_s, 1, castka("5.00"), castka("5.00"), castka("9.00"), castka("9.00")}});
     ZpravySeStavemKarty zpravy;
     okno.UlozDoklad();
     // One box, and only after the rollback.
@@ -509,7 +487,7 @@ void TestPrijemka::otazkaZavreni()
     QFETCH(bool, ulozit);
     QFETCH(bool, tisknout);
     QFETCH(QString, otazka);
-    TQZ_F_STA05 &okno = doklad({{u"S1"_s, 1, m("2.00"), m("2.00")}});
+    TQZ_F_STA05 &okno = doklad({{u"S1"_s, 1, castka("2.00"), castka("2.00")}});
     m_vytisteno.clear();
     okno.okna.opis = [this](const QString &cislo, int pohyb) { m_vytisteno = cislo + u'/' + QString::number(pohyb); };
     ScriptedMessages zpravy;
@@ -596,7 +574,7 @@ void TestPrijemka::oknoRadkuZustaneOtevrene()
 
 void TestPrijemka::opravaRadku()
 {
-    TQZ_F_STA05 &okno = doklad({{u"S1"_s, 1, m("2.00"), m("2.00")}, {u"S2"_s, 2, m("3.00"), m("6.00")}});
+    TQZ_F_STA05 &okno = doklad({{u"S1"_s, 1, castka("2.00"), castka("2.00")}, {u"S2"_s, 2, castka("3.00"), castka("6.00")}});
     okno.ObnovSeznam();
     okno.DBGridSeznam->setCurrentIndex(okno.DBGridSeznam->model()->index(1, 0));
     QStringList stav;
@@ -626,7 +604,7 @@ void TestPrijemka::opravaRadku()
 
 void TestPrijemka::prazdnyDokladZacinaZnovu()
 {
-    TQZ_F_STA05 &okno = doklad({{u"S1"_s, 1, m("2.00"), m("2.00")}});
+    TQZ_F_STA05 &okno = doklad({{u"S1"_s, 1, castka("2.00"), castka("2.00")}});
     okno.ObnovSeznam();
     ScriptedMessages zpravy;
     zpravy.answer(QMessageBox::Yes);

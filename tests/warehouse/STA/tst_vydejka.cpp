@@ -1,3 +1,5 @@
+#include "tests/support/TestRows.h"
+#include "tests/support/TestConnection.h"
 #include "core/VelorError.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Session.h"
@@ -33,28 +35,13 @@ using namespace Qt::StringLiterals;
 // the change of the issuing warehouse and the stock picker of a line.
 namespace
 {
-QSqlDatabase db()
-{
-    return TQZ_F_DATA::instance().Connection();
-}
 
 Money m(const QString &text)
 {
     return *Money::fromDecimalText(text);
 }
 
-void radek(const char *tabulka, const QString &sloupce, const QVariantList &hodnoty)
-{
-    QStringList otazniky;
-    for (qsizetype i = 0; i < hodnoty.size(); ++i)
-        otazniky << u"?"_s;
-    Sql::exec(db(),
-              u"insert into "_s + QLatin1String(tabulka) + u" ("_s + sloupce + u") values ("_s +
-                  otazniky.join(u", "_s) + u")"_s,
-              hodnoty);
-}
-
-void polozka(const QString &cvyr, const QString &druh, const QString &prodej = u"3.00"_s)
+void polozkaVydejky(const QString &cvyr, const QString &druh, const QString &prodej = u"3.00"_s)
 {
     radek("cenik", u"cvyr, nvyr, skupina, druh, mj, kc_prodej"_s,
           {cvyr, u"Zboží "_s + cvyr, u"V"_s, druh, u"ks"_s, m(prodej).toSql()});
@@ -208,8 +195,8 @@ void TestVydejka::init()
     radek("cis09", u"kod, obsah, vydej, pohyb_prevod"_s, {60, u"Převod"_s, 3, 20});
     radek("cis09", u"kod, obsah"_s, {70, u"Výdej jiný"_s});
     for (const QString &cvyr : {u"T1"_s, u"T2"_s, u"T3"_s})
-        polozka(cvyr, u"S"_s);
-    polozka(u"V1"_s, u"V"_s, u"45.00"_s);
+        polozkaVydejky(cvyr, u"S"_s);
+    polozkaVydejky(u"V1"_s, u"V"_s, u"45.00"_s);
     prihlas(u"spravce"_s, true);
     Relace().AktualniStredisko = 1001;
     Relace().AktualniObdobi = u"202612"_s;

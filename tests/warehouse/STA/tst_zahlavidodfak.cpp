@@ -1,3 +1,5 @@
+#include "tests/support/TestRows.h"
+#include "tests/support/TestConnection.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Session.h"
 #include "db/Sql.h"
@@ -26,21 +28,6 @@ using namespace Qt::StringLiterals;
 // correction, the file chosen by F1 in the number, and what it hands back.
 namespace
 {
-QSqlDatabase db()
-{
-    return TQZ_F_DATA::instance().Connection();
-}
-
-void radek(const char *tabulka, const QString &sloupce, const QVariantList &hodnoty)
-{
-    QStringList otazniky;
-    for (qsizetype i = 0; i < hodnoty.size(); ++i)
-        otazniky << u"?"_s;
-    Sql::exec(db(),
-              u"insert into "_s + QLatin1String(tabulka) + u" ("_s + sloupce + u") values ("_s +
-                  otazniky.join(u", "_s) + u")"_s,
-              hodnoty);
-}
 
 // A stored invoice to be corrected.
 TRec_DodFak ulozena()
@@ -60,14 +47,14 @@ TRec_DodFak ulozena()
 
 // What showing the header window as the list shows it left: the saving
 // (status-bar error, focus, whether it stayed open), the answer and the call.
-struct Vysledek {
+struct VysledekZahlavi {
     Ulozeni ulozeni;
     bool ulozeno = false;
 };
 
-Vysledek zahlavi(VolaniZahlaviDodFak &volani, const std::function<void(TQZ_F_STA06D &)> &vypln)
+VysledekZahlavi zahlavi(VolaniZahlaviDodFak &volani, const std::function<void(TQZ_F_STA06D &)> &vypln)
 {
-    Vysledek vysledek;
+    VysledekZahlavi vysledek;
     vysledek.ulozeni = ulozDetailVolanim<TQZ_F_STA06D>(
         [&] { vysledek.ulozeno = VytvorSTA06D().Zahlavi(volani); }, vypln);
     return vysledek;
@@ -298,7 +285,7 @@ void TestZahlaviDodFak::kontroly()
     QFETCH(QString, pohyb);
     QFETCH(QString, zakazka);
     QFETCH(QString, datum);
-    const Vysledek vysledek = zahlavi(volani, [&](TQZ_F_STA06D &d) {
+    const VysledekZahlavi vysledek = zahlavi(volani, [&](TQZ_F_STA06D &d) {
         if (!oprava)
             d.EditD_DOKLAD->setText(cisfa);
         d.EDITSTREDISKO->setText(stredisko);
@@ -425,7 +412,7 @@ void TestZahlaviDodFak::novaFakturaSeSouborem()
     VolaniZahlaviDodFak volani{AkceNew, hlavicka};
     QStringList stav;
     ScriptedMessages zpravy;
-    const Vysledek vysledek = zahlavi(volani, [&](TQZ_F_STA06D &d) {
+    const VysledekZahlavi vysledek = zahlavi(volani, [&](TQZ_F_STA06D &d) {
         stav << d.windowTitle() << d.EditD_DOKLAD->text() << d.EditOBDOBI->text()
              << (d.EditDAT_POH->date() == QDate::currentDate() ? u"today"_s : d.EditDAT_POH->text())
              << (d.CheckNADPIS->isChecked() ? u"heading"_s : u"no heading"_s);
@@ -468,7 +455,7 @@ void TestZahlaviDodFak::opravaBezVolbySouboru()
     hlavicka.zapsano = true;
     VolaniZahlaviDodFak volani{AkceUpdate, hlavicka};
     QStringList stav;
-    const Vysledek vysledek = zahlavi(volani, [&](TQZ_F_STA06D &d) {
+    const VysledekZahlavi vysledek = zahlavi(volani, [&](TQZ_F_STA06D &d) {
         stav << d.windowTitle()
              << d.EditD_DOKLAD->text() + (d.EditD_DOKLAD->Cteni() ? u" read-only"_s : u""_s)
              << d.EditDODAVATEL->text() << d.EditPOHYB_N->text() << d.EditSTREDISKO_N->text()
