@@ -2,16 +2,17 @@
 
 #include "core/Cisla.h"
 #include "core/VelorError.h"
+#include "db/Tabulky.h"
 #include "frame/controls/EditRoutines.h"
 #include "frame/controls/TWqDBGrid.h"
 #include "frame/controls/TWqEdit.h"
 #include "frame/messages/Zpravy.h"
+#include "frame/pattern/VolbyMenu.h"
 #include "frame/pickers/QZ_U_SYS24.h"
 #include "output/AdresarDokumentu.h"
 #include "sawmill/CIS/QZ_U_CIS25D.h"
 #include "sawmill/logic/CubingTableExport.h"
 #include "sawmill/logic/CubingTableImport.h"
-#include "db/Tabulky.h"
 
 #include <QAction>
 #include <QDir>
@@ -64,14 +65,11 @@ TQZ_F_CIS25::TQZ_F_CIS25(QWidget *parent) : SeznamOkno(parent, QStringLiteral("C
 
     // "Třídění" stands before "Nápověda".
     MenuTrideni = new QMenu(QStringLiteral("&Třídění"), this);
-    ATrideniDrevina = MenuTrideni->addAction(QStringLiteral("Dřevina"));
-    ATrideniDruh = MenuTrideni->addAction(QStringLiteral("Druh kulatiny"));
-    ATrideniKura = MenuTrideni->addAction(QStringLiteral("Kůra"));
-    for (QAction *a : {ATrideniDrevina, ATrideniDruh, ATrideniKura})
-        a->setCheckable(true);
-    connect(ATrideniDrevina, &QAction::triggered, this, [this] { Trideni(CubingTableSort::Drevina); });
-    connect(ATrideniDruh, &QAction::triggered, this, [this] { Trideni(CubingTableSort::DruhKulatiny); });
-    connect(ATrideniKura, &QAction::triggered, this, [this] { Trideni(CubingTableSort::Kura); });
+    m_polozkyTrideni = naplnVolby(*MenuTrideni, *this, cubingSortTexts(), &CubingSortText::value,
+                                  [this](CubingTableSort h) { Trideni(h); });
+    ATrideniDrevina = m_polozkyTrideni.at(0).first;
+    ATrideniDruh = m_polozkyTrideni.at(1).first;
+    ATrideniKura = m_polozkyTrideni.at(2).first;
     nabidka()->insertMenu(nabidka()->actions().constLast(), MenuTrideni);
 
     LabelFiltr = new QLabel(PanelVYBER);
@@ -120,20 +118,11 @@ void TQZ_F_CIS25::Trideni(CubingTableSort trideni)
 void TQZ_F_CIS25::nastavTrideni(CubingTableSort trideni)
 {
     m_trideni = trideni;
-    ATrideniDrevina->setChecked(trideni == CubingTableSort::Drevina);
-    ATrideniDruh->setChecked(trideni == CubingTableSort::DruhKulatiny);
-    ATrideniKura->setChecked(trideni == CubingTableSort::Kura);
-    switch (trideni) {
-    case CubingTableSort::Drevina:
-        LabelFiltr->setText(QStringLiteral("Filtr dřeviny:"));
-        break;
-    case CubingTableSort::DruhKulatiny:
-        LabelFiltr->setText(QStringLiteral("Filtr druhu:"));
-        break;
-    case CubingTableSort::Kura:
-        LabelFiltr->setText(QStringLiteral("Filtr kůry:"));
-        break;
-    }
+    for (const auto &[akce, hodnota] : m_polozkyTrideni)
+        akce->setChecked(hodnota == trideni);
+    for (const CubingSortText &text : cubingSortTexts())
+        if (text.value == trideni)
+            LabelFiltr->setText(text.label);
     m_menimTrideni = true;
     for (TWqEdit *edit : {E_Drevina, E_TDruh, E_Kura}) {
         const bool zvoleny = edit == editFiltru();

@@ -4,6 +4,9 @@
 #include "records/TRec_Cis25.h"
 #include "sawmill/logic/CubingTableQuery.h"
 
+#include <utility>
+#include <vector>
+
 class QAction;
 class QLabel;
 class QMenu;
@@ -77,6 +80,7 @@ private:
     // A filter edit changed: the list is read again, the typing stays in the edit.
     void filtrZmenen(TWqEdit *edit, bool cist);
 
+    std::vector<std::pair<QAction *, CubingTableSort>> m_polozkyTrideni;
     CubingTableSort m_trideni = CubingTableSort::Drevina;
     qint64 m_idNahore = 0;
     bool m_menimTrideni = false;

@@ -21,6 +21,15 @@ QString sloupecFiltru(CubingTableSort sort)
 } // namespace
 } // namespace cubingTableQuery
 
+const std::vector<CubingSortText> &cubingSortTexts()
+{
+    static const std::vector<CubingSortText> texty{
+        {CubingTableSort::Drevina, QStringLiteral("Dřevina"), QStringLiteral("Filtr dřeviny:")},
+        {CubingTableSort::DruhKulatiny, QStringLiteral("Druh kulatiny"), QStringLiteral("Filtr druhu:")},
+        {CubingTableSort::Kura, QStringLiteral("Kůra"), QStringLiteral("Filtr kůry:")}};
+    return texty;
+}
+
 SqlPodminka cubingTableFilter(CubingTableSort sort, const QString &text)
 {
     using namespace cubingTableQuery;
