@@ -1,6 +1,14 @@
 #include "sawmill/VstupySawmill.h"
 
+#include "frame/entry/HlavniOkno.h"
+#include "frame/entry/VstupyFrame.h"
+#include "sawmill/CIS/QZ_U_CIS25.h"
+
 void RegistrujSawmill()
 {
-    // No window of this subsystem is built yet.
+    // The cubing tables are made with their detail for the one call.
+    VstupyFrame::Nabidka::KubirovaciTabulky.registruj([] {
+        TQZ_F_CIS25 okno(HlavniOkno());
+        okno.CIS25Spust();
+    });
 }

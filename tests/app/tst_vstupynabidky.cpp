@@ -32,7 +32,6 @@ const Cekajici CekajiciPrikazy[] = {
     {"Pil. výroba/Evidence manipulace a  pořezu/Pořezový  list", OknoNeniHotovo},
     {"Pil. výroba/Evidence manipulace a  pořezu/Sklad kulatiny", OknoNeniHotovo},
     {"Pil. výroba/Evidence manipulace a  pořezu/Pohyby kulatiny", OknoNeniHotovo},
-    {"Pil. výroba/Evidence manipulace a  pořezu/Kubírovací tabulky", OknoNeniHotovo},
     {"Tisky/Soupis faktur", OknoNeniHotovo},
     {"Tisky/Regleta skladu", OknoNeniHotovo},
     {"Tisky/Rekapitulace pohybů skladu podle středisek", OknoNeniHotovo},
