@@ -15,8 +15,6 @@
 
 namespace
 {
-constexpr int DescriptionWidth = 30;
-
 struct NumberField {
     int TRec_Cis24::*value;
     int width;
@@ -26,14 +24,14 @@ struct NumberField {
 // The eight numbers in the file's order, with their widths and the names a
 // message gives them.
 const std::array<NumberField, 8> NumberFields{{
-    {&TRec_Cis24::tabRozm, 2, u"číslo tabulky"},
-    {&TRec_Cis24::kodTlo, 3, u"kód tloušťky"},
-    {&TRec_Cis24::kodSir, 3, u"kód šířky"},
-    {&TRec_Cis24::kodDel, 3, u"kód délky"},
-    {&TRec_Cis24::rozmTlo, 6, u"tloušťka"},
-    {&TRec_Cis24::rozmSir, 6, u"šířka"},
-    {&TRec_Cis24::rozmDel, 6, u"délka"},
-    {&TRec_Cis24::profil, 6, u"profil"},
+    {&TRec_Cis24::tabRozm, DimensionFileTableWidth, u"číslo tabulky"},
+    {&TRec_Cis24::kodTlo, DimensionFileCodeWidth, u"kód tloušťky"},
+    {&TRec_Cis24::kodSir, DimensionFileCodeWidth, u"kód šířky"},
+    {&TRec_Cis24::kodDel, DimensionFileCodeWidth, u"kód délky"},
+    {&TRec_Cis24::rozmTlo, DimensionFileSizeWidth, u"tloušťka"},
+    {&TRec_Cis24::rozmSir, DimensionFileSizeWidth, u"šířka"},
+    {&TRec_Cis24::rozmDel, DimensionFileSizeWidth, u"délka"},
+    {&TRec_Cis24::profil, DimensionFileSizeWidth, u"profil"},
 }};
 
 // The row as a message names it: its table number and codes.
@@ -54,7 +52,7 @@ QString dimensionTableLine(const TRec_Cis24 &row)
                                  .arg(field.width));
         fields.append({number, field.width, FieldAlignment::Right});
     }
-    fields.append({row.popis, DescriptionWidth, FieldAlignment::Right});
+    fields.append({row.popis, DimensionFileDescriptionWidth, FieldAlignment::Right});
     return fixedWidthLine(fields, QStringLiteral(" "));
 }
 
@@ -81,7 +79,7 @@ std::optional<TRec_Cis24> dimensionTableRow(const QString &line, int lineNumber)
                                  .arg(token, QString::fromUtf16(field.name)));
         position = end;
     }
-    row.popis = line.mid(position).trimmed().left(DescriptionWidth);
+    row.popis = line.mid(position).trimmed().left(DimensionFileDescriptionWidth);
     return row;
 }
 

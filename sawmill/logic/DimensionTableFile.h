@@ -14,6 +14,13 @@
 // number is written whole, 0 for an empty value. A line that begins with
 // "*" is a comment.
 
+// The widths of the fields: the table number, a code, a dimension or the
+// profile, and the description.
+inline constexpr int DimensionFileTableWidth = 2;
+inline constexpr int DimensionFileCodeWidth = 3;
+inline constexpr int DimensionFileSizeWidth = 6;
+inline constexpr int DimensionFileDescriptionWidth = 30;
+
 // The file name the export and the import propose in the documents folder.
 inline const QString SouborCiselniku24 = QStringLiteral("QZ_CIS24.txt");
 // The error code of an import file that does not exist.
