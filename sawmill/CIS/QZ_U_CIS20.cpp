@@ -31,7 +31,7 @@ TQZ_F_CIS20::TQZ_F_CIS20(QWidget *parent) : SawmillList(parent, QStringLiteral("
     EditKOD->setMaxLength(6);
     pridejHledani(QStringLiteral("Výrobek:"), EditKOD);
     Detail = new TQZ_F_CIS20D(this);
-    resize(900, 520);
+    resize(1020, 520);
 }
 
 DotazSeznamu TQZ_F_CIS20::dotazSeznamu() const
@@ -55,6 +55,14 @@ DotazSeznamu TQZ_F_CIS20::dotazSeznamu() const
     dotaz.dalsiPole = {QStringLiteral("zmvyrobek")};
     dotaz.razeni = {QStringLiteral("kod"), QStringLiteral("vyrobek")};
     return dotaz;
+}
+
+std::vector<std::pair<QString, int>> TQZ_F_CIS20::sirkySloupcu() const
+{
+    return {{QStringLiteral("kod"), 60},       {QStringLiteral("vyrobek"), 70},   {QStringLiteral("nazev"), 230},
+            {QStringLiteral("tabrozm"), 95},   {QStringLiteral("zmvyr_poh"), 100}, {QStringLiteral("zmvyr_v1"), 65},
+            {QStringLiteral("zmvyr_v2"), 65},  {QStringLiteral("zmvyr_v3"), 65},  {QStringLiteral("bos"), 85},
+            {QStringLiteral("omit"), 135}};
 }
 
 void TQZ_F_CIS20::nactiKlic(int radek)

@@ -38,4 +38,5 @@ protected:
     qint64 poziceRadku(int radek) const override;
     int spustDetail(TTypAkce akce, int radek, qint64 &kodCis) override;
     void nastavPozici(qint64 kodCis) override { Rec_Cis20.kod = static_cast<int>(kodCis); }
+    std::vector<std::pair<QString, int>> sirkySloupcu() const override;
 };

@@ -38,6 +38,8 @@ TQZ_F_CIS20D::TQZ_F_CIS20D(QWidget *parent) : SawmillDetail(parent)
     E_zmvyr_v1 = TWqCurrencyEdit::CeleCislo(this, CislicCastiZmeny, true);
     E_Zmvyr_v2 = TWqCurrencyEdit::CeleCislo(this, CislicCastiZmeny, true);
     E_Zmvyr_v3 = TWqCurrencyEdit::CeleCislo(this, CislicCastiZmeny, true);
+    for (TWqCurrencyEdit *cast : {E_zmvyr_poh, E_zmvyr_v1, E_Zmvyr_v2, E_Zmvyr_v3})
+        cast->setMaximumWidth(cast->fontMetrics().averageCharWidth() * (CislicCastiZmeny + 4));
 
     auto *radekZmeny = new QWidget(this);
     auto *radek = new QHBoxLayout(radekZmeny);

@@ -41,7 +41,7 @@ TQZ_F_CIS24::TQZ_F_CIS24(QWidget *parent) : SawmillList(parent, QStringLiteral("
     auto *oddel = new QAction(DBGridSeznam);
     oddel->setSeparator(true);
     DBGridSeznam->addActions({oddel, AExport, AImport});
-    resize(760, 520);
+    resize(940, 520);
 }
 
 DotazSeznamu TQZ_F_CIS24::dotazSeznamu() const
@@ -57,6 +57,16 @@ DotazSeznamu TQZ_F_CIS24::dotazSeznamu() const
     dotaz.razeni = {QStringLiteral("tabrozm"), QStringLiteral("kodtlo"), QStringLiteral("kodsir"),
                     QStringLiteral("koddel")};
     return dotaz;
+}
+
+std::vector<std::pair<QString, int>> TQZ_F_CIS24::sirkySloupcu() const
+{
+    std::vector<std::pair<QString, int>> sirky;
+    // The table number and the codes are narrow, the dimensions wider.
+    for (qsizetype i = 0; i < SloupceCisel.size(); ++i)
+        sirky.emplace_back(SloupceCisel.at(i), i < 4 ? 70 : 95);
+    sirky.emplace_back(QStringLiteral("popis"), 240);
+    return sirky;
 }
 
 void TQZ_F_CIS24::NastavTlacitka()

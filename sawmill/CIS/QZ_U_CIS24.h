@@ -48,6 +48,7 @@ protected:
     qint64 poziceRadku(int radek) const override { return model().idRadku(radek); }
     int spustDetail(TTypAkce akce, int radek, qint64 &kodCis) override;
     void nastavPozici(qint64 kodCis) override { Rec_Cis24.id = static_cast<int>(kodCis); }
+    std::vector<std::pair<QString, int>> sirkySloupcu() const override;
 
 private:
     // The file name the prompt returns; nothing when it was cancelled.

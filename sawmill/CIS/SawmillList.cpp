@@ -1,6 +1,7 @@
 #include "sawmill/CIS/SawmillList.h"
 
 #include "core/VelorError.h"
+#include "frame/controls/GridRoutines.h"
 #include "frame/controls/TWqDBGrid.h"
 #include "frame/messages/Zpravy.h"
 
@@ -36,4 +37,13 @@ void SawmillList::ProvedAkci(TTypAkce akce)
     nastavPozici(akce == AkceDelete ? poVymazani : kodCis);
     NactiSeznam();
     poZmene();
+}
+
+void SawmillList::poNacteni()
+{
+    if (m_sirkyNastaveny)
+        return;
+    m_sirkyNastaveny = true;
+    for (const auto &[pole, sirka] : sirkySloupcu())
+        DBGridSeznam->setColumnWidth(IndexSloupce(*DBGridSeznam, pole), sirka);
 }

@@ -2,6 +2,9 @@
 
 #include "masterdata/CIS/OknoCiselniku.h"
 
+#include <utility>
+#include <vector>
+
 // The list of a sawmill code list (products, dimension tables), made for
 // one call of the catalogue. Every action runs through the list's detail,
 // which also asks and deletes a row; after a save the list stands on the
@@ -24,4 +27,11 @@ protected:
     virtual int spustDetail(TTypAkce akce, int radek, qint64 &kodCis) = 0;
     // The list is then to stand on this value when it is read again.
     virtual void nastavPozici(qint64 kodCis) = 0;
+    // The designed width of each column by its field.
+    virtual std::vector<std::pair<QString, int>> sirkySloupcu() const = 0;
+    // Sets the designed widths once the list is first read.
+    void poNacteni() override;
+
+private:
+    bool m_sirkyNastaveny = false;
 };
