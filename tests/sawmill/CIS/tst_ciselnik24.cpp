@@ -11,6 +11,8 @@
 #include "sawmill/CIS/QZ_U_CIS24.h"
 #include "sawmill/CIS/QZ_U_CIS24D.h"
 #include "sawmill/VstupySawmill.h"
+#include "db/Tabulky.h"
+#include "tests/support/CiziZamek.h"
 #include "tests/support/ModalniKroky.h"
 #include "tests/support/OknaVTestu.h"
 #include "tests/support/PravaUzivatele.h"
@@ -110,6 +112,8 @@ private slots:
     void rightsGateTheActions();
     void newChangeAndDetail();
     void duplicateRefusedInTheWindow();
+    void rowHeldByAnotherUser_data();
+    void rowHeldByAnotherUser();
     void deletionDisablesBothButtons();
     void deletionStandsOnTheRowAbove_data();
     void deletionStandsOnTheRowAbove();
@@ -272,6 +276,30 @@ void TestCiselnik24::duplicateRefusedInTheWindow()
     QCOMPARE(ulozeni.chyba, u"Už existuje záznam s uvedeným číslem tabulky a kódy rozměrů!"_s);
     QVERIFY(jeFokusV(ulozeni.fokus, detail->E_Tabrozm));
     QVERIFY(ulozeni.otevreno);
+    QCOMPARE(pocetRadku(), 1);
+}
+
+void TestCiselnik24::rowHeldByAnotherUser_data()
+{
+    QTest::addColumn<int>("akce");
+    QTest::newRow("Oprava") << int(AkceUpdate);
+    QTest::newRow("Zrušení") << int(AkceDelete);
+}
+
+void TestCiselnik24::rowHeldByAnotherUser()
+{
+    QFETCH(int, akce);
+    const qint64 id = vloz(Radky.first());
+    auto okno = otevriSeznam<TQZ_F_CIS24>();
+    QVERIFY(okno);
+    CiziZamek zamek(m_database.settings(), Tab_cis24, id);
+    ScriptedMessages zpravy;
+    zpravy.answer(QMessageBox::Yes);
+    ModalniKroky zadneOkno({});
+    okno->ProvedAkci(static_cast<TTypAkce>(akce));
+    QVERIFY(zadneOkno.hotovo());
+    QCOMPARE(zpravy.shown().size(), 1);
+    QCOMPARE(zpravy.shown().first().text, ZamcenaVeta);
     QCOMPARE(pocetRadku(), 1);
 }
 

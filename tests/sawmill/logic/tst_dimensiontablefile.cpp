@@ -103,6 +103,8 @@ private slots:
     void lineRead();
     void import_data();
     void import();
+    void fileThatCannotBeRead_data();
+    void fileThatCannotBeRead();
     void failedInsertLeavesTheOldRows();
     void numberWiderThanItsField_data();
     void numberWiderThanItsField();
@@ -223,6 +225,31 @@ void TestDimensionTableFile::import()
     }
     QCOMPARE(zprava, chyba);
     QCOMPARE(::radky(), radky);
+}
+
+void TestDimensionTableFile::fileThatCannotBeRead_data()
+{
+    QTest::addColumn<QString>("soubor");
+    QTest::addColumn<QString>("kod");
+    QTest::newRow("no file name") << QString() << u"Chyba při přiřazení souboru"_s;
+    QTest::newRow("a folder") << u"."_s << u"Chyba při přiřazení souboru"_s;
+    QTest::newRow("file not found") << u"chybi.txt"_s << u"Soubor nebyl nalezen"_s;
+}
+
+void TestDimensionTableFile::fileThatCannotBeRead()
+{
+    QFETCH(QString, soubor);
+    QFETCH(QString, kod);
+    for (const QString &r : StareRadky)
+        vloz(r);
+    const QString cesta = soubor.isEmpty() ? QString() : m_slozka.filePath(soubor);
+    try {
+        importDimensionTables(db(), cesta);
+        QFAIL("the import went on");
+    } catch (const VelorError &chyba) {
+        QCOMPARE(chyba.kod(), kod);
+    }
+    QCOMPARE(radky(), StareRadky);
 }
 
 void TestDimensionTableFile::failedInsertLeavesTheOldRows()
