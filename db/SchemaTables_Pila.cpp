@@ -23,7 +23,8 @@ Table dimensionTables()
 {
     return {QStringLiteral("cis24"),
             {identity(), integer("tabrozm"), integer("kodtlo"), integer("kodsir"), integer("koddel"),
-             integer("rozmtlo"), integer("rozmsir"), integer("rozmdel"), integer("profil"), text("popis", 20),
+             integer("rozmtlo"), integer("rozmsir"), integer("rozmdel"), integer("profil"),
+             text("popis", 30, "the 30 characters of the description in the dimension-table file"),
              datum(), uziv()},
             {index("cis24_tabrozm", {QStringLiteral("tabrozm")}, "the rows of one dimension table")}};
 }

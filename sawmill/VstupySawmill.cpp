@@ -2,10 +2,17 @@
 
 #include "frame/entry/HlavniOkno.h"
 #include "frame/entry/VstupyFrame.h"
+#include "masterdata/VstupyMasterdata.h"
+#include "sawmill/CIS/QZ_U_CIS20.h"
+#include "sawmill/CIS/QZ_U_CIS24.h"
 #include "sawmill/CIS/QZ_U_CIS25.h"
 
 void RegistrujSawmill()
 {
+    // The product and dimension-table lists, which the code-list catalogue
+    // opens; each is made with its detail for the one call.
+    VstupyMasterdata::Ciselniky::CIS20.registruj([] { return TQZ_F_CIS20(HlavniOkno()).Ciselnik20Spust(); });
+    VstupyMasterdata::Ciselniky::CIS24.registruj([] { return TQZ_F_CIS24(HlavniOkno()).Ciselnik24Spust(); });
     // The cubing tables are made with their detail for the one call.
     VstupyFrame::Nabidka::KubirovaciTabulky.registruj([] {
         TQZ_F_CIS25 okno(HlavniOkno());
