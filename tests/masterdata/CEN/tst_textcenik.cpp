@@ -395,7 +395,7 @@ void TestTextCenik::windowBadFileLeavesList_data()
     QTest::newRow("empty file, whole list") << cely << QByteArray() << u"Soubor neobsahuje žádnou položku ceníku"_s;
     QTest::newRow("line cut short")
         << stejna << radek("A", "V", "5") + radek("B", "V", "7").left(30) + "\r\n"
-        << u"Řádek 2: řádek má jen 13 polí oddělených středníkem, položka ceníku jich má 26."_s;
+        << u"Řádek 2: řádek má jen 14 polí oddělených středníkem, položka ceníku jich má 26."_s;
     QTest::newRow("UTF-8 file")
         << cely << radek("A", "V", "5") + u"0;Ž1;Žlab;"_s.toUtf8() + radek("B", "V", "7").mid(10)
         << u"řádek 2: soubor je v kódování UTF-8, očekává se Windows-1250."_s;

@@ -572,7 +572,9 @@ void TestImportCeniku::damagedFiles()
         const QStringList predtim = celyCenik();
         const int chyba = importuj(poskozeny, druh);
         if (chyba != 0) {
-            QVERIFY2(chyba == 2 || chyba == 4, qPrintable(u"attempt %1: error %2"_s.arg(pokus).arg(chyba)));
+            // A text cut before its first code and name has no row to read: empty (1).
+            QVERIFY2(chyba == 1 || chyba == 2 || chyba == 4,
+                     qPrintable(u"attempt %1: error %2"_s.arg(pokus).arg(chyba)));
             QCOMPARE(celyCenik(), predtim);
         } else if (druh == DruhHagard) {
             // Each item comes from a line of the damaged text.

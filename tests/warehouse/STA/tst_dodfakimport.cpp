@@ -165,7 +165,7 @@ void TestDodFakImport::importSouboru_data()
         << 1 << QString() << QString();
     QTest::newRow("xml with a DTD")
         << u"FA-1.xml"_s << QByteArray("<!DOCTYPE F [<!ENTITY x SYSTEM \"/etc/passwd\">]><F><Items/></F>") << -1
-        << u"Import vstupního souboru"_s << u"Při pokusu o import vstupního souboru došlo k chybě!\n\nSoubor nelze"_s;
+        << u"Import vstupního souboru"_s << u"Při pokusu o import vstupního souboru došlo k chybě!\n\nSoubor %1 nelze"_s;
     QTest::newRow("xml without Items") << u"FA-1.xml"_s << QByteArray("<F/>") << -1 << ChybovyTitulek
                                        << u"Soubor neobsahuje prvek Items."_s;
     QTest::newRow("other extension") << u"FA-1.txt"_s << QByteArray("1;A;a;ks;1;1\r\n") << -1 << QString()
