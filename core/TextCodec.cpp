@@ -5,10 +5,12 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 
 namespace
 {
 constexpr const char *Windows1250 = "windows-1250";
+const QString NahradniZnak = QStringLiteral("text obsahuje náhradní znak U+FFFD (poškozený převod kódování).");
 
 // The line of a character or byte position: one more than the line feeds before it.
 int radekPozice(QStringView text, qsizetype pozice)
@@ -65,7 +67,7 @@ QString utf8Presne(const QByteArray &bytes, const QString &soubor)
     if (nahrada >= 0)
         nelzeCist(soubor, radekPozice(text, nahrada),
                   decoder.hasError() ? QStringLiteral("bajty nejsou platným textem v kódování UTF-8.")
-                                     : QStringLiteral("text obsahuje náhradní znak U+FFFD (poškozený převod kódování)."));
+                                     : NahradniZnak);
     return text;
 }
 } // namespace
@@ -94,19 +96,25 @@ QString zWindows1250Presne(const QByteArray &bytes, const QString &soubor)
     if (bytes.startsWith("\xEF\xBB\xBF"))
         nelzeCist(soubor, 1, QStringLiteral("soubor je v kódování UTF-8 (začíná jeho značkou), očekává se %1.").arg(ocekavane));
     kontrolaZnacekANul(bytes, soubor, ocekavane);
-    qsizetype prvniNeAscii = -1;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
+    // A UTF-8 file is told as such before its bytes are taken one by one.
+    const qsizetype prvniNeAscii =
+        std::find_if(bytes.cbegin(), bytes.cend(), [](char bajt) { return static_cast<uchar>(bajt) >= 0x80; }) -
+        bytes.cbegin();
+    if (prvniNeAscii < bytes.size() && jePlatneUtf8(bytes))
+        nelzeCist(soubor, radekBajtu(bytes, prvniNeAscii),
+                  QStringLiteral("soubor je v kódování UTF-8, očekává se %1.").arg(ocekavane));
+    // The replacement character in UTF-8 ("ďż˝" in Windows-1250) is left by a
+    // conversion that lost letters.
+    const qsizetype nahrada = bytes.indexOf("\xEF\xBF\xBD");
+    if (nahrada >= 0)
+        nelzeCist(soubor, radekBajtu(bytes, nahrada), NahradniZnak);
+    for (qsizetype i = prvniNeAscii; i < bytes.size(); ++i) {
         const auto bajt = static_cast<uchar>(bytes.at(i));
         if (nedefinovany1250(bajt))
             nelzeCist(soubor, radekBajtu(bytes, i),
                       QStringLiteral("bajt 0x%1 nemá v kódování %2 žádný znak.")
                           .arg(QString::number(bajt, 16).toUpper(), ocekavane));
-        if (bajt >= 0x80 && prvniNeAscii < 0)
-            prvniNeAscii = i;
     }
-    if (prvniNeAscii >= 0 && jePlatneUtf8(bytes))
-        nelzeCist(soubor, radekBajtu(bytes, prvniNeAscii),
-                  QStringLiteral("soubor je v kódování UTF-8, očekává se %1.").arg(ocekavane));
     return zWindows1250(bytes);
 }
 

@@ -9,9 +9,10 @@ QString zWindows1250(const QByteArray &bytes);
 
 // The text of a file that must be Windows-1250, refused where its bytes are
 // plainly something else: a UTF-8 or UTF-16 byte-order mark, a NUL byte
-// (UTF-16 and binary files), a byte that Windows-1250 leaves undefined, or
-// bytes that are all valid UTF-8 with some character beyond ASCII (a UTF-8
-// file would come in garbled). Throws VelorError naming the file (when
+// (UTF-16 and binary files), bytes that are all valid UTF-8 with some
+// character beyond ASCII (a UTF-8 file would come in garbled), the UTF-8
+// bytes of the replacement character, or a byte that Windows-1250 leaves
+// undefined. Throws VelorError naming the file (when
 // soubor is not empty) and the line.
 QString zWindows1250Presne(const QByteArray &bytes, const QString &soubor = {});
 
