@@ -1,4 +1,5 @@
 #include "core/TextCodec.h"
+#include "core/VelorError.h"
 #include "orders/logic/OrderItems.h"
 #include "orders/logic/OrderItemsXml.h"
 #include "orders/ZAK/QZ_U_FCE_ZAKAZKY.h"
@@ -139,6 +140,7 @@ private slots:
     void faultyFileLeavesTable();
     void hugeFilesRefusedInBoundedMemory_data();
     void hugeFilesRefusedInBoundedMemory();
+    void memoryRunningOutIsAnError();
     void importSetsCounters();
     void importKeepsHiddenChargedRows();
 
@@ -459,6 +461,28 @@ void TestXmlPolozek::hugeFilesRefusedInBoundedMemory()
     QCOMPARE(vysledek.kind, OutcomeUnderLimit::Kind::Refused);
     QVERIFY2(vysledek.message.contains(duvod), qPrintable(vysledek.message));
     QVERIFY(vysledek.message.startsWith(u"Soubor vstup.xml nelze načíst: "_s));
+}
+
+// A file the memory left cannot hold ends in the error box, the rows as
+// they were, and the program goes on: a child process with 64 MB to spare
+// reads 30 MB, which decode to 60.
+void TestXmlPolozek::memoryRunningOutIsAnError()
+{
+    m_soubor = m_slozka.filePath(u"velky.xml"_s);
+    zapis(m_soubor, Deklarace + "<ZAKAZKA><!--" + QByteArray(30 << 20, 'x') + "--></ZAKAZKA>");
+    PolozkyZakazky polozky;
+    naplnStrom(polozky, strom());
+    const QByteArray pred = radkyJakoXml(polozky);
+    const OutcomeUnderLimit vysledek = runUnderMemoryLimit(qint64(64) << 20, [&] {
+        const bool nacteno = ImportPolozekZakazky(polozky);
+        const QString text = m_zpravy->shown().isEmpty() ? QString() : m_zpravy->shown().constLast().text;
+        if (nacteno || radkyJakoXml(polozky) != pred)
+            throw VelorError(u"rows changed: "_s + text);
+        // The box's text goes back to the test as the child's refusal.
+        throw VelorError(text);
+    });
+    QCOMPARE(vysledek.kind, OutcomeUnderLimit::Kind::Refused);
+    QVERIFY2(vysledek.message.contains(u"Na zpracování souboru nestačí paměť počítače"_s), qPrintable(vysledek.message));
 }
 
 void TestXmlPolozek::importSetsCounters()
