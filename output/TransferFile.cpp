@@ -5,6 +5,7 @@
 #include "core/TextCodec.h"
 #include "core/VelorError.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -64,7 +65,10 @@ QStringList readTransferFile(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw VelorError(ChybaOtevreniSouboru, souborAChyba(path, file.errorString()));
-    QString text = zWindows1250(file.readAll());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw VelorError(ChybaOtevreniSouboru, souborAChyba(path, file.errorString()));
+    QString text = zWindows1250Presne(bytes, QDir::toNativeSeparators(path));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QStringList lines = text.split(u'\n');
     if (!lines.isEmpty() && lines.last().isEmpty())

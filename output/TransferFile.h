@@ -41,7 +41,9 @@ QByteArray transferLineBytes(const QString &line);
 
 // The lines of a transfer file decoded from Windows-1250; CR LF or LF ends a
 // line, and a last line without an end counts too. Throws VelorError
-// (ChybaOtevreniSouboru) when the file cannot be read.
+// (ChybaOtevreniSouboru) when the file cannot be read, and VelorError naming
+// the file and the line when its bytes are not Windows-1250 text
+// (zWindows1250Presne).
 QStringList readTransferFile(const QString &path);
 
 // A number with a decimal comma and no grouping ("-1234,50").

@@ -117,6 +117,16 @@ int CteniZipu::najdi(const QString &nazev) const
     return polozky().indexOf(nazev);
 }
 
+qint64 CteniZipu::komprimovanaVelikost(int index) const
+{
+    zip_stat_t popis;
+    zip_stat_init(&popis);
+    if (zip_stat_index(m_zip, static_cast<zip_uint64_t>(index), 0, &popis) != 0 || !(popis.valid & ZIP_STAT_COMP_SIZE))
+        throw VelorError(QStringLiteral("Položku %1 zipu %2 nelze číst: %3")
+                             .arg(polozky().value(index), m_soubor, QString::fromUtf8(zip_strerror(m_zip))));
+    return static_cast<qint64>(popis.comp_size);
+}
+
 std::unique_ptr<PolozkaZipu> CteniZipu::otevri(int index, qint64 limit) const
 {
     const QString nazev = polozky().value(index);

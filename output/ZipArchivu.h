@@ -52,6 +52,8 @@ public:
     bool jeOdkaz(int index) const;
     // The index of the entry of exactly that name, or -1.
     int najdi(const QString &nazev) const;
+    // The bytes the entry takes in the zip, compressed.
+    qint64 komprimovanaVelikost(int index) const;
     // The entry as a stream that fails past limit decompressed bytes.
     std::unique_ptr<PolozkaZipu> otevri(int index, qint64 limit) const;
     // A small entry read whole, within limit bytes.

@@ -2,6 +2,7 @@
 
 #include "admin/logic/ImportArchivu.h"
 #include "admin/SYS/VolbaArchivu.h"
+#include "core/ForeignError.h"
 #include "core/VelorError.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Session.h"
@@ -94,8 +95,8 @@ void TQZ_F_SYS15::Zobrazeni(const QString &archiv)
         EditKDO->setText(info.uzivatel);
         EditZPUSOB->setText(info.zpusob);
         ButtonProved->setEnabled(true);
-    } catch (const VelorError &chyba) {
-        ChybovaZpravaVyjimky(QStringLiteral("ERR4654"), chyba.zprava());
+    } catch (const std::exception &chyba) {
+        ChybovaZpravaVyjimky(QStringLiteral("ERR4654"), velorErrorOf(chyba).zprava());
     }
 }
 
@@ -121,9 +122,9 @@ void TQZ_F_SYS15::Proved()
         restart = konec == KonecArchivace::Hotovo;
         PrubehKonec();
         Upozorneni(restart ? msgKonec : msgStop);
-    } catch (const VelorError &chyba) {
+    } catch (const std::exception &chyba) {
         PrubehKonec();
-        ChybovaZpravaVyjimky(QStringLiteral("ERR4655"), chyba.zprava());
+        ChybovaZpravaVyjimky(QStringLiteral("ERR4655"), velorErrorOf(chyba).zprava());
     }
     povolTlacitka(true);
     accept();

@@ -97,7 +97,13 @@ void Zapis::konec()
         throw VelorError(QStringLiteral("Tabulku archívu nelze zapsat."));
 }
 
-Cteni::Cteni(QIODevice *zdroj) : m_xml(zdroj)
+namespace
+{
+// The bytes fed to the reader at a time.
+constexpr qint64 KusZdroje = 64 * 1024;
+} // namespace
+
+Cteni::Cteni(QIODevice *zdroj, qint64 nejvetsiCast) : m_zdroj(zdroj), m_nejvetsiCast(nejvetsiCast)
 {
     if (!dalsiZacatek() || m_xml.name() != QLatin1String("xml"))
         chyba(QStringLiteral("Tabulka archívu nezačíná prvkem xml."));
@@ -111,10 +117,35 @@ void Cteni::chyba(const QString &text) const
 
 // Moves to the next start element; false at the end of the document. A
 // document type declaration is refused: archives never carry one.
+// The next token, feeding the reader from the source while it asks for
+// more; Invalid at the end of the source or on an error.
+QXmlStreamReader::TokenType Cteni::dalsiUdalost()
+{
+    for (;;) {
+        const QXmlStreamReader::TokenType token = m_xml.readNext();
+        if (token != QXmlStreamReader::Invalid || m_xml.error() != QXmlStreamReader::PrematureEndOfDocumentError ||
+            m_konecZdroje) {
+            m_bezUdalosti = 0;
+            return token;
+        }
+        if (m_bezUdalosti > m_nejvetsiCast)
+            chyba(QStringLiteral("Část tabulky archívu (řádek, hodnota nebo mezery) je delší než povolených %1 bajtů.")
+                      .arg(m_nejvetsiCast));
+        const QByteArray kus = m_zdroj->read(KusZdroje);
+        if (kus.isEmpty()) {
+            // Reading once more reports the premature end as the error it now is.
+            m_konecZdroje = true;
+            continue;
+        }
+        m_bezUdalosti += kus.size();
+        m_xml.addData(kus);
+    }
+}
+
 bool Cteni::dalsiZacatek()
 {
     while (!m_xml.atEnd()) {
-        const QXmlStreamReader::TokenType token = m_xml.readNext();
+        const QXmlStreamReader::TokenType token = dalsiUdalost();
         if (token == QXmlStreamReader::DTD)
             chyba(QStringLiteral("Tabulka archívu obsahuje deklaraci typu dokumentu, ta není přípustná."));
         if (token == QXmlStreamReader::StartElement)

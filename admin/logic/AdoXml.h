@@ -48,11 +48,14 @@ struct SloupecArchivu {
 };
 
 // Reads the schema at construction, then the rows one by one. Any XML
-// failure, a document type declaration included, throws VelorError.
+// failure, a document type declaration included, throws VelorError. The
+// source is fed to the reader piece by piece, and a piece of the XML that
+// runs past nejvetsiCast bytes without ending (one row of huge values, a
+// sea of blanks) is refused before it fills the memory.
 class Cteni
 {
 public:
-    explicit Cteni(QIODevice *zdroj);
+    Cteni(QIODevice *zdroj, qint64 nejvetsiCast);
     const std::vector<SloupecArchivu> &sloupce() const { return m_sloupce; }
     // The next row's values in the order of the columns (none for a null);
     // false after the last row.
@@ -60,9 +63,14 @@ public:
 
 private:
     bool dalsiZacatek();
+    QXmlStreamReader::TokenType dalsiUdalost();
     [[noreturn]] void chyba(const QString &text) const;
     void ctiSchema();
 
+    QIODevice *m_zdroj;
+    qint64 m_nejvetsiCast;
+    qint64 m_bezUdalosti = 0; // bytes fed since the reader last gave a token
+    bool m_konecZdroje = false;
     QXmlStreamReader m_xml;
     std::vector<SloupecArchivu> m_sloupce;
     QHash<QString, int> m_poradi;

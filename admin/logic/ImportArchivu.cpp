@@ -96,6 +96,29 @@ std::vector<Prirazeni> prirazeni(const AdoXml::Cteni &xml, const Schema::Table &
     return vysledek;
 }
 
+// SQLite keeps a text of any length: a text longer than its column is
+// refused on both engines alike.
+void kontrolaDelky(const QVariant &hodnota, const Schema::Column &sloupec, int cisloRadku)
+{
+    if (sloupec.type != Schema::Type::Text || sloupec.width <= 0 || hodnota.isNull())
+        return;
+    const qsizetype delka = hodnota.toString().size();
+    if (delka > sloupec.width)
+        throw VelorError(QStringLiteral("sloupec %1, řádek %2: hodnota má %3 znaků, sloupec pojme nejvýše %4.")
+                             .arg(sloupec.name)
+                             .arg(cisloRadku)
+                             .arg(delka)
+                             .arg(sloupec.width));
+}
+
+// The most an entry may decompress to: in proportion to its compressed
+// size, within the setting.
+qint64 umernyLimit(const CteniZipu &zip, int index, qint64 nastaveni)
+{
+    const qint64 umerny = std::max(NejmensiLimitPolozky, zip.komprimovanaVelikost(index) * NasobekKomprimovane);
+    return std::min(nastaveni, umerny);
+}
+
 // Empties one table and fills it with the entry's rows; false when stopped.
 bool nactiTabulku(const QSqlDatabase &db, const Dialect &dialect, AdoXml::Cteni &xml, const Schema::Table &popis,
                   const PuvodniUzivatele &puvodni, QSet<QString> &kody, const PrubehImportu &prubeh)
@@ -123,11 +146,14 @@ bool nactiTabulku(const QSqlDatabase &db, const Dialect &dialect, AdoXml::Cteni 
                                              znacky.join(QStringLiteral(", ")) + u')');
     std::vector<std::optional<QString>> radek;
     QVariantList hodnoty;
+    int cisloRadku = 0;
     while (xml.dalsiRadek(radek)) {
+        ++cisloRadku;
         hodnoty.clear();
         for (const Prirazeni &p : sloupce) {
             const std::optional<QString> &text = radek.at(p.archiv);
             hodnoty << (text ? HodnotyArchivu::hodnota(*text, *p.sloupec, dialect, p.pevnaDelka) : QVariant());
+            kontrolaDelky(hodnoty.constLast(), *p.sloupec, cisloRadku);
         }
         if (uzivatele) {
             const QString kod = poziceKodu >= 0 ? hodnoty.at(poziceKodu).toString() : QString();
@@ -153,7 +179,7 @@ InfoArchivu CtiPopisArchivu(const QString &soubor, qint64 limitPolozky)
 }
 
 KonecArchivace NactiArchivDat(const QSqlDatabase &db, const QString &soubor, const QString &uzivatel,
-                              const PrubehImportu &prubeh, qint64 limitPolozky)
+                              const PrubehImportu &prubeh, qint64 nastavenyLimit)
 {
     const CteniZipu zip(soubor);
     const Dialect dialect = Dialect::of(db);
@@ -174,9 +200,10 @@ KonecArchivace NactiArchivDat(const QSqlDatabase &db, const QString &soubor, con
             throw VelorError(QStringLiteral("Popis databáze nezná tabulku %1.").arg(nazev));
         if (prubeh.zacatekTabulky)
             prubeh.zacatekTabulky(nazev);
-        const std::unique_ptr<PolozkaZipu> obsah = zip.otevri(i, limitPolozky);
+        const qint64 limit = umernyLimit(zip, i, nastavenyLimit);
+        const std::unique_ptr<PolozkaZipu> obsah = zip.otevri(i, limit);
         try {
-            AdoXml::Cteni xml(obsah.get());
+            AdoXml::Cteni xml(obsah.get(), std::min(limit, NejvetsiCastPolozky));
             if (!nactiTabulku(db, dialect, xml, *popis, puvodni, kody, prubeh))
                 return KonecArchivace::Zastaveno;
         } catch (const VelorError &chyba) {

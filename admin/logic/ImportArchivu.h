@@ -8,8 +8,15 @@
 #include <functional>
 
 // The largest decompressed entry that an import reads when no setting says
-// otherwise.
-inline constexpr qint64 VychoziLimitPolozky = qint64(4) * 1024 * 1024 * 1024;
+// otherwise. Within it, an entry may decompress to at most
+// NasobekKomprimovane times its compressed size, and to NejmensiLimitPolozky
+// whatever its size; one piece of its XML (a row with its values) is read
+// only up to NejvetsiCastPolozky. A zip bomb or a huge value is so refused
+// before it fills the memory or the tables.
+inline constexpr qint64 VychoziLimitPolozky = qint64(256) * 1024 * 1024;
+inline constexpr qint64 NasobekKomprimovane = 100;
+inline constexpr qint64 NejmensiLimitPolozky = qint64(1) * 1024 * 1024;
+inline constexpr qint64 NejvetsiCastPolozky = qint64(64) * 1024 * 1024;
 
 // The description of a data archive; any failure (no zip, no "archiv.nfo",
 // fewer than four lines) throws VelorError with its own words.
@@ -29,6 +36,8 @@ struct PrubehImportu {
 // description: one added by a later structure version may be missing, a
 // missing other one fails. The password of an archived user is never taken:
 // a user who exists keeps theirs; on SQLite the importing user's row stays
-// when the archive lacks it. A stop or a failure (VelorError) changes nothing.
+// when the archive lacks it. A text longer than its column fails on both
+// engines, naming the table, the column and the row. A stop or a failure
+// (VelorError) changes nothing.
 KonecArchivace NactiArchivDat(const QSqlDatabase &db, const QString &soubor, const QString &uzivatel,
-                              const PrubehImportu &prubeh, qint64 limitPolozky = VychoziLimitPolozky);
+                              const PrubehImportu &prubeh, qint64 nastavenyLimit = VychoziLimitPolozky);

@@ -1,5 +1,6 @@
 #include "masterdata/CEN/QZ_U_CEN04.h"
 
+#include "core/ForeignError.h"
 #include "core/VelorError.h"
 #include "db/Dialect.h"
 #include "frame/controls/TRadioGroup.h"
@@ -187,8 +188,8 @@ bool TQZ_F_CEN04::importuj()
     QStringList radky;
     try {
         radky = readTransferFile(cesta);
-    } catch (const VelorError &chyba) {
-        ukazChybu(QString(), chyba);
+    } catch (const std::exception &chyba) {
+        ukazChybu(QString(), velorErrorOf(chyba));
         return false;
     }
     const auto rezim = RG_Premazat->itemIndex() == CelyCenik ? PriceListImportMode::CelyCenik
@@ -196,7 +197,11 @@ bool TQZ_F_CEN04::importuj()
     try {
         importPriceList(radky, rezim, [] { QApplication::processEvents(); });
     } catch (const VelorError &chyba) {
-        ukazChybuOperace(ChybaImportu, chyba);
+        ukazChybuOperace(ChybaImportu, VelorError(chyba.kod(), QStringLiteral("Soubor %1: %2")
+                                                                   .arg(QDir::toNativeSeparators(cesta), chyba.zprava())));
+        return false;
+    } catch (const std::exception &chyba) {
+        ukazChybuOperace(ChybaImportu, velorErrorOf(chyba));
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "masterdata/SYS/QZ_U_SYS04.h"
 
+#include "core/ForeignError.h"
 #include "core/VelorError.h"
 #include "db/Vyhledavani.h"
 #include "frame/controls/TWqCurrencyEdit.h"
@@ -232,7 +233,10 @@ void TQZ_F_SYS04::ImportCeniku()
     try {
         ImportujCenik(soubor, nastaveni(), prubeh);
     } catch (const ChybaImportuCeniku &chyba) {
-        chybaImportu(chyba.cislo());
+        chybaImportu(chyba);
+        return;
+    } catch (const std::exception &chyba) {
+        chybaImportu(ChybaImportuCeniku(4, velorErrorOf(chyba).zprava()));
         return;
     }
     PrubehKonec();
@@ -246,7 +250,7 @@ void TQZ_F_SYS04::ZruseniCeniku()
     try {
         ZrusCenikDodavatele(EditZKRATKA->text());
     } catch (const ChybaImportuCeniku &chyba) {
-        chybaImportu(chyba.cislo());
+        chybaImportu(chyba);
         return;
     }
     PrubehPosun();
@@ -258,10 +262,12 @@ void TQZ_F_SYS04::ZruseniCeniku()
     accept();
 }
 
-void TQZ_F_SYS04::chybaImportu(int cislo)
+void TQZ_F_SYS04::chybaImportu(const ChybaImportuCeniku &chyba)
 {
     PrubehKonec();
-    Upozorneni(TextChybyImportu(cislo));
+    // The message of the number, and below it what exactly failed where the error says.
+    const QString text = TextChybyImportu(chyba.cislo());
+    Upozorneni(chyba.zprava() == text ? text : text + u'\n' + chyba.zprava());
 }
 
 TQZ_F_SYS04 &VytvorSYS04()

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 
+class ChybaImportuCeniku;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -61,7 +62,7 @@ private:
     void vyberDodavatele();
     void obnovNazev();
     NastaveniImportu nastaveni() const;
-    void chybaImportu(int cislo);
+    void chybaImportu(const ChybaImportuCeniku &chyba);
 };
 
 // Makes the window on first use.

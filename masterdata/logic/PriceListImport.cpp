@@ -146,6 +146,9 @@ void prepisStejnaCisla(const std::vector<RadekSouboru> &radky, const std::functi
 void importPriceList(const QStringList &lines, PriceListImportMode mode, const std::function<void()> &krok)
 {
     const std::vector<RadekSouboru> radky = prectiRadky(lines);
+    if (radky.empty() && mode == PriceListImportMode::CelyCenik)
+        throw VelorError(QStringLiteral("Soubor neobsahuje žádnou položku ceníku; celý ceník by byl smazán, "
+                                        "import se neprovede."));
     Transakce transakce(RecordStore::spojeni());
     if (mode == PriceListImportMode::CelyCenik)
         nahradCelyCenik(radky, krok);

@@ -13,7 +13,8 @@ enum class PriceListImportMode { CelyCenik, JenStejnaCisla };
 // The rows replaced or updated are locked for the transaction, and one that
 // a window elsewhere holds fails the import. An updated item keeps what the
 // file does not carry (keepStoredValues). krok runs after each 101 lines
-// written. Throws VelorError: an unreadable line (its number and field), a
-// held row, a database failure.
+// written. Throws VelorError: an unreadable line (its number and field), no
+// item line for "Celý ceník" (which would empty the price list), a held row,
+// a database failure.
 void importPriceList(const QStringList &lines, PriceListImportMode mode,
                      const std::function<void()> &krok = {});

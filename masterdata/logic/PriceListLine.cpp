@@ -187,10 +187,16 @@ QString priceListLine(const TCenik &veta)
 TCenik priceListItemFromLine(const QString &line)
 {
     const QStringList kusy = kusyRadku(line);
+    // A line cut short would come in with zero prices and an empty group.
+    constexpr qsizetype PoliRozvrhu = qsizetype(std::size(Rozvrh));
+    if (kusy.size() < PoliRozvrhu)
+        throw VelorError(QStringLiteral("řádek má jen %1 polí oddělených středníkem, položka ceníku jich má %2.")
+                             .arg(kusy.size())
+                             .arg(PoliRozvrhu));
     TCenik veta;
     for (qsizetype i = 0; i < qsizetype(std::size(Rozvrh)); ++i)
         if (Rozvrh[i].cte)
-            prectiPole(veta, Rozvrh[i], i < kusy.size() ? kusy.at(i) : QString());
+            prectiPole(veta, Rozvrh[i], kusy.at(i));
     return veta;
 }
 

@@ -15,10 +15,10 @@ QString priceListLine(const TCenik &veta);
 
 // The item of a line: the pieces between ";" trimmed, or, where the line has
 // every ";" at its place of the layout, the pieces at their places (so a name
-// holding ";" reads back whole). Pieces missing at the end of a short line
-// are empty; an empty number is 0. ID is only checked to be a whole number;
-// DATUM and UZIV are not read, so the item carries now and the current user.
-// Throws VelorError naming the field for an ID or a number that is no number.
+// holding ";" reads back whole). An empty number is 0. ID is only checked to
+// be a whole number; DATUM and UZIV are not read, so the item carries now and
+// the current user. Throws VelorError for a line with fewer than 26 pieces,
+// and naming the field for an ID or a number that is no number.
 TCenik priceListItemFromLine(const QString &line);
 
 // An item read from the file that replaces a stored item keeps what the file

@@ -8,6 +8,7 @@
 #include "db/Tabulky.h"
 #include "records/RecordStore.h"
 
+#include <QDir>
 #include <QSqlQuery>
 
 namespace
@@ -195,14 +196,34 @@ void ImportujCenik(const QString &soubor, const NastaveniImportu &nastaveni, con
     } catch (const VelorError &chyba) {
         throw ChybaImportuCeniku(3, chyba.zprava());
     }
+    const QString nazevSouboru = QDir::toNativeSeparators(soubor);
+    // A row the file cannot hold fails naming the file; the source names the row.
+    const auto dalsiRadek = [&zdroj, &nazevSouboru](SupplierRow &radek) {
+        try {
+            return zdroj->next(radek);
+        } catch (const VelorError &chyba) {
+            throw ChybaImportuCeniku(4, QStringLiteral("Soubor %1: %2").arg(nazevSouboru, chyba.zprava()));
+        }
+    };
     try {
         SupplierRow radek;
-        while (zdroj->next(radek)) {
-            if (std::optional<TCenik> veta = PolozkaZRadku(radek, nastaveni, jednotky))
+        int zapsano = 0;
+        while (dalsiRadek(radek)) {
+            if (std::optional<TCenik> veta = PolozkaZRadku(radek, nastaveni, jednotky)) {
                 veta->Zapis(AkceNew);
+                ++zapsano;
+            }
             if (prubeh.krok())
                 throw ChybaImportuCeniku(5);
         }
+        // A file of another form (another separator, UTF-16, prices that
+        // are no numbers) skips every row: it must not empty the supplier's
+        // price list.
+        if (zapsano == 0)
+            throw ChybaImportuCeniku(1, QStringLiteral("Ze souboru %1 nelze načíst žádný z %2 řádků "
+                                                       "(kód, název a cena).")
+                                            .arg(nazevSouboru)
+                                            .arg(zdroj->rowCount()));
     } catch (const ChybaImportuCeniku &) {
         throw;
     } catch (const VelorError &chyba) {

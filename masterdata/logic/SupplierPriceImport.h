@@ -65,7 +65,8 @@ std::optional<TCenik> PolozkaZRadku(const SupplierRow &radek, const NastaveniImp
 
 // Replaces the supplier's items by those of the file in one transaction,
 // then removes every item whose supplier, manufacturer and code repeat.
-// Throws ChybaImportuCeniku with the price list as it was.
+// Throws ChybaImportuCeniku with the price list as it was; a file of whose
+// rows none gives an item is empty (1), its message naming the file.
 void ImportujCenik(const QString &soubor, const NastaveniImportu &nastaveni, const PrubehImportuCeniku &prubeh);
 
 // Deletes the supplier's items in one transaction; throws ChybaImportuCeniku

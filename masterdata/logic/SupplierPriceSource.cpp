@@ -4,6 +4,7 @@
 #include "core/VelorError.h"
 #include "masterdata/logic/TableFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QStringList>
 
@@ -37,9 +38,9 @@ private:
 class TextSource : public SupplierPriceSource
 {
 public:
-    explicit TextSource(const QByteArray &bytes)
+    TextSource(const QByteArray &bytes, const QString &path)
     {
-        m_lines = zWindows1250(bytes).split(u'\n');
+        m_lines = zWindows1250Presne(bytes, QDir::toNativeSeparators(path)).split(u'\n');
         // The line break after the last line ends it; it opens no line.
         if (!m_lines.isEmpty() && m_lines.constLast().isEmpty())
             m_lines.removeLast();
@@ -88,6 +89,6 @@ SupplierRow hagardRow(const QString &line)
 std::unique_ptr<SupplierPriceSource> openSupplierPriceSource(const QString &druh, const QString &path)
 {
     if (druh == DruhHagard)
-        return std::make_unique<TextSource>(readSupplierFile(path));
+        return std::make_unique<TextSource>(readSupplierFile(path), path);
     return std::make_unique<TableSource>(TableFile::fromBytes(readSupplierFile(path)));
 }

@@ -30,7 +30,8 @@ inline const QString DruhHagard = QStringLiteral("HAGARD");
 // whose columns 1 to 5 are manufacturer, code, name, unit and price;
 // HAGARD a Windows-1250 text, one item a line, fields code, name, unit and
 // price split at every comma. Throws VelorError when the file cannot be
-// read or is not such a file.
+// read or is not such a file (a text whose bytes are not Windows-1250 names
+// the file and the line).
 std::unique_ptr<SupplierPriceSource> openSupplierPriceSource(const QString &druh, const QString &path);
 
 // The HAGARD fields of one line: split at every comma with no quoting, a

@@ -1,5 +1,6 @@
 #include "orders/ZAK/QZ_U_FCE_ZAKAZKY.h"
 
+#include "core/ForeignError.h"
 #include "core/SouborVeSlozce.h"
 #include "core/VelorError.h"
 #include "frame/messages/Zpravy.h"
@@ -112,9 +113,9 @@ bool ImportPolozekZakazky(PolozkyZakazky &polozky)
     if (!VyberSouborImportu(soubor, QApplication::activeWindow()))
         return false;
     try {
-        nahradPolozkyImportem(polozky, polozkyZXml(nactiSoubor(soubor)));
-    } catch (const VelorError &chyba) {
-        ChybovaZpravaVyjimky(QString(), chyba.zprava());
+        nahradPolozkyImportem(polozky, polozkyZXml(nactiSoubor(soubor), QDir::toNativeSeparators(soubor)));
+    } catch (const std::exception &chyba) {
+        ChybovaZpravaVyjimky(QString(), velorErrorOf(chyba).zprava());
         return false;
     }
     return true;

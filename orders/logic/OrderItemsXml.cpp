@@ -248,19 +248,102 @@ QByteArray doWindows1250SOdkazy(const QString &text)
     return vysledek;
 }
 
-[[noreturn]] void chybaSouboru(const QString &duvod)
+// The deepest element of the file: a column of a row in ZAKAZKA.
+constexpr int NejvetsiHloubka = 3;
+
+[[noreturn]] void chybaSouboru(const QString &soubor, const QString &duvod)
 {
-    throw VelorError(QStringLiteral("Soubor nelze načíst: %1").arg(duvod));
+    if (soubor.isEmpty())
+        throw VelorError(QStringLiteral("Soubor nelze načíst: %1").arg(duvod));
+    throw VelorError(QStringLiteral("Soubor %1 nelze načíst: %2").arg(soubor, duvod));
 }
+
+// The reading of one file: the reader, how deep it stands and the file's
+// name for the messages.
+class CteniPolozek
+{
+public:
+    CteniPolozek(const QString &text, const QString &soubor) : m_xml(text), m_soubor(soubor) {}
+
+    [[noreturn]] void chyba(const QString &duvod) const { chybaSouboru(m_soubor, duvod); }
+
+    // The next token; refuses a DTD, entity references and elements deeper
+    // than the format has.
+    QXmlStreamReader::TokenType dalsi()
+    {
+        const QXmlStreamReader::TokenType token = m_xml.readNext();
+        switch (token) {
+        case QXmlStreamReader::DTD:
+            chyba(QStringLiteral("soubor obsahuje definici typu dokumentu (DTD), kterou program nepřijímá."));
+        case QXmlStreamReader::EntityReference:
+            chyba(QStringLiteral("soubor odkazuje na entitu %1.").arg(m_xml.name()));
+        case QXmlStreamReader::StartElement:
+            if (++m_hloubka > NejvetsiHloubka)
+                chyba(QStringLiteral("prvek %1 na řádku %2 je vnořen hlouběji, než formát položek dovoluje.")
+                          .arg(m_xml.name())
+                          .arg(m_xml.lineNumber()));
+            break;
+        case QXmlStreamReader::EndElement:
+            --m_hloubka;
+            break;
+        default:
+            break;
+        }
+        return token;
+    }
+
+    // Moves to the next child of the current element: true at its start,
+    // false at the current element's end or the end of the file.
+    bool dalsiPotomek()
+    {
+        while (!m_xml.atEnd()) {
+            const QXmlStreamReader::TokenType token = dalsi();
+            if (token == QXmlStreamReader::StartElement)
+                return true;
+            if (token == QXmlStreamReader::EndElement)
+                return false;
+        }
+        return false;
+    }
+
+    // The text of the current element, read to its end.
+    QString text()
+    {
+        QString hodnota;
+        while (!m_xml.atEnd()) {
+            const QXmlStreamReader::TokenType token = dalsi();
+            if (token == QXmlStreamReader::EndElement)
+                break;
+            if (token == QXmlStreamReader::Characters)
+                hodnota += m_xml.text();
+        }
+        return hodnota;
+    }
+
+    // Reads the current element to its end, whatever it holds.
+    void preskoc()
+    {
+        const int hloubka = m_hloubka;
+        while (m_hloubka >= hloubka && !m_xml.atEnd())
+            dalsi();
+    }
+
+    QXmlStreamReader &xml() { return m_xml; }
+
+private:
+    QXmlStreamReader m_xml;
+    QString m_soubor;
+    int m_hloubka = 0;
+};
 
 // Reads one row element: the first element of each column's name that holds
 // text sets it.
-TPolozkaMD nactiRadek(QXmlStreamReader &xml, int poradi)
+TPolozkaMD nactiRadek(CteniPolozek &cteni, int poradi)
 {
     std::map<QString, QString> hodnoty;
-    while (xml.readNextStartElement()) {
-        const QString nazev = xml.name().toString();
-        const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+    while (cteni.dalsiPotomek()) {
+        const QString nazev = cteni.xml().name().toString();
+        const QString text = cteni.text();
         if (!text.isEmpty())
             hodnoty.emplace(nazev, text);
     }
@@ -272,10 +355,10 @@ TPolozkaMD nactiRadek(QXmlStreamReader &xml, int poradi)
         try {
             s.nastav(radek, hodnota->second);
         } catch (const ChybnaHodnota &chyba) {
-            chybaSouboru(QStringLiteral("hodnota „%1“ prvku %2 v položce %3 není %4.")
-                             .arg(hodnota->second, s.nazev)
-                             .arg(poradi)
-                             .arg(chyba.ocekavano));
+            cteni.chyba(QStringLiteral("hodnota „%1“ prvku %2 v položce %3 není %4.")
+                            .arg(hodnota->second, s.nazev)
+                            .arg(poradi)
+                            .arg(chyba.ocekavano));
         }
     }
     return radek;
@@ -308,40 +391,37 @@ QByteArray xmlPolozek(const std::vector<const TPolozkaMD *> &radky)
     return Deklarace + doWindows1250SOdkazy(text) + QByteArrayLiteral("\r\n");
 }
 
-std::vector<TPolozkaMD> polozkyZXml(const QByteArray &data)
+std::vector<TPolozkaMD> polozkyZXml(const QByteArray &data, const QString &soubor, int nejviceRadku)
 {
     if (data.size() > NejvetsiSouborPolozek)
-        chybaSouboru(QStringLiteral("soubor je větší než %1 MB.").arg(NejvetsiSouborPolozek / 1024 / 1024));
-    const QString text = TextXmlSouboru(data);
-    QXmlStreamReader xml(text);
+        chybaSouboru(soubor, QStringLiteral("soubor je větší než %1 MB.").arg(NejvetsiSouborPolozek / 1024 / 1024));
+    CteniPolozek cteni(TextXmlSouboru(data, soubor), soubor);
+    QXmlStreamReader &xml = cteni.xml();
     std::vector<TPolozkaMD> radky;
     bool nalezen = false;
     while (!xml.atEnd()) {
-        switch (xml.readNext()) {
-        case QXmlStreamReader::DTD:
-            chybaSouboru(QStringLiteral("soubor obsahuje definici typu dokumentu (DTD), kterou program nepřijímá."));
-        case QXmlStreamReader::EntityReference:
-            chybaSouboru(QStringLiteral("soubor odkazuje na entitu %1.").arg(xml.name()));
-        case QXmlStreamReader::StartElement:
-            if (xml.name() != Koren) {
-                xml.skipCurrentElement();
-                break;
-            }
-            nalezen = true;
-            while (xml.readNextStartElement())
-                radky.push_back(nactiRadek(xml, static_cast<int>(radky.size()) + 1));
-            break;
-        default:
-            break;
+        if (cteni.dalsi() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() != Koren) {
+            cteni.preskoc();
+            continue;
+        }
+        nalezen = true;
+        while (cteni.dalsiPotomek()) {
+            if (static_cast<qsizetype>(radky.size()) >= nejviceRadku)
+                cteni.chyba(QStringLiteral("soubor má více než %1 položek (řádek %2).")
+                                .arg(nejviceRadku)
+                                .arg(xml.lineNumber()));
+            radky.push_back(nactiRadek(cteni, static_cast<int>(radky.size()) + 1));
         }
     }
     if (xml.hasError())
-        chybaSouboru(QStringLiteral("není to platný XML (%1, řádek %2, sloupec %3).")
-                         .arg(xml.errorString())
-                         .arg(xml.lineNumber())
-                         .arg(xml.columnNumber()));
+        cteni.chyba(QStringLiteral("není to platný XML (%1, řádek %2, sloupec %3).")
+                        .arg(xml.errorString())
+                        .arg(xml.lineNumber())
+                        .arg(xml.columnNumber()));
     if (!nalezen)
-        chybaSouboru(QStringLiteral("neobsahuje prvek ZAKAZKA."));
+        cteni.chyba(QStringLiteral("neobsahuje prvek ZAKAZKA."));
     return radky;
 }
 

@@ -1,5 +1,6 @@
 #include "warehouse/STA/SupplierInvoiceFileImport.h"
 
+#include "core/ForeignError.h"
 #include "core/VelorError.h"
 #include "frame/messages/Zpravy.h"
 #include "frame/shell/Registr.h"
@@ -9,6 +10,7 @@
 #include "warehouse/logic/SupplierInvoiceImport.h"
 #include "warehouse/logic/SupplierInvoiceXml.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -22,8 +24,8 @@ bool uloz(const QString &cesta, TRec_DodFak &hlavicka, std::vector<TRec_DodFakPo
 {
     try {
         UlozImportDodFak(hlavicka, std::move(radky));
-    } catch (const VelorError &chyba) {
-        ukazChybuOperace(ChybaDat, chyba);
+    } catch (const std::exception &chyba) {
+        ukazChybuOperace(ChybaDat, velorErrorOf(chyba));
         return false;
     }
     Registr::ZapisDoRegistru(QFileInfo(cesta).absolutePath(), RegistrCesta);
@@ -36,15 +38,15 @@ bool ImportCSV(const QString &cesta, TRec_DodFak &hlavicka, bool prvniRadekNadpi
     QByteArray data;
     try {
         data = ObsahSouboruDodFak(cesta);
-    } catch (const VelorError &) {
+    } catch (const std::exception &) {
         ChybovaZprava(ChybaOtevreniSouboru);
         return false;
     }
     std::vector<TRec_DodFakPol> radky;
     try {
-        radky = RadkyDodFakZCsv(data, prvniRadekNadpis);
-    } catch (const VelorError &chyba) {
-        ukazChybuOperace(ChybaDat, chyba);
+        radky = RadkyDodFakZCsv(data, prvniRadekNadpis, QDir::toNativeSeparators(cesta));
+    } catch (const std::exception &chyba) {
+        ukazChybuOperace(ChybaDat, velorErrorOf(chyba));
         return false;
     }
     return uloz(cesta, hlavicka, std::move(radky));
@@ -54,18 +56,19 @@ bool ImportXML(const QString &cesta, TRec_DodFak &hlavicka)
 {
     DokumentDodFak dokument;
     try {
-        dokument = NactiDokumentDodFak(ObsahSouboruDodFak(cesta));
-    } catch (const VelorError &chyba) {
+        dokument = NactiDokumentDodFak(ObsahSouboruDodFak(cesta), QDir::toNativeSeparators(cesta));
+    } catch (const std::exception &chyba) {
         ukazZpravu({QStringLiteral("Import vstupního souboru"),
-                    QStringLiteral("Při pokusu o import vstupního souboru došlo k chybě!\n\n") + chyba.zprava(),
+                    QStringLiteral("Při pokusu o import vstupního souboru došlo k chybě!\n\n") +
+                        velorErrorOf(chyba).zprava(),
                     QMessageBox::Critical});
         return false;
     }
     std::vector<TRec_DodFakPol> radky;
     try {
         radky = RadkyDodFakZXml(dokument);
-    } catch (const VelorError &chyba) {
-        ukazChybuOperace(ChybaDat, chyba);
+    } catch (const std::exception &chyba) {
+        ukazChybuOperace(ChybaDat, velorErrorOf(chyba));
         return false;
     }
     return uloz(cesta, hlavicka, std::move(radky));

@@ -46,17 +46,22 @@ std::array<QString, PocetPoli> pole(QStringView radek)
     return vysledek;
 }
 
-[[noreturn]] void chybneCislo(int radek, const QString &co, const QString &text)
+// "Řádek 3 souboru", with the file's name when it is known.
+QString radekSouboru(int radek, const QString &soubor)
 {
-    throw VelorError(QStringLiteral("Řádek %1 souboru: %2 „%3“ není číslo s desetinnou čárkou.")
-                         .arg(radek)
-                         .arg(co, text));
+    return soubor.isEmpty() ? QStringLiteral("Řádek %1 souboru").arg(radek)
+                            : QStringLiteral("Řádek %1 souboru %2").arg(radek).arg(soubor);
+}
+
+[[noreturn]] void chybneCislo(const QString &kde, const QString &co, const QString &text)
+{
+    throw VelorError(QStringLiteral("%1: %2 „%3“ není číslo s desetinnou čárkou.").arg(kde, co, text));
 }
 } // namespace
 
-std::vector<TRec_DodFakPol> RadkyDodFakZCsv(const QByteArray &data, bool prvniRadekNadpis)
+std::vector<TRec_DodFakPol> RadkyDodFakZCsv(const QByteArray &data, bool prvniRadekNadpis, const QString &soubor)
 {
-    const QString text = zWindows1250(data);
+    const QString text = zWindows1250Presne(data, soubor);
     const QList<QStringView> radky = QStringView(text).split(QLatin1Char('\n'));
     std::vector<TRec_DodFakPol> vysledek;
     for (qsizetype i = prvniRadekNadpis ? 1 : 0; i < radky.size(); ++i) {
@@ -66,13 +71,20 @@ std::vector<TRec_DodFakPol> RadkyDodFakZCsv(const QByteArray &data, bool prvniRa
         const std::array<QString, PocetPoli> p = pole(radek);
         if (p[0].isEmpty() && p[1].isEmpty() && p[2].isEmpty())
             continue;
-        const int cisloRadku = static_cast<int>(i) + 1;
+        const QString kde = radekSouboru(static_cast<int>(i) + 1, soubor);
+        // A line cut short, or one of a file with another separator.
+        const qsizetype poli = radek.count(u';') + 1;
+        if (poli < PocetPoli)
+            throw VelorError(QStringLiteral("%1: řádek má jen %2 polí oddělených středníkem, položka faktury jich má %3.")
+                                 .arg(kde)
+                                 .arg(poli)
+                                 .arg(PocetPoli));
         const std::optional<double> mnoz = MnozstviZeSouboru(p[4], QLatin1Char(','));
         if (!mnoz)
-            chybneCislo(cisloRadku, QStringLiteral("množství"), p[4]);
+            chybneCislo(kde, QStringLiteral("množství"), p[4]);
         const std::optional<Money> cena = CastkaZeSouboru(p[5], QLatin1Char(','));
         if (!cena)
-            chybneCislo(cisloRadku, QStringLiteral("cena"), p[5]);
+            chybneCislo(kde, QStringLiteral("cena"), p[5]);
         TRec_DodFakPol pol;
         pol.poradi = static_cast<int>(vysledek.size()) + 1;
         pol.oznaceni_n = p[1];

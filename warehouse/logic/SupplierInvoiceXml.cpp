@@ -11,79 +11,125 @@ namespace
 {
 const QString PrvekPolozek = QStringLiteral("Items");
 const QString PrvekPolozky = QStringLiteral("Item");
+// The deepest element of the format: a value of an Item in Items in the
+// document element.
+constexpr int NejvetsiHloubka = 4;
 
-[[noreturn]] void chybaSouboru(const QString &duvod)
+// The reading of one file: the reader, how deep it stands and the file's
+// name for the messages.
+class CteniDodFak
 {
-    throw VelorError(QStringLiteral("Soubor nelze načíst: %1").arg(duvod));
-}
+public:
+    CteniDodFak(const QString &text, const QString &soubor) : m_xml(text), m_soubor(soubor) {}
 
-// Refuses what the reader is never to act on: a DTD and entity references.
-void kontrolaUdalosti(const QXmlStreamReader &xml)
-{
-    if (xml.tokenType() == QXmlStreamReader::DTD)
-        chybaSouboru(QStringLiteral("soubor obsahuje definici typu dokumentu (DTD), kterou program nepřijímá."));
-    if (xml.tokenType() == QXmlStreamReader::EntityReference)
-        chybaSouboru(QStringLiteral("soubor odkazuje na entitu %1.").arg(xml.name()));
-}
+    [[noreturn]] void chyba(const QString &duvod) const
+    {
+        if (m_soubor.isEmpty())
+            throw VelorError(QStringLiteral("Soubor nelze načíst: %1").arg(duvod));
+        throw VelorError(QStringLiteral("Soubor %1 nelze načíst: %2").arg(m_soubor, duvod));
+    }
 
-// Reads the current element to its end: its text trimmed, or empty when it
-// holds an element.
-QString hodnotaPrvku(QXmlStreamReader &xml)
-{
-    QString text;
-    bool jenText = true;
-    int hloubka = 1;
-    while (hloubka > 0 && !xml.atEnd()) {
-        switch (xml.readNext()) {
+    // The next token; refuses what the reader is never to act on (a DTD,
+    // entity references) and elements deeper than the format has.
+    QXmlStreamReader::TokenType dalsi()
+    {
+        const QXmlStreamReader::TokenType token = m_xml.readNext();
+        switch (token) {
+        case QXmlStreamReader::DTD:
+            chyba(QStringLiteral("soubor obsahuje definici typu dokumentu (DTD), kterou program nepřijímá."));
+        case QXmlStreamReader::EntityReference:
+            chyba(QStringLiteral("soubor odkazuje na entitu %1.").arg(m_xml.name()));
         case QXmlStreamReader::StartElement:
-            jenText = false;
-            ++hloubka;
+            if (++m_hloubka > NejvetsiHloubka)
+                chyba(QStringLiteral("prvek %1 na řádku %2 je vnořen hlouběji, než formát faktury dovoluje.")
+                          .arg(m_xml.name())
+                          .arg(m_xml.lineNumber()));
             break;
         case QXmlStreamReader::EndElement:
-            --hloubka;
-            break;
-        case QXmlStreamReader::Characters:
-            text += xml.text();
+            --m_hloubka;
             break;
         default:
-            kontrolaUdalosti(xml);
             break;
         }
+        return token;
     }
-    return jenText ? text.trimmed() : QString();
-}
 
-// Reads the children of the current element into a node.
-UzelDodFak nactiUzel(QXmlStreamReader &xml)
+    // Moves to the next child of the current element: true at its start,
+    // false at the current element's end or the end of the file.
+    bool dalsiPotomek()
+    {
+        while (!m_xml.atEnd()) {
+            const QXmlStreamReader::TokenType token = dalsi();
+            if (token == QXmlStreamReader::StartElement)
+                return true;
+            if (token == QXmlStreamReader::EndElement)
+                return false;
+        }
+        return false;
+    }
+
+    // Reads the current element to its end: its text trimmed, or empty when
+    // it holds an element (which only a child of the document element can:
+    // a value of an Item holding one lies deeper than the format has).
+    QString hodnota()
+    {
+        QString text;
+        bool maPrvky = false;
+        const int hloubka = m_hloubka;
+        while (m_hloubka >= hloubka && !m_xml.atEnd()) {
+            switch (dalsi()) {
+            case QXmlStreamReader::StartElement:
+                maPrvky = true;
+                break;
+            case QXmlStreamReader::Characters:
+                text += m_xml.text();
+                break;
+            default:
+                break;
+            }
+        }
+        return maPrvky ? QString() : text.trimmed();
+    }
+
+    QXmlStreamReader &xml() { return m_xml; }
+
+private:
+    QXmlStreamReader m_xml;
+    QString m_soubor;
+    int m_hloubka = 0;
+};
+
+// Reads the values of an Item.
+UzelDodFak nactiUzel(CteniDodFak &cteni)
 {
     UzelDodFak uzel;
-    while (xml.readNextStartElement()) {
-        const QString nazev = xml.name().toString();
-        uzel.deti.emplace(nazev, hodnotaPrvku(xml));
+    while (cteni.dalsiPotomek()) {
+        const QString nazev = cteni.xml().name().toString();
+        uzel.deti.emplace(nazev, cteni.hodnota());
     }
     return uzel;
 }
 
-void nactiPolozky(QXmlStreamReader &xml, DokumentDodFak &dokument)
+void nactiPolozky(CteniDodFak &cteni, DokumentDodFak &dokument)
 {
-    while (xml.readNextStartElement()) {
-        if (xml.name() == PrvekPolozky)
-            dokument.polozky.push_back(nactiUzel(xml));
+    while (cteni.dalsiPotomek()) {
+        if (cteni.xml().name() == PrvekPolozky)
+            dokument.polozky.push_back(nactiUzel(cteni));
         else
-            xml.skipCurrentElement();
+            cteni.hodnota();
     }
 }
 
-void nactiKoren(QXmlStreamReader &xml, DokumentDodFak &dokument)
+void nactiKoren(CteniDodFak &cteni, DokumentDodFak &dokument)
 {
-    while (xml.readNextStartElement()) {
-        const QString nazev = xml.name().toString();
+    while (cteni.dalsiPotomek()) {
+        const QString nazev = cteni.xml().name().toString();
         if (nazev == PrvekPolozek && !dokument.maPolozky) {
             dokument.maPolozky = true;
             dokument.koren.deti.emplace(nazev, QString());
-            nactiPolozky(xml, dokument);
+            nactiPolozky(cteni, dokument);
         } else {
-            dokument.koren.deti.emplace(nazev, hodnotaPrvku(xml));
+            dokument.koren.deti.emplace(nazev, cteni.hodnota());
         }
     }
 }
@@ -110,26 +156,25 @@ bool NactiHodnotuUzlu(const UzelDodFak &uzel, const QString &nazev, QString &hod
     return dite != uzel.deti.cend();
 }
 
-DokumentDodFak NactiDokumentDodFak(const QByteArray &data)
+DokumentDodFak NactiDokumentDodFak(const QByteArray &data, const QString &soubor)
 {
-    QXmlStreamReader xml(TextXmlSouboru(data));
+    CteniDodFak cteni(TextXmlSouboru(data, soubor), soubor);
+    QXmlStreamReader &xml = cteni.xml();
     DokumentDodFak dokument;
     bool koren = false;
     while (!xml.atEnd()) {
-        xml.readNext();
-        kontrolaUdalosti(xml);
-        if (xml.tokenType() == QXmlStreamReader::StartElement) {
+        if (cteni.dalsi() == QXmlStreamReader::StartElement) {
             koren = true;
-            nactiKoren(xml, dokument);
+            nactiKoren(cteni, dokument);
         }
     }
     if (xml.hasError())
-        chybaSouboru(QStringLiteral("není to platný XML (%1, řádek %2, sloupec %3).")
-                         .arg(xml.errorString())
-                         .arg(xml.lineNumber())
-                         .arg(xml.columnNumber()));
+        cteni.chyba(QStringLiteral("není to platný XML (%1, řádek %2, sloupec %3).")
+                        .arg(xml.errorString())
+                        .arg(xml.lineNumber())
+                        .arg(xml.columnNumber()));
     if (!koren)
-        chybaSouboru(QStringLiteral("neobsahuje žádný prvek."));
+        cteni.chyba(QStringLiteral("neobsahuje žádný prvek."));
     return dokument;
 }
 

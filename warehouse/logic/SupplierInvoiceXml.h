@@ -13,8 +13,8 @@
 // entity but the predefined ones.
 
 // An element of the file: its child elements by name (the first of a name
-// counts), each with its text trimmed; a child that holds anything but text
-// has an empty value.
+// counts), each with its text trimmed; a child of the document element that
+// holds an element has an empty value.
 struct UzelDodFak {
     std::map<QString, QString> deti;
 };
@@ -31,9 +31,11 @@ struct DokumentDodFak {
     std::vector<UzelDodFak> polozky;
 };
 
-// Decodes the bytes by the encoding of the declaration and reads them;
-// throws VelorError when the file is no such XML or holds a DTD.
-DokumentDodFak NactiDokumentDodFak(const QByteArray &data);
+// Decodes the bytes by the encoding of the declaration (TextXmlSouboru) and
+// reads them; throws VelorError naming the file (soubor) when it is no such
+// XML, holds a DTD or nests elements deeper than a value of an Item (so a
+// value of an Item holding an element is refused).
+DokumentDodFak NactiDokumentDodFak(const QByteArray &data, const QString &soubor = {});
 
 // The invoice lines of the document: oznaceni_n, nazev_n, mnoz, cena,
 // cena_celk (as given) and dph, poradi 1, 2 ...; the invoice's number and ID

@@ -10,15 +10,18 @@
 #include "db/Schema.h"
 #include "db/Sql.h"
 #include "tests/admin/SYS/ArchivFixture.h"
+#include "tests/support/MemoryLimit.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
 #include <map>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -137,6 +140,16 @@ int pocet(const QString &tabulka)
 
 using Polozky = QList<QPair<QString, QByteArray>>;
 
+// The columns of cis17 as an archive holds them, all as strings.
+QByteArray sloupceCis17()
+{
+    QByteArray sloupce;
+    int cislo = 0;
+    for (const Schema::Column &sloupec : Schema::table(u"cis17"_s)->columns)
+        sloupce += adoSloupec(sloupec.name.toUpper().toLatin1(), ++cislo, "string");
+    return sloupce;
+}
+
 KonecArchivace importuj(const QString &soubor, qint64 limit = VychoziLimitPolozky)
 {
     return NactiArchivDat(db(), soubor, u"spravce"_s, {}, limit);
@@ -170,6 +183,9 @@ private slots:
     void hesloZArchivuSeNepouzije();
     void vadneArchivy_data();
     void vadneArchivy();
+    void prilisDlouhaHodnota();
+    void bombyVOmezenePameti_data();
+    void bombyVOmezenePameti();
 
 private:
     TestDatabase m_database;
@@ -569,6 +585,83 @@ void TestArchivDat::vadneArchivy()
     QCOMPARE(QDir(slozka.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), predVeSlozce);
     QCOMPARE(QDir(slozka.filePath(u"archiv"_s)).entryList(QDir::Files), QStringList{u"vadny.arh"_s});
     QVERIFY(!QFile::exists(u"/cenik"_s));
+}
+
+// SQLite keeps a text of any length: a value longer than its column is
+// refused on both engines, naming the table, the column and the row.
+void TestArchivDat::prilisDlouhaHodnota()
+{
+    naplnTabulku(*Schema::table(u"cis17"_s));
+    const std::map<QString, QStringList> pred = obsahDatabaze();
+    const QString soubor = m_slozka.filePath(u"dlouha.arh"_s);
+    const QByteArray radky = "<z:row ID='1' KOD='" + QByteArray(20, 'a') + "'/>\n<z:row ID='2' KOD='" +
+                             QByteArray(21, 'b') + "'/>\n";
+    QVERIFY(zapisTestovaciZip(soubor, {{u"archiv.nfo"_s, testovaciInfo()}, {u"cis17"_s, adoTabulka(sloupceCis17(), radky)}}));
+    try {
+        importuj(soubor);
+        QFAIL("an over-long value was stored");
+    } catch (const VelorError &chyba) {
+        QCOMPARE(chyba.zprava(), u"Tabulka cis17: sloupec kod, řádek 2: hodnota má 21 znaků, sloupec pojme nejvýše 20."_s);
+    }
+    QCOMPARE(obsahDatabaze(), pred);
+}
+
+// Archives of one or two MB that decompress to hundreds: refused within the
+// bounds proportionate to the archive, the tables as they were. The second
+// run takes place in a child process that may grow by 768 MB, with a fresh
+// SQLite file of its own.
+void TestArchivDat::bombyVOmezenePameti_data()
+{
+    QTest::addColumn<QByteArray>("zacatek");
+    QTest::addColumn<char>("bajt");
+    QTest::addColumn<qint64>("opakovani");
+    QTest::addColumn<QByteArray>("konec");
+    const QByteArray hlava = adoTabulka(sloupceCis17(), "@");
+    const QByteArray predRadky = hlava.left(hlava.indexOf('@'));
+    const QByteArray poRadcich = hlava.mid(hlava.indexOf('@') + 1);
+    QTest::newRow("512 MB mezer") << predRadky << ' ' << (qint64(512) << 20) << ("<z:row ID='1'/>\n" + poRadcich);
+    QTest::newRow("atribut 256 MB") << (predRadky + "<z:row ID='1' NAZEV='") << 'x' << (qint64(256) << 20)
+                                    << ("'/>\n" + poRadcich);
+}
+
+void TestArchivDat::bombyVOmezenePameti()
+{
+    QFETCH(QByteArray, zacatek);
+    QFETCH(char, bajt);
+    QFETCH(qint64, opakovani);
+    QFETCH(QByteArray, konec);
+    naplnTabulku(*Schema::table(u"cis17"_s));
+    const std::map<QString, QStringList> pred = obsahDatabaze();
+    const QString soubor = m_slozka.filePath(u"bomba.arh"_s);
+    OpakovanaPolozka polozka{zacatek, bajt, opakovani, konec};
+    QVERIFY(zapisZipSOpakovanim(soubor, u"cis17"_s, polozka));
+    const qint64 velikost = QFileInfo(soubor).size();
+    QVERIFY2(velikost < (qint64(2) << 20), qPrintable(QString::number(velikost)));
+
+    QString zprava;
+    try {
+        importuj(soubor);
+    } catch (const VelorError &chyba) {
+        zprava = chyba.zprava();
+    }
+    QVERIFY2(zprava.startsWith(u"Tabulka cis17: "_s) && zprava.contains(u"povolených"_s), qPrintable(zprava));
+    QCOMPARE(obsahDatabaze(), pred);
+
+    const QString vlastni = m_slozka.filePath(QString::fromUtf8(QTest::currentDataTag()) + u".sqlite"_s);
+    const OutcomeUnderLimit vysledek = runUnderMemoryLimit(qint64(768) << 20, [&] {
+        QSqlDatabase dite = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"dite"_s);
+        dite.setDatabaseName(vlastni);
+        if (!dite.open())
+            throw std::runtime_error("no database");
+        for (const QString &tabulka : {u"cis12"_s, u"cis17"_s})
+            for (const QString &prikaz : Schema::createStatements(*Schema::table(tabulka), Dialect::of(dite)))
+                Sql::exec(dite, prikaz);
+        NactiArchivDat(dite, soubor, u"spravce"_s, {});
+    });
+    qInfo("%s: archive %lld bytes, entry %lld bytes, child's peak resident %lld kB: %s", QTest::currentDataTag(),
+          velikost, polozka.velikost(), vysledek.peakKb, qPrintable(vysledek.message));
+    QCOMPARE(vysledek.kind, OutcomeUnderLimit::Kind::Refused);
+    QVERIFY2(vysledek.message.startsWith(u"Tabulka cis17: "_s), qPrintable(vysledek.message));
 }
 
 QTEST_GUILESS_MAIN(TestArchivDat)

@@ -15,6 +15,7 @@
 #include "tests/support/TestDatabase.h"
 #include "tests/support/UzivatelTestu.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QPushButton>
@@ -133,7 +134,8 @@ private slots:
     void heldItemFailsImport();
     void windowShown_data();
     void windowShown();
-    void windowBlankFileEmptiesList();
+    void windowBadFileLeavesList_data();
+    void windowBadFileLeavesList();
     void windowBoxes_data();
     void windowBoxes();
 
@@ -375,22 +377,59 @@ void TestTextCenik::windowShown()
     }
 }
 
-void TestTextCenik::windowBlankFileEmptiesList()
+// Files the import cannot read change nothing and say why, naming the file
+// and the line: a blank file would have emptied the whole list, a line cut
+// short would come in with zero prices, a file in another encoding garbled.
+void TestTextCenik::windowBadFileLeavesList_data()
 {
+    QTest::addColumn<int>("rezim");
+    QTest::addColumn<QByteArray>("obsah");
+    QTest::addColumn<QString>("duvod");
+    const int cely = TQZ_F_CEN04::CelyCenik;
+    const int stejna = TQZ_F_CEN04::JenStejnaCisla;
+    QTest::newRow("blank file, whole list")
+        << cely << QByteArray("\r\n   \r\n\r\n") << u"Soubor neobsahuje žádnou položku ceníku"_s;
+    QTest::newRow("empty file, whole list") << cely << QByteArray() << u"Soubor neobsahuje žádnou položku ceníku"_s;
+    QTest::newRow("line cut short")
+        << stejna << radek("A", "V", "5") + radek("B", "V", "7").left(30) + "\r\n"
+        << u"Řádek 2: řádek má jen 14 polí oddělených středníkem, položka ceníku jich má 26."_s;
+    QTest::newRow("UTF-8 file")
+        << cely << radek("A", "V", "5") + u"0;Ž1;Žlab;"_s.toUtf8() + radek("B", "V", "7").mid(10)
+        << u"řádek 2: soubor je v kódování UTF-8, očekává se Windows-1250."_s;
+    QTest::newRow("UTF-8 byte-order mark")
+        << cely << "\xEF\xBB\xBF" + radek("A", "V", "5") << u"řádek 1: soubor je v kódování UTF-8 (začíná jeho značkou)"_s;
+    const QString utf16 = u"\uFEFF"_s + QString::fromLatin1(radek("A", "V", "5"));
+    QTest::newRow("UTF-16") << cely
+                            << QByteArray(reinterpret_cast<const char *>(utf16.utf16()), utf16.size() * 2)
+                            << u"řádek 1: soubor je v kódování UTF-16"_s;
+    QTest::newRow("byte Windows-1250 leaves undefined")
+        << stejna << radek("A", "V", "5") + radek("B", "V", "7").replace("Dovoz", "Dov\x81z")
+        << u"řádek 2: bajt 0x81 nemá v kódování Windows-1250 žádný znak."_s;
+}
+
+void TestTextCenik::windowBadFileLeavesList()
+{
+    QFETCH(int, rezim);
+    QFETCH(QByteArray, obsah);
+    QFETCH(QString, duvod);
     vlozPolozkuTextu({u"A"_s});
-    zapisSoubor(soubor(), "\r\n   \r\n\r\n");
+    vlozPolozkuTextu({u"C"_s, u"D"_s, u"Dodavatel"_s, "11"});
+    const QStringList pred = obsahCeniku();
+    zapisSoubor(soubor(), obsah);
     TQZ_F_CEN04 okno(nullptr);
     okno.akt_funkce = u"Import"_s;
     okno.Zobrazeni();
     okno.E_Soubor->setText(soubor());
-    okno.RG_Premazat->setItemIndex(TQZ_F_CEN04::CelyCenik);
+    okno.RG_Premazat->setItemIndex(rezim);
     m_zpravy->answer(QMessageBox::Yes);
+    m_zpravy->answer(QMessageBox::Ok);
     okno.Provedeni();
-    QVERIFY(okno.vol_vysledek);
-    QCOMPARE(m_zpravy->shown().size(), 1);
-    QCOMPARE(m_zpravy->shown().at(0).text, u"Opravdu chcete provést změny?"_s);
-    QCOMPARE(m_zpravy->shown().at(0).defaultButton, QMessageBox::No);
-    QCOMPARE(kodyCeniku(), QStringList());
+    QVERIFY(!okno.vol_vysledek);
+    QCOMPARE(m_zpravy->shown().size(), 2);
+    const QString text = m_zpravy->shown().at(1).text;
+    QVERIFY2(text.contains(duvod), qPrintable(text));
+    QVERIFY2(text.contains(QDir::toNativeSeparators(soubor())), qPrintable(text));
+    QCOMPARE(obsahCeniku(), pred);
 }
 
 void TestTextCenik::windowBoxes_data()

@@ -163,18 +163,18 @@ void TestTextCenikRadek::nameWithSeparatorReadBack()
     QCOMPARE(veta.kc_prodej, ulozena.kc_prodej);
 }
 
+// A line cut short would come in with zero prices and an empty group: it is
+// refused, however many of its fields would read.
 void TestTextCenikRadek::shortLine()
 {
-    const TCenik veta = priceListItemFromLine(u" 12 ; ABC ;Šroub M8;  ;DOD;V"_s);
-    QCOMPARE(veta.cvyr, u"ABC"_s);
-    QCOMPARE(veta.nvyr, u"Šroub M8"_s);
-    QCOMPARE(veta.vyrobce, QString());
-    QCOMPARE(veta.dodavatel, u"DOD"_s);
-    QCOMPARE(veta.skupina, u"V"_s);
-    QCOMPARE(veta.druh, QString());
-    QCOMPARE(veta.mj, QString());
-    QCOMPARE(veta.dph, 0.0);
-    QCOMPARE(veta.kc_prodej, Money());
+    try {
+        priceListItemFromLine(u" 12 ; ABC ;Šroub M8;  ;DOD;V"_s);
+        QFAIL("a short line was read");
+    } catch (const VelorError &chyba) {
+        QCOMPARE(chyba.zprava(), u"řádek má jen 6 polí oddělených středníkem, položka ceníku jich má 26."_s);
+    }
+    const QString uplny = priceListLine(sroub());
+    QCOMPARE(priceListItemFromLine(uplny.left(uplny.lastIndexOf(u';'))).cvyr, sroub().cvyr);
 }
 
 void TestTextCenikRadek::unreadableLine_data()

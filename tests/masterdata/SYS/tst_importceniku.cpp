@@ -18,6 +18,7 @@
 #include "tests/support/TestDatabase.h"
 #include "tests/support/UzivatelTestu.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
@@ -132,6 +133,8 @@ private slots:
     void progress();
     void errors_data();
     void errors();
+    void badFilesChangeNothing_data();
+    void badFilesChangeNothing();
     void deletion_data();
     void deletion();
     void windowImport();
@@ -316,6 +319,62 @@ void TestImportCeniku::errors()
     if (zamceno)
         zamek = std::make_unique<CiziZamek>(m_database.settings(), u"cenik"_s, m_stara);
     QCOMPARE(importuj(bytes, druh, u".csv"_s, stopPo), chyba);
+    QCOMPARE(celyCenik(), predtim);
+}
+
+// Files in another form than the kind's: every row would be skipped, or the
+// text is not Windows-1250. The supplier's items stay and the message says
+// which file and, for a text, which line.
+void TestImportCeniku::badFilesChangeNothing_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("druh");
+    QTest::addColumn<int>("chyba");
+    QTest::addColumn<QString>("duvod");
+    const QString utf16 = u"\uFEFF"_s + QString::fromLatin1("ABC,Sroub,ks,100\r\n");
+    QTest::newRow("UTF-16 text")
+        << QByteArray(reinterpret_cast<const char *>(utf16.utf16()), utf16.size() * 2) << DruhHagard << 2
+        << u"řádek 1: soubor je v kódování UTF-16, očekává se Windows-1250."_s;
+    QTest::newRow("UTF-8 text") << u"ABC,Šroub,ks,100\r\nABD,Matice,ks,2\r\n"_s.toUtf8() << DruhHagard << 2
+                                << u"řádek 1: soubor je v kódování UTF-8, očekává se Windows-1250."_s;
+    QTest::newRow("byte Windows-1250 leaves undefined")
+        << QByteArray("ABC,Sroub,ks,100\r\nABD,Mat\x83ice,ks,2\r\n") << DruhHagard << 2
+        << u"řádek 2: bajt 0x83 nemá v kódování Windows-1250 žádný znak."_s;
+    QTest::newRow("\";\" as the separator")
+        << doWindows1250(u"ABC;Šroub;ks;100\r\nABCDEFGHIJKLMNOP;Matice;ks;2\r\n"_s) << DruhHagard << 1
+        << u"nelze načíst žádný z 2 řádků"_s;
+    std::vector<Row> slova = sampleRows();
+    for (Row &row : slova)
+        row.price = u"cena"_s;
+    QTest::newRow("dBASE prices that are words") << dbase(slova) << DruhAspera << 4 << u"„cena“ není číslo"_s;
+    std::vector<Row> dlouheKody = sampleRows();
+    for (Row &row : dlouheKody)
+        row.code = u"KÓD DELŠÍ NEŽ TŘINÁCT ZNAKŮ"_s;
+    QTest::newRow("dBASE whose every code is too long") << dbase(dlouheKody) << DruhAspera << 1
+                                                         << u"nelze načíst žádný z 3 řádků"_s;
+    std::vector<Row> bezNazvu = sampleRows();
+    for (Row &row : bezNazvu)
+        row.name.clear();
+    QTest::newRow("Paradox without names") << paradox(bezNazvu) << DruhAspera << 1
+                                           << u"nelze načíst žádný z 3 řádků"_s;
+}
+
+void TestImportCeniku::badFilesChangeNothing()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, druh);
+    QFETCH(int, chyba);
+    QFETCH(QString, duvod);
+    const QStringList predtim = celyCenik();
+    const QString cesta = soubor(bytes, u".csv"_s);
+    try {
+        ImportujCenik(cesta, nastaveni(druh), {[](int) {}, [] { return false; }});
+        QFAIL("the file was imported");
+    } catch (const ChybaImportuCeniku &vyjimka) {
+        QCOMPARE(vyjimka.cislo(), chyba);
+        QVERIFY2(vyjimka.zprava().contains(duvod), qPrintable(vyjimka.zprava()));
+        QVERIFY2(vyjimka.zprava().contains(QDir::toNativeSeparators(cesta)), qPrintable(vyjimka.zprava()));
+    }
     QCOMPARE(celyCenik(), predtim);
 }
 
@@ -510,7 +569,9 @@ void TestImportCeniku::damagedFiles()
         const QStringList predtim = celyCenik();
         const int chyba = importuj(poskozeny, druh);
         if (chyba != 0) {
-            QVERIFY2(chyba == 2 || chyba == 4, qPrintable(u"attempt %1: error %2"_s.arg(pokus).arg(chyba)));
+            // A text cut before its first code and name has no row to read: empty (1).
+            QVERIFY2(chyba == 1 || chyba == 2 || chyba == 4,
+                     qPrintable(u"attempt %1: error %2"_s.arg(pokus).arg(chyba)));
             QCOMPARE(celyCenik(), predtim);
         } else if (druh == DruhHagard) {
             // Each item comes from a line of the damaged text.

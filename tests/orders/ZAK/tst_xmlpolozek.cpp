@@ -1,9 +1,12 @@
 #include "core/TextCodec.h"
+#include "core/VelorError.h"
 #include "orders/logic/OrderItems.h"
 #include "orders/logic/OrderItemsXml.h"
 #include "orders/ZAK/QZ_U_FCE_ZAKAZKY.h"
+#include "tests/support/MemoryLimit.h"
 #include "tests/support/ScriptedMessages.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -135,6 +138,9 @@ private slots:
     void exponentOfEarlierFiles();
     void faultyFileLeavesTable_data();
     void faultyFileLeavesTable();
+    void hugeFilesRefusedInBoundedMemory_data();
+    void hugeFilesRefusedInBoundedMemory();
+    void memoryRunningOutIsAnError();
     void importSetsCounters();
     void importKeepsHiddenChargedRows();
 
@@ -383,6 +389,28 @@ void TestXmlPolozek::faultyFileLeavesTable_data()
         << u"DTD"_s;
     QTest::newRow("unknown encoding") << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-2\"?><ZAKAZKA/>")
                                       << u"nepodporovaném kódování ISO-8859-2"_s;
+    QTest::newRow("value holding an element")
+        << (Deklarace + polozka(u"<CVYR>A<B>x</B></CVYR>"_s).toLatin1())
+        << u"prvek B na řádku 2 je vnořen hlouběji, než formát položek dovoluje."_s;
+    QTest::newRow("100 000 nested elements")
+        << (Deklarace + "<ZAKAZKA><POLOZKA>" + QByteArray("<a>").repeated(100000) + QByteArray("</a>").repeated(100000) +
+            "</POLOZKA></ZAKAZKA>")
+        << u"prvek a na řádku 2 je vnořen hlouběji"_s;
+    QTest::newRow("UTF-8 bytes declared as Windows-1250")
+        << (Deklarace + polozka(u"<CVYR>A</CVYR>\n<NVYR>žlab</NVYR>"_s).toUtf8())
+        << u"řádek 3: soubor je v kódování UTF-8, očekává se Windows-1250."_s;
+    QTest::newRow("Windows-1250 bytes declared as UTF-8")
+        << (QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n") + doWindows1250(polozka(u"<NVYR>žlab</NVYR>"_s)))
+        << u"řádek 2: bajty nejsou platným textem v kódování UTF-8."_s;
+    QTest::newRow("UTF-16 declared as UTF-8")
+        << QByteArray("\xFF\xFE<\0Z\0A\0K\0A\0Z\0K\0A\0/\0>\0", 22)
+        << u"řádek 1: soubor je v kódování UTF-16, očekává se UTF-8."_s;
+    QTest::newRow("byte Windows-1250 leaves undefined")
+        << (Deklarace + polozka(u"<NVYR>ab</NVYR>"_s).toLatin1().replace("ab", "a\x98"))
+        << u"řádek 2: bajt 0x98 nemá v kódování Windows-1250 žádný znak."_s;
+    QTest::newRow("more rows than the import takes")
+        << (Deklarace + "<ZAKAZKA>" + QByteArray("<a/>").repeated(NejvicePolozekImportu + 1) + "</ZAKAZKA>")
+        << u"soubor má více než 100000 položek"_s;
 }
 
 void TestXmlPolozek::faultyFileLeavesTable()
@@ -401,6 +429,60 @@ void TestXmlPolozek::faultyFileLeavesTable()
     QCOMPARE(m_zpravy->shown().size(), 1);
     QCOMPARE(m_zpravy->shown().at(0).icon, QMessageBox::Critical);
     QVERIFY2(m_zpravy->shown().at(0).text.contains(duvod), qPrintable(m_zpravy->shown().at(0).text));
+    QVERIFY2(m_zpravy->shown().at(0).text.contains(QDir::toNativeSeparators(m_soubor)),
+             qPrintable(m_zpravy->shown().at(0).text));
+}
+
+// Files made to exhaust the stack or the memory are refused within a bound:
+// the reading runs in a child process that may take 512 MB more.
+void TestXmlPolozek::hugeFilesRefusedInBoundedMemory_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("duvod");
+    QTest::newRow("100 000 nested elements")
+        << (Deklarace + "<ZAKAZKA><POLOZKA><CVYR>" + QByteArray("<a>").repeated(100000) +
+            QByteArray("</a>").repeated(100000) + "</CVYR></POLOZKA></ZAKAZKA>")
+        << u"vnořen hlouběji"_s;
+    const QByteArray zacatek = Deklarace + "<ZAKAZKA>";
+    const QByteArray konec = "</ZAKAZKA>";
+    const qsizetype radku = (NejvetsiSouborPolozek - zacatek.size() - konec.size()) / 4;
+    QTest::newRow("8 million empty rows just under the size limit")
+        << (zacatek + QByteArray("<a/>").repeated(radku) + konec) << u"soubor má více než 100000 položek"_s;
+}
+
+void TestXmlPolozek::hugeFilesRefusedInBoundedMemory()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(QString, duvod);
+    QVERIFY(data.size() <= NejvetsiSouborPolozek);
+    const OutcomeUnderLimit vysledek =
+        runUnderMemoryLimit(qint64(512) * 1024 * 1024, [&data] { polozkyZXml(data, u"vstup.xml"_s); });
+    qInfo("%s: %lld bytes, peak resident %lld kB", QTest::currentDataTag(), qint64(data.size()), vysledek.peakKb);
+    QCOMPARE(vysledek.kind, OutcomeUnderLimit::Kind::Refused);
+    QVERIFY2(vysledek.message.contains(duvod), qPrintable(vysledek.message));
+    QVERIFY(vysledek.message.startsWith(u"Soubor vstup.xml nelze načíst: "_s));
+}
+
+// A file the memory left cannot hold ends in the error box, the rows as
+// they were, and the program goes on: a child process with 64 MB to spare
+// reads 30 MB, which decode to 60.
+void TestXmlPolozek::memoryRunningOutIsAnError()
+{
+    m_soubor = m_slozka.filePath(u"velky.xml"_s);
+    zapis(m_soubor, Deklarace + "<ZAKAZKA><!--" + QByteArray(30 << 20, 'x') + "--></ZAKAZKA>");
+    PolozkyZakazky polozky;
+    naplnStrom(polozky, strom());
+    const QByteArray pred = radkyJakoXml(polozky);
+    const OutcomeUnderLimit vysledek = runUnderMemoryLimit(qint64(64) << 20, [&] {
+        const bool nacteno = ImportPolozekZakazky(polozky);
+        const QString text = m_zpravy->shown().isEmpty() ? QString() : m_zpravy->shown().constLast().text;
+        if (nacteno || radkyJakoXml(polozky) != pred)
+            throw VelorError(u"rows changed: "_s + text);
+        // The box's text goes back to the test as the child's refusal.
+        throw VelorError(text);
+    });
+    QCOMPARE(vysledek.kind, OutcomeUnderLimit::Kind::Refused);
+    QVERIFY2(vysledek.message.contains(u"Na zpracování souboru nestačí paměť počítače"_s), qPrintable(vysledek.message));
 }
 
 void TestXmlPolozek::importSetsCounters()

@@ -165,11 +165,29 @@ void TestDodFakImport::importSouboru_data()
         << 1 << QString() << QString();
     QTest::newRow("xml with a DTD")
         << u"FA-1.xml"_s << QByteArray("<!DOCTYPE F [<!ENTITY x SYSTEM \"/etc/passwd\">]><F><Items/></F>") << -1
-        << u"Import vstupního souboru"_s << u"Při pokusu o import vstupního souboru došlo k chybě!\n\nSoubor nelze"_s;
+        << u"Import vstupního souboru"_s << u"Při pokusu o import vstupního souboru došlo k chybě!\n\nSoubor %1 nelze"_s;
     QTest::newRow("xml without Items") << u"FA-1.xml"_s << QByteArray("<F/>") << -1 << ChybovyTitulek
                                        << u"Soubor neobsahuje prvek Items."_s;
     QTest::newRow("other extension") << u"FA-1.txt"_s << QByteArray("1;A;a;ks;1;1\r\n") << -1 << QString()
                                      << QString();
+    QTest::newRow("csv line cut short")
+        << u"FA-1.csv"_s << QByteArray("Nadpis\r\n1;A;a;ks;2;1,5\r\n2;B;b\r\n") << -1 << ChybovyTitulek
+        << u"Řádek 3 souboru %1: řádek má jen 3 polí"_s;
+    const QString utf16 = u"\uFEFF1;A;a;ks;1;1\r\n"_s;
+    QTest::newRow("csv in UTF-16")
+        << u"FA-1.csv"_s << QByteArray(reinterpret_cast<const char *>(utf16.utf16()), utf16.size() * 2) << -1
+        << ChybovyTitulek << u"Soubor %1, řádek 1: soubor je v kódování UTF-16"_s;
+    QTest::newRow("xml value holding an element")
+        << u"FA-1.xml"_s
+        << QByteArray("<F><Items><Item><Kod><b>A</b></Kod><Mnozstvi>1</Mnozstvi><Cena>2</Cena>"
+                      "<CenaCelkem>2</CenaCelkem><SazbaDPH>21</SazbaDPH></Item></Items></F>")
+        << -1 << u"Import vstupního souboru"_s << u"Soubor %1 nelze načíst: prvek b na řádku 1 je vnořen hlouběji"_s;
+    QTest::newRow("xml in UTF-8 declared as Windows-1250")
+        << u"FA-1.xml"_s
+        << QByteArray("<?xml version=\"1.0\" encoding=\"windows-1250\"?><F><Items><Item><Nazev>Žlutý</Nazev>"
+                      "<Mnozstvi>1</Mnozstvi><Cena>2</Cena><CenaCelkem>2</CenaCelkem><SazbaDPH>21</SazbaDPH></Item>"
+                      "</Items></F>")
+        << -1 << u"Import vstupního souboru"_s << u"Soubor %1, řádek 1: soubor je v kódování UTF-8"_s;
 }
 
 // A whole import from a file: stored with its folder kept, or one box and
@@ -203,7 +221,8 @@ void TestDodFakImport::importSouboru()
     }
     QCOMPARE(zpravy.shown().size(), 1);
     QCOMPARE(zpravy.shown().first().caption, titulek);
-    QVERIFY2(zpravy.shown().first().text.contains(zacatek), qPrintable(zpravy.shown().first().text));
+    QVERIFY2(zpravy.shown().first().text.contains(zacatek.replace(u"%1"_s, QDir::toNativeSeparators(cesta))),
+             qPrintable(zpravy.shown().first().text));
 }
 
 void TestDodFakImport::chybejiciSoubor()

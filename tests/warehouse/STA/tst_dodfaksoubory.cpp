@@ -91,9 +91,25 @@ void TestDodFakSoubory::csv_data()
                           "2|B|b|m|-2|1.5000|-3.0000|0.0000\n"
                           "3|C|c|kg|0.5|0.0500|0.0200|0.0000\n"
                           "4|D|d|kg|0.5|0.0700|0.0400|0.0000");
-    QTest::newRow("code alone: quantity empty")
+    QTest::newRow("code alone: a line cut short")
         << QByteArray("1;A;a;ks;1;1\n;X\n") << false
-        << QStringLiteral("chyba: Řádek 2 souboru: množství „“ není číslo s desetinnou čárkou.");
+        << QStringLiteral("chyba: Řádek 2 souboru: řádek má jen 2 polí oddělených středníkem, položka faktury jich "
+                          "má 6.");
+    QTest::newRow("empty quantity") << QByteArray("1;A;a;ks;;1\n") << false
+                                    << QStringLiteral("chyba: Řádek 1 souboru: množství „“ není číslo s desetinnou čárkou.");
+    QTest::newRow("comma as the separator")
+        << QByteArray("1,A,a,ks,1,1\r\n") << false
+        << QStringLiteral("chyba: Řádek 1 souboru: řádek má jen 1 polí oddělených středníkem, položka faktury jich "
+                          "má 6.");
+    const QString utf16 = QStringLiteral("\uFEFF1;A;a;ks;1;1\r\n");
+    QTest::newRow("UTF-16") << QByteArray(reinterpret_cast<const char *>(utf16.utf16()), utf16.size() * 2) << false
+                            << QStringLiteral("chyba: Řádek 1: soubor je v kódování UTF-16, očekává se Windows-1250.");
+    QTest::newRow("UTF-8") << QStringLiteral("1;A;a;ks;1;1\r\n2;B;Šroub;ks;1;1\r\n").toUtf8() << false
+                           << QStringLiteral("chyba: Řádek 2: soubor je v kódování UTF-8, očekává se Windows-1250.");
+    QTest::newRow("UTF-8 byte-order mark")
+        << QByteArray("\xEF\xBB\xBF" "1;A;a;ks;1;1\r\n") << false
+        << QStringLiteral("chyba: Řádek 1: soubor je v kódování UTF-8 (začíná jeho značkou), očekává se "
+                          "Windows-1250.");
     QTest::newRow("price with a decimal point")
         << QByteArray("123;ABC;x;ks;10;2.50\r\n") << false
         << QStringLiteral("chyba: Řádek 1 souboru: cena „2.50“ není číslo s desetinnou čárkou.");
@@ -134,9 +150,28 @@ void TestDodFakSoubory::xml_data()
                                  "<CenaCelkem>1</CenaCelkem><SazbaDPH>21</SazbaDPH>") +
                       "</Items></F>")
         << QStringLiteral("1|Š1|Žlutý||1|1.0000|1.0000|21.0000");
-    QTest::newRow("a child holding an element gives an empty value")
+    QTest::newRow("a value holding an element")
         << fakturaXml(polozkaXml("<Kod><b>A</b></Kod>" + UplnaPolozka.mid(UplnaPolozka.indexOf("<Nazev>"))))
-        << QStringLiteral("1||Matka||3|0.3330|1.0100|21.0000");
+        << QStringLiteral("chyba: Soubor nelze načíst: prvek b na řádku 2 je vnořen hlouběji, než formát faktury "
+                          "dovoluje.");
+    QTest::newRow("a child of the document element holding elements gives an empty value")
+        << xml1250("<F><Dodavatel><Adresa>x</Adresa></Dodavatel><Items>" + polozkaXml(UplnaPolozka) + "</Items></F>")
+        << QStringLiteral("1|A1|Matka||3|0.3330|1.0100|21.0000");
+    QTest::newRow("100 000 nested elements")
+        << xml1250("<F>" + QByteArray("<a>").repeated(100000) + QByteArray("</a>").repeated(100000) + "</F>")
+        << QStringLiteral("chyba: Soubor nelze načíst: prvek a na řádku 2 je vnořen hlouběji, než formát faktury "
+                          "dovoluje.");
+    QTest::newRow("UTF-8 bytes declared as Windows-1250")
+        << xml1250("<F>\n<Items>" + polozkaXml("<Nazev>Šroub</Nazev>") + "</Items></F>")
+        << QStringLiteral("chyba: Řádek 3: soubor je v kódování UTF-8, očekává se Windows-1250.");
+    QTest::newRow("Windows-1250 bytes declared as UTF-8")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<F><Items>" + polozkaXml("<Nazev>" + Sroub1250 + "</Nazev>") +
+                      "</Items></F>")
+        << QStringLiteral("chyba: Řádek 2: bajty nejsou platným textem v kódování UTF-8.");
+    QTest::newRow("replacement character in UTF-8")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><F><Items>" + polozkaXml("<Nazev>\xEF\xBF\xBD</Nazev>") +
+                      "</Items></F>")
+        << QStringLiteral("chyba: Řádek 1: text obsahuje náhradní znak U+FFFD (poškozený převod kódování).");
     QTest::newRow("no items") << fakturaXml({}) << QString();
     QTest::newRow("price missing")
         << fakturaXml(polozkaXml(QByteArray(UplnaPolozka).replace("<Cena>0.333</Cena>", "")))
