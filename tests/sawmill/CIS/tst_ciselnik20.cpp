@@ -1,3 +1,4 @@
+#include "tests/support/TestConnection.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
 #include "frame/controls/TWqCurrencyEdit.h"
@@ -23,10 +24,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-QSqlDatabase db()
-{
-    return TQZ_F_DATA::instance().Connection();
-}
 
 // A product: order code, product number, name, packed change, side or centre.
 qint64 vloz(int kod, int vyrobek, const QString &nazev, int zmvyrobek = 0, const QString &bos = u"S"_s)
@@ -37,7 +34,7 @@ qint64 vloz(int kod, int vyrobek, const QString &nazev, int zmvyrobek = 0, const
     return Sql::value(db(), u"select max(id) from cis20"_s).toLongLong();
 }
 
-int pocetRadku()
+int pocetRadkuVyrobku()
 {
     return Sql::value(db(), u"select count(*) from cis20"_s).toInt();
 }
@@ -223,11 +220,11 @@ void TestCiselnik20::saveThroughTheDetail()
     if (!chyba.isEmpty()) {
         QVERIFY(ulozeni.otevreno);
         QVERIFY2(jeFokusV(ulozeni.fokus, editor(*detail, pole)), qPrintable(pole));
-        QCOMPARE(pocetRadku(), 1);
+        QCOMPARE(pocetRadkuVyrobku(), 1);
         return;
     }
     QVERIFY(!ulozeni.otevreno);
-    QCOMPARE(pocetRadku(), 2);
+    QCOMPARE(pocetRadkuVyrobku(), 2);
     const qint64 id = Sql::value(db(), u"select max(id) from cis20"_s).toLongLong();
     QCOMPARE(Sql::value(db(), u"select zmvyrobek from cis20 where id = ?"_s, {id}).toInt(), zmvyrobek);
     QCOMPARE(Sql::value(db(), u"select omit from cis20 where id = ?"_s, {id}).toString(), u"O"_s);
@@ -302,7 +299,7 @@ void TestCiselnik20::deletionStandsOnTheRowAbove()
     QCOMPARE(zpravy.shown().size(), 1);
     QCOMPARE(zpravy.shown().first().caption, u"Vymazání řádky ze seznamu"_s);
     QCOMPARE(zpravy.shown().first().text, otazka);
-    QCOMPARE(pocetRadku(), 3);
+    QCOMPARE(pocetRadkuVyrobku(), 3);
     QCOMPARE(aktualni(*okno), pak);
 }
 

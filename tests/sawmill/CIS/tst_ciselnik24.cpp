@@ -1,3 +1,4 @@
+#include "tests/support/TestConnection.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
 #include "frame/controls/TWqComboEdit.h"
@@ -32,10 +33,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-QSqlDatabase db()
-{
-    return TQZ_F_DATA::instance().Connection();
-}
 
 // A row as "table/thickness code/width code/length code/thickness/width/length/profile/description".
 qint64 vloz(const QString &radek)

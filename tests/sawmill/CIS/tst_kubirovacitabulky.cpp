@@ -1,3 +1,4 @@
+#include "tests/support/TestConnection.h"
 #include "core/VelorError.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
@@ -36,12 +37,8 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-QSqlDatabase db()
-{
-    return TQZ_F_DATA::instance().Connection();
-}
 
-qint64 vloz(int drevina, int druh, const QString &kura, double delka = 4, double kubiky = 0.1, int tabu = 3,
+qint64 vlozKubirovani(int drevina, int druh, const QString &kura, double delka = 4, double kubiky = 0.1, int tabu = 3,
             double prumer = 34)
 {
     Sql::exec(db(),
@@ -50,7 +47,7 @@ qint64 vloz(int drevina, int druh, const QString &kura, double delka = 4, double
     return Sql::value(db(), u"select max(id) from cis25"_s).toLongLong();
 }
 
-int pocetRadku()
+int pocetRadkuKubirovani()
 {
     return Sql::value(db(), u"select count(*) from cis25"_s).toInt();
 }
@@ -91,24 +88,24 @@ QByteArray obsahSouboru(const QString &cesta)
 // Species 1, 2, 10, 15, 19, 21 and 100 with kinds and barks to filter by.
 void radkyFiltru()
 {
-    vloz(21, 1, u"N"_s);
-    vloz(1, 21, u"N"_s);
-    vloz(100, 2, u"A"_s);
-    vloz(2, 12, u"A"_s);
-    vloz(10, 210, u"N"_s);
-    vloz(15, 31, u"A"_s);
-    vloz(19, 21, u"A"_s);
+    vlozKubirovani(21, 1, u"N"_s);
+    vlozKubirovani(1, 21, u"N"_s);
+    vlozKubirovani(100, 2, u"A"_s);
+    vlozKubirovani(2, 12, u"A"_s);
+    vlozKubirovani(10, 210, u"N"_s);
+    vlozKubirovani(15, 31, u"A"_s);
+    vlozKubirovani(19, 21, u"A"_s);
 }
 
 // The file-name prompt answered with the path (cancelled when none); what
 // it offered is kept.
-struct Vyzva {
+struct VyzvaKubirovani {
     QString titulek;
     QString popisek;
     QString nabidnuto;
 };
 
-ModalniKroky odpovezVyzve(Vyzva &vyzva, const std::optional<QString> &cesta)
+ModalniKroky odpovezVyzve(VyzvaKubirovani &vyzva, const std::optional<QString> &cesta)
 {
     return ModalniKroky({[&vyzva, cesta](QWidget *w) {
         auto *dotaz = jako<TQZ_F_SYS24>(w);
@@ -177,8 +174,8 @@ void TestKubirovaciTabulky::init()
 
 void TestKubirovaciTabulky::listColumnsAndFormats()
 {
-    vloz(5, 21, u"N"_s, 4, 0.36329);
-    vloz(5, 12, u"A"_s, 3.5, 1.5, 1, 20);
+    vlozKubirovani(5, 21, u"N"_s, 4, 0.36329);
+    vlozKubirovani(5, 12, u"A"_s, 3.5, 1.5, 1, 20);
     auto okno = otevriSeznam<TQZ_F_CIS25>();
     QVERIFY(okno);
     QCOMPARE(okno->windowTitle(), u"Číselník - kubírovací tabulky"_s);
@@ -200,7 +197,7 @@ void TestKubirovaciTabulky::listColumnsAndFormats()
 
 void TestKubirovaciTabulky::listThatCannotBeRead()
 {
-    vloz(5, 21, u"N"_s);
+    vlozKubirovani(5, 21, u"N"_s);
     Sql::exec(db(), u"alter table cis25 rename to cis25_jinde"_s);
     struct Vrat {
         ~Vrat() { Sql::exec(db(), u"alter table cis25_jinde rename to cis25"_s); }
@@ -348,7 +345,7 @@ void TestKubirovaciTabulky::rightsGateTheActions()
     QFETCH(bool, radky);
     QFETCH(QString, povolene);
     if (radky)
-        vloz(5, 21, u"N"_s);
+        vlozKubirovani(5, 21, u"N"_s);
     prihlas(uzivatel, false);
     auto okno = otevriSeznam<TQZ_F_CIS25>();
     QVERIFY(okno);
@@ -366,7 +363,7 @@ void TestKubirovaciTabulky::rightsGateTheActions()
 
 void TestKubirovaciTabulky::helpDoesNothing()
 {
-    vloz(5, 21, u"N"_s);
+    vlozKubirovani(5, 21, u"N"_s);
     auto okno = otevriSeznam<TQZ_F_CIS25>();
     QVERIFY(okno);
     ScriptedMessages zpravy;
@@ -384,7 +381,7 @@ void TestKubirovaciTabulky::helpDoesNothing()
 
 void TestKubirovaciTabulky::newRow()
 {
-    vloz(5, 21, u"N"_s);
+    vlozKubirovani(5, 21, u"N"_s);
     auto okno = otevriSeznam<TQZ_F_CIS25>();
     QVERIFY(okno);
 
@@ -406,7 +403,7 @@ void TestKubirovaciTabulky::newRow()
     QCOMPARE(bezDreviny.chyba, u"Chybí dřevina!"_s);
     QVERIFY(bezDreviny.otevreno);
     QCOMPARE(bezDreviny.fokus, static_cast<QWidget *>(okno->Detail->E_Drevina));
-    QCOMPARE(pocetRadku(), 1);
+    QCOMPARE(pocetRadkuKubirovani(), 1);
 
     Ulozeni ulozeni = ulozDetail<TQZ_F_CIS25D>(*okno, AkceNew, [](TQZ_F_CIS25D &d) {
         d.E_Drevina->clear();
@@ -421,7 +418,7 @@ void TestKubirovaciTabulky::newRow()
     QVERIFY(ulozeni.zobrazeno);
     QCOMPARE(ulozeni.chyba, QString());
     QVERIFY(!ulozeni.otevreno);
-    QCOMPARE(pocetRadku(), 2);
+    QCOMPARE(pocetRadkuKubirovani(), 2);
     const qint64 novy = Sql::value(db(), u"select id from cis25 where drevina = 7"_s).toLongLong();
     QCOMPARE(radek25(novy), u"7/12/4/A/30/2.5/0.1234"_s);
     // The list stands on the new row.
@@ -430,8 +427,8 @@ void TestKubirovaciTabulky::newRow()
 
 void TestKubirovaciTabulky::changeEditsOnlyLengthAndVolume()
 {
-    vloz(4, 21, u"N"_s);
-    const qint64 id = vloz(5, 21, u"N"_s, 4, 0.36329);
+    vlozKubirovani(4, 21, u"N"_s);
+    const qint64 id = vlozKubirovani(5, 21, u"N"_s, 4, 0.36329);
     auto okno = otevriSeznam<TQZ_F_CIS25>();
     QVERIFY(okno);
     okno->DBGridSeznam->setCurrentIndex(okno->model().index(1, 0));
@@ -457,13 +454,13 @@ void TestKubirovaciTabulky::changeEditsOnlyLengthAndVolume()
     QCOMPARE(ulozeni.chyba, QString());
     QVERIFY(!ulozeni.otevreno);
     QCOMPARE(radek25(id), u"5/21/3/N/34/4.5/0.4"_s);
-    QCOMPARE(pocetRadku(), 2);
+    QCOMPARE(pocetRadkuKubirovani(), 2);
     QCOMPARE(idAktualniho(*okno), id);
 }
 
 void TestKubirovaciTabulky::detailIsReadOnly()
 {
-    vloz(5, 21, u"N"_s, 4, 0.36329);
+    vlozKubirovani(5, 21, u"N"_s, 4, 0.36329);
     auto okno = otevriSeznam<TQZ_F_CIS25>();
     QVERIFY(okno);
     bool shown = false;
@@ -505,7 +502,7 @@ void TestKubirovaciTabulky::deletionStandsOnTheRowAbove()
     QFETCH(bool, ano);
     QFETCH(int, zbyva);
     QFETCH(int, naRadku);
-    const QList<qint64> id{vloz(5, 21, u"N"_s, 1), vloz(5, 21, u"N"_s, 2), vloz(5, 21, u"N"_s, 3)};
+    const QList<qint64> id{vlozKubirovani(5, 21, u"N"_s, 1), vlozKubirovani(5, 21, u"N"_s, 2), vlozKubirovani(5, 21, u"N"_s, 3)};
     auto okno = otevriSeznam<TQZ_F_CIS25>();
     QVERIFY(okno);
     okno->DBGridSeznam->setCurrentIndex(okno->model().index(radek, 0));
@@ -518,7 +515,7 @@ void TestKubirovaciTabulky::deletionStandsOnTheRowAbove()
     QCOMPARE(otazka.text, u"Chcete opravdu vymazat řádku: 5 21 ?"_s);
     QCOMPARE(otazka.buttons, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(otazka.defaultButton, QMessageBox::No);
-    QCOMPARE(pocetRadku(), zbyva);
+    QCOMPARE(pocetRadkuKubirovani(), zbyva);
     QCOMPARE(radek25(id.at(radek)) == u"<není>"_s, ano);
     QCOMPARE(idAktualniho(*okno), id.at(naRadku));
 }
@@ -533,7 +530,7 @@ void TestKubirovaciTabulky::rowHeldByAnotherUser_data()
 void TestKubirovaciTabulky::rowHeldByAnotherUser()
 {
     QFETCH(int, akce);
-    const qint64 id = vloz(5, 21, u"N"_s);
+    const qint64 id = vlozKubirovani(5, 21, u"N"_s);
     auto okno = otevriSeznam<TQZ_F_CIS25>();
     QVERIFY(okno);
     CiziZamek zamek(m_database.settings(), Tab_cis25, id);
@@ -544,21 +541,21 @@ void TestKubirovaciTabulky::rowHeldByAnotherUser()
     QVERIFY(zadneOkno.hotovo());
     QCOMPARE(zpravy.shown().size(), 1);
     QCOMPARE(zpravy.shown().last().text, ZamcenaVeta);
-    QCOMPARE(pocetRadku(), 1);
+    QCOMPARE(pocetRadkuKubirovani(), 1);
 }
 
 void TestKubirovaciTabulky::exportFromTheList()
 {
-    vloz(5, 21, u"N"_s, 1, 0.0908);
-    vloz(5, 21, u"N"_s, 4, 0.36329);
-    vloz(6, 21, u"N"_s, 1, 0.5);
+    vlozKubirovani(5, 21, u"N"_s, 1, 0.0908);
+    vlozKubirovani(5, 21, u"N"_s, 4, 0.36329);
+    vlozKubirovani(6, 21, u"N"_s, 1, 0.5);
     auto okno = otevriSeznam<TQZ_F_CIS25>();
     QVERIFY(okno);
     // The rows the filter keeps.
     okno->E_Drevina->setText(u"5"_s);
     okno->DBGridSeznam->setCurrentIndex(okno->model().index(1, 0));
     const QString cesta = m_slozka.filePath(u"export.txt"_s);
-    Vyzva vyzva;
+    VyzvaKubirovani vyzva;
     ScriptedMessages zpravy;
     {
         ModalniKroky kroky = odpovezVyzve(vyzva, cesta);
@@ -576,11 +573,11 @@ void TestKubirovaciTabulky::exportFromTheList()
 
 void TestKubirovaciTabulky::exportRefusedLeavesNoFile()
 {
-    vloz(5, 21, u"N"_s, 1, 0.1, 3, 120);
+    vlozKubirovani(5, 21, u"N"_s, 1, 0.1, 3, 120);
     auto okno = otevriSeznam<TQZ_F_CIS25>();
     QVERIFY(okno);
     const QString cesta = m_slozka.filePath(u"odmitnuto.txt"_s);
-    Vyzva vyzva;
+    VyzvaKubirovani vyzva;
     ScriptedMessages zpravy;
     ModalniKroky kroky = odpovezVyzve(vyzva, cesta);
     okno->AExport->trigger();
@@ -593,12 +590,12 @@ void TestKubirovaciTabulky::exportRefusedLeavesNoFile()
 
 void TestKubirovaciTabulky::importFromTheList()
 {
-    vloz(9, 9, u"A"_s);
+    vlozKubirovani(9, 9, u"A"_s);
     auto okno = otevriSeznam<TQZ_F_CIS25>();
     QVERIFY(okno);
     okno->E_Drevina->setText(u"5"_s);
     QCOMPARE(okno->model().rowCount(), 0);
-    Vyzva vyzva;
+    VyzvaKubirovani vyzva;
     ScriptedMessages zpravy;
     ModalniKroky kroky = odpovezVyzve(vyzva, QFINDTESTDATA("../logic/fixtures/DKDKUB.txt"));
     okno->AImport->trigger();
@@ -606,7 +603,7 @@ void TestKubirovaciTabulky::importFromTheList()
     QVERIFY(zpravy.shown().isEmpty());
     QCOMPARE(vyzva.titulek, u"Import číselníku"_s);
     QCOMPARE(QFileInfo(vyzva.nabidnuto).fileName(), u"DKDKUB.txt"_s);
-    QCOMPARE(pocetRadku(), 33);
+    QCOMPARE(pocetRadkuKubirovani(), 33);
     // The list is read again with its filter.
     QCOMPARE(hodnoty(*okno, u"delka"_s), (QStringList{u"1"_s, u"2"_s, u"4"_s}));
     QVERIFY(QGuiApplication::overrideCursor() == nullptr);
@@ -629,10 +626,10 @@ void TestKubirovaciTabulky::importCancelledOrFailedKeepsTheTable()
     QFETCH(bool, zrusit);
     QFETCH(QString, soubor);
     QFETCH(QString, chyba);
-    const qint64 id = vloz(9, 9, u"A"_s);
+    const qint64 id = vlozKubirovani(9, 9, u"A"_s);
     auto okno = otevriSeznam<TQZ_F_CIS25>();
     QVERIFY(okno);
-    Vyzva vyzva;
+    VyzvaKubirovani vyzva;
     ScriptedMessages zpravy;
     ModalniKroky kroky = odpovezVyzve(vyzva, zrusit ? std::nullopt : std::optional<QString>(soubor));
     okno->AImport->trigger();
@@ -643,7 +640,7 @@ void TestKubirovaciTabulky::importCancelledOrFailedKeepsTheTable()
         QCOMPARE(zpravy.shown().size(), 1);
         QVERIFY2(zpravy.shown().first().text.contains(chyba), qPrintable(zpravy.shown().first().text));
     }
-    QCOMPARE(pocetRadku(), 1);
+    QCOMPARE(pocetRadkuKubirovani(), 1);
     QCOMPARE(radek25(id), u"9/9/3/A/34/4/0.1"_s);
     QCOMPARE(okno->model().rowCount(), 1);
     QVERIFY(QGuiApplication::overrideCursor() == nullptr);
@@ -651,7 +648,7 @@ void TestKubirovaciTabulky::importCancelledOrFailedKeepsTheTable()
 
 void TestKubirovaciTabulky::mainMenuOpensTheList()
 {
-    vloz(5, 21, u"N"_s);
+    vlozKubirovani(5, 21, u"N"_s);
     RegistrujSawmill();
     const auto &kubirovaciTabulky = VstupyFrame::Nabidka::KubirovaciTabulky.funkce();
     QVERIFY(kubirovaciTabulky);

@@ -1,3 +1,4 @@
+#include "tests/support/TestConnection.h"
 #include "core/VelorError.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Session.h"
@@ -16,10 +17,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-QSqlDatabase db()
-{
-    return TQZ_F_DATA::instance().Connection();
-}
 
 // A row as "table/thickness code/width code/length code/thickness/width/length/profile/description".
 TRec_Cis24 radek(const QString &text)

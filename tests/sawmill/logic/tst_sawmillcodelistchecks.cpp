@@ -1,3 +1,4 @@
+#include "tests/support/TestConnection.h"
 #include "core/VelorError.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Session.h"
@@ -12,10 +13,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-QSqlDatabase db()
-{
-    return TQZ_F_DATA::instance().Connection();
-}
 
 // A valid row of code list 24 with the changes "field=value" made.
 TRec_Cis24 radek24(const QStringList &zmeny)

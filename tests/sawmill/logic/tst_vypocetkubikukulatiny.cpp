@@ -1,3 +1,4 @@
+#include "tests/support/TestConnection.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
 #include "sawmill/logic/VypocetKubikuKulatiny.h"
@@ -10,10 +11,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-QSqlDatabase db()
-{
-    return TQZ_F_DATA::instance().Connection();
-}
 
 void vloz(int drevina, int druh, double prumer, double delka, double kubiky)
 {
