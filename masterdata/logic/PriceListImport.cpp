@@ -147,6 +147,7 @@ void importPriceList(const QStringList &lines, PriceListImportMode mode, const s
 {
     const std::vector<RadekSouboru> radky = prectiRadky(lines);
     Transakce transakce(RecordStore::spojeni());
+    RowLock::lockTableForWriter(RecordStore::spojeni(), Tab_cenik);
     if (mode == PriceListImportMode::CelyCenik)
         nahradCelyCenik(radky, krok);
     else
