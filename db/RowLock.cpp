@@ -1,22 +1,47 @@
 #include "db/RowLock.h"
 
+#include "core/VelorError.h"
+#include "db/Connections.h"
 #include "db/Dialect.h"
 #include "db/Sql.h"
 
+#include <QDeadlineTimer>
+#include <QHash>
 #include <QSet>
 #include <QSqlQuery>
+#include <QThread>
 
 namespace {
-QSet<QPair<QString, qint64>> &heldInProcess()
+QHash<RowLockKey, RowLock *> &heldInProcess()
 {
-    static QSet<QPair<QString, qint64>> held;
+    static QHash<RowLockKey, RowLock *> held;
     return held;
+}
+
+RowLockKey keyOf(const QString &table, qint64 id)
+{
+    return qMakePair(table.toLower(), id);
 }
 
 QVariantList advisoryKeys(const QString &table, qint64 id)
 {
     return {RowLock::tableKey(table), static_cast<qint32>(id)};
 }
+
+// The lock a writer of the table holds shared for its transaction and a
+// window takes exclusively for the moment it takes a row lock.
+QVariantList writerKeys(const QString &table)
+{
+    return {RowLock::tableKey(QStringLiteral("velor.zapis")), RowLock::tableKey(table)};
+}
+
+// How long taking a row lock waits for a writer of its table before it is
+// refused: a posting ends within it, an import does not.
+constexpr int WriterWaitMs = 2000;
+constexpr int WriterPollMs = 50;
+
+// The answers of the statement that takes a row lock beside the writers.
+enum class Attempt { Taken = 1, HeldElsewhere = 0, WriterRuns = 2 };
 
 // The row locks that other sessions on this database hold, as pg_locks shows
 // them: a lock of two int4 keys has its first key in classid and its second
@@ -29,6 +54,20 @@ const QString OtherSessionsRowLocks =
 qint64 unsignedTableKey(const QString &table)
 {
     return static_cast<qint64>(static_cast<quint32>(RowLock::tableKey(table)));
+}
+
+// One statement takes the writers' lock for its own moment (or, inside a
+// transaction, to its end) and the row lock within it, so that no writer
+// begins between a writer check and the row lock.
+Attempt attemptBesideWriters(const QSqlDatabase &db, const QString &table, qint64 id)
+{
+    const int answer =
+        Sql::value(db,
+                   QStringLiteral("select case when pg_try_advisory_xact_lock(?, ?) then"
+                                  " case when pg_try_advisory_lock(?, ?) then 1 else 0 end else 2 end"),
+                   writerKeys(table) + advisoryKeys(table, id))
+            .toInt();
+    return static_cast<Attempt>(answer);
 }
 } // namespace
 
@@ -45,14 +84,22 @@ qint32 RowLock::tableKey(const QString &table)
 
 std::unique_ptr<RowLock> RowLock::tryLock(const QSqlDatabase &db, const QString &table, qint64 id)
 {
-    const auto key = qMakePair(table.toLower(), id);
+    const RowLockKey key = keyOf(table, id);
     if (heldInProcess().contains(key))
         return nullptr;
-    if (Dialect::of(db).isPostgres() &&
-        !Sql::value(db, QStringLiteral("select pg_try_advisory_lock(?, ?)"), advisoryKeys(table, id)).toBool())
-        return nullptr;
-    heldInProcess().insert(key);
-    return std::unique_ptr<RowLock>(new RowLock(db, table, id));
+    if (Dialect::of(db).isPostgres()) {
+        const QDeadlineTimer deadline(WriterWaitMs);
+        Attempt attempt = attemptBesideWriters(db, table, id);
+        while (attempt == Attempt::WriterRuns && !deadline.hasExpired()) {
+            QThread::msleep(WriterPollMs);
+            attempt = attemptBesideWriters(db, table, id);
+        }
+        if (attempt != Attempt::Taken)
+            return nullptr;
+    }
+    std::unique_ptr<RowLock> lock(new RowLock(db, key));
+    heldInProcess().insert(key, lock.get());
+    return lock;
 }
 
 bool RowLock::isHeldElsewhere(const QSqlDatabase &db, const QString &table, qint64 id)
@@ -62,7 +109,7 @@ bool RowLock::isHeldElsewhere(const QSqlDatabase &db, const QString &table, qint
 
 bool RowLock::isHeldInProcess(const QString &table, qint64 id)
 {
-    return heldInProcess().contains(qMakePair(table.toLower(), id));
+    return heldInProcess().contains(keyOf(table, id));
 }
 
 QString RowLock::heldElsewhereExpression(const QSqlDatabase &db, const QString &table, const QString &idColumn)
@@ -95,16 +142,60 @@ bool RowLock::isAnyHeldElsewhere(const QSqlDatabase &db, const QString &table, c
     return false;
 }
 
-RowLock::RowLock(const QSqlDatabase &db, QString table, qint64 id) : m_db(db), m_table(std::move(table)), m_id(id) {}
+void RowLock::lockTableForWriter(const QSqlDatabase &db, const QString &table)
+{
+    if (!Dialect::of(db).isPostgres())
+        return;
+    // Outside a transaction the lock would end with the statement.
+    if (!isInTransaction(db))
+        throw VelorError(QStringLiteral("Hromadný zápis do tabulky %1 musí běžet v transakci.").arg(table));
+    // Waits only for the moment a window takes a row lock of the table.
+    Sql::exec(db, QStringLiteral("select pg_advisory_xact_lock_shared(?, ?)"), writerKeys(table));
+}
+
+int RowLock::retake(const QSqlDatabase &db, const QList<RowLockKey> &keys)
+{
+    int lost = 0;
+    for (const RowLockKey &key : keys) {
+        RowLock *lock = find(key);
+        if (!lock || lock->m_lost)
+            continue;
+        lock->m_db = db;
+        if (!lock->takeAdvisory(db)) {
+            lock->m_lost = true;
+            ++lost;
+        }
+    }
+    return lost;
+}
+
+RowLock *RowLock::find(const RowLockKey &key)
+{
+    return heldInProcess().value(key, nullptr);
+}
+
+QList<RowLockKey> RowLock::liveKeys()
+{
+    return heldInProcess().keys();
+}
+
+bool RowLock::takeAdvisory(const QSqlDatabase &db)
+{
+    return !Dialect::of(db).isPostgres() ||
+           Sql::value(db, QStringLiteral("select pg_try_advisory_lock(?, ?)"), advisoryKeys(m_key.first, m_key.second))
+               .toBool();
+}
+
+RowLock::RowLock(const QSqlDatabase &db, RowLockKey key) : m_db(db), m_key(std::move(key)) {}
 
 RowLock::~RowLock()
 {
-    heldInProcess().remove(qMakePair(m_table.toLower(), m_id));
-    if (Dialect::of(m_db).isPostgres() && m_db.isOpen()) {
+    heldInProcess().remove(m_key);
+    if (!m_lost && Dialect::of(m_db).isPostgres() && m_db.isOpen()) {
         // A failed unlock leaves the lock to the end of the session, which frees it.
         QSqlQuery query(m_db);
         query.prepare(QStringLiteral("select pg_advisory_unlock(?, ?)"));
-        const QVariantList keys = advisoryKeys(m_table, m_id);
+        const QVariantList keys = advisoryKeys(m_key.first, m_key.second);
         query.bindValue(0, keys.at(0));
         query.bindValue(1, keys.at(1));
         query.exec();

@@ -1,12 +1,14 @@
 #include "frame/pattern/DetailOkno.h"
 
 #include "core/VelorError.h"
+#include "db/QZ_U_DATA.h"
 #include "db/Vyhledavani.h"
 #include "frame/controls/TWqEdit.h"
 #include "frame/controls/TWqStatusBar.h"
 #include "frame/controls/TlacitkaOkna.h"
 #include "frame/entry/VstupyFrame.h"
 #include "frame/messages/Zpravy.h"
+#include "frame/pattern/ZamekVety.h"
 #include "frame/settings/NastaveniOken.h"
 
 #include <QAction>
@@ -65,6 +67,9 @@ int DetailOkno::SpustDetail(TTypAkce akce)
 {
     Akce = akce;
     Navrat = 0;
+    // A change works on the rows locked for it, as the window reads them now.
+    m_zamceneVety = akce == AkceUpdate ? ZamceneVety() : QList<RowLockKey>{};
+    ObnovOtiskyVet(TQZ_F_DATA::instance().Connection(), m_zamceneVety);
     if (Zobrazeni())
         exec();
     return Navrat;
@@ -161,8 +166,9 @@ void DetailOkno::UlozVetu()
     if (Akce == AkceDetail || Akce == AkceDelete || !KontrolaVety())
         return;
     try {
-        if (!zapisVetu())
+        if (!zamkyPlati() || !zapisVetu())
             return;
+        ObnovOtiskyVet(TQZ_F_DATA::instance().Connection(), m_zamceneVety);
     } catch (const VelorError &chyba) {
         // Nothing was written; the typed values stay for another try.
         ukazChybu(kodChybyZapisu(), chyba);
@@ -171,6 +177,38 @@ void DetailOkno::UlozVetu()
     zmena = 0;
     Navrat = 1;
     accept();
+}
+
+bool DetailOkno::zamkyPlati()
+{
+    switch (StavVet(TQZ_F_DATA::instance().Connection(), m_zamceneVety)) {
+    case StavZamcenychVet::Plati:
+        return true;
+    case StavZamcenychVet::ZamekZtracen:
+        StandardniZprava(QStringLiteral("ZamcenaVeta"));
+        break;
+    case StavZamcenychVet::VetaZmenena:
+        ukazChybu(kodChybyZapisu(), VelorError(TextZmeneneVety));
+        break;
+    }
+    opustZmenu();
+    return false;
+}
+
+void DetailOkno::opustZmenu()
+{
+    Akce = AkceDetail;
+    m_zamceneVety.clear();
+    NastavRezim();
+}
+
+bool DetailOkno::poObnoveZamku()
+{
+    if (Akce != AkceUpdate ||
+        StavVet(TQZ_F_DATA::instance().Connection(), m_zamceneVety) == StavZamcenychVet::Plati)
+        return false;
+    opustZmenu();
+    return true;
 }
 
 void DetailOkno::reject()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/RowLock.h"
 #include "records/QZ_U_DATA_Typy.h"
 
 #include <QDialog>
@@ -58,6 +59,11 @@ public:
     // Fills the name beside every such field from its code (once the editors are filled).
     void obnovNazvy();
 
+    // After a new log-in: a window in change mode whose row lock another
+    // session got meanwhile, or whose row changed, leaves change mode
+    // without saving. True when it did (the caller shows the message once).
+    bool poObnoveZamku();
+
 protected:
     // Copies the editors into the record and writes it; false when nothing
     // was written (the reason already shown) and the window stays.
@@ -90,6 +96,12 @@ protected:
     QList<TWqEdit *> m_ostatni;
 
 private:
+    // Whether the rows locked for the change may still be saved; when not,
+    // the window says why and leaves change mode.
+    bool zamkyPlati();
+    void opustZmenu();
+    // The rows locked when the window was opened for a change.
+    QList<RowLockKey> m_zamceneVety;
     void obnovNazev(TWqEdit *pole);
     struct VyberPole {
         TWqEdit *pole;

@@ -5,6 +5,7 @@
 #include "core/VelorError.h"
 #include "db/Dialect.h"
 #include "db/QZ_U_DATA.h"
+#include "db/RowLock.h"
 #include "db/Sql.h"
 #include "db/Tabulky.h"
 #include "masterdata/logic/PriceListRuns.h"
@@ -132,6 +133,7 @@ int provedHromadneZmeny(const HromadneZmeny &zmeny, const PrubehZmen &prubeh)
     const QVariantList hodnoty = hodnotyPodminky(vzor);
 
     Transakce transakce(db);
+    RowLock::lockTableForWriter(db, Tab_cenik);
     QSqlQuery zamek = Sql::exec(db, QStringLiteral("select id from ") + Tab_cenik + kde + Dialect::of(db).forUpdate(),
                                 hodnoty);
     QList<qint64> polozky;

@@ -35,6 +35,7 @@ void zamkniMenenePolozky(const QSqlDatabase &db)
 int revalueFromCalculations(const QSqlDatabase &db, const RevaluationProgress &progress)
 {
     Transakce transakce(db);
+    RowLock::lockTableForWriter(db, Tab_cenik);
     zamkniMenenePolozky(db);
     QSqlQuery dotaz =
         Sql::exec(db,

@@ -15,6 +15,7 @@ namespace
 // would later write the old key back.
 QList<qint64> zamkniRadky(const QString &tabulka, const QString &podminka, const QVariantList &hodnoty)
 {
+    RowLock::lockTableForWriter(RecordStore::spojeni(), tabulka);
     QSqlQuery radky = Sql::exec(RecordStore::spojeni(),
                                 QStringLiteral("select id from ") + tabulka + podminka +
                                     TQZ_F_DATA::instance().dialect().forUpdate(),

@@ -3,6 +3,7 @@
 #include "core/VelorError.h"
 #include "db/Dialect.h"
 #include "db/QZ_U_DATA.h"
+#include "db/RowLock.h"
 #include "db/Sql.h"
 #include "db/Tabulky.h"
 #include "masterdata/logic/PriceListRuns.h"
@@ -62,6 +63,7 @@ QList<PolozkaBezPohybu> polozkyBezPohybu(const QSqlDatabase &db, int obdobi, boo
 int zrusPolozkyBezPohybu(const QSqlDatabase &db, int obdobi, bool pila, const QList<PolozkaBezPohybu> &seznam)
 {
     Transakce transakce(db);
+    RowLock::lockTableForWriter(db, Tab_cenik);
     QSet<qint64> zeSeznamu;
     for (const PolozkaBezPohybu &polozka : seznam)
         zeSeznamu.insert(polozka.id);

@@ -150,6 +150,7 @@ void importPriceList(const QStringList &lines, PriceListImportMode mode, const s
         throw VelorError(QStringLiteral("Soubor neobsahuje žádnou položku ceníku; celý ceník by byl smazán, "
                                         "import se neprovede."));
     Transakce transakce(RecordStore::spojeni());
+    RowLock::lockTableForWriter(RecordStore::spojeni(), Tab_cenik);
     if (mode == PriceListImportMode::CelyCenik)
         nahradCelyCenik(radky, krok);
     else

@@ -26,6 +26,7 @@ void SmazCenikDodavatele(const QString &zkratka)
 {
     const QSqlDatabase spojeni = RecordStore::spojeni();
     const Dialect dialect = TQZ_F_DATA::instance().dialect();
+    RowLock::lockTableForWriter(spojeni, Tab_cenik);
     QSqlQuery radky = Sql::exec(spojeni,
                                 QStringLiteral("select id from ") + Tab_cenik + PodminkaDodavatele +
                                     dialect.forUpdate() + (dialect.isPostgres() ? QStringLiteral(" nowait") : QString()),

@@ -49,6 +49,7 @@ RadkyCeniku zamkniRadkyCeniku(const QStringList &kody)
 {
     TQZ_F_DATA &data = TQZ_F_DATA::instance();
     const QSqlDatabase conn = data.Connection();
+    RowLock::lockTableForWriter(conn, Tab_cenik);
     RadkyCeniku ceniku;
     for (const QString &cvyr : kody)
         ceniku.insert(cvyr, std::nullopt);

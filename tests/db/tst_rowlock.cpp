@@ -27,6 +27,7 @@ private slots:
     void setOfRowsInProcess();
     void setOfRowsOtherSession_data();
     void setOfRowsOtherSession();
+    void writerKeepsWindowsOut();
     void sqliteFileOwnedByOneProcess_data();
     void sqliteFileOwnedByOneProcess();
 
@@ -38,6 +39,7 @@ private:
 namespace {
 const QString HoldRowLock = u"--hold-row-lock"_s;
 const QString OwnSqliteFile = u"--own-sqlite-file"_s;
+const QString WriteTable = u"--write-table"_s;
 const QString Table = u"cenik"_s;
 constexpr int WaitMs = HelperProcess::WaitMs;
 
@@ -86,6 +88,24 @@ int holdRowLock(const QStringList &arguments)
     std::cout << "HELD" << std::endl;
     waitForRelease();
     lock.reset();
+    std::cout << "RELEASED" << std::endl;
+    waitForRelease();
+    return 0;
+}
+
+// A writer of many rows of the table, its transaction open until "release".
+int writeTable(const QStringList &arguments)
+{
+    ConnectionSettings settings = TestDatabase::serverSettings();
+    settings.database = arguments.value(2);
+    QSqlDatabase conn = openDatabase(settings, u"writer"_s);
+    {
+        Transakce transakce(conn);
+        RowLock::lockTableForWriter(conn, Table);
+        std::cout << "WRITING" << std::endl;
+        waitForRelease();
+        transakce.commit();
+    }
     std::cout << "RELEASED" << std::endl;
     waitForRelease();
     return 0;
@@ -216,6 +236,26 @@ void TestRowLock::setOfRowsOtherSession()
     QVERIFY(!RowLock::isAnyHeldElsewhere(db(), Table, ids));
 }
 
+void TestRowLock::writerKeepsWindowsOut()
+{
+    if (!TestDatabase::postgresRequested())
+        QSKIP("one process owns an SQLite database: no writer runs beside its windows");
+    QVERIFY_THROWS_EXCEPTION(VelorError, RowLock::lockTableForWriter(db(), Table));
+    Helper writer({WriteTable, m_database.settings().database});
+    QCOMPARE(writer.nextLine(), u"WRITING"_s);
+    // While it writes: no row of its table is granted, a row of another is,
+    // and another writer is not kept out.
+    QVERIFY(!RowLock::tryLock(db(), Table, 60));
+    QVERIFY(RowLock::tryLock(db(), u"partneri"_s, 60));
+    {
+        Transakce transakce(db());
+        RowLock::lockTableForWriter(db(), Table);
+    }
+    writer.send("release");
+    QCOMPARE(writer.nextLine(), u"RELEASED"_s);
+    QVERIFY(RowLock::tryLock(db(), Table, 60));
+}
+
 void TestRowLock::sqliteFileOwnedByOneProcess_data()
 {
     QTest::addColumn<bool>("killed");
@@ -266,6 +306,8 @@ int main(int argc, char *argv[])
             return holdRowLock(arguments);
         if (arguments.value(1) == OwnSqliteFile)
             return ownSqliteFile(arguments);
+        if (arguments.value(1) == WriteTable)
+            return writeTable(arguments);
     } catch (const VelorError &chyba) {
         std::cerr << chyba.what() << std::endl;
         return 1;

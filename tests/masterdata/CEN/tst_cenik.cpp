@@ -6,6 +6,7 @@
 #include "frame/controls/TWqDBGrid.h"
 #include "frame/controls/TWqEdit.h"
 #include "frame/output/QZ_U_Rep02.h"
+#include "frame/pattern/ZamekVety.h"
 #include "output/ReportPageFile.h"
 #include "frame/settings/NastaveniOken.h"
 #include "masterdata/CEN/QZ_U_CEN01.h"
@@ -108,6 +109,8 @@ private slots:
     void rightsGateTheTools();
     void deleteGuard_data();
     void deleteGuard();
+    void saveOverChangedRowRefused_data();
+    void saveOverChangedRowRefused();
     void takeOver_data();
     void takeOver();
     void newItemWithMarginAndCalculation();
@@ -257,6 +260,42 @@ void TestCenik::deleteGuard()
         QCOMPARE(okno->StatusBar->TextChyba(), chyba);
         QCOMPARE(pocet(u"cvyr = 'Z1'"_s), 1);
     }
+}
+
+void TestCenik::saveOverChangedRowRefused_data()
+{
+    QTest::addColumn<QString>("jinde");
+    QTest::addColumn<int>("polozek");
+    QTest::addColumn<QString>("prodej");
+    QTest::newRow("price changed elsewhere") << u"update cenik set kc_prodej = 777 where cvyr = 'R2'"_s << 1
+                                             << u"777"_s;
+    QTest::newRow("item deleted elsewhere") << u"delete from cenik where cvyr = 'R2'"_s << 0 << QString();
+}
+
+void TestCenik::saveOverChangedRowRefused()
+{
+    QFETCH(QString, jinde);
+    QFETCH(int, polozek);
+    QFETCH(QString, prodej);
+    vloz({u"R2"_s, u"V"_s, u"Původní"_s, "10"});
+    auto okno = seznamNa(u"R2"_s);
+    QVERIFY(okno);
+    bool zmenaOpustena = false;
+    const Ulozeni oprava = ulozDetail<TQZ_F_CEN01D>(*okno, AkceUpdate, [&](TQZ_F_CEN01D &detail) {
+        detail.EditKC_PRODEJ->setText(u"20"_s);
+        // Another user's change after the detail read the row.
+        Sql::exec(db(), jinde);
+        QTest::keyClick(&detail, Qt::Key_F2);
+        zmenaOpustena = !detail.AUloz->isEnabled();
+    });
+    QVERIFY(oprava.zobrazeno);
+    QVERIFY(oprava.otevreno);
+    QVERIFY(zmenaOpustena);
+    QCOMPARE(m_zpravy->shown().size(), 1);
+    QVERIFY2(m_zpravy->shown().first().text.contains(TextZmeneneVety), qPrintable(m_zpravy->shown().first().text));
+    QCOMPARE(pocet(u"cvyr = 'R2'"_s), polozek);
+    if (polozek)
+        QCOMPARE(Sql::value(db(), u"select kc_prodej from cenik where cvyr = 'R2'"_s).toDouble(), prodej.toDouble());
 }
 
 void TestCenik::takeOver_data()
