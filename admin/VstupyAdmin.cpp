@@ -3,6 +3,7 @@
 #include "admin/CIS/QZ_U_CIS12.h"
 #include "admin/CIS/QZ_U_CIS13.h"
 #include "admin/CIS/QZ_U_CIS14.h"
+#include "admin/SYS/PripravaFirmy.h"
 #include "admin/SYS/QZ_U_SYS051.h"
 #include "admin/SYS/QZ_U_SYS13.h"
 #include "admin/SYS/QZ_U_SYS15.h"
@@ -18,6 +19,7 @@ void RegistrujAdmin()
         VytvorSYS051();
         UschovaneOkno<TQZ_F_SYS051>::instance()->ZaklparamSpustit();
     });
+    VstupyFrame::Okna::PripravaFirmy.registruj(&PripravaFirmy);
     // The archive windows are made for each call.
     VstupyFrame::Nabidka::ExportDat.registruj([] { TQZ_F_SYS13(HlavniOkno()).VytvoreniExportuSpust(); });
     VstupyFrame::Nabidka::ImportDat.registruj([] { TQZ_F_SYS15(HlavniOkno()).ImportArchivuSpust(); });

@@ -104,7 +104,7 @@ private:
         vloz(QStringLiteral("uparametry"), {{QStringLiteral("ico"), 0},
                                             {QStringLiteral("obdobi"), obdobi.toInt()},
                                             {QStringLiteral("cisfa"), 1},
-                                            {QStringLiteral("ucet_zasob"), 0},
+                                            {QStringLiteral("ucet_zasob"), ZakladniData::UcetZasob},
                                             {QStringLiteral("nabidka"), QStringLiteral("C")}});
     }
 
@@ -141,7 +141,7 @@ private:
     }
 
     // The administrators' group grants every right on every centre; the
-    // first administrator belongs to it. The password is set by the login service.
+    // first administrator belongs to it and works in the main warehouse. The password is set by the login service.
     void vlozSpravce()
     {
         vloz(QStringLiteral("cis13"), {{QStringLiteral("kod"), ZakladniData::SkupinaSpravcu},
@@ -157,7 +157,7 @@ private:
         vloz(QStringLiteral("cis12"), {{QStringLiteral("kod"), m_spravce},
                                        {QStringLiteral("obsah"), prijmeni + u' ' + jmeno},
                                        {QStringLiteral("heslo"), QString()},
-                                       {QStringLiteral("stredisko"), 0},
+                                       {QStringLiteral("stredisko"), ZakladniData::HlavniStredisko},
                                        {QStringLiteral("prijmeni"), prijmeni},
                                        {QStringLiteral("jmeno"), jmeno},
                                        {QStringLiteral("telefon"), QString()},

@@ -34,7 +34,23 @@ const std::vector<Ciselnik> &katalog()
 
 const std::vector<Kod> &kody()
 {
+    const QString strediska = QStringLiteral("cis01");
+    const QString sazby = QStringLiteral("cis02");
+    const QString jednotky = QStringLiteral("cis03");
     static const std::vector<Kod> rows = {
+        {strediska, HlavniStredisko, QStringLiteral("Hlavní sklad")},
+        {sazby, 0, QStringLiteral("Nulová sazba")},
+        {sazby, 12, QStringLiteral("Snížená sazba")},
+        {sazby, 21, QStringLiteral("Základní sazba")},
+        {jednotky, QStringLiteral("ks"), QStringLiteral("kusy")},
+        {jednotky, QStringLiteral("m"), QStringLiteral("metry")},
+        {jednotky, QStringLiteral("m2"), QStringLiteral("metry čtvereční")},
+        {jednotky, QStringLiteral("m3"), QStringLiteral("metry krychlové")},
+        {jednotky, QStringLiteral("kg"), QStringLiteral("kilogramy")},
+        {jednotky, QStringLiteral("t"), QStringLiteral("tuny")},
+        {jednotky, QStringLiteral("bm"), QStringLiteral("běžné metry")},
+        {jednotky, QStringLiteral("hod"), QStringLiteral("hodiny")},
+        {QStringLiteral("cis04"), UcetZasob, QStringLiteral("Zboží")},
         {QStringLiteral("cis26"), QStringLiteral("01"), QStringLiteral("Protokol typ 01")},
         {QStringLiteral("cis26"), QStringLiteral("02"), QStringLiteral("Protokol typ 02")},
     };
@@ -54,8 +70,17 @@ std::vector<Parametr> parametry(const QDate &dnes)
     return {
         {QStringLiteral("OBDOBI"), 1, obdobi(dnes), popis(QStringLiteral("Účetní období"))},
         {QStringLiteral("CISFA"), 14, QStringLiteral("1"), popis(QStringLiteral("Číslo faktury"))},
+        {QStringLiteral("UCET_ZASOB"), 18, QString::number(UcetZasob), popis(QStringLiteral("Účet zásob"))},
         {QStringLiteral("NABIDKA"), 19, QStringLiteral("C"),
          popis(QStringLiteral("Nabídka C(eník) S(klad)"))},
+        // The price-list update after a receipt, stated at the values an
+        // empty parameter stands for.
+        {QStringLiteral("NASKLAD_NC"), 31, QStringLiteral("3"),
+         popis(QStringLiteral("Nák. cena v ceníku: 1-neměnit 2-nák.cena  3-vážená"))},
+        {QStringLiteral("NASKLAD_VC"), 32, QStringLiteral("3"),
+         popis(QStringLiteral("Výr. cena v ceníku: 1-neměnit 2-opr.nákup.3-vážená"))},
+        {QStringLiteral("NASKLAD_PC"), 33, QStringLiteral("2"),
+         popis(QStringLiteral("Prod.cena v ceníku: 1-neměnit 2-aktualizovat"))},
         {QStringLiteral("MENA_AKT"), 34, QStringLiteral("CZK"),
          popis(QStringLiteral("Aktuální měna(CZK, nebo EUR). CZK je implicitní"))},
         {QStringLiteral("SKLAD_KUL"), 35, QStringLiteral("Ne"),
@@ -80,8 +105,7 @@ const std::vector<Pohyb> &pohyby()
         {7, QStringLiteral("Příjem - reklamace, dobropis"), 1, 0, 0, 0, 0, 0, 0, {}},
         {8, QStringLiteral("Přecenění zásob"), 1, 0, 0, 0, 0, 0, 0, QStringLiteral("X")},
         {9, QStringLiteral("Příjem z pořezu"), 4, 0, 9, 0, 0, 0, 0, {}},
-        {50, QStringLiteral("Prodej na fakturu"), 0, 1, 1, 0, 0, 0, 0, {}},
-        {51, QStringLiteral("Prodej bez DPH"), 0, 2, 1, 0, 0, 0, 0, {}},
+        {51, QStringLiteral("Prodej na fakturu"), 0, 1, 1, 0, 0, 0, 0, {}},
         {52, QStringLiteral("Zálohová faktura"), 0, 1, 3, 0, 0, 0, 0, {}},
         {53, QStringLiteral("Dobropis"), 0, 1, 4, 0, 0, 0, 7, {}},
         {54, QStringLiteral("Prodej s přenesením daňové povinnosti"), 0, 8, 1, 0, 0, 0, 0, {}},
@@ -90,6 +114,7 @@ const std::vector<Pohyb> &pohyby()
         {57, QStringLiteral("Výdej do spotřeby"), 0, 5, 2, 0, 0, 99, 0, {}},
         {58, QStringLiteral("Převod mezi sklady"), 0, 6, 2, 0, 5, 99, 0, {}},
         {59, QStringLiteral("Převod se změnou výrobku"), 0, 7, 2, 0, 5, 99, 0, {}},
+        {60, QStringLiteral("Prodej bez DPH"), 0, 2, 1, 0, 0, 0, 0, {}},
     };
     return rows;
 }

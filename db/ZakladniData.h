@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <vector>
 
 // The rows a new database starts with: what the program reads before anyone
@@ -24,13 +25,21 @@ struct Ciselnik {
 };
 const std::vector<Ciselnik> &katalog();
 
-// A code of a list kept in a table of its own with KOD and OBSAH.
+// A code of a list kept in a table of its own with KOD and OBSAH; the code
+// typed as its column is (a number or a text).
 struct Kod {
     QString tabulka;
-    QString kod;
+    QVariant kod;
     QString obsah;
 };
+// The codes a firm needs on its first day: the centre and warehouse, the VAT
+// rates, the common units, the stock account, the protocol types.
 const std::vector<Kod> &kody();
+
+// The centre a new database starts with; its first administrator works in it.
+inline constexpr int HlavniStredisko = 1;
+// The stock account a new database starts with, also the parameter UCET_ZASOB.
+inline constexpr int UcetZasob = 1;
 
 // A basic parameter (zaklparam) with its place in the parameter catalogue.
 struct Parametr {
@@ -46,6 +55,7 @@ std::vector<Parametr> parametry(const QDate &dnes);
 QString obdobi(const QDate &datum);
 
 // A movement type of code list 9 (codes below 50 receipts, from 50 issues).
+// Invoices take only codes above 50, so the sales begin at 51.
 struct Pohyb {
     int kod;
     QString obsah;

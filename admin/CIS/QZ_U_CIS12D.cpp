@@ -118,10 +118,12 @@ QString TQZ_F_CIS12D::titulekDetailu() const
 void TQZ_F_CIS12D::NactiVetu()
 {
     Skupiny.clear();
-    if (Akce == AkceNew)
+    if (Akce == AkceNew) {
         Veta.Init();
-    else
+        Veta.stredisko = NavrhStrediskaUzivatele(Relace().AktualniStredisko);
+    } else {
         Veta.Nacti(m_seznam->Klic.kod, Skupiny);
+    }
     // The roles as the server holds them now.
     Role_puv = Akce == AkceNew ? RoleUzivatele() : NactiRoleUzivatele(Veta.kod);
     EditKOD->setText(Veta.kod);

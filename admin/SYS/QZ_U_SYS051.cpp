@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace
 {
@@ -191,6 +192,23 @@ void TQZ_F_SYS051::ZaklparamSpustit()
         return;
     if (Zobrazeni())
         exec();
+}
+
+bool TQZ_F_SYS051::NastaveniFirmySpust(const QString &kod)
+{
+    if (!Zobrazeni())
+        return false;
+    const auto radek = std::find_if(m_radky.begin(), m_radky.end(),
+                                    [&kod](const RadekParametru &r) { return r.kod == kod; });
+    if (radek != m_radky.end()) {
+        nastavRadek(static_cast<int>(radek - m_radky.begin()));
+        zobrazRadek();
+    }
+    Oprava();
+    m_ukoncitPoUlozeni = false;
+    const bool ulozeno = exec() == QDialog::Accepted;
+    m_ukoncitPoUlozeni = true;
+    return ulozeno;
 }
 
 void TQZ_F_SYS051::ZapisNastaveni()
@@ -470,9 +488,8 @@ void TQZ_F_SYS051::done(int vysledek)
     if (!m_ulozeno)
         return;
     m_ulozeno = false;
-    UkonceniPoZmene(QStringLiteral("       POZOR! Byly změněny uživatelské parametry.       \n"
-                                   "Pro bezchybný chod aplikace je nutné její nové spuštění.\n"
-                                   "                Aplikace bude ukončena.                 "));
+    if (m_ukoncitPoUlozeni)
+        UkonceniPoZmene(ZpravaUkonceni);
 }
 
 void TQZ_F_SYS051::keyPressEvent(QKeyEvent *event)

@@ -32,6 +32,16 @@ public:
 
     // Shows the window modally when the user may view "SYS05".
     void ZaklparamSpustit();
+    // The set-up of a new firm: the window at the row of the key, its value
+    // open for typing when the user may change it. A save does not end the
+    // program here; the caller ends it when its steps are done. True when
+    // the parameters were saved.
+    bool NastaveniFirmySpust(const QString &kod);
+    // The notice before the program ends after a save.
+    static inline const QString ZpravaUkonceni =
+        QStringLiteral("       POZOR! Byly změněny uživatelské parametry.       \n"
+                       "Pro bezchybný chod aplikace je nutné její nové spuštění.\n"
+                       "                Aplikace bude ukončena.                 ");
     // Saves the window's position and size (at shutdown).
     void ZapisNastaveni();
     // What showing the window does: reads the rights and the parameters and
@@ -100,6 +110,7 @@ private:
     bool m_zmeneno = false;
     bool m_ulozeno = false;
     bool m_udalostiRadku = false;
+    bool m_ukoncitPoUlozeni = true;
 };
 
 void VytvorSYS051();

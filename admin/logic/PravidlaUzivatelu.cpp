@@ -34,6 +34,15 @@ bool uzivatelExistuje(const QString &kod)
 }
 } // namespace
 
+QString NavrhStrediskaUzivatele(int stredisko)
+{
+    if (ExistujeKodCiselniku(1, QString::number(stredisko)))
+        return QString::number(stredisko);
+    const QVariant nejnizsi = Sql::value(TQZ_F_DATA::instance().Connection(),
+                                         QStringLiteral("select min(kod) from ") + Tab_cis01);
+    return nejnizsi.isNull() ? QString() : QString::number(nejnizsi.toLongLong());
+}
+
 QString KontrolaNovehoHesla(const QString &heslo, const QString &potvrzeni)
 {
     if (heslo.size() < MinimalniDelkaHesla)

@@ -25,6 +25,11 @@ struct KontrolovanyUzivatel {
 // saved only by an administrator (spravceUklada).
 ChybaUzivatele KontrolaUzivatele(TTypAkce akce, const KontrolovanyUzivatel &uzivatel, bool spravceUklada);
 
+// The centre proposed to a new user: the centre given (the administrator's
+// own) when code list 1 holds it, else the lowest centre of the list; empty
+// when the list is empty.
+QString NavrhStrediskaUzivatele(int stredisko);
+
 // A password typed for a login: long enough and the same as its
 // confirmation. The message of the first failure, empty when it passed.
 QString KontrolaNovehoHesla(const QString &heslo, const QString &potvrzeni);

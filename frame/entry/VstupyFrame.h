@@ -72,6 +72,9 @@ inline const Vstup<QString()> MenuSestav{u"TQZ_F_SYS21.spustit"};
 inline const Vstup<QString(const QString &)> ObdobiPreceneni{u"TQZ_F_POH10.PreceneniSpust"};
 // The revaluation of receipts of a period.
 inline const Vstup<void(const QString &)> PreceneniPrijemek{u"TQZ_F_POH11.PreceneniSpust"};
+// After the log-in: what a firm not yet set up still needs for its first
+// invoice, and the windows where it is entered.
+inline const Vstup<void()> PripravaFirmy{u"PripravaFirmy"};
 } // namespace Okna
 
 // Invoice entry from the marked items of an order, which the order item

@@ -3,19 +3,20 @@
 #include "frame/messages/Zpravy.h"
 #include "output/Word.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QUrl>
 
-void ZobrazNapovedu(const QString &)
+void ZobrazNapovedu(const QString &, const OtevreniSouboru &otevri)
 {
     const QDir program(wordProstredi().aplikace);
     for (const QString &nazev : {QStringLiteral("velor.pdf"), QStringLiteral("velor.doc")}) {
-        const QString soubor = program.filePath(nazev);
+        const QString soubor = QDir::toNativeSeparators(program.filePath(nazev));
         if (QFileInfo::exists(soubor)) {
-            if (!QDesktopServices::openUrl(QUrl::fromLocalFile(soubor)))
-                ChybovaZprava(QStringLiteral("ERR4674"));
+            if (!otevri(QUrl::fromLocalFile(soubor)))
+                ChybovaZpravaVyjimky(QStringLiteral("ERR4674"),
+                                     QStringLiteral("V systému není nastaven program, který by nápovědu otevřel.\n"
+                                                    "Nápověda je v souboru:\n") +
+                                         soubor);
             return;
         }
     }

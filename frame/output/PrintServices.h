@@ -32,9 +32,10 @@ public:
     virtual QString askPrinter(QWidget *parent, const QString &current) = 0;
     // Prints pages fromPage..toPage once on request.printer.
     virtual void print(const ReportDocument &document, const PrintRequest &request) = 0;
-    // The save dialog with a filter "Name (*.x)|*.x|..." and the suffix given
-    // to a name typed without one; an existing file is taken without a
-    // question. Empty when cancelled.
+    // The save dialog in a folder, or on a file proposed in its folder, with
+    // a filter "Name (*.x)|*.x|..." and the suffix given to a name typed
+    // without one; an existing file is taken without a question. Empty when
+    // cancelled.
     virtual QString askSaveFile(QWidget *parent, const QString &folder, const QString &filter,
                                 const QString &suffix) = 0;
 };

@@ -2,7 +2,7 @@
 
 #include "core/VelorError.h"
 #include "frame/messages/Zpravy.h"
-#include "output/AdresarDokumentu.h"
+#include "frame/output/ExportFileName.h"
 #include "output/ReportDocument.h"
 #include "output/ReportPainter.h"
 #include "output/RtfWriter.h"
@@ -21,11 +21,6 @@ TQZ_F_Rep03::TQZ_F_Rep03(QWidget *parent) : QDialog(parent)
     T_Zacatek->setSingleShot(true);
     T_Zacatek->setInterval(10);
     connect(T_Zacatek, &QTimer::timeout, this, &TQZ_F_Rep03::proved);
-}
-
-QString TQZ_F_Rep03::AdresarPersonal()
-{
-    return NactiAdresarDokumentu();
 }
 
 void TQZ_F_Rep03::Tisk(const QString &soubor, bool noAskPrinter, bool onlyOneCopy, const QString &tiskarna)
@@ -131,8 +126,9 @@ void TQZ_F_Rep03::tiskFormulare(const ReportDocument &document)
 
 void TQZ_F_Rep03::export_(const ReportDocument &document, bool pdf)
 {
-    const QString file = printServices().askSaveFile(this, AdresarPersonal(), pdf ? FiltrPdf : FiltrRtf,
-                                                     pdf ? QStringLiteral("pdf") : QStringLiteral("rtf"));
+    const QString pripona = pdf ? QStringLiteral("pdf") : QStringLiteral("rtf");
+    const QString file =
+        printServices().askSaveFile(this, proposedExportFile(document.title, pripona), pdf ? FiltrPdf : FiltrRtf, pripona);
     if (file.isEmpty())
         return;
     ukazPraci(QStringLiteral("Export sestavy"), QStringLiteral("Probíhá export sestavy..."));

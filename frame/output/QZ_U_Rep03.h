@@ -23,9 +23,6 @@ public:
     void ExportPDF(const QString &sestava);
     void ExportRTF(const QString &sestava);
 
-    // The starting folder of the save dialogs (the user's documents).
-    static QString AdresarPersonal();
-
     static inline const QString FiltrPdf = QStringLiteral("Formát Adobe PDF (*.pdf)|*.pdf|Všechny soubory (*.*)|*.*");
     static inline const QString FiltrRtf = QStringLiteral("Formát RTF (*.rtf)|*.rtf|Všechny soubory (*.*)|*.*");
 

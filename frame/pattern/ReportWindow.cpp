@@ -3,6 +3,7 @@
 #include "core/VelorError.h"
 #include "frame/controls/TWqStatusBar.h"
 #include "frame/messages/Zpravy.h"
+#include "frame/output/ExportFileName.h"
 #include "frame/pattern/ReportRun.h"
 
 #include <QComboBox>
@@ -26,7 +27,9 @@ qsizetype pocetRadku(const VystupSestavy &vystup)
 QString askReportOutputFile(QWidget *parent, ReportOutput vystup)
 {
     const bool pdf = vystup == ReportOutput::Pdf;
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("Uložit sestavu"), QString(),
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("Uložit sestavu"),
+                                        proposedExportFile(parent->windowTitle(),
+                                                           pdf ? QStringLiteral("pdf") : QStringLiteral("xlsx")),
                                         pdf ? QStringLiteral("Formát Adobe PDF (*.pdf)")
                                             : QStringLiteral("Sešit Excel (*.xlsx)"));
 }

@@ -8,7 +8,6 @@
 #include "db/Vyhledavani.h"
 #include "frame/controls/TWqStatusBar.h"
 #include "frame/entry/HlavniOkno.h"
-#include "frame/entry/PravoVstupu.h"
 #include "frame/entry/VstupyFrame.h"
 #include "frame/messages/Zpravy.h"
 #include "frame/output/PrintServices.h"
@@ -197,8 +196,9 @@ void TQZ_F::NaplnPanelyANabidku()
     EditUZIVATEL->setText(relace.AktualniUzivatel + QStringLiteral("   ") +
                           JmenoUzivatele(relace.AktualniUzivatel));
 
+    // The right only hides the command here: the refusal box belongs to the command itself.
     const SkryteNabidky skryte = VypocitejSkryteNabidky([](const QString &kod) { return HodnotaParametru(kod); },
-                                                        KontrolaPravaProhlizeni(QStringLiteral("POH11")));
+                                                        MaPravo(PravaProgramu(QStringLiteral("POH11")), 0, u'P'));
     for (auto it = m_nabidky.cbegin(); it != m_nabidky.cend(); ++it)
         it.value()->menuAction()->setVisible(!skryte.skryto(it.key().section(u'/', -1)));
     for (auto it = m_akce.cbegin(); it != m_akce.cend(); ++it)
@@ -229,7 +229,10 @@ void TQZ_F::Timer1Timer()
         if (KontrolaVerzeDB()) {
             NactiNastaveni();
             QApplication::exit(0);
+            return;
         }
+        if (const auto &priprava = VstupyFrame::Okna::PripravaFirmy.funkce())
+            priprava();
     } catch (const VelorError &chyba) {
         ukazChybu(QString(), chyba);
     }

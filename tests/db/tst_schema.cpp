@@ -28,6 +28,9 @@ private slots:
     void basicParameterDefaults();
     void singleOwnFirmRow();
     void movementTypesSplitAtFifty();
+    void dayOneCodes_data();
+    void dayOneCodes();
+    void dayOneAdministratorAndSale();
     void movementTypesTheProgramLooksFor();
     void administratorHasEveryRight();
     void administratorHasNoPassword();
@@ -294,6 +297,10 @@ void TestSchema::basicParameterDefaults_data()
     QTest::newRow("no log stock") << QStringLiteral("SKLAD_KUL") << QStringLiteral("Ne") << 35;
     QTest::newRow("invoice lines unsorted") << QStringLiteral("TRIDIT_FAK_N") << QStringLiteral("Ne") << 36;
     QTest::newRow("no protocols menu") << QStringLiteral("MENU_PROTOKOLY") << QStringLiteral("Ne") << 38;
+    QTest::newRow("stock account") << QStringLiteral("UCET_ZASOB") << QStringLiteral("1") << 18;
+    QTest::newRow("purchase price: average") << QStringLiteral("NASKLAD_NC") << QStringLiteral("3") << 31;
+    QTest::newRow("production price: average") << QStringLiteral("NASKLAD_VC") << QStringLiteral("3") << 32;
+    QTest::newRow("sale price: the line's") << QStringLiteral("NASKLAD_PC") << QStringLiteral("2") << 33;
 }
 
 void TestSchema::basicParameterDefaults()
@@ -339,6 +346,50 @@ void TestSchema::movementTypesSplitAtFifty()
                                   "(p.pohyb_prijem <> 0 and not exists "
                                   "(select 1 from cis09 r where r.kod = p.pohyb_prijem and r.kod < 50))")),
              0);
+}
+
+void TestSchema::dayOneCodes_data()
+{
+    QTest::addColumn<QString>("tabulka");
+    QTest::addColumn<QVariant>("kod");
+    QTest::addColumn<QString>("obsah");
+    QTest::newRow("main warehouse") << QStringLiteral("cis01") << QVariant(1) << QStringLiteral("Hlavní sklad");
+    QTest::newRow("VAT 0 %") << QStringLiteral("cis02") << QVariant(0) << QStringLiteral("Nulová sazba");
+    QTest::newRow("VAT 12 %") << QStringLiteral("cis02") << QVariant(12) << QStringLiteral("Snížená sazba");
+    QTest::newRow("VAT 21 %") << QStringLiteral("cis02") << QVariant(21) << QStringLiteral("Základní sazba");
+    for (const char *jednotka : {"ks", "m", "m2", "m3", "kg", "t", "bm", "hod"})
+        QTest::newRow(jednotka) << QStringLiteral("cis03") << QVariant(QString::fromLatin1(jednotka)) << QString();
+    QTest::newRow("stock account") << QStringLiteral("cis04") << QVariant(1) << QStringLiteral("Zboží");
+}
+
+// The codes a firm works with from its first day, with their names.
+void TestSchema::dayOneCodes()
+{
+    QFETCH(QString, tabulka);
+    QFETCH(QVariant, kod);
+    QFETCH(QString, obsah);
+    QSqlQuery q = Sql::exec(db(), QStringLiteral("select obsah from ") + tabulka + QStringLiteral(" where kod = ?"),
+                            {kod});
+    QVERIFY(q.next());
+    QVERIFY(!q.value(0).toString().isEmpty());
+    if (!obsah.isEmpty())
+        QCOMPARE(q.value(0).toString(), obsah);
+}
+
+// The administrator works in a centre that exists, and the movement the
+// invoice header proposes (the lowest it lists) is the ordinary VAT sale at
+// a code the header accepts.
+void TestSchema::dayOneAdministratorAndSale()
+{
+    QCOMPARE(count(QStringLiteral("select count(*) from cis12 u join cis01 c on c.kod = u.stredisko where u.kod = ?"),
+                   {Spravce}),
+             1);
+    QSqlQuery q = Sql::exec(db(), QStringLiteral("select kod, obsah, vydej from cis09 where kod > 49 and "
+                                                 "vydej in (1, 2, 8) order by kod"));
+    QVERIFY(q.next());
+    QVERIFY(q.value(0).toInt() > 50);
+    QCOMPARE(q.value(1).toString(), QStringLiteral("Prodej na fakturu"));
+    QCOMPARE(q.value(2).toInt(), 1);
 }
 
 void TestSchema::movementTypesTheProgramLooksFor()

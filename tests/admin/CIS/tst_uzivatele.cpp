@@ -66,6 +66,8 @@ private slots:
     void cleanupTestCase();
     void init();
     void novyUzivatel();
+    void navrhStrediska_data();
+    void navrhStrediska();
     void zmenaUzivatele_data();
     void zmenaUzivatele();
     void skupiny();
@@ -657,6 +659,23 @@ void TestUzivatele::roleSpravce()
     QVERIFY(!JeSysAdmin(obycejny));
     QVERIFY(JeSysAdmin(kod));
     QVERIFY(!JeBackupOperator(obycejny));
+}
+
+void TestUzivatele::navrhStrediska_data()
+{
+    QTest::addColumn<int>("stredisko");
+    QTest::addColumn<QString>("navrh");
+    QTest::newRow("the administrator's centre") << 10 << u"10"_s;
+    QTest::newRow("no centre: the lowest of the list") << 0 << u"1"_s;
+    QTest::newRow("a centre no longer listed: the lowest") << 77 << u"1"_s;
+}
+
+// A new user is proposed a centre that code list 1 holds, never 0.
+void TestUzivatele::navrhStrediska()
+{
+    QFETCH(int, stredisko);
+    QFETCH(QString, navrh);
+    QCOMPARE(NavrhStrediskaUzivatele(stredisko), navrh);
 }
 
 QTEST_MAIN(TestUzivatele)

@@ -104,6 +104,23 @@ private slots:
             QVERIFY(messages.shown().isEmpty());
         }
     }
+
+    // Without a desktop program for the file the message names the file.
+    void noViewerSaysWhereTheFileIs()
+    {
+        const QString help = QDir(m_program.path()).filePath(QStringLiteral("velor.pdf"));
+        QFile file(help);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        ScriptedMessages messages;
+
+        ZobrazNapovedu({}, [](const QUrl &) { return false; });
+
+        QCOMPARE(messages.shown().size(), 1);
+        const QString text = messages.shown().first().text;
+        QVERIFY2(text.contains(QStringLiteral("Nelze pracovat se souborem nápovědy!")), qPrintable(text));
+        QVERIFY2(text.contains(QDir::toNativeSeparators(help)), qPrintable(text));
+    }
 };
 
 QTEST_MAIN(TestWordHelp)

@@ -214,6 +214,8 @@ void TestFak20::initTestCase()
     Relace().AktualniStredisko = 2001;
     Relace().AktualniObdobi = u"202612"_s;
     const QSqlDatabase db = TQZ_F_DATA::instance().Connection();
+    // The seeded rates give way to the test's own.
+    Sql::exec(db, u"delete from cis02"_s);
     for (int sazba : {0, 12, 21})
         Sql::exec(db, u"insert into cis02 (kod, obsah) values (?, ?)"_s, {sazba, u"Sazba %1"_s.arg(sazba)});
     Sql::exec(db, u"insert into cis01 (kod, obsah) values (2001, 'Sklad Brno')"_s);

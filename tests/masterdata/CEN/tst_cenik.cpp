@@ -131,6 +131,9 @@ void TestCenik::initTestCase()
 {
     VELOR_REQUIRE_ENGINE();
     m_database.createSeededAndConnect();
+    // The seeded rates and units give way to the test's own.
+    Sql::exec(db(), u"delete from cis02"_s);
+    Sql::exec(db(), u"delete from cis03"_s);
     Sql::exec(db(), u"insert into cis02 (kod, obsah) values (21, 'Základní')"_s);
     Sql::exec(db(), u"insert into cis03 (kod, obsah) values ('ks', 'kus')"_s);
     Sql::exec(db(), u"insert into kalkulace (kalkulace, nazev) values ('00000015', 'Montáž')"_s);

@@ -141,7 +141,8 @@ void TestHromadneZmeny::initTestCase()
 {
     VELOR_REQUIRE_ENGINE();
     m_database.createSeededAndConnect();
-    // The VAT rate the window's run sets, in code list 2.
+    // The VAT rate the window's run sets, in code list 2, alone there.
+    Sql::exec(db(), u"delete from cis02"_s);
     Sql::exec(db(), u"insert into cis02 (kod, obsah) values (21, 'Základní')"_s);
 }
 

@@ -60,7 +60,7 @@ void TestPohyby::initTestCase()
     Sql::exec(db(), u"insert into cis04 (kod, obsah) values (10, 'Zboží na skladě')"_s);
 }
 
-// The starting movement types stay; rows from 60 up are the tests' own.
+// The starting movement types below 60 stay; rows from 60 up give way to the tests' own.
 void TestPohyby::init()
 {
     Sql::exec(db(), u"delete from cis09 where kod >= 60"_s);
@@ -112,7 +112,7 @@ void TestPohyby::newUpdateDelete()
                   << detail.EditDRUH_N->text() << detail.EditPOHYB_REALIZACE_N->text();
         QVERIFY(detail.CheckBoxPRECENENI->isChecked());
         detail.EditPOHYB_REALIZACE->setFocus();
-        detail.EditPOHYB_REALIZACE->setText(u"50"_s);
+        detail.EditPOHYB_REALIZACE->setText(u"51"_s);
         detail.EditOBSAH->setFocus();
         zobrazeno << detail.EditPOHYB_REALIZACE_N->text();
         detail.EditOBSAH->setText(u"Výdej vzorků zdarma"_s);
@@ -124,7 +124,7 @@ void TestPohyby::newUpdateDelete()
                                      u"Prodej na fakturu"_s}));
     QCOMPARE(sloupec(60, u"obsah"_s).toString(), u"Výdej vzorků zdarma"_s);
     QCOMPARE(sloupec(60, u"prijem"_s).toInt(), 0);
-    QCOMPARE(sloupec(60, u"pohyb_realizace"_s).toInt(), 50);
+    QCOMPARE(sloupec(60, u"pohyb_realizace"_s).toInt(), 51);
     QCOMPARE(sloupec(60, u"preceneni"_s).toString(), QString());
 
     ScriptedMessages zpravy;
@@ -186,7 +186,7 @@ void TestPohyby::checksInOrder_data()
     const QString neexistuje = u"Zadaný pohyb neexistuje!"_s;
     QTest::newRow("no code") << nic << nazev << nic << nic << nic << nic << nic << nic << nic
                              << u"Zadejte pohyb!"_s << u"kod"_s;
-    QTest::newRow("code exists") << u"50"_s << nazev << nic << nic << nic << nic << nic << nic << nic
+    QTest::newRow("code exists") << u"51"_s << nazev << nic << nic << nic << nic << nic << nic << nic
                                  << u"Zadený pohyb již existuje!"_s << u"kod"_s;
     QTest::newRow("name before document type") << u"62"_s << u" "_s << nic << nic << u"7"_s << nic << nic
                                                << nic << nic << u"Zadejte název!"_s << u"obsah"_s;
@@ -211,7 +211,7 @@ void TestPohyby::checksInOrder_data()
     QTest::newRow("unknown claim receipt movement") << u"62"_s << nazev << nic << nic << nic << nic << nic
                                                     << nic << u"77"_s << neexistuje << u"pohybPrijmu"_s;
     QTest::newRow("an issue code may carry a receipt kind")
-        << u"62"_s << nazev << u"1 - Zboží - nákupní cena"_s << u"2"_s << u"4"_s << u"50"_s << u"5"_s
+        << u"62"_s << nazev << u"1 - Zboží - nákupní cena"_s << u"2"_s << u"4"_s << u"51"_s << u"5"_s
         << u"10"_s << u"7"_s << nic << nic;
 }
 
