@@ -1,3 +1,4 @@
+#include "tests/support/TestConnection.h"
 #include "admin/SYS/PripravaFirmy.h"
 #include "admin/SYS/QZ_U_SYS051.h"
 #include "admin/logic/PripravenostFirmy.h"
@@ -43,10 +44,6 @@ private:
 
 namespace
 {
-QSqlDatabase db()
-{
-    return TQZ_F_DATA::instance().Connection();
-}
 
 QString ulozeno(const QString &kod)
 {

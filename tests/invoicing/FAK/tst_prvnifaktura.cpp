@@ -1,3 +1,4 @@
+#include "tests/support/TestConnection.h"
 #include "db/Parametry.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Session.h"
@@ -45,10 +46,6 @@ namespace
 constexpr int Odberatel = 27082440;
 const QString Zbozi = u"DESKA"_s;
 
-QSqlDatabase db()
-{
-    return TQZ_F_DATA::instance().Connection();
-}
 
 void parametr(const QString &kod, int poradi, const QString &hodnota)
 {
