@@ -45,7 +45,7 @@ private:
 namespace
 {
 
-QString ulozeno(const QString &kod)
+QString ulozenoPriPriprave(const QString &kod)
 {
     return Sql::value(db(), u"select hodnota from zaklparam where kod = ?"_s, {kod}).toString();
 }
@@ -57,7 +57,7 @@ QString aktualniKlic(const TQZ_F_SYS051 &okno)
 }
 
 // Types the value into the key's detail and confirms it.
-void potvrd(TQZ_F_SYS051 &okno, const QString &kod, const QString &hodnota)
+void potvrdPripravu(TQZ_F_SYS051 &okno, const QString &kod, const QString &hodnota)
 {
     for (size_t i = 0; i < okno.radky().size(); ++i)
         if (okno.radky()[i].kod == kod)
@@ -110,7 +110,7 @@ void TestPripravaFirmy::newDatabaseLeadsThroughTheFirm()
                  {std::pair{u"ICO"_s, u"12345678"_s}, {u"DRC"_s, u"CZ12345678"_s},
                   {u"NAZEV1"_s, u"Pila Javorník s.r.o."_s}, {u"ULICE"_s, u"Lesní 12"_s}, {u"PSC"_s, u"79070"_s},
                   {u"MESTO"_s, u"Javorník"_s}})
-                potvrd(*parametry, kod, hodnota);
+                potvrdPripravu(*parametry, kod, hodnota);
             parametry->Act_Uloz->trigger();
         },
         [&](QWidget *w) {
@@ -122,7 +122,7 @@ void TestPripravaFirmy::newDatabaseLeadsThroughTheFirm()
         [&](QWidget *w) {
             auto *parametry = jako<TQZ_F_SYS051>(w);
             klicBanky = aktualniKlic(*parametry);
-            potvrd(*parametry, u"BANKA"_s, u"KB"_s);
+            potvrdPripravu(*parametry, u"BANKA"_s, u"KB"_s);
             parametry->Act_Uloz->trigger();
         },
     });
@@ -139,8 +139,8 @@ void TestPripravaFirmy::newDatabaseLeadsThroughTheFirm()
         QVERIFY2(coChybi.contains(text), qPrintable(coChybi));
     QCOMPARE(zpravy.shown().last().text, TQZ_F_SYS051::ZpravaUkonceni);
     QCOMPARE(m_konce, 1);
-    QCOMPARE(ulozeno(u"NAZEV1"_s), u"Pila Javorník s.r.o."_s);
-    QCOMPARE(ulozeno(u"BANKA"_s), u"KB"_s);
+    QCOMPARE(ulozenoPriPriprave(u"NAZEV1"_s), u"Pila Javorník s.r.o."_s);
+    QCOMPARE(ulozenoPriPriprave(u"BANKA"_s), u"KB"_s);
     QVERIFY(NactiPripravenostFirmy().hotovo());
 }
 
