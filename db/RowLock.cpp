@@ -1,6 +1,7 @@
 #include "db/RowLock.h"
 
 #include "db/Dialect.h"
+#include "db/RowLockHolder.h"
 #include "db/Sql.h"
 
 #include <QSet>
@@ -46,11 +47,14 @@ qint32 RowLock::tableKey(const QString &table)
 std::unique_ptr<RowLock> RowLock::tryLock(const QSqlDatabase &db, const QString &table, qint64 id)
 {
     const auto key = qMakePair(table.toLower(), id);
-    if (heldInProcess().contains(key))
+    // A refusal is remembered for the record-in-use message, which names the holder.
+    RowLockHolder::forget();
+    if (heldInProcess().contains(key) ||
+        (Dialect::of(db).isPostgres() &&
+         !Sql::value(db, QStringLiteral("select pg_try_advisory_lock(?, ?)"), advisoryKeys(table, id)).toBool())) {
+        RowLockHolder::rememberRefusal(db, table, id);
         return nullptr;
-    if (Dialect::of(db).isPostgres() &&
-        !Sql::value(db, QStringLiteral("select pg_try_advisory_lock(?, ?)"), advisoryKeys(table, id)).toBool())
-        return nullptr;
+    }
     heldInProcess().insert(key);
     return std::unique_ptr<RowLock>(new RowLock(db, table, id));
 }

@@ -48,7 +48,7 @@ QString sloupec(const QString &kod, const QString &pole)
 bool jeUzivatel(const QString &kod)
 {
     if (postgres())
-        return Sql::value(db(), u"select pg_has_role(?, 'velor_user', 'member')"_s, {kod}).toBool();
+        return Sql::value(db(), u"select pg_has_role(?, ?, 'member')"_s, {kod, RoleDatabaze(RoleUzivatel)}).toBool();
     return Sql::exists(db(), u"select 1 from uzivrole where kod = ? and role = 'velor_user'"_s, {kod});
 }
 
