@@ -17,9 +17,11 @@ QString systemWords(int error)
 
 // flock() rather than fcntl() locks: SQLite keeps its own fcntl locks on the
 // file, which the process would lose when any descriptor of the file closed.
+// Opened for writing, as a network file system that carries flock() as a
+// lock of the whole file grants an exclusive one only then.
 FileOwnerLock::FileOwnerLock(const QString &file)
 {
-    m_descriptor = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
+    m_descriptor = ::open(QFile::encodeName(file).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (m_descriptor < 0) {
         m_reason = systemWords(errno);
         return;

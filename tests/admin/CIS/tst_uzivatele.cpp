@@ -356,7 +356,12 @@ void TestUzivatele::zruseni()
         QVERIFY(!jeUzivatel(kod));
         QVERIFY(!JeBackupOperator(kod));
     }
-    QCOMPARE(LoginSePrihlasi(m_database.settings(), kod, Heslo), loginZustal);
+    // A kept login is no user of this database any more, which the server
+    // refuses; its password still opens the server.
+    if (postgres())
+        QVERIFY(!LoginSePrihlasi(m_database.settings(), kod, Heslo));
+    QCOMPARE(LoginSePrihlasi(postgres() ? TestDatabase::serverSettings() : m_database.settings(), kod, Heslo),
+             loginZustal);
 }
 
 void TestUzivatele::kontrolyVPoradi_data()
