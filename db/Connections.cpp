@@ -8,8 +8,34 @@
 
 #include <QSqlDriver>
 #include <QSqlError>
+#include <algorithm>
 #include <libpq-fe.h>
 #include <sqlite3.h>
+
+namespace
+{
+// The driver options of a PostgreSQL connection: the settings' own, then
+// the connection timeout and the client's keepalives where they do not name
+// them. The driver separates options with ";".
+QString postgresOptions(const ConnectionSettings &settings)
+{
+    QStringList options = settings.options.split(u';', Qt::SkipEmptyParts);
+    const auto named = [&options](const QString &key) {
+        return std::any_of(options.cbegin(), options.cend(), [&key](const QString &option) {
+            return option.section(u'=', 0, 0).trimmed() == key;
+        });
+    };
+    const std::pair<QString, int> defaults[] = {{QStringLiteral("connect_timeout"), 20},
+                                                {QStringLiteral("keepalives"), 1},
+                                                {QStringLiteral("keepalives_idle"), settings.keepaliveIdle},
+                                                {QStringLiteral("keepalives_interval"), settings.keepaliveInterval},
+                                                {QStringLiteral("keepalives_count"), settings.keepaliveCount}};
+    for (const auto &[key, value] : defaults)
+        if (!named(key))
+            options << key + u'=' + QString::number(value);
+    return options.join(u';');
+}
+} // namespace
 
 QSqlDatabase openDatabase(const ConnectionSettings &settings, const QString &connectionName)
 {
@@ -35,8 +61,7 @@ QSqlDatabase openDatabase(const ConnectionSettings &settings, const QString &con
         db.setDatabaseName(settings.database);
         db.setUserName(settings.user);
         db.setPassword(settings.password);
-        db.setConnectOptions(settings.options.isEmpty() ? QStringLiteral("connect_timeout=20")
-                                                        : settings.options);
+        db.setConnectOptions(postgresOptions(settings));
     } else {
         db.setDatabaseName(settings.file);
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=20000"));
@@ -55,6 +80,14 @@ QSqlDatabase openDatabase(const ConnectionSettings &settings, const QString &con
     if (postgres) {
         Sql::exec(db, QStringLiteral("set client_encoding to 'UTF8'"));
         Sql::exec(db, QStringLiteral("set datestyle to 'ISO, DMY'"));
+        // The server's side of the keepalives: it is the server that must
+        // notice a workstation gone dead to end its session and its locks.
+        // (Ignored on a local socket, which has no TCP to probe.)
+        Sql::exec(db, QStringLiteral("select set_config('tcp_keepalives_idle', ?, false), "
+                                     "set_config('tcp_keepalives_interval', ?, false), "
+                                     "set_config('tcp_keepalives_count', ?, false)"),
+                  {QString::number(settings.keepaliveIdle), QString::number(settings.keepaliveInterval),
+                   QString::number(settings.keepaliveCount)});
     } else {
         registerSqliteFunctions(db);
         Sql::exec(db, QStringLiteral("pragma journal_mode = wal"));

@@ -29,17 +29,6 @@ QString shown(const QString &path)
                          .arg(shown(file)));
 }
 
-// The path the lock is keyed by: the canonical path of the file, or of its
-// folder when the file is still to be created.
-QString canonicalPath(const QString &file)
-{
-    const QFileInfo info(file);
-    if (info.exists())
-        return info.canonicalFilePath();
-    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
-    return folder.isEmpty() ? info.absoluteFilePath() : QDir(folder).filePath(info.fileName());
-}
-
 // An open SQLite handle of the integrity check, closed at the end of scope.
 class CheckConnection
 {
@@ -98,17 +87,18 @@ void requireUsable(const QString &file)
     }
 }
 
-std::unique_ptr<QLockFile> lockOwner(const QString &file)
+std::unique_ptr<FileOwnerLock> lockOwner(const QString &file)
 {
-    auto owner = std::make_unique<QLockFile>(canonicalPath(file) + QStringLiteral(".lock"));
-    owner->setStaleLockTime(0);
-    if (owner->tryLock(0))
+    auto owner = std::make_unique<FileOwnerLock>(file);
+    switch (owner->result()) {
+    case FileOwnerLock::Result::Locked:
         return owner;
-    if (owner->error() == QLockFile::LockFailedError)
+    case FileOwnerLock::Result::HeldElsewhere:
         throw VelorError(QStringLiteral("Databázi %1 právě používá jiný program.").arg(shown(file)));
-    if (owner->error() == QLockFile::PermissionError)
-        folderNotWritable(QFileInfo(canonicalPath(file)).absolutePath());
-    throw VelorError(QStringLiteral("Zámek databáze %1 nelze vytvořit.").arg(shown(file)));
+    case FileOwnerLock::Result::CannotOpen:
+        break;
+    }
+    throw VelorError(QStringLiteral("Soubor databáze %1 nelze otevřít: %2").arg(shown(file), owner->reason()));
 }
 
 void requireIntact(const QString &file)

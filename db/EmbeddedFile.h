@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QLockFile>
+#include "db/FileOwnerLock.h"
+
 #include <QString>
 #include <memory>
 
@@ -16,11 +17,11 @@ namespace EmbeddedFile
 // shared-memory file (-shm) must be readable and writable.
 void requireUsable(const QString &file);
 
-// The one-owner lock of the file, taken on its canonical path, so that the
-// same file reached through a symbolic link or another path is refused as
-// well. A folder where the lock cannot be made is told as such, not as a
-// database in use.
-std::unique_ptr<QLockFile> lockOwner(const QString &file);
+// The one-owner lock of the file, an exclusive lock of the system on the
+// file itself, so that the same file reached through a link, a bind mount or
+// another path is refused as well. A file that cannot be opened for the
+// lock is told as such, not as a database in use.
+std::unique_ptr<FileOwnerLock> lockOwner(const QString &file);
 
 // A quick integrity check of an existing file: a damaged one is refused
 // with a message that points to the backups, before anything reads or

@@ -12,6 +12,7 @@
 #include "db/Tabulky.h"
 
 #include <sodium.h>
+#include <optional>
 
 namespace
 {
@@ -78,7 +79,7 @@ bool pgMember(const QString &login, const QString &role)
         posli(db(),
               QStringLiteral("select r.rolsuper or pg_has_role(r.oid, cast(? as name), 'member') "
                              "from pg_roles r where r.rolname = ?"),
-              {role, login});
+              {RoleDatabaze(role), login});
     return query.next() && query.value(0).toBool();
 }
 
@@ -214,38 +215,56 @@ void ZalozSkupinoveRole(const QSqlDatabase &conn)
                         QStringLiteral(" (kod text not null, role text not null, primary key (kod, role))"));
         return;
     }
-    for (const QString &role : {RoleUzivatel, RoleSpravce, RoleBezpecnost, RoleZaloha})
-        createRoleIfMissing(conn, role, QStringLiteral("nologin"));
+    std::optional<Transakce> transakce;
+    if (!isInTransaction(conn))
+        transakce.emplace(conn);
     createLoginFunctions(conn);
+    const QString uzivatel = skupinoveRole(conn, {RoleUzivatel});
+    const QString spravci = skupinoveRole(conn, {RoleSpravce, RoleBezpecnost});
+    const QString zaloha = skupinoveRole(conn, {RoleZaloha});
+    const QString vsechny = skupinoveRole(conn, {RoleUzivatel, RoleSpravce, RoleBezpecnost, RoleZaloha});
+
+    // Only this database's roles (and its owner) connect to it.
+    QSqlQuery nazev = posli(conn, QStringLiteral("select format('%I', current_database())"));
+    nazev.next();
+    const QString jmenoDatabaze = nazev.value(0).toString();
+    posli(conn, QStringLiteral("revoke connect, temporary on database ") + jmenoDatabaze +
+                    QStringLiteral(" from public"));
+    posli(conn, QStringLiteral("grant connect, temporary on database ") + jmenoDatabaze +
+                    QStringLiteral(" to ") + vsechny);
+    // The server only warns when someone else than the owner revokes.
+    QSqlQuery verejne =
+        posli(conn, QStringLiteral("select has_database_privilege('public', current_database(), 'connect')"));
+    if (verejne.next() && verejne.value(0).toBool())
+        throw VelorError(QStringLiteral("Přístup k databázi %1 může omezit jen její vlastník nebo správce serveru.")
+                             .arg(jmenoDatabaze));
 
     const QString tables = QStringLiteral(" select, insert, update, delete on ");
     const QString sequences = QStringLiteral(" usage, select, update on ");
-    posli(conn, QStringLiteral("grant") + tables + QStringLiteral("all tables in schema public to ") +
-                    RoleUzivatel);
+    posli(conn, QStringLiteral("grant") + tables + QStringLiteral("all tables in schema public to ") + uzivatel);
     posli(conn, QStringLiteral("grant") + sequences + QStringLiteral("all sequences in schema public to ") +
-                    RoleUzivatel);
+                    uzivatel);
     posli(conn, QStringLiteral("alter default privileges in schema public grant") + tables +
-                    QStringLiteral("tables to ") + RoleUzivatel);
+                    QStringLiteral("tables to ") + uzivatel);
     posli(conn, QStringLiteral("alter default privileges in schema public grant") + sequences +
-                    QStringLiteral("sequences to ") + RoleUzivatel);
+                    QStringLiteral("sequences to ") + uzivatel);
     // Users read the user and rights tables but do not write them, so that
     // nobody changes his own rights around the program; the user windows run
     // as administrators. A user's own row takes the stamps of his password change.
     const QString rights =
         QStringList{Tab_cis12, Tab_cis12d, Tab_cis13, Tab_cis14}.join(QStringLiteral(", "));
     posli(conn, QStringLiteral("revoke insert, update, delete on ") + rights + QStringLiteral(" from ") +
-                    RoleUzivatel);
-    posli(conn, QStringLiteral("grant update (datum, uziv) on ") + Tab_cis12 + QStringLiteral(" to ") +
-                    RoleUzivatel);
-    posli(conn, QStringLiteral("grant") + tables + rights + QStringLiteral(" to ") + RoleSpravce +
-                    QStringLiteral(", ") + RoleBezpecnost);
+                    uzivatel);
+    posli(conn, QStringLiteral("grant update (datum, uziv) on ") + Tab_cis12 + QStringLiteral(" to ") + uzivatel);
+    posli(conn, QStringLiteral("grant") + tables + rights + QStringLiteral(" to ") + spravci);
     // The backup (pg_dump) reads every table and sequence.
-    posli(conn, QStringLiteral("grant select on all tables in schema public to ") + RoleZaloha);
-    posli(conn, QStringLiteral("grant select on all sequences in schema public to ") + RoleZaloha);
-    posli(conn, QStringLiteral("alter default privileges in schema public grant select on tables to ") +
-                    RoleZaloha);
-    posli(conn, QStringLiteral("alter default privileges in schema public grant select on sequences to ") +
-                    RoleZaloha);
+    posli(conn, QStringLiteral("grant select on all tables in schema public to ") + zaloha);
+    posli(conn, QStringLiteral("grant select on all sequences in schema public to ") + zaloha);
+    posli(conn, QStringLiteral("alter default privileges in schema public grant select on tables to ") + zaloha);
+    posli(conn,
+          QStringLiteral("alter default privileges in schema public grant select on sequences to ") + zaloha);
+    if (transakce)
+        transakce->commit();
 }
 
 void PridejTvurceDatabaze(const QString &login)
@@ -253,7 +272,24 @@ void PridejTvurceDatabaze(const QString &login)
     if (!postgres())
         PridejSysAdmin(login);
     else if (!JeSysAdmin(login))
-        roleStatement(QStringLiteral("grant %I to %I"), {RoleSpravce, login});
+        roleStatement(QStringLiteral("grant %I to %I"), {RoleDatabaze(RoleSpravce), login});
+}
+
+QString RoleDatabaze(const QString &role)
+{
+    if (!postgres())
+        return role;
+    // A database of the earlier scheme, not yet upgraded, has the server-wide roles.
+    if (!posli(db(),
+               QStringLiteral("select 1 from pg_class c join pg_namespace n on n.oid = c.relnamespace "
+                              "where n.nspname = ? and c.relname = 'group_roles'"),
+               {SchemaLoginu})
+             .next())
+        return role;
+    QSqlQuery query = posli(db(), QStringLiteral("select name from ") + SchemaLoginu +
+                                      QStringLiteral(".group_roles where role = ?"),
+                            {role});
+    return query.next() ? query.value(0).toString() : role;
 }
 
 void ZalozUzivateleSQL(const QString &login, const QString &heslo)

@@ -6,8 +6,10 @@
 #include <functional>
 
 // Logins and their roles. On PostgreSQL a login is a role that is a member
-// of velor_user; the administrator is a member of velor_admin, the security
-// administrator of velor_security, the backup operator of velor_backup. No
+// of the database's velor_user; the administrator is a member of its
+// velor_admin, the security administrator of its velor_security, the backup
+// operator of its velor_backup: each database has group roles of its own
+// for these (LoginFunctions.h), and only they connect to it. No
 // login holds a server power: logins, passwords and memberships change
 // through the server's login functions (LoginFunctions.h), which admit
 // administrators only. In an SQLite database a login is the user's row of
@@ -26,13 +28,19 @@ inline const QString RoleZaloha = QStringLiteral("velor_backup");
 // The least number of characters of a password a login is given.
 inline constexpr int MinimalniDelkaHesla = 5;
 
-// Creates the four group roles and the login functions (PostgreSQL) or the
-// role table (SQLite) when missing, grants velor_user the use of the
-// database's tables but only the reading of the user and rights tables
-// (cis12, cis12d, cis13, cis14), which velor_admin and velor_security write;
-// safe to run again. The database's creator calls it after creating the
-// tables; on PostgreSQL the creator needs CREATEROLE for it.
+// Creates the database's four group roles and the login functions
+// (PostgreSQL) or the role table (SQLite) when missing, lets only the group
+// roles connect, grants velor_user the use of the database's tables but only
+// the reading of the user and rights tables (cis12, cis12d, cis13, cis14),
+// which velor_admin and velor_security write; safe to run again, in one
+// transaction (the caller's when one is open). The database's creator calls
+// it after creating the tables; on PostgreSQL the creator needs CREATEROLE
+// for it and owns the database.
 void ZalozSkupinoveRole(const QSqlDatabase &conn);
+// The name of the session database's group role for a role as the program
+// names it (RoleUzivatel ...): on SQLite, and on PostgreSQL for a database
+// of the earlier server-wide roles, the name itself.
+QString RoleDatabaze(const QString &role);
 // The database's creator, logged in as login, becomes its first
 // administrator: on PostgreSQL by the creator's own power, since the login
 // functions admit administrators only.

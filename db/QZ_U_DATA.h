@@ -1,10 +1,10 @@
 #pragma once
 
 #include "db/ConnectionSettings.h"
+#include "db/FileOwnerLock.h"
 #include "db/Dialect.h"
 #include "db/StatementCache.h"
 
-#include <QLockFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QVariantList>
@@ -54,7 +54,7 @@ private:
     TQZ_F_DATA() = default;
 
     ConnectionSettings m_settings;
-    std::unique_ptr<QLockFile> m_fileOwner;
+    std::unique_ptr<FileOwnerLock> m_fileOwner;
     CachedStatement m_queryD;
     int m_windowConnections = 0;
     bool m_connected = false;

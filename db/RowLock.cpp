@@ -3,6 +3,7 @@
 #include "core/VelorError.h"
 #include "db/Connections.h"
 #include "db/Dialect.h"
+#include "db/RowLockHolder.h"
 #include "db/Sql.h"
 
 #include <QDeadlineTimer>
@@ -85,8 +86,12 @@ qint32 RowLock::tableKey(const QString &table)
 std::unique_ptr<RowLock> RowLock::tryLock(const QSqlDatabase &db, const QString &table, qint64 id)
 {
     const RowLockKey key = keyOf(table, id);
-    if (heldInProcess().contains(key))
+    // A refusal is remembered for the record-in-use message, which names the holder.
+    RowLockHolder::forget();
+    if (heldInProcess().contains(key)) {
+        RowLockHolder::rememberRefusal(db, table, id);
         return nullptr;
+    }
     if (Dialect::of(db).isPostgres()) {
         const QDeadlineTimer deadline(WriterWaitMs);
         Attempt attempt = attemptBesideWriters(db, table, id);
@@ -94,8 +99,10 @@ std::unique_ptr<RowLock> RowLock::tryLock(const QSqlDatabase &db, const QString 
             QThread::msleep(WriterPollMs);
             attempt = attemptBesideWriters(db, table, id);
         }
-        if (attempt != Attempt::Taken)
+        if (attempt != Attempt::Taken) {
+            RowLockHolder::rememberRefusal(db, table, id);
             return nullptr;
+        }
     }
     std::unique_ptr<RowLock> lock(new RowLock(db, key));
     heldInProcess().insert(key, lock.get());

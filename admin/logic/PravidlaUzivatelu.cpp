@@ -54,10 +54,14 @@ QString KontrolaNovehoHesla(const QString &heslo, const QString &potvrzeni)
 
 bool JeVyhrazenyLogin(const QString &kod)
 {
-    const QStringList roleProgramu{RoleUzivatel, RoleSpravce, RoleBezpecnost, RoleZaloha, RoleLoginu,
-                                   RoleVlastnikaLoginu};
+    const QStringList skupiny{RoleUzivatel, RoleSpravce, RoleBezpecnost, RoleZaloha};
+    const QStringList roleProgramu = skupiny + QStringList{RoleLoginu, RoleVlastnikaLoginu, RoleSkupin};
     if (roleProgramu.contains(kod, Qt::CaseInsensitive) || kod.startsWith(QLatin1String("pg_"), Qt::CaseInsensitive))
         return true;
+    // The group roles of each database are named after these with a suffix.
+    for (const QString &skupina : skupiny)
+        if (kod.startsWith(skupina + u'_', Qt::CaseInsensitive))
+            return true;
     return TQZ_F_DATA::instance().dialect().isPostgres() && jeSuperuzivatel(kod);
 }
 

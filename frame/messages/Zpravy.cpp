@@ -2,6 +2,7 @@
 
 #include "core/ErrorTable.h"
 #include "core/VelorError.h"
+#include "db/RowLockHolder.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -196,7 +197,12 @@ int StandardniZprava(const QString &klic)
         if (klic != QLatin1String(def.klic))
             continue;
         if (!def.question) {
-            ukazZpravu({TitulekUpozorneni, QString::fromUtf16(def.text), def.icon});
+            QString text = QString::fromUtf16(def.text);
+            // A held row names its holder where the server can tell.
+            if (klic == ChybaZamceneVety)
+                if (const QString drzitel = RowLockHolder::takeHolder(); !drzitel.isEmpty())
+                    text += QStringLiteral(" (uživatel %1)").arg(drzitel);
+            ukazZpravu({TitulekUpozorneni, text, def.icon});
             return 0;
         }
         return ukazZpravu({TitulekUpozorneni, QString::fromUtf16(def.text), def.icon,

@@ -136,8 +136,10 @@ bool PrihlaseniKDatabazi(const QString &uzivatel, const QString &heslo)
         if (!nabidniZalozeniTabulek(db, jmeno))
             return false;
         const bool spravce = !jmeno.isEmpty() && JeSysAdmin(jmeno);
+        // Only a user of this database gets in: a role of the server, even
+        // an administrator's, makes no user without his row.
         const qint64 radek = radekUzivatele(db, jmeno);
-        bool platny = radek != 0 || spravce;
+        bool platny = radek != 0;
         // In an embedded database the password is checked against the user's hash.
         if (platny && settings.engine == Engine::SQLite && typ != TypPrihlaseni::Systemove) {
             const QString zadane = typ == TypPrihlaseni::Zapamatovane
@@ -149,12 +151,10 @@ bool PrihlaseniKDatabazi(const QString &uzivatel, const QString &heslo)
             chyba(QStringLiteral("Zadejte platného uživatele!"));
             return false;
         }
-        if (radek != 0) {
-            zamekUzivatele() = RowLock::tryLock(db, Tab_cis12, radek);
-            if (!zamekUzivatele() && !spravce) {
-                chyba(QStringLiteral("Uživatel je již jednou přihlášen!"));
-                return false;
-            }
+        zamekUzivatele() = RowLock::tryLock(db, Tab_cis12, radek);
+        if (!zamekUzivatele() && !spravce) {
+            chyba(QStringLiteral("Uživatel je již jednou přihlášen!"));
+            return false;
         }
         ZamkniSdilenePouzitiDB(db);
 

@@ -57,6 +57,17 @@ ConnectionSettings Registr::nastaveniPripojeni()
         settings.engine = Engine::PostgreSQL;
         std::tie(settings.host, settings.port) = hostAPort(source);
         settings.database = NactiZRegistru(QStringLiteral("DatabaseName"));
+        // Keepalives other than the defaults, where the settings give a whole number of 1 or more.
+        const std::pair<QString, int ConnectionSettings::*> keepalives[] = {
+            {QStringLiteral("KeepAliveIdle"), &ConnectionSettings::keepaliveIdle},
+            {QStringLiteral("KeepAliveInterval"), &ConnectionSettings::keepaliveInterval},
+            {QStringLiteral("KeepAliveCount"), &ConnectionSettings::keepaliveCount}};
+        for (const auto &[nazev, pole] : keepalives) {
+            bool ok = false;
+            const int hodnota = NactiZRegistru(nazev).toInt(&ok);
+            if (ok && hodnota > 0)
+                settings.*pole = hodnota;
+        }
     } else {
         settings.engine = Engine::SQLite;
         settings.file = source;

@@ -22,7 +22,8 @@ public:
 
     // The connection settings that the stored values describe; DataProvider
     // "SQLite" (DataSource the file) or "PostgreSQL" (DataSource "host" or
-    // "host:port", DatabaseName the database).
+    // "host:port", DatabaseName the database; KeepAliveIdle, KeepAliveInterval
+    // and KeepAliveCount, when set, replace the keepalives' defaults).
     static ConnectionSettings nastaveniPripojeni();
     static bool jeNastaveno();
     // Whether the log-in taken over from the operating system can work: only

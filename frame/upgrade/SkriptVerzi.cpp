@@ -2,6 +2,7 @@
 
 #include "core/VelorError.h"
 #include "db/Dialect.h"
+#include "frame/upgrade/KrokyVerzi.h"
 #include "frame/upgrade/VerzeDB.h"
 
 #include <QFile>
@@ -40,7 +41,13 @@ std::vector<PrikazVerze> nactiObsah(QXmlStreamReader &xml)
     while (xml.readNextStartElement()) {
         if (xml.name() == QLatin1String("SQL")) {
             const PrikazVerze::Stroj stroj = strojPrikazu(xml.attributes().value(QStringLiteral("engine")));
-            prikazy.push_back({xml.readElementText(), stroj});
+            prikazy.push_back({xml.readElementText(), stroj, {}});
+        } else if (xml.name() == QLatin1String("KROK")) {
+            const PrikazVerze::Stroj stroj = strojPrikazu(xml.attributes().value(QStringLiteral("engine")));
+            const QString krok = xml.readElementText().trimmed();
+            if (!NajdiKrokVerze(krok))
+                chybaSkriptu(QStringLiteral("neznámý krok programu '%1'").arg(krok));
+            prikazy.push_back({QString(), stroj, krok});
         } else {
             xml.skipCurrentElement();
         }

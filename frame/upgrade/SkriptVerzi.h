@@ -8,11 +8,13 @@
 #include <QStringList>
 #include <vector>
 
-// One statement of the upgrade script and the engines it is for.
+// One statement of the upgrade script, or one step of the program's
+// (KrokyVerzi.h) named in krok, and the engines it is for.
 struct PrikazVerze {
     enum class Stroj { SQLite, PostgreSQL, Oba };
     QString sql;
     Stroj stroj = Stroj::Oba;
+    QString krok;
 
     bool platiPro(Engine engine) const;
 };
@@ -29,7 +31,8 @@ struct VerzeSkriptu {
 // The upgrade script: the versions that lead the database structure from one
 // version to the next, in ascending order. Read from XML with the root
 // element verzeDB, its verze elements (id, datum, predchoziVerze) holding
-// obsah with SQL elements (attribute engine: sqlite, postgresql or both); the
+// obsah with SQL elements (attribute engine: sqlite, postgresql or both) and
+// KROK elements (the same attribute; the name of a program's step); the
 // element nova_verze is where the next version is prepared and never runs.
 class SkriptVerzi
 {

@@ -6,6 +6,7 @@
 #include "db/Sql.h"
 #include "db/StatementCache.h"
 #include "frame/messages/Zpravy.h"
+#include "frame/upgrade/KrokyVerzi.h"
 #include "frame/upgrade/VerzeDB.h"
 
 #include <QScopeGuard>
@@ -104,6 +105,12 @@ void UpgradeDB::provedVerzi(RadekVerzeDB &radek)
     for (const PrikazVerze &prikaz : radek.verze.prikazy) {
         if (!prikaz.platiPro(engine))
             continue;
+        if (!prikaz.krok.isEmpty()) {
+            m_zapis(QStringLiteral("Krok programu: ") + prikaz.krok);
+            NajdiKrokVerze(prikaz.krok)(m_db);
+            zapisOK();
+            continue;
+        }
         const QString sql = NahradDatumy(prikaz.sql);
         m_zapis(sql);
         const QSqlQuery dotaz = Sql::exec(m_db, sql);

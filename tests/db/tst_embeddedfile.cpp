@@ -111,7 +111,8 @@ void TestEmbeddedFile::cleanup()
     TQZ_F_DATA::instance().Odpoj();
     setMode(m_folder, Everyone);
     QDir(m_folder).removeRecursively();
-    for (const QString &link : {path(QStringLiteral("odkaz.db")), path(QStringLiteral("slozka"))})
+    for (const QString &link :
+         {path(QStringLiteral("odkaz.db")), path(QStringLiteral("slozka")), path(QStringLiteral("tvrdy.db"))})
         QFile::remove(link);
 }
 
@@ -179,6 +180,7 @@ void TestEmbeddedFile::secondPathToTheSameFile_data()
     QTest::newRow("symbolic link to the file") << "odkaz.db";
     QTest::newRow("symbolic link to the folder") << "slozka/velor.db";
     QTest::newRow("path through another folder") << "data/../data/./velor.db";
+    QTest::newRow("hard link in another folder") << "tvrdy.db";
 }
 
 void TestEmbeddedFile::secondPathToTheSameFile()
@@ -186,6 +188,9 @@ void TestEmbeddedFile::secondPathToTheSameFile()
     QFETCH(QString, druhaCesta);
     QVERIFY(QFile::link(m_file, path(QStringLiteral("odkaz.db"))));
     QVERIFY(QFile::link(m_folder, path(QStringLiteral("slozka"))));
+    QCOMPARE(::link(QFile::encodeName(m_file).constData(),
+                    QFile::encodeName(path(QStringLiteral("tvrdy.db"))).constData()),
+             0);
     ConnectionSettings druha;
     druha.file = path(druhaCesta);
 

@@ -50,7 +50,7 @@ private:
     void createUser(const QString &login, const QString &heslo);
     bool logsIn(const QString &login, const QString &heslo);
     bool loginExists(const QString &login);
-    // Member of velor_user: may use the system's tables.
+    // Member of the database's velor_user: may use the system's tables.
     bool isUser(const QString &login);
     void requireNothingSent(const QString &text);
     // The session as the login, and back as the server's superuser.
@@ -138,8 +138,8 @@ bool TestLoginy::isUser(const QString &login)
             db(),
             QStringLiteral(
                 "select 1 from pg_auth_members m join pg_roles r on r.oid = m.roleid "
-                "join pg_roles u on u.oid = m.member where r.rolname = 'velor_user' and u.rolname = ?"),
-            {login});
+                "join pg_roles u on u.oid = m.member where r.rolname = ? and u.rolname = ?"),
+            {RoleDatabaze(RoleUzivatel), login});
     return Sql::exists(db(), QStringLiteral("select 1 from uzivrole where kod = ? and role = 'velor_user'"),
                        {login});
 }
@@ -250,8 +250,8 @@ void TestLoginy::roleSpravcuAZalohy()
     if (postgres())
         Sql::exec(db(),
                   Sql::value(db(),
-                             QStringLiteral("select format('grant velor_security to %I', cast(? as text))"),
-                             {login})
+                             QStringLiteral("select format('grant %I to %I', cast(? as text), cast(? as text))"),
+                             {RoleDatabaze(RoleBezpecnost), login})
                       .toString());
     else
         Sql::exec(db(), QStringLiteral("insert into uzivrole (kod, role) values (?, 'velor_security')"),
@@ -293,7 +293,8 @@ void TestLoginy::zruseniUzivatele()
     QVERIFY(!isUser(login));
     QVERIFY(!JeBackupOperator(login));
     QCOMPARE(loginExists(login), !odpovedAno);
-    QCOMPARE(logsIn(login, QStringLiteral("heslo")), !odpovedAno);
+    // A kept login is no user of this database: the server lets it connect no more.
+    QCOMPARE(logsIn(login, QStringLiteral("heslo")), !odpovedAno && !postgres());
 }
 
 void TestLoginy::zruseniNeznamehoLoginu()
@@ -502,7 +503,8 @@ void TestLoginy::spravceBezMociServeru()
         QVERIFY(!hasServerPower(login));
     QVERIFY(!JeSysAdmin(bezpecnost));
     QVERIFY(loginExists(cizi));
-    QVERIFY(logsIn(cizi, heslo));
+    // The foreign login is no user of this database; its password still opens the server.
+    QVERIFY(LoginSePrihlasi(TestDatabase::serverSettings(), cizi, heslo));
     QVERIFY(logsIn(spravce, heslo));
 }
 
@@ -565,7 +567,8 @@ void TestLoginy::tvurceDatabazeBezSuperuzivatele()
                             .toString());
     }
     connectAsSuperuser();
-    QVERIFY(logsIn(novy, HardPassword));
+    // The login outlives the creator; with its database gone it is a user of none, but its password opens the server.
+    QVERIFY(LoginSePrihlasi(TestDatabase::serverSettings(), novy, HardPassword));
 }
 
 QTEST_GUILESS_MAIN(TestLoginy)

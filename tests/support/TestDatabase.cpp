@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcessEnvironment>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QUuid>
 
@@ -61,6 +62,17 @@ TestDatabase::~TestDatabase()
         try {
             QSqlDatabase admin = openDatabase(serverSettings(), AdminConnection);
             Sql::exec(admin, QStringLiteral("drop database if exists ") + m_settings.database + QStringLiteral(" with (force)"));
+            // The database's own group roles go with it.
+            QSqlQuery roles = Sql::exec(
+                admin,
+                QStringLiteral("select format('drop role %I', rolname) from pg_roles where rolname in "
+                               "('velor_user_' || ?, 'velor_admin_' || ?, 'velor_security_' || ?, 'velor_backup_' || ?)"),
+                {m_settings.database, m_settings.database, m_settings.database, m_settings.database});
+            QStringList drops;
+            while (roles.next())
+                drops << roles.value(0).toString();
+            for (const QString &drop : std::as_const(drops))
+                Sql::exec(admin, drop);
         } catch (const VelorError &) {
             // The server went away: nothing is left to drop.
         }

@@ -45,7 +45,7 @@ QString sloupecUzivatele(const QString &kod, const QString &pole)
 bool jeUzivatel(const QString &kod)
 {
     if (postgres())
-        return Sql::value(db(), u"select pg_has_role(?, 'velor_user', 'member')"_s, {kod}).toBool();
+        return Sql::value(db(), u"select pg_has_role(?, ?, 'member')"_s, {kod, RoleDatabaze(RoleUzivatel)}).toBool();
     return Sql::exists(db(), u"select 1 from uzivrole where kod = ? and role = 'velor_user'"_s, {kod});
 }
 
@@ -355,7 +355,12 @@ void TestUzivatele::zruseni()
         QVERIFY(!jeUzivatel(kod));
         QVERIFY(!JeBackupOperator(kod));
     }
-    QCOMPARE(LoginSePrihlasi(m_database.settings(), kod, Heslo), loginZustal);
+    // A kept login is no user of this database any more, which the server
+    // refuses; its password still opens the server.
+    if (postgres())
+        QVERIFY(!LoginSePrihlasi(m_database.settings(), kod, Heslo));
+    QCOMPARE(LoginSePrihlasi(postgres() ? TestDatabase::serverSettings() : m_database.settings(), kod, Heslo),
+             loginZustal);
 }
 
 void TestUzivatele::kontrolyVPoradi_data()

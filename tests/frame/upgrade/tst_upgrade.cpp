@@ -29,6 +29,7 @@ private slots:
     void nahradDatumy_data();
     void nahradDatumy();
     void vestavenySkript();
+    void prikazBezStroje_data();
     void prikazBezStroje();
     void vyberVerzi_data();
     void vyberVerzi();
@@ -113,7 +114,7 @@ void TestUpgrade::init()
     if (!Schema::existingColumns(db(), QStringLiteral("zkouska_upg")).isEmpty())
         Sql::exec(db(), QStringLiteral("drop table zkouska_upg"));
     Sql::exec(db(), QStringLiteral("delete from versions"));
-    ZapisVerzi(db(), ZakladniData::VerzeStruktury);
+    ZapisVerzi(db(), QStringLiteral("1.2.1.8"));
 }
 
 void TestUpgrade::cisloVerze_data()
@@ -168,15 +169,26 @@ void TestUpgrade::nahradDatumy()
 
 void TestUpgrade::vestavenySkript()
 {
-    // The program's own script starts at the present structure: nothing to replay.
+    // The program's own script leads from the structure of the first
+    // release to the present one; its steps are the program's.
     const SkriptVerzi skript = SkriptVerzi::vestaveny();
-    QVERIFY(skript.verze().empty());
+    QVERIFY(skript.SkriptVedeKVerzi(CisloVerze(ZakladniData::VerzeStruktury), cislo("1.2.1.8")));
+    QCOMPARE(skript.verze().back().verze, CisloVerze(ZakladniData::VerzeStruktury));
+}
+
+void TestUpgrade::prikazBezStroje_data()
+{
+    QTest::addColumn<QByteArray>("obsah");
+    QTest::newRow("statement without an engine") << QByteArray("<SQL>select 1</SQL>");
+    QTest::newRow("step the program does not know")
+        << QByteArray(R"(<KROK engine="postgresql">neznamy_krok</KROK>)");
 }
 
 void TestUpgrade::prikazBezStroje()
 {
-    const QByteArray xml = R"(<verzeDB><verze id="1.2.1.9" datum="1.1.2027" predchoziVerze="1.2.1.8">
-        <obsah><SQL>select 1</SQL></obsah></verze></verzeDB>)";
+    QFETCH(QByteArray, obsah);
+    const QByteArray xml = R"(<verzeDB><verze id="1.2.1.9" datum="1.1.2027" predchoziVerze="1.2.1.8"><obsah>)" +
+                           obsah + "</obsah></verze></verzeDB>";
     QVERIFY_THROWS_EXCEPTION(VelorError, SkriptVerzi::zXml(xml));
 }
 
