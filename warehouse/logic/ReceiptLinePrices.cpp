@@ -19,6 +19,10 @@ bool drziProdejniCenuPolozky(const ReceiptLinePrices &radek)
 
 Money NovaPrumernaCena(const ReceiptLinePrices &radek)
 {
+    // Onto a card without stock the receipt's own price becomes the average,
+    // as the posting makes it.
+    if (radek.mnozS <= 0 && radek.mnoz > 0 && radek.cenaCelk > Money())
+        return Money::fromLongDouble(RoundTo(radek.cenaCelk.toLongDouble() / radek.mnoz, 3));
     long double mnozstvi = radek.mnozS;
     long double hodnota = radek.kcSkladS.toLongDouble();
     if (radek.mnoz != 0 && !radek.cenaCelk.isZero()) {
@@ -45,6 +49,9 @@ void PrepocetMarze(ReceiptLinePrices &radek, PrepocetMarzePodle podle)
 {
     const long double cu = radek.cu.toLongDouble();
     if (podle == PrepocetMarzePodle::Rabat) {
+        // Without a sale price there is nothing to compute from: the margin stays.
+        if (radek.cenaCNova.isZero())
+            return;
         radek.rabat = radek.cu.isZero()
                           ? 0
                           : static_cast<double>(RoundTo((radek.cenaCNova.toLongDouble() - cu) / (cu / 100), 2));
@@ -54,10 +61,16 @@ void PrepocetMarze(ReceiptLinePrices &radek, PrepocetMarzePodle podle)
         radek.vyrobniCena = NovaPrumernaCena(radek);
         radek.cu = radek.vyrobniCena;
     }
+    if (drziProdejniCenuPolozky(radek))
+        return;
+    // An item without a margin keeps its sale price: the cost raised by
+    // nothing would lower it to the cost.
+    if (radek.rabat == 0) {
+        radek.cenaCNova = radek.kcProdej;
+        return;
+    }
     const long double zaklad = radek.cu.toLongDouble();
-    const Money prodejni = Money::fromLongDouble(RoundTo(zaklad + zaklad / 100 * radek.rabat, 2));
-    if (!drziProdejniCenuPolozky(radek))
-        radek.cenaCNova = prodejni;
+    radek.cenaCNova = Money::fromLongDouble(RoundTo(zaklad + zaklad / 100 * radek.rabat, 2));
 }
 
 void DoplnZCeniku(ReceiptLinePrices &radek, const ReceiptItemSource &zdroj)
