@@ -419,23 +419,10 @@ void TQZ_F_FAK20D::VyplnZCeniku()
     m_vyplnenyKod = EditCVYR->text();
 }
 
-bool TQZ_F_FAK20D::PrepocitejCastku()
+void TQZ_F_FAK20D::PrepocitejCastku()
 {
-    // An amount beyond its field (or beyond what Money holds) is refused,
-    // not cut to the field's end.
-    const QString mimoRozsah = QStringLiteral("Částka celkem musí být v rozsahu -99 999 999,99 až 99 999 999,99!");
-    try {
-        const Money castka = lineAmount(druh(), EditCENA->value(), mnozstvi(), EditCENA_CELK->value(),
-                                        m_zadani->MemoryData, sazba());
-        if (castka > MaxCastka || castka < -MaxCastka)
-            return chyba(mimoRozsah, EditCENA_CELK);
-        EditCENA_CELK->setValue(castka);
-        return true;
-    } catch (const VelorError &e) {
-        if (e.kod() != ChybaRozsahuCastky)
-            throw;
-        return chyba(mimoRozsah, EditCENA_CELK);
-    }
+    EditCENA_CELK->setValue(lineAmount(druh(), EditCENA->value(), mnozstvi(), EditCENA_CELK->value(),
+                                       m_zadani->MemoryData, sazba()));
 }
 
 void TQZ_F_FAK20D::PrepocitejCenu()
@@ -585,8 +572,7 @@ bool TQZ_F_FAK20D::KontrolaVety()
         if (druh() != DruhSlevaCastkou && EditMNOZ->number() == 0)
             return chyba(QStringLiteral("Zadejte množství!"), EditMNOZ);
         // Saved without leaving the field, the amount still follows the quantity and the price.
-        if (!PrepocitejCastku())
-            return false;
+        PrepocitejCastku();
         if (druh() != DruhSlevaProcentem && EditCENA_CELK->value().isZero())
             return chyba(QStringLiteral("Zadejte částku celkem!"), EditCENA_CELK);
         if (EditCENA->value() < Money())

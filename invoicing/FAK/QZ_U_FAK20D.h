@@ -44,10 +44,8 @@ public:
     void OdchodKod();
     // The line's description, units, rate, kind and amounts from its price-list item.
     void VyplnZCeniku();
-    // Leaving the quantity or the price: the amount computed again; false,
-    // with the range message on the status line, when it leaves the field's
-    // range.
-    bool PrepocitejCastku();
+    // Leaving the quantity or the price: the amount computed again.
+    void PrepocitejCastku();
     // Leaving the amount: the unit price computed again.
     void PrepocitejCenu();
     // "Kalkulačka": the quantity from the unit calculator.

@@ -1,6 +1,7 @@
 #include "warehouse/logic/ReceiptLinePrices.h"
 
 #include "core/Rounding.h"
+#include "core/VelorError.h"
 
 namespace
 {
@@ -37,12 +38,21 @@ Money NovaPrumernaCena(const ReceiptLinePrices &radek)
 
 void PrepocetCeny(ReceiptLinePrices &radek, PrepocetCenyPodle podle)
 {
-    if (podle == PrepocetCenyPodle::Celkem) {
-        radek.cenaCelk = radek.cena.timesRounded(radek.mnoz, 2);
-        return;
+    Money &vysledek = podle == PrepocetCenyPodle::Celkem ? radek.cenaCelk : radek.cena;
+    // A computation that fails (no quantity, a result beyond what money
+    // holds) gives 0, which the line's check then refuses.
+    try {
+        if (podle == PrepocetCenyPodle::Celkem)
+            vysledek = radek.cena.timesRounded(radek.mnoz, 2);
+        else
+            vysledek = radek.mnoz == 0
+                           ? Money()
+                           : Money::fromLongDouble(RoundTo(radek.cenaCelk.toLongDouble() / radek.mnoz, 2));
+    } catch (const VelorError &chyba) {
+        if (chyba.kod() != ChybaRozsahuCastky)
+            throw;
+        vysledek = Money();
     }
-    radek.cena = radek.mnoz == 0 ? Money()
-                                 : Money::fromLongDouble(RoundTo(radek.cenaCelk.toLongDouble() / radek.mnoz, 2));
 }
 
 void PrepocetMarze(ReceiptLinePrices &radek, PrepocetMarzePodle podle)

@@ -60,7 +60,8 @@ enum class ReceiptPriceField { Mnozstvi, Cena, Celkem, UpravenaVyrobniCena, Marz
 // result is the item's production price.
 Money NovaPrumernaCena(const ReceiptLinePrices &radek);
 // "CELKEM": total := unit price × quantity; "KUS": unit price := total /
-// quantity, 0 for a zero quantity. Both to 2 decimals.
+// quantity, 0 for a zero quantity or a result beyond what money holds. Both
+// to 2 decimals.
 void PrepocetCeny(ReceiptLinePrices &radek, PrepocetCenyPodle podle);
 // "CENA": under NASKLAD_VC 3 the production price and Cu become the new
 // average; the sale price := Cu raised by the margin, or the item's own sale

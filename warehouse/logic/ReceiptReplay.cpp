@@ -60,7 +60,11 @@ VysledekPrehrani PrehrajPohybyKarty(const StavKarty &karta, const std::vector<Pr
                 vysledek.karta = prijem.karta;
                 zmena = prijem.zmenaHodnoty;
             }
-            vysledek.prepsanePohyby.push_back({pohyb.id, pohyb.kcNakup, jednotkova, zmena - pohyb.kcNakup});
+            // The difference is written only where there is or was one.
+            const Money rozdil = zmena - pohyb.kcNakup;
+            vysledek.prepsanePohyby.push_back(
+                {pohyb.id, pohyb.kcNakup, jednotkova,
+                 rozdil.isZero() && pohyb.kcRozdil.isZero() ? std::nullopt : std::optional<Money>(rozdil)});
         } else if (JeVydej(pohyb.pohyb)) {
             const double mnoz = mnozstvi(pohyb);
             // Costed as the issue line costs it; from a card without

@@ -120,6 +120,9 @@ void TestCenyPrijmu::poOpusteniPole_data()
     QTest::newRow("total with quantity 0: unit price 0")
         << 3 << "1" << 0.0 << "5.00" << "10.00" << 0.0 << "0" << "0" << F::Celkem << "0.0000" << "10.0000"
         << "7.5000" << "7.5000" << 0.0 << "90.0000";
+    QTest::newRow("quantity × price beyond what money holds: no total")
+        << 3 << "1" << 99999999.999 << "99999999.99" << "0" << 0.0 << "0" << "0" << F::Mnozstvi
+        << "99999999.9900" << "0.0000" << "7.5000" << "7.5000" << 0.0 << "90.0000";
     QTest::newRow("a margin: the sale price is the cost raised by it")
         << 3 << "1" << 10.0 << "25.00" << "0" << 10.0 << "0" << "0" << F::Cena << "25.0000" << "250.0000"
         << "25.0000" << "25.0000" << 10.0 << "27.5000";
