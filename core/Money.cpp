@@ -2,10 +2,25 @@
 
 #include "core/DecimalText.h"
 #include "core/Rounding.h"
+#include "core/VelorError.h"
+
+void Money::outOfRange()
+{
+    throw VelorError(ChybaRozsahuCastky, QStringLiteral("Částka je mimo povolený rozsah."));
+}
+
+Money Money::fromScaled(long double tenThousandths)
+{
+    // Both limits are powers of two, exact in long double; NaN fails both tests.
+    constexpr long double limit = 9223372036854775808.0L;
+    if (!(tenThousandths >= -limit && tenThousandths < limit))
+        outOfRange();
+    return Money(static_cast<qint64>(tenThousandths));
+}
 
 Money Money::fromLongDouble(long double value)
 {
-    return Money(static_cast<qint64>(roundHalfEven(value * Scale)));
+    return fromScaled(roundHalfEven(value * Scale));
 }
 
 Money Money::fromDouble(double value) { return fromLongDouble(static_cast<long double>(value)); }
@@ -38,7 +53,8 @@ Money Money::fromSql(const QVariant &value)
 
 QString Money::toDecimalText() const
 {
-    const qint64 magnitude = m_value < 0 ? -m_value : m_value;
+    // Unsigned, so that the lowest value has a magnitude too.
+    const quint64 magnitude = m_value < 0 ? 0 - static_cast<quint64>(m_value) : static_cast<quint64>(m_value);
     QString text = QString::number(magnitude / Scale) + u'.' +
                    QStringLiteral("%1").arg(magnitude % Scale, 4, 10, QLatin1Char('0'));
     return m_value < 0 ? u'-' + text : text;
@@ -49,8 +65,7 @@ Money Money::roundedToHalves() const
     // Whole tenths of a crown, cut toward zero; a fifth of them never
     // lies halfway between two halves.
     const qint64 tenths = rounded(2).m_value / 1000;
-    const auto halves = static_cast<qint64>(roundHalfEven(static_cast<long double>(tenths) / 5.0L));
-    return Money(halves * (Scale / 2));
+    return fromScaled(roundHalfEven(static_cast<long double>(tenths) / 5.0L) * (Scale / 2));
 }
 
 Money Money::rounded(int decimals) const
@@ -61,14 +76,14 @@ Money Money::rounded(int decimals) const
     for (int i = decimals; i < 4; ++i)
         divisor *= 10;
     const long double scaled = static_cast<long double>(m_value) / divisor;
-    return Money(static_cast<qint64>(roundHalfEven(scaled)) * divisor);
+    return fromScaled(roundHalfEven(scaled) * divisor);
 }
 
 Money Money::operator*(long double factor) const { return fromLongDouble(toLongDouble() * factor); }
 
 Money Money::timesRounded(long double factor, int decimals) const
 {
-    return Money(static_cast<qint64>(RoundTo(static_cast<long double>(m_value) * factor, decimals - 4)));
+    return fromScaled(RoundTo(static_cast<long double>(m_value) * factor, decimals - 4));
 }
 
 Money Money::operator/(long double divisor) const { return fromLongDouble(toLongDouble() / divisor); }

@@ -8,7 +8,8 @@
 
 // Money: a fixed-point amount in ten-thousandths of the currency unit.
 // Never carried as double; converted from double only through the one
-// rounding routine.
+// rounding routine. A result outside the 64-bit range throws VelorError
+// (ChybaRozsahuCastky) instead of wrapping round.
 class Money
 {
 public:
@@ -16,7 +17,13 @@ public:
 
     constexpr Money() = default;
     static constexpr Money fromRaw(qint64 tenThousandths) { return Money(tenThousandths); }
-    static constexpr Money fromWhole(qint64 units) { return Money(units * Scale); }
+    static constexpr Money fromWhole(qint64 units)
+    {
+        qint64 raw = 0;
+        if (__builtin_mul_overflow(units, Scale, &raw))
+            outOfRange();
+        return Money(raw);
+    }
     // A double is taken as its binary value and rounded to 4 decimals.
     static Money fromDouble(double value);
     static Money fromLongDouble(long double value);
@@ -40,19 +47,23 @@ public:
     Money roundedToHalves() const;
     bool isZero() const { return m_value == 0; }
 
-    constexpr Money operator-() const { return Money(-m_value); }
-    constexpr Money operator+(Money other) const { return Money(m_value + other.m_value); }
-    constexpr Money operator-(Money other) const { return Money(m_value - other.m_value); }
-    Money &operator+=(Money other)
+    constexpr Money operator-() const { return Money(0) - *this; }
+    constexpr Money operator+(Money other) const
     {
-        m_value += other.m_value;
-        return *this;
+        qint64 raw = 0;
+        if (__builtin_add_overflow(m_value, other.m_value, &raw))
+            outOfRange();
+        return Money(raw);
     }
-    Money &operator-=(Money other)
+    constexpr Money operator-(Money other) const
     {
-        m_value -= other.m_value;
-        return *this;
+        qint64 raw = 0;
+        if (__builtin_sub_overflow(m_value, other.m_value, &raw))
+            outOfRange();
+        return Money(raw);
     }
+    Money &operator+=(Money other) { return *this = *this + other; }
+    Money &operator-=(Money other) { return *this = *this - other; }
     // Product with a factor (a quantity, a rate), rounded to 4 decimals.
     Money operator*(long double factor) const;
     // Product with a factor rounded once, to the decimals (0 to 4): a value
@@ -66,6 +77,10 @@ public:
 
 private:
     constexpr explicit Money(qint64 value) : m_value(value) {}
+    // Ten-thousandths computed in long double, already whole: refused
+    // outside the 64-bit range (also NaN and infinity).
+    static Money fromScaled(long double tenThousandths);
+    [[noreturn]] static void outOfRange();
     qint64 m_value = 0;
 };
 

@@ -30,3 +30,7 @@ inline const QString ChybaZamceneVety = QStringLiteral("ZamcenaVeta");
 // log in again.
 inline const QString ChybaSpojeni = QStringLiteral("SpojeniZtraceno");
 inline const QString TextZtracenehoSpojeni = QStringLiteral("Spojení s databázovým serverem bylo ztraceno.");
+
+// The code of the error that an amount came out of the range Money holds:
+// a line window shows it as the range of its amount fields.
+inline const QString ChybaRozsahuCastky = QStringLiteral("RozsahCastky");

@@ -25,6 +25,7 @@
 #include "frame/settings/NastaveniOken.h"
 #include "invoicing/logic/HeaderCorrection.h"
 #include "invoicing/logic/InvoiceHeaderDates.h"
+#include "invoicing/logic/TransportNumberText.h"
 #include "invoicing/FAK/NoteStandardText.h"
 #include "invoicing/FAK/QZ_U_FAK20.h"
 #include "masterdata/ADR/QZ_U_ADR01.h"
@@ -564,8 +565,8 @@ void TQZ_F_FAK21::zapisHlavicku()
     h.p_ico = celeCislo(EditP_ICO->text());
     h.p_orgj = celeCislo(EditP_ORGJ->text());
     takeParties(h);
-    h.hmotnost = QString::number(EditHMOTNOST->asInteger());
-    h.paket = QString::number(EditPAKET->asInteger());
+    h.hmotnost = TextCislaPrepravy(EditHMOTNOST->asInteger());
+    h.paket = TextCislaPrepravy(EditPAKET->asInteger());
     h.skontro = EditSKONTRO->number();
     h.puvkc = EditPuvKc->value();
     const QString poznamka = ME_pozn->toPlainText();

@@ -13,6 +13,7 @@
 #include "frame/pickers/VyberyZPrehledu.h"
 #include "invoicing/logic/HeaderCorrection.h"
 #include "invoicing/logic/InvoiceHeaderDates.h"
+#include "invoicing/logic/TransportNumberText.h"
 #include "invoicing/FAK/NoteStandardText.h"
 
 #include <QAction>
@@ -28,12 +29,6 @@ qint64 celeCisloTextu(const QString &text)
     bool cislo = false;
     const qint64 hodnota = text.trimmed().toLongLong(&cislo);
     return cislo ? hodnota : 0;
-}
-
-// A whole-number edit as a stored text: empty for 0.
-QString textCelehoCisla(const TWqCurrencyEdit &edit)
-{
-    return edit.asInteger() == 0 ? QString() : QString::number(edit.asInteger());
 }
 } // namespace
 
@@ -212,8 +207,8 @@ TFakturaHlavicka TQZ_F_FAK22::hlavickaZEditoru() const
     h.p_ico = static_cast<int>(EditP_ICO->asInteger());
     h.p_orgj = static_cast<int>(EditP_ORGJ->asInteger());
     takeParties(h);
-    h.hmotnost = textCelehoCisla(*EditHMOTNOST);
-    h.paket = textCelehoCisla(*EditPAKET);
+    h.hmotnost = TextCislaPrepravy(EditHMOTNOST->asInteger());
+    h.paket = TextCislaPrepravy(EditPAKET->asInteger());
     const QString poznamka = ME_pozn->toPlainText();
     h.pozn = poznamka.isEmpty() ? QStringList() : poznamka.split(u'\n');
     return h;

@@ -124,6 +124,8 @@ TQZ_F_CEN01D::TQZ_F_CEN01D(QWidget *parent) : DetailOkno(parent)
     EditRABAT->installEventFilter(this);
     EditKC_PRODEJ = castka(QStringLiteral("Prodejní cena:"), 2, "-999999.99", "999999.99");
     EditKC_PRODEJ->installEventFilter(this);
+    EditKC_NAKUP->installEventFilter(this);
+    EditKC_VYROB->installEventFilter(this);
     connect(EditKC_PRODEJ, &QLineEdit::textChanged, this, &TQZ_F_CEN01D::PrepoctiSkupiny);
     EditVybeh = new QCheckBox(QStringLiteral("Výběh"), this);
     EditVybeh->setToolTip(QStringLiteral("Nenakupuje se, nebo se užívá pod jiným označením a názvem"));
@@ -333,6 +335,13 @@ void TQZ_F_CEN01D::PoMarzi()
     EditKC_PRODEJ->setValue(ceny.kc_prodej);
 }
 
+void TQZ_F_CEN01D::PoCenach()
+{
+    if (const auto marze =
+            MarzeZCen(EditKC_NAKUP->text(), EditKC_VYROB->text(), EditKC_PRODEJ->text(), EditRABAT->text()))
+        EditRABAT->setNumber(*marze);
+}
+
 void TQZ_F_CEN01D::obnovPartnera(TWqEdit *pole, TWqEdit *nazev)
 {
     try {
@@ -501,6 +510,10 @@ bool TQZ_F_CEN01D::eventFilter(QObject *watched, QEvent *event)
         PoMarzi();
     } else if (event->type() == QEvent::FocusOut && watched == EditKC_PRODEJ && !EditKC_PRODEJ->Cteni()) {
         PrepoctiSkupiny();
+        PoCenach();
+    } else if (event->type() == QEvent::FocusOut && (watched == EditKC_NAKUP || watched == EditKC_VYROB) &&
+               !EditRABAT->Cteni()) {
+        PoCenach();
     }
     return DetailOkno::eventFilter(watched, event);
 }

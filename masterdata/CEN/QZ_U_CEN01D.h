@@ -75,6 +75,7 @@ public:
     void PrepoctiSkupiny();
     // Leaving the margin field: purchase, production and sale prices.
     void PoMarzi();
+    void PoCenach();
     // "Vyhledat vzor": a new item copies everything but its code from an item picked by name.
     void VyhledatVzor();
 

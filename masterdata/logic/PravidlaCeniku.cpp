@@ -1,6 +1,7 @@
 #include "masterdata/logic/PravidlaCeniku.h"
 
 #include "core/Cisla.h"
+#include "core/Rounding.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
 #include "db/Tabulky.h"
@@ -9,6 +10,7 @@
 #include "records/TCenik.h"
 
 #include <QSqlQuery>
+#include <cmath>
 
 namespace
 {
@@ -73,6 +75,20 @@ CenyMarze PoZmeneMarze(const QString &kcNakup, const QString &kcVyrob, const QSt
     ceny.kc_prodej = groupPrice(CzechNumberText::parse(ceny.kc_vyrob).value_or(Money()),
                                 CzechNumberText::parse(rabat).value_or(Money()));
     return ceny;
+}
+
+std::optional<double> MarzeZCen(const QString &kcNakup, const QString &kcVyrob, const QString &kcProdej,
+                                const QString &rabat)
+{
+    const auto castka = [](const QString &text) { return CzechNumberText::parse(text).value_or(Money()); };
+    const Money vyroba = castka(kcVyrob);
+    const Money zaklad = vyroba.isZero() ? castka(kcNakup) : vyroba;
+    const Money prodej = castka(kcProdej);
+    if (zaklad.isZero() || prodej.isZero() || PoZmeneMarze(kcNakup, kcVyrob, rabat).kc_prodej == prodej)
+        return std::nullopt;
+    const long double marze =
+        RoundTo((prodej.toLongDouble() - zaklad.toLongDouble()) / zaklad.toLongDouble() * 100, DesetinyCastky);
+    return std::fabs(marze) > 100 ? 0.0 : static_cast<double>(marze);
 }
 
 QString DuvodOdmitnutiZruseni(TCenikKlic &klic)

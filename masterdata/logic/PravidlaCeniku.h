@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 class TCenik;
 class TCenikKlic;
@@ -44,6 +45,14 @@ struct CenyMarze {
     Money kc_prodej;
 };
 CenyMarze PoZmeneMarze(const QString &kcNakup, const QString &kcVyrob, const QString &rabat);
+
+// The other direction, when a price field is left: the margin that leads
+// from the production price (the purchase price when that is 0) to the sale
+// price, to 2 decimals. Nothing when either price is 0 or the margin shown
+// already leads to the sale price. A margin beyond the field's ±100 % comes
+// back as 0, which a receipt reads as "keep the sale price".
+std::optional<double> MarzeZCen(const QString &kcNakup, const QString &kcVyrob, const QString &kcProdej,
+                                const QString &rabat);
 
 // Why the item may not be deleted ("K položce existují pohyby!" for an own
 // or discount item with stock movements); empty when it may.

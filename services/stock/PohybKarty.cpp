@@ -28,3 +28,20 @@ VysledekPohybu ZmenaKarty(const std::optional<StavKarty> &karta, double zmenaMno
     }
     return {{static_cast<double>(mnoz), hodnota, cena}, zmenaHodnoty};
 }
+
+VysledekPohybu PrijemNaKartu(const std::optional<StavKarty> &karta, double zmenaMnozstvi, Money zmenaHodnoty)
+{
+    if (!karta || karta->mnoz > 0 || zmenaMnozstvi <= 0 || zmenaHodnoty <= Money())
+        return ZmenaKarty(karta, zmenaMnozstvi, zmenaHodnoty);
+    const long double jednotkova = zmenaHodnoty.toLongDouble() / zmenaMnozstvi;
+    const long double mnoz = RoundTo(static_cast<long double>(karta->mnoz) + zmenaMnozstvi, DesetinyMnozstvi);
+    const Money zaporna = Money::fromLongDouble(RoundTo(karta->mnoz * jednotkova, DesetinyCastky));
+    const Money hodnota = (zmenaHodnoty + zaporna).rounded(DesetinyCastky);
+    const Money cena = Money::fromLongDouble(RoundTo(jednotkova, DesetinyCastky));
+    return {{static_cast<double>(mnoz), hodnota, cena.isZero() ? karta->cena : cena}, hodnota - karta->kcSklad};
+}
+
+Money CenaVydejeZKarty(double mnoz, Money kcSklad)
+{
+    return mnoz == 0 ? Money() : Money::fromLongDouble(kcSklad.toLongDouble() / mnoz);
+}

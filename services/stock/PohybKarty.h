@@ -21,3 +21,16 @@ struct VysledekPohybu {
 // card takes the changes as they are. A card emptied by an issue takes a
 // remaining value below one unit of money with the issue.
 VysledekPohybu ZmenaKarty(const std::optional<StavKarty> &karta, double zmenaMnozstvi, Money zmenaHodnoty);
+
+// A receipt of goods (a positive quantity and value): as ZmenaKarty, except
+// onto an existing card that holds no quantity or less. There the receipt's
+// own unit price becomes the average, and the quantity below zero, with any
+// value left on the card, is revalued at it: the card ends at that price
+// whatever the earlier issues were valued at. zmenaHodnoty then comes back as
+// the card's whole value change; what exceeds the receipt's own value is the
+// difference its movement records.
+VysledekPohybu PrijemNaKartu(const std::optional<StavKarty> &karta, double zmenaMnozstvi, Money zmenaHodnoty);
+
+// The unit value an issue takes from a card, as the issue line sets it: the
+// card's value over its quantity, to four decimals; 0 for no quantity.
+Money CenaVydejeZKarty(double mnoz, Money kcSklad);

@@ -51,15 +51,17 @@ std::optional<TSklad> nactenaKarta(const std::optional<QSqlRecord> &radek)
     return karta;
 }
 
-// Posts the change to the card read before (none: a new card) and writes it;
-// karta is then the card as written, with its id.
+using PravidloZmeny = VysledekPohybu (*)(const std::optional<StavKarty> &, double, Money);
+
+// Posts the change to the card read before (none: a new card) by the rule
+// given and writes it; karta is then the card as written, with its id.
 StavKarty zmenKartu(const KlicKarty &klic, std::optional<TSklad> &karta, double zmenaMnozstvi,
-                    Money &zmenaHodnoty, const QDateTime &datum)
+                    Money &zmenaHodnoty, const QDateTime &datum, PravidloZmeny pravidlo = &ZmenaKarty)
 {
     std::optional<StavKarty> pred;
     if (karta)
         pred = StavKarty{karta->mnoz, karta->kc_sklad, karta->cena};
-    const VysledekPohybu po = ZmenaKarty(pred, zmenaMnozstvi, zmenaHodnoty);
+    const VysledekPohybu po = pravidlo(pred, zmenaMnozstvi, zmenaHodnoty);
     const TTypAkce akce = karta ? AkceUpdate : AkceNew;
     if (!karta)
         karta.emplace();
@@ -90,13 +92,24 @@ KartyDokladu::KartyDokladu(std::vector<KlicKarty> karty)
         m_karty.emplace(klic, nactenaKarta(ZamkniACtiSkladovouKartu(klic)));
 }
 
-StavKarty KartyDokladu::zmen(const KlicKarty &klic, double zmenaMnozstvi, Money &zmenaHodnoty,
-                             const QDateTime &datum)
+std::optional<TSklad> &KartyDokladu::karta(const KlicKarty &klic)
 {
     const auto karta = m_karty.find(klic);
     if (karta == m_karty.end())
         throw VelorError(QStringLiteral("Skladová karta %1 není mezi zamčenými kartami dokladu.").arg(klic.text()));
-    return zmenKartu(klic, karta->second, zmenaMnozstvi, zmenaHodnoty, datum);
+    return karta->second;
+}
+
+StavKarty KartyDokladu::zmen(const KlicKarty &klic, double zmenaMnozstvi, Money &zmenaHodnoty,
+                             const QDateTime &datum)
+{
+    return zmenKartu(klic, karta(klic), zmenaMnozstvi, zmenaHodnoty, datum);
+}
+
+StavKarty KartyDokladu::prijmi(const KlicKarty &klic, double zmenaMnozstvi, Money &zmenaHodnoty,
+                               const QDateTime &datum)
+{
+    return zmenKartu(klic, karta(klic), zmenaMnozstvi, zmenaHodnoty, datum, &PrijemNaKartu);
 }
 
 std::optional<StavKarty> KartyDokladu::stav(const KlicKarty &klic) const

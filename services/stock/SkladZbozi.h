@@ -35,11 +35,16 @@ public:
     explicit KartyDokladu(std::vector<KlicKarty> karty);
     // AktualizaceSkladu on a card the document locked; any other is refused.
     StavKarty zmen(const KlicKarty &klic, double zmenaMnozstvi, Money &zmenaHodnoty, const QDateTime &datum);
+    // A receipt onto a card the document locked, by the rules of
+    // PrijemNaKartu: zmenaHodnoty comes back as the card's whole value change.
+    StavKarty prijmi(const KlicKarty &klic, double zmenaMnozstvi, Money &zmenaHodnoty, const QDateTime &datum);
     // The card as the document's changes so far left it; none while it does
     // not exist. Refused (VelorError) for a card the document did not lock.
     std::optional<StavKarty> stav(const KlicKarty &klic) const;
 
 private:
+    std::optional<TSklad> &karta(const KlicKarty &klic);
+
     std::map<KlicKarty, std::optional<TSklad>> m_karty;
 };
 

@@ -263,9 +263,17 @@ void postStockDocument(const TSkladPrijemData &radky, const TRec_DodFak &hlavick
         TPohyby &pohyb = pohyby.emplace_back(vzor);
         pohyb.poradi = cislujDoklad ? static_cast<int>(pohyby.size()) : radek.PORADI;
         ZmenaRadku zmena = vyplnPohyb(pohyb, radek);
-        // A residue that the emptying issue takes changes the card, not the movement.
-        const StavKarty karta = karty.zmen({hlavicka.stredisko, radek.CVYR, radek.UCET_ZASOB}, zmena.mnozstvi,
-                                           zmena.hodnota, hlavicka.datum);
+        const KlicKarty klic{hlavicka.stredisko, radek.CVYR, radek.UCET_ZASOB};
+        StavKarty karta;
+        if (pohyb.druh == QLatin1String("P")) {
+            // A receipt onto a card without stock revalues what the card was
+            // short of; the movement records the difference.
+            karta = karty.prijmi(klic, zmena.mnozstvi, zmena.hodnota, hlavicka.datum);
+            pohyb.kc_rozdil = zmena.hodnota - pohyb.kc_nakup;
+        } else {
+            // A residue that the emptying issue takes changes the card, not the movement.
+            karta = karty.zmen(klic, zmena.mnozstvi, zmena.hodnota, hlavicka.datum);
+        }
         const NoveCeny ceny = noveCeny(radek, karta.cena, parametry);
         zmenyCeniku.pridej(radekCeniku->id, ceny.nakup, ceny.vyroba, ceny.prodej, radek.RABAT);
     }

@@ -77,9 +77,12 @@ void postStockIssue(const TSkladPrijemData &radky, const HlavickaVydeje &hlavick
             prijem.kc_prodej = Money();
             prijem.kc_rozdil = Money();
             if (jeSkladova(radek)) {
+                // A receiving card without stock is revalued at the transfer's
+                // price; the receipt records the difference.
                 Money zmena = radek.CENA_CELK;
-                karty.zmen({hlavicka.stredPrij, radek.CVYR, radek.UCET_ZASOB}, radek.MNOZ, zmena,
-                           hlavicka.datum);
+                karty.prijmi({hlavicka.stredPrij, radek.CVYR, radek.UCET_ZASOB}, radek.MNOZ, zmena,
+                             hlavicka.datum);
+                prijem.kc_rozdil = zmena - radek.CENA_CELK;
             }
             pohyby.push_back(prijem);
         }

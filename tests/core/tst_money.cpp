@@ -1,7 +1,14 @@
 #include "core/Money.h"
 #include "core/Rounding.h"
+#include "core/VelorError.h"
 
 #include <QTest>
+#include <functional>
+#include <limits>
+
+// An operation on money whose result falls outside the range.
+using MoneyOperation = std::function<Money()>;
+Q_DECLARE_METATYPE(MoneyOperation)
 
 class TestMoney : public QObject
 {
@@ -20,6 +27,9 @@ private slots:
     void arithmetic();
     void productRoundsOnce_data();
     void productRoundsOnce();
+    void resultOutOfRangeThrows_data();
+    void resultOutOfRangeThrows();
+    void extremesInRangeStayExact();
 };
 
 void TestMoney::moneyRoundsExactDecimals_data()
@@ -170,6 +180,56 @@ void TestMoney::productRoundsOnce()
     QFETCH(double, quantity);
     QFETCH(QString, expected);
     QCOMPARE(Money::fromDecimalText(price)->timesRounded(quantity, 2).toDecimalText(), expected);
+}
+
+void TestMoney::resultOutOfRangeThrows_data()
+{
+    const Money top = Money::fromRaw(std::numeric_limits<qint64>::max());
+    const Money bottom = Money::fromRaw(std::numeric_limits<qint64>::min());
+    const Money price = *Money::fromDecimalText(QStringLiteral("99999999.99"));
+    QTest::addColumn<MoneyOperation>("operation");
+    // Wrapped round, this was -922 337 203 685 477,58.
+    QTest::newRow("largest line price times largest quantity")
+        << MoneyOperation([price] { return price.timesRounded(99999999.999L, 2); });
+    QTest::newRow("product rounded to 4 decimals")
+        << MoneyOperation([price] { return price * 99999999.999L; });
+    QTest::newRow("quotient") << MoneyOperation([price] { return price / 0.0000001L; });
+    QTest::newRow("sum") << MoneyOperation([top] { return top + Money::fromRaw(1); });
+    QTest::newRow("difference") << MoneyOperation([bottom] { return bottom - Money::fromRaw(1); });
+    QTest::newRow("sum in place") << MoneyOperation([top] {
+        Money m = top;
+        m += Money::fromRaw(1);
+        return m;
+    });
+    QTest::newRow("negation of the lowest") << MoneyOperation([bottom] { return -bottom; });
+    QTest::newRow("whole units") << MoneyOperation([] { return Money::fromWhole(1000000000000000LL); });
+    QTest::newRow("double") << MoneyOperation([] { return Money::fromDouble(1e18); });
+    QTest::newRow("not a number")
+        << MoneyOperation([] { return Money::fromDouble(std::numeric_limits<double>::quiet_NaN()); });
+    QTest::newRow("rounded up past the top") << MoneyOperation([top] { return top.rounded(0); });
+}
+
+void TestMoney::resultOutOfRangeThrows()
+{
+    QFETCH(MoneyOperation, operation);
+    try {
+        const Money wrapped = operation();
+        QFAIL(qPrintable(QStringLiteral("no error, result ") + wrapped.toDecimalText()));
+    } catch (const VelorError &chyba) {
+        QCOMPARE(chyba.kod(), ChybaRozsahuCastky);
+    }
+}
+
+void TestMoney::extremesInRangeStayExact()
+{
+    const Money top = Money::fromRaw(std::numeric_limits<qint64>::max());
+    QCOMPARE(top.toDecimalText(), QStringLiteral("922337203685477.5807"));
+    QCOMPARE(Money::fromRaw(std::numeric_limits<qint64>::min()).toDecimalText(),
+             QStringLiteral("-922337203685477.5808"));
+    QCOMPARE((top - Money::fromRaw(1) + Money::fromRaw(1)), top);
+    QCOMPARE(Money::fromWhole(922337203685477LL).toDecimalText(), QStringLiteral("922337203685477.0000"));
+    const Money price = *Money::fromDecimalText(QStringLiteral("99999999.99"));
+    QCOMPARE(price.timesRounded(9000000.0L, 2).toDecimalText(), QStringLiteral("899999999910000.0000"));
 }
 
 QTEST_GUILESS_MAIN(TestMoney)

@@ -35,8 +35,13 @@ bool StockFieldsWindow::eventFilter(QObject *watched, QEvent *event)
         case UdalostPole::Zadna:
             break;
         }
-    } catch (const VelorError &chyba) {
-        ukazChybu(kodChybyZapisu(), chyba);
+    } catch (const VelorError &e) {
+        // A price computed out of range is told on the status line at the
+        // field left, like any other value the line cannot take.
+        if (e.kod() == ChybaRozsahuCastky)
+            chyba(QStringLiteral("Částka je mimo povolený rozsah!"), qobject_cast<QWidget *>(watched));
+        else
+            ukazChybu(kodChybyZapisu(), e);
     }
     return DetailOkno::eventFilter(watched, event);
 }

@@ -116,7 +116,8 @@ void cancelIssueDocument(int doklad, const QList<qint64> &ids)
             Money hodnota = (pohyb.kc_prodej - pohyb.kc_rozdil).rounded(DesetinyCastky);
             zamcene.zmen(klic, pohyb.mnoz, hodnota, QDateTime());
         } else {
-            Money hodnota = -pohyb.kc_nakup;
+            // The receipt's value on the card, its revaluation of a card without stock included.
+            Money hodnota = -(pohyb.kc_nakup + pohyb.kc_rozdil);
             zamcene.zmen(klic, -pohyb.mnoz, hodnota, QDateTime());
         }
     }

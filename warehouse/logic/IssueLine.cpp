@@ -3,6 +3,7 @@
 #include "core/Cisla.h"
 #include "core/Rounding.h"
 #include "db/Vyhledavani.h"
+#include "services/stock/PohybKarty.h"
 #include "services/stock/SkladZbozi.h"
 #include "warehouse/logic/ReceiptLinePrices.h"
 
@@ -34,9 +35,7 @@ Money CenaSkladuVydeje(const QString &druhPol, const StavKartyRadku &karta, Mone
 {
     if (druhPol != QLatin1String("S"))
         return cena;
-    Money sklad;
-    if (karta.mnoz != 0)
-        sklad = Money::fromLongDouble(karta.kcSklad.toLongDouble() / karta.mnoz);
+    const Money sklad = CenaVydejeZKarty(karta.mnoz, karta.kcSklad);
     return sklad.isZero() ? cena : sklad;
 }
 

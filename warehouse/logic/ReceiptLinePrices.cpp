@@ -1,6 +1,7 @@
 #include "warehouse/logic/ReceiptLinePrices.h"
 
 #include "core/Rounding.h"
+#include "core/VelorError.h"
 
 namespace
 {
@@ -19,6 +20,10 @@ bool drziProdejniCenuPolozky(const ReceiptLinePrices &radek)
 
 Money NovaPrumernaCena(const ReceiptLinePrices &radek)
 {
+    // Onto a card without stock the receipt's own price becomes the average,
+    // as the posting makes it.
+    if (radek.mnozS <= 0 && radek.mnoz > 0 && radek.cenaCelk > Money())
+        return Money::fromLongDouble(RoundTo(radek.cenaCelk.toLongDouble() / radek.mnoz, 3));
     long double mnozstvi = radek.mnozS;
     long double hodnota = radek.kcSkladS.toLongDouble();
     if (radek.mnoz != 0 && !radek.cenaCelk.isZero()) {
@@ -33,18 +38,30 @@ Money NovaPrumernaCena(const ReceiptLinePrices &radek)
 
 void PrepocetCeny(ReceiptLinePrices &radek, PrepocetCenyPodle podle)
 {
-    if (podle == PrepocetCenyPodle::Celkem) {
-        radek.cenaCelk = radek.cena.timesRounded(radek.mnoz, 2);
-        return;
+    Money &vysledek = podle == PrepocetCenyPodle::Celkem ? radek.cenaCelk : radek.cena;
+    // A computation that fails (no quantity, a result beyond what money
+    // holds) gives 0, which the line's check then refuses.
+    try {
+        if (podle == PrepocetCenyPodle::Celkem)
+            vysledek = radek.cena.timesRounded(radek.mnoz, 2);
+        else
+            vysledek = radek.mnoz == 0
+                           ? Money()
+                           : Money::fromLongDouble(RoundTo(radek.cenaCelk.toLongDouble() / radek.mnoz, 2));
+    } catch (const VelorError &chyba) {
+        if (chyba.kod() != ChybaRozsahuCastky)
+            throw;
+        vysledek = Money();
     }
-    radek.cena = radek.mnoz == 0 ? Money()
-                                 : Money::fromLongDouble(RoundTo(radek.cenaCelk.toLongDouble() / radek.mnoz, 2));
 }
 
 void PrepocetMarze(ReceiptLinePrices &radek, PrepocetMarzePodle podle)
 {
     const long double cu = radek.cu.toLongDouble();
     if (podle == PrepocetMarzePodle::Rabat) {
+        // Without a sale price there is nothing to compute from: the margin stays.
+        if (radek.cenaCNova.isZero())
+            return;
         radek.rabat = radek.cu.isZero()
                           ? 0
                           : static_cast<double>(RoundTo((radek.cenaCNova.toLongDouble() - cu) / (cu / 100), 2));
@@ -54,10 +71,16 @@ void PrepocetMarze(ReceiptLinePrices &radek, PrepocetMarzePodle podle)
         radek.vyrobniCena = NovaPrumernaCena(radek);
         radek.cu = radek.vyrobniCena;
     }
+    if (drziProdejniCenuPolozky(radek))
+        return;
+    // An item without a margin keeps its sale price: the cost raised by
+    // nothing would lower it to the cost.
+    if (radek.rabat == 0) {
+        radek.cenaCNova = radek.kcProdej;
+        return;
+    }
     const long double zaklad = radek.cu.toLongDouble();
-    const Money prodejni = Money::fromLongDouble(RoundTo(zaklad + zaklad / 100 * radek.rabat, 2));
-    if (!drziProdejniCenuPolozky(radek))
-        radek.cenaCNova = prodejni;
+    radek.cenaCNova = Money::fromLongDouble(RoundTo(zaklad + zaklad / 100 * radek.rabat, 2));
 }
 
 void DoplnZCeniku(ReceiptLinePrices &radek, const ReceiptItemSource &zdroj)

@@ -55,16 +55,19 @@ enum class PrepocetMarzePodle {
 enum class ReceiptPriceField { Mnozstvi, Cena, Celkem, UpravenaVyrobniCena, Marze, ProdejniCena };
 
 // The card's average price after this receipt, to 3 decimals: the line
-// counts only when its quantity and total are both non-zero; an empty result
-// is the item's production price.
+// counts only when its quantity and total are both non-zero; onto a card
+// holding no quantity or less it is the line's own unit price; an empty
+// result is the item's production price.
 Money NovaPrumernaCena(const ReceiptLinePrices &radek);
 // "CELKEM": total := unit price × quantity; "KUS": unit price := total /
-// quantity, 0 for a zero quantity. Both to 2 decimals.
+// quantity, 0 for a zero quantity or a result beyond what money holds. Both
+// to 2 decimals.
 void PrepocetCeny(ReceiptLinePrices &radek, PrepocetCenyPodle podle);
 // "CENA": under NASKLAD_VC 3 the production price and Cu become the new
-// average; the sale price := Cu raised by the margin, unless the receipt is
-// of kind "4" with NASKLAD_VC other than 2 (the item's sale price stays).
-// "RABAT": the margin that leads from Cu to the sale price; 0 for a zero Cu.
+// average; the sale price := Cu raised by the margin, or the item's own sale
+// price when the margin is 0; the receipt of kind "4" with NASKLAD_VC other
+// than 2 keeps the sale price it has. "RABAT": the margin that leads from Cu
+// to the sale price; 0 for a zero Cu; kept when there is no sale price.
 void PrepocetMarze(ReceiptLinePrices &radek, PrepocetMarzePodle podle);
 // The line completed from the item and its card (the prices of
 // NactiPolozkuZCeniku): production receipts priced at the item's production

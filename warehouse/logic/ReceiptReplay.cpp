@@ -22,10 +22,13 @@ double mnozstvi(const PrecenovanyPohyb &pohyb)
     return JeVydej(pohyb.pohyb) ? -mnoz : mnoz;
 }
 
+// The movement's value on the card: an issue's cost, a receipt's value with
+// the revaluation of a card without stock that it made.
 Money hodnota(const PrecenovanyPohyb &pohyb)
 {
-    const Money kc = pohyb.kcNakup.rounded(DesetinyCastky);
-    return JeVydej(pohyb.pohyb) ? -kc : kc;
+    if (JeVydej(pohyb.pohyb))
+        return -pohyb.kcNakup.rounded(DesetinyCastky);
+    return (pohyb.kcNakup + pohyb.kcRozdil).rounded(DesetinyCastky);
 }
 } // namespace
 
@@ -47,11 +50,27 @@ VysledekPrehrani PrehrajPohybyKarty(const StavKarty &karta, const std::vector<Pr
             pohyb.kcNakup = novaHodnota.rounded(DesetinyCastky);
             // A line without quantity gets the unit price 0.
             const Money jednotkova = JednotkovaHodnota(pohyb.kcNakup, pohyb.mnoz);
-            vysledek.prepsanePohyby.push_back({pohyb.id, pohyb.kcNakup, jednotkova, std::nullopt});
-            vysledek.karta = zmenPresne(vysledek.karta, mnozstvi(pohyb), hodnota(pohyb));
+            // Posted again as a receipt: onto a card without stock it
+            // revalues the card anew, and the difference follows.
+            Money zmena = pohyb.kcNakup;
+            if (vysledek.karta.mnoz > 0 || mnozstvi(pohyb) <= 0 || zmena <= Money()) {
+                vysledek.karta = zmenPresne(vysledek.karta, mnozstvi(pohyb), zmena);
+            } else {
+                const VysledekPohybu prijem = PrijemNaKartu(vysledek.karta, mnozstvi(pohyb), zmena);
+                vysledek.karta = prijem.karta;
+                zmena = prijem.zmenaHodnoty;
+            }
+            // The difference is written only where there is or was one.
+            const Money rozdil = zmena - pohyb.kcNakup;
+            vysledek.prepsanePohyby.push_back(
+                {pohyb.id, pohyb.kcNakup, jednotkova,
+                 rozdil.isZero() && pohyb.kcRozdil.isZero() ? std::nullopt : std::optional<Money>(rozdil)});
         } else if (JeVydej(pohyb.pohyb)) {
             const double mnoz = mnozstvi(pohyb);
-            const Money naklad = vysledek.karta.cena.timesRounded(-mnoz, DesetinyCastky);
+            // Costed as the issue line costs it; from a card without
+            // quantity the issue keeps the value of its own price.
+            const Money sklad = CenaVydejeZKarty(vysledek.karta.mnoz, vysledek.karta.kcSklad);
+            const Money naklad = sklad.isZero() ? pohyb.kcNakup : sklad.timesRounded(-mnoz, DesetinyCastky);
             const VysledekPohybu zmena = ZmenaKarty(vysledek.karta, mnoz, -naklad);
             const Money skutecnyNaklad = -zmena.zmenaHodnoty;
             const Money rozdil = (pohyb.kcProdej - skutecnyNaklad).rounded(DesetinyCastky);

@@ -8,9 +8,11 @@
 // The arithmetic of a receipt revalued after the fact: the card's movements
 // from the receipt on (write time, document, ID) are taken back from the last
 // to the first, which restores the card exactly, and replayed from the first:
-// the receipt with its new value, issues re-costed at the card's average at
-// that moment (an issue emptying the card carries the remainder below one
-// unit of money, as a posted issue does), other receipts unchanged.
+// the receipt with its new value (posted as a receipt is, so that onto a card
+// without stock it revalues the card again), issues re-costed as the issue
+// line costs them, at the card's value over its quantity at that moment (an
+// issue emptying the card carries the remainder below one unit of money, as
+// a posted issue does), other receipts unchanged.
 struct VysledekPrehrani {
     StavKarty karta;                          // the card after the last movement
     std::vector<PrepsanyPohyb> prepsanePohyby; // the receipt and the issues whose values changed

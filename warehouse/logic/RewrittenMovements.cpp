@@ -8,13 +8,20 @@ ZapisPrepsanychPohybu::ZapisPrepsanychPohybu(const QSqlDatabase &db, const QStri
       m_prijem(Sql::prepare(db, QStringLiteral("update ") + tabulka + QStringLiteral(" set kc_nakup = ? where id = ?"))),
       m_prijemSJednotkovou(sJednotkovouCenou ? Sql::prepare(db, QStringLiteral("update ") + tabulka +
                                                                     QStringLiteral(" set kc_nakup = ?, kc_jedn = ? where id = ?"))
-                                             : QSqlQuery())
+                                             : QSqlQuery()),
+      m_prijemSRozdilem(sJednotkovouCenou
+                            ? Sql::prepare(db, QStringLiteral("update ") + tabulka +
+                                                   QStringLiteral(" set kc_nakup = ?, kc_jedn = ?, kc_rozdil = ? where id = ?"))
+                            : QSqlQuery())
 {
 }
 
 void ZapisPrepsanychPohybu::zapis(const PrepsanyPohyb &pohyb)
 {
-    if (pohyb.kcRozdil)
+    if (pohyb.kcRozdil && pohyb.kcJedn)
+        Sql::execPrepared(m_prijemSRozdilem,
+                          {pohyb.kcNakup.toSql(), pohyb.kcJedn->toSql(), pohyb.kcRozdil->toSql(), pohyb.id});
+    else if (pohyb.kcRozdil)
         Sql::execPrepared(m_vydej, {pohyb.kcNakup.toSql(), pohyb.kcRozdil->toSql(), pohyb.id});
     else if (pohyb.kcJedn)
         Sql::execPrepared(m_prijemSJednotkovou, {pohyb.kcNakup.toSql(), pohyb.kcJedn->toSql(), pohyb.id});

@@ -8,7 +8,8 @@
 
 // Writes the movement rows a revaluation rewrites, by statements prepared
 // once per run: an issue its cost and difference, a receipt its value and,
-// where the table has one, its unit price.
+// where the table has one, its unit price and the difference of revaluing a
+// card without stock.
 class ZapisPrepsanychPohybu
 {
 public:
@@ -19,4 +20,5 @@ private:
     QSqlQuery m_vydej;
     QSqlQuery m_prijem;
     QSqlQuery m_prijemSJednotkovou;
+    QSqlQuery m_prijemSRozdilem;
 };

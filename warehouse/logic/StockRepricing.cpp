@@ -44,7 +44,7 @@ StavPreceneni StavNaZacatkuObdobi(StavPreceneni karta, const std::vector<Preceno
             karta.kc += pohyb.kcProdej - pohyb.kcRozdil;
         } else {
             karta.mnoz = zaokrouhliMnozstvi(static_cast<long double>(karta.mnoz) - pohyb.mnoz);
-            karta.kc -= pohyb.kcNakup;
+            karta.kc -= pohyb.kcNakup + pohyb.kcRozdil;
         }
     }
     return karta;
@@ -76,8 +76,9 @@ VysledekPreceneni PrecenPohyby(StavPreceneni zacatek, const std::vector<Precenov
         stav.mnoz = zaokrouhliMnozstvi(static_cast<long double>(stav.mnoz) + pohyb.mnoz);
         if (!vyrobniDruh) {
             // Receipts of other kinds keep their value; the price-list price
-            // stays for later receipts of the production kinds.
-            stav.kc += pohyb.kcNakup;
+            // stays for later receipts of the production kinds. A receipt's
+            // revaluation of a card without stock stays with it.
+            stav.kc += pohyb.kcNakup + pohyb.kcRozdil;
             continue;
         }
         const Money hodnota = vyrobniCena.timesRounded(pohyb.mnoz, DesetinyCastky);

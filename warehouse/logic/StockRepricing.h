@@ -40,7 +40,7 @@ struct PrepsanyPohyb {
     qint64 id = 0;
     Money kcNakup;
     std::optional<Money> kcJedn;   // goods receipts with a quantity
-    std::optional<Money> kcRozdil; // issues
+    std::optional<Money> kcRozdil; // issues, and a revalued goods receipt
 };
 
 struct VysledekPreceneni {

@@ -255,6 +255,13 @@ void TestFak20D::checks_data()
     QTest::newRow("discount beside the header's")
         << bezRadku << u"P"_s << Zmena([](TQZ_F_FAK20D &o) { kod(o, u"SLEVAP"_s); })
         << u"Již je zadaná sleva ze zkázky nebo partnera!"_s << u"cvyr"_s;
+    // 99 999 999,99 × 99 999 999,999 once wrapped round to -922 337 203 685 477,58:
+    // a computation beyond the field fails and gives no amount.
+    QTest::newRow("amount beyond its field") << bezRadku << QString() << Zmena([](TQZ_F_FAK20D &o) {
+        sluzba(o);
+        o.EditMNOZ->setNumber(99999999.999);
+        o.EditCENA->setValue(*Money::fromDecimalText(u"99999999.99"_s));
+    }) << u"Zadejte částku celkem!"_s << u"castka"_s;
     QTest::newRow("unknown stock account") << bezRadku << QString() << Zmena([](TQZ_F_FAK20D &o) {
         kod(o, u"ZBOZI1"_s);
         o.EditMNOZ->setValue(Money::fromWhole(1));

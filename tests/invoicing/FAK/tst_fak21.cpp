@@ -45,6 +45,8 @@ private slots:
     void checks_data();
     void checks();
     void savesHeaderAndMovesCaller();
+    void transportNumbersStayEmpty_data();
+    void transportNumbersStayEmpty();
     void movementEffects_data();
     void movementEffects();
     void discountFromOrderOrPartner_data();
@@ -348,6 +350,34 @@ void TestFak21::savesHeaderAndMovesCaller()
     QCOMPARE(v.hlavicka.puvkc, Money::fromWhole(-100));
     QCOMPARE(v.hlavicka.dat_dph.date(), prvniDen());
     QVERIFY(zpravy.shown().isEmpty());
+}
+
+void TestFak21::transportNumbersStayEmpty_data()
+{
+    QTest::addColumn<qint64>("hmotnost");
+    QTest::addColumn<qint64>("baliky");
+    QTest::addColumn<QString>("hmotnostPo");
+    QTest::addColumn<QString>("balikyPo");
+    // A new header starts with the bale count "0": left empty, it stays empty
+    // and the invoice prints no "Hmotnost: 0".
+    QTest::newRow("both left empty") << qint64(0) << qint64(0) << QString() << QString();
+    QTest::newRow("weight given, bales empty") << qint64(120) << qint64(0) << u"120"_s << QString();
+    QTest::newRow("both given") << qint64(9999) << qint64(3) << u"9999"_s << u"3"_s;
+}
+
+void TestFak21::transportNumbersStayEmpty()
+{
+    QFETCH(qint64, hmotnost);
+    QFETCH(qint64, baliky);
+    ScriptedMessages zpravy;
+    Volajici v;
+    v.hlavicka.paket = u"0"_s;
+    v.ukaz();
+    v.okno->EditHMOTNOST->setAsInteger(hmotnost);
+    v.okno->EditPAKET->setAsInteger(baliky);
+    QVERIFY(v.okno->Uloz());
+    QTEST(v.hlavicka.hmotnost, "hmotnostPo");
+    QTEST(v.hlavicka.paket, "balikyPo");
 }
 
 void TestFak21::movementEffects_data()

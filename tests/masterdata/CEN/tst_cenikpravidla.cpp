@@ -35,6 +35,8 @@ private slots:
     void groupPriceText();
     void margin_data();
     void margin();
+    void marginFromPrices_data();
+    void marginFromPrices();
     void calculationCode_data();
     void calculationCode();
     void listCondition_data();
@@ -147,6 +149,44 @@ void TestCenikPravidla::margin()
     QCOMPARE(ceny.kc_nakup, novyNakup);
     QCOMPARE(ceny.kc_vyrob, novaVyroba);
     QCOMPARE(ceny.kc_prodej.toDecimalText(), prodej.toDecimalText());
+}
+
+void TestCenikPravidla::marginFromPrices_data()
+{
+    QTest::addColumn<QString>("nakup");
+    QTest::addColumn<QString>("vyroba");
+    QTest::addColumn<QString>("prodej");
+    QTest::addColumn<QString>("rabat");
+    QTest::addColumn<bool>("zmenena");
+    QTest::addColumn<double>("novaMarze");
+    // Bought at 100 and sold at 150 with no margin typed: a receipt would
+    // have made the sale price the cost.
+    QTest::newRow("purchase 100 and sale 150 give 50 %")
+        << u"100,00"_s << u""_s << u"150,00"_s << u""_s << true << 50.0;
+    QTest::newRow("the production price is the base when given")
+        << u"100,00"_s << u"120,00"_s << u"150,00"_s << u"0"_s << true << 25.0;
+    QTest::newRow("rounded to 2 decimals") << u"0"_s << u"3,00"_s << u"4,00"_s << u"0"_s << true << 33.33;
+    QTest::newRow("a sale price below the cost") << u"100,00"_s << u"0"_s << u"80,00"_s << u"0"_s << true << -20.0;
+    QTest::newRow("the margin shown already leads there")
+        << u"0"_s << u"7,00"_s << u"9,33"_s << u"33,33"_s << false << 0.0;
+    QTest::newRow("no sale price: the margin stays") << u"100,00"_s << u"0"_s << u""_s << u"20"_s << false << 0.0;
+    QTest::newRow("no cost: the margin stays") << u""_s << u""_s << u"150,00"_s << u"20"_s << false << 0.0;
+    QTest::newRow("beyond the field's 100 %: 0, the sale price kept")
+        << u"100,00"_s << u"0"_s << u"350,00"_s << u"0"_s << true << 0.0;
+}
+
+void TestCenikPravidla::marginFromPrices()
+{
+    QFETCH(QString, nakup);
+    QFETCH(QString, vyroba);
+    QFETCH(QString, prodej);
+    QFETCH(QString, rabat);
+    QFETCH(bool, zmenena);
+    QFETCH(double, novaMarze);
+    const std::optional<double> marze = MarzeZCen(nakup, vyroba, prodej, rabat);
+    QCOMPARE(marze.has_value(), zmenena);
+    if (marze)
+        QCOMPARE(*marze, novaMarze);
 }
 
 void TestCenikPravidla::calculationCode_data()

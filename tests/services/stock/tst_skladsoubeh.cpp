@@ -85,7 +85,7 @@ void TestSkladSoubeh::overKartyADoklady()
     for (const QSqlRecord &karta : karty) {
         std::optional<StavKarty> prehrana;
         QSqlQuery pohyby = Sql::exec(db(),
-                                     QStringLiteral("select druh, mnoz, kc_nakup from pohyby where stredisko = ? and "
+                                     QStringLiteral("select druh, mnoz, kc_nakup, kc_rozdil from pohyby where stredisko = ? and "
                                                     "cvyr = ? and ucet_zasob = ? and polozka = 'S' order by id"),
                                      {karta.value(0), karta.value(1), karta.value(2)});
         int pocetPohybu = 0;
@@ -94,7 +94,15 @@ void TestSkladSoubeh::overKartyADoklady()
             const bool prijem = pohyby.value(0).toString() == QLatin1String("P");
             const double mnoz = pohyby.value(1).toDouble();
             const Money hodnota = Money::fromSql(pohyby.value(2));
-            prehrana = ZmenaKarty(prehrana, prijem ? mnoz : -mnoz, prijem ? hodnota : -hodnota).karta;
+            if (!prijem) {
+                prehrana = ZmenaKarty(prehrana, -mnoz, -hodnota).karta;
+                continue;
+            }
+            // A receipt onto a card without stock revalues it; its movement
+            // records the difference.
+            const VysledekPohybu po = PrijemNaKartu(prehrana, mnoz, hodnota);
+            QCOMPARE(Money::fromSql(pohyby.value(3)).toDecimalText(), (po.zmenaHodnoty - hodnota).toDecimalText());
+            prehrana = po.karta;
         }
         QVERIFY2(prehrana, qPrintable(karta.value(1).toString()));
         QVERIFY(pocetPohybu > 0);

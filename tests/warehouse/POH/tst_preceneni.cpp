@@ -53,7 +53,9 @@ qint64 pohyb(const QString &cvyr, int kod, double mnoz, const char *nakup, int o
     p.mnoz = mnoz;
     p.kcNakup = castka(nakup);
     p.kcProdej = castka(prodej);
-    p.kcRozdil = p.kcProdej - p.kcNakup;
+    // A receipt's difference is 0 as its posting leaves it (a receipt onto a
+    // card without stock aside); an issue's is its margin.
+    p.kcRozdil = kod < 50 ? Money() : p.kcProdej - p.kcNakup;
     p.kcJedn = mnoz == 0 ? Money() : Money::fromLongDouble(p.kcNakup.toLongDouble() / mnoz).rounded(2);
     p.obdobi = obdobi;
     return MovementFixture::vlozPohyb(p);
@@ -177,11 +179,11 @@ void zboziKPreceneni()
 }
 
 const QStringList ZboziPoPreceneni{
-    u"A1 10 2 30.0000/15.0000/-30.0000 d100 o202601"_s,
-    u"A1 10 10 150.0000/15.0000/-150.0000 d100 o202602"_s,
+    u"A1 10 2 30.0000/15.0000/0.0000 d100 o202601"_s,
+    u"A1 10 10 150.0000/15.0000/0.0000 d100 o202602"_s,
     u"A1 60 4 60.0000/10.0000/40.0000 d200 o202602"_s,
-    u"B1 12 5 65.0000/13.0000/-60.0000 d100 o202602"_s,
-    u"C1 10 3 30.0000/10.0000/-30.0000 d100 o202603"_s,
+    u"B1 12 5 65.0000/13.0000/0.0000 d100 o202602"_s,
+    u"C1 10 3 30.0000/10.0000/0.0000 d100 o202603"_s,
     u"C1 60 1 10.0000/10.0000/5.0000 d200 o202603"_s,
     u"karta A1 8/120.0000/15.0000"_s,
     u"karta B1 5/65.0000/13.0000"_s,
@@ -225,6 +227,8 @@ private slots:
     void prepocetPohybu_data();
     void prepocetPohybu();
     void prepocetSChybou();
+    void prehraniPrijmu_data();
+    void prehraniPrijmu();
     void oknoPrijemek();
 
 private:
@@ -444,7 +448,7 @@ void TestPreceneni::vyrobniCeny()
 
     QCOMPARE(KodPohybuPreceneni(), 41);
     QCOMPARE(PrecenSkladVyrobnimiCenami(SkladPreceneni::Zbozi), 4);
-    const QStringList ocekavane{u"D1 10 10 1000.0000/100.0000/-1000.0000 d500 o202601"_s,
+    const QStringList ocekavane{u"D1 10 10 1000.0000/100.0000/0.0000 d500 o202601"_s,
                                 u"D1 41 0 200.0000/0.0000/0.0000 d501 o202603"_s,
                                 u"D3 41 0 -20.0000/0.0000/0.0000 d502 o202603"_s,
                                 u"karta D1 10/1200.0000/100.0000"_s,
@@ -481,33 +485,33 @@ void TestPreceneni::prepocetPohybu_data()
 
     QTest::newRow("10 at 1000.00 revalued to 1200.00, a later issue of 4")
         << QStringList{u"0:1200.00"_s}
-        << QStringList{u"P1 10 10 1200.0000/120.0000/-1000.0000 d100 o202603"_s,
+        << QStringList{u"P1 10 10 1200.0000/120.0000/0.0000 d100 o202603"_s,
                        u"P1 60 4 480.0000/100.0000/120.0000 d200 o202603"_s, u"karta P1 6/720.0000/120.0000"_s};
     QTest::newRow("two changed lines of one item in one slip")
         << QStringList{u"2:260.00"_s, u"4:360.00"_s}
-        << QStringList{u"P1 10 10 1000.0000/100.0000/-1000.0000 d100 o202603"_s,
+        << QStringList{u"P1 10 10 1000.0000/100.0000/0.0000 d100 o202603"_s,
                        u"P1 60 4 400.0000/100.0000/200.0000 d200 o202603"_s,
-                       u"P2 10 5 260.0000/52.0000/-200.0000 d300 o202603"_s,
+                       u"P2 10 5 260.0000/52.0000/0.0000 d300 o202603"_s,
                        u"P2 60 2 104.0000/40.0000/-4.0000 d301 o202603"_s,
-                       u"P2 10 5 360.0000/72.0000/-310.0000 d300 o202603"_s,
+                       u"P2 10 5 360.0000/72.0000/0.0000 d300 o202603"_s,
                        u"P2 60 6 387.0000/53.7500/13.0000 d302 o202603"_s,
                        u"karta P1 6/600.0000/100.0000"_s, u"karta P2 2/129.0000/64.5000"_s};
     QTest::newRow("only the first line: the issues at the resulting averages")
         << QStringList{u"2:260.00"_s}
-        << QStringList{u"P1 10 10 1000.0000/100.0000/-1000.0000 d100 o202603"_s,
+        << QStringList{u"P1 10 10 1000.0000/100.0000/0.0000 d100 o202603"_s,
                        u"P1 60 4 400.0000/100.0000/200.0000 d200 o202603"_s,
-                       u"P2 10 5 260.0000/52.0000/-200.0000 d300 o202603"_s,
+                       u"P2 10 5 260.0000/52.0000/0.0000 d300 o202603"_s,
                        u"P2 60 2 104.0000/40.0000/-4.0000 d301 o202603"_s,
-                       u"P2 10 5 310.0000/62.0000/-310.0000 d300 o202603"_s,
+                       u"P2 10 5 310.0000/62.0000/0.0000 d300 o202603"_s,
                        u"P2 60 6 349.5000/53.7500/50.5000 d302 o202603"_s,
                        u"karta P1 6/600.0000/100.0000"_s, u"karta P2 2/116.5000/58.2500"_s};
     QTest::newRow("a line of quantity 0")
         << QStringList{u"6:30.00"_s}
-        << QStringList{u"P1 10 10 1000.0000/100.0000/-1000.0000 d100 o202603"_s,
+        << QStringList{u"P1 10 10 1000.0000/100.0000/0.0000 d100 o202603"_s,
                        u"P1 60 4 400.0000/100.0000/200.0000 d200 o202603"_s,
-                       u"P2 10 5 200.0000/40.0000/-200.0000 d300 o202603"_s,
+                       u"P2 10 5 200.0000/40.0000/0.0000 d300 o202603"_s,
                        u"P2 60 2 80.0000/40.0000/20.0000 d301 o202603"_s,
-                       u"P2 10 5 310.0000/62.0000/-310.0000 d300 o202603"_s,
+                       u"P2 10 5 310.0000/62.0000/0.0000 d300 o202603"_s,
                        u"P2 60 6 322.5000/53.7500/77.5000 d302 o202603"_s,
                        u"P3 10 0 30.0000/0.0000/0.0000 d400 o202603"_s,
                        u"karta P1 6/600.0000/100.0000"_s, u"karta P2 2/107.5000/53.7500"_s,
@@ -549,6 +553,57 @@ void TestPreceneni::prepocetPohybu()
     const QDateTime datPoh = Dialect::readDateTime(
         Sql::value(db(), u"select dat_poh from sklad where cvyr = ?"_s, {prijmy.front().cvyr}));
     QCOMPARE(datPoh.date(), QDate::currentDate());
+}
+
+void TestPreceneni::prehraniPrijmu_data()
+{
+    QTest::addColumn<QString>("novaHodnota");   // the receipt's new total
+    QTest::addColumn<QStringList>("zmeneno");   // the rows of stavZbozi that change, as they become
+    QTest::addColumn<bool>("prodejBezSkladu");  // the issue came first, from a card without stock
+
+    // The issue line costed 2.5 at 100.00 / 3 = 33.3333 as 83.33; the
+    // card's rounded 33.33 would make it 83.32.
+    QTest::newRow("unchanged receipt: the issue keeps its cost") << "100.00" << QStringList() << false;
+    QTest::newRow("unchanged receipt onto a card sold short") << "52000.00" << QStringList() << true;
+    QTest::newRow("receipt onto a card sold short, revalued")
+        << "54000.00"
+        << QStringList{u"P1 10 10 54000.0000/5400.0000/6250.0000 d100 o202603"_s,
+                       u"karta P1 7.5/40500.0000/5400.0000"_s}
+        << true;
+}
+
+// A revalued receipt replayed through its card: the issues costed as the
+// issue line costs them, a receipt onto a card without stock at its own price.
+void TestPreceneni::prehraniPrijmu()
+{
+    QFETCH(QString, novaHodnota);
+    QFETCH(QStringList, zmeneno);
+    QFETCH(bool, prodejBezSkladu);
+    QList<qint64> ids;
+    qint64 idPrijmu = 0;
+    if (prodejBezSkladu) {
+        // Sold 2.5 at 7 900 without stock, then 10 received at 5 200: the
+        // receipt revalued the short 2.5 by 6 750.
+        ids << pohyb(u"P1"_s, 60, 2.5, "19750.00", 202603, "19750.00", 200);
+        idPrijmu = pohyb(u"P1"_s, 10, 10, "52000.00", 202603);
+        ids << idPrijmu;
+        Sql::exec(db(), u"update pohyby set kc_rozdil = ? where id = ?"_s, {castka("6750.00").toSql(), idPrijmu});
+        karta(u"P1"_s, 7.5, "39000.00", "5200.00");
+    } else {
+        idPrijmu = pohyb(u"P1"_s, 10, 3, "100.00", 202603);
+        ids << idPrijmu << pohyb(u"P1"_s, 60, 2.5, "83.33", 202603, "100.00", 200);
+        karta(u"P1"_s, 0.5, "16.67", "33.34");
+    }
+    casyZapisu(ids);
+    QStringList ocekavane = stavZbozi();
+    for (const QString &radek : zmeneno)
+        for (QString &puvodni : ocekavane)
+            if (puvodni.section(u' ', 0, 1) == radek.section(u' ', 0, 1))
+                puvodni = radek;
+    const QDateTime datum =
+        Dialect::readDateTime(Sql::value(db(), u"select datum from pohyby where id = ?"_s, {idPrijmu}));
+    UlozCenyPrijemky({{idPrijmu, 1001, u"P1"_s, 131, datum, castka(novaHodnota.toLatin1().constData())}});
+    QCOMPARE(stavZbozi(), ocekavane);
 }
 
 // A save whose second line fails keeps nothing of the first.

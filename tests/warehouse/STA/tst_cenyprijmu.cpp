@@ -44,6 +44,11 @@ void TestCenyPrijmu::novaPrumernaCena_data()
     QTest::newRow("negative quantity returns goods") << 10.0 << "150.00" << -2.0 << "-50.00" << "12.5000";
     QTest::newRow("card emptied by the line: the production price") << 2.0 << "20.00" << -2.0 << "-20.00"
                                                                     << "7.5000";
+    // Sold short at 7 900 before the receipt: not (52 000 - 19 750) / 7.5.
+    QTest::newRow("card sold short: the receipt's own price") << -2.5 << "-19750.00" << 10.0 << "52000.00"
+                                                              << "5200.0000";
+    QTest::newRow("card at 0 with value left: the receipt's own price") << 0.0 << "5.00" << 10.0 << "1000.00"
+                                                                       << "100.0000";
 }
 
 void TestCenyPrijmu::novaPrumernaCena()
@@ -83,9 +88,10 @@ void TestCenyPrijmu::poOpusteniPole_data()
     QTest::addColumn<QString>("prodejniPo");
 
     using F = ReceiptPriceField;
+    // Without a margin the item's sale price 90.00 stays the proposal.
     QTest::newRow("VC 3: 10 at 25.00 gives the production price 25.00")
         << 3 << "1" << 10.0 << "25.00" << "0" << 0.0 << "0" << "0" << F::Cena << "25.0000" << "250.0000"
-        << "25.0000" << "25.0000" << 0.0 << "25.0000";
+        << "25.0000" << "25.0000" << 0.0 << "90.0000";
     QTest::newRow("VC 3: margin 20 gives the sale price 30.00")
         << 3 << "1" << 10.0 << "25.00" << "250.00" << 20.0 << "25.00" << "25.00" << F::Marze << "25.0000"
         << "250.0000" << "25.0000" << "25.0000" << 20.0 << "30.0000";
@@ -100,16 +106,25 @@ void TestCenyPrijmu::poOpusteniPole_data()
         << "0.0000" << "30.0000" << 10.0 << "33.0000";
     QTest::newRow("VC 3: the typed unit price leaves Cu to the average")
         << 3 << "1" << 4.0 << "30.00" << "0" << 0.0 << "0" << "12.00" << F::Cena << "30.0000" << "120.0000"
-        << "30.0000" << "30.0000" << 0.0 << "30.0000";
+        << "30.0000" << "30.0000" << 0.0 << "90.0000";
     QTest::newRow("quantity: total and average follow")
         << 3 << "1" << 3.0 << "10.00" << "0" << 0.0 << "0" << "0" << F::Mnozstvi << "10.0000" << "30.0000"
-        << "10.0000" << "10.0000" << 0.0 << "10.0000";
+        << "10.0000" << "10.0000" << 0.0 << "90.0000";
     QTest::newRow("total: the unit price follows")
         << 3 << "1" << 3.0 << "0" << "10.00" << 0.0 << "0" << "0" << F::Celkem << "3.3300" << "10.0000"
-        << "3.3330" << "3.3330" << 0.0 << "3.3300";
+        << "3.3330" << "3.3330" << 0.0 << "90.0000";
     QTest::newRow("total with quantity 0: unit price 0")
         << 3 << "1" << 0.0 << "5.00" << "10.00" << 0.0 << "0" << "0" << F::Celkem << "0.0000" << "10.0000"
-        << "7.5000" << "7.5000" << 0.0 << "7.5000";
+        << "7.5000" << "7.5000" << 0.0 << "90.0000";
+    QTest::newRow("quantity × price beyond what money holds: no total")
+        << 3 << "1" << 99999999.999 << "99999999.99" << "0" << 0.0 << "0" << "0" << F::Mnozstvi
+        << "99999999.9900" << "0.0000" << "7.5000" << "7.5000" << 0.0 << "90.0000";
+    QTest::newRow("a margin: the sale price is the cost raised by it")
+        << 3 << "1" << 10.0 << "25.00" << "0" << 10.0 << "0" << "0" << F::Cena << "25.0000" << "250.0000"
+        << "25.0000" << "25.0000" << 10.0 << "27.5000";
+    QTest::newRow("saved without a sale price: the margin stays")
+        << 3 << "1" << 10.0 << "25.00" << "250.00" << 20.0 << "0" << "25.00" << F::ProdejniCena << "25.0000"
+        << "250.0000" << "0.0000" << "25.0000" << 20.0 << "0.0000";
     QTest::newRow("VC 2: a changed Cu gives a new sale price")
         << 2 << "1" << 1.0 << "10.00" << "10.00" << 50.0 << "0" << "8.00" << F::UpravenaVyrobniCena << "10.0000"
         << "10.0000" << "0.0000" << "8.0000" << 50.0 << "12.0000";
@@ -136,6 +151,7 @@ void TestCenyPrijmu::poOpusteniPole()
     radek.naskladVc = vc;
     radek.druhPrijmu = druh;
     radek.kcVyrob = castka("7.50");
+    radek.kcProdej = castka("90.00");
     radek.mnoz = mnoz;
     radek.cena = *Money::fromDecimalText(cena);
     radek.cenaCelk = *Money::fromDecimalText(celkem);

@@ -113,6 +113,8 @@ private slots:
     void kontroly_data();
     void kontroly();
     void puvodniKodANazev();
+    void ulozeniBezZmenyCenDrziMarzi_data();
+    void ulozeniBezZmenyCenDrziMarzi();
     void novaPolozkaCeniku_data();
     void novaPolozkaCeniku();
 
@@ -407,6 +409,27 @@ void TestPolozkaDodFak::puvodniKodANazev()
     QCOMPARE(p.oznaceni_n, u"S2"_s);
     // The window writes nothing itself.
     QCOMPARE(Sql::value(db(), u"select count(*) from dodfakpol"_s).toInt(), 0);
+    QVERIFY(zpravy.shown().isEmpty());
+}
+
+void TestPolozkaDodFak::ulozeniBezZmenyCenDrziMarzi_data()
+{
+    QTest::addColumn<int>("vc");
+    QTest::newRow("VC 3: the average as production price") << 3;
+    QTest::newRow("VC 2: the item's production price") << 2;
+}
+
+void TestPolozkaDodFak::ulozeniBezZmenyCenDrziMarzi()
+{
+    QFETCH(int, vc);
+    naskladVc(vc);
+    // A file line of an item of the price list, without a sale price: F2
+    // with no price touched keeps the item's margin 4 (it once became -100).
+    TRec_DodFakPol p = dodana(u"S1"_s, 10, "12.00", "120.00");
+    ScriptedMessages zpravy;
+    QVERIFY(polozka(hlavicka(10), p, [](TQZ_F_STA06F &) {}).ulozeno);
+    QCOMPARE(p.rabat, 4.0);
+    QCOMPARE(p.cena_c_nova.toDecimalText(), u"0.0000"_s);
     QVERIFY(zpravy.shown().isEmpty());
 }
 

@@ -1,7 +1,10 @@
 #include "tests/support/TestRows.h"
 #include "tests/support/TestMoney.h"
 #include "tests/support/TestConnection.h"
+#include "core/VelorError.h"
+#include "db/Cislovani.h"
 #include "db/Connections.h"
+#include "db/Dialect.h"
 #include "db/QZ_U_DATA.h"
 #include "db/RowLock.h"
 #include "db/Session.h"
@@ -86,6 +89,35 @@ public:
     QStringList kartyPriZprave;
 };
 
+// Draws a document number from a second session as each box is shown: a box
+// shown while the posting still holds the series would make it wait and fail.
+class ZpravySDruhouRelaci : public ScriptedMessages
+{
+public:
+    explicit ZpravySDruhouRelaci(const ConnectionSettings &nastaveni) : m_nastaveni(nastaveni) {}
+    QMessageBox::StandardButton show(const ZpravaOkna &zprava) override
+    {
+        try {
+            const QSqlDatabase jina = openDatabase(m_nastaveni, u"druhaRelace"_s);
+            {
+                Transakce transakce(jina);
+                if (Dialect::of(jina).isPostgres())
+                    Sql::exec(jina, u"set local lock_timeout = '3s'"_s);
+                cislaPriZprave << CisloKUlozeni(jina, CiselnaRada::Doklad, 0);
+            }
+        } catch (const VelorError &chyba) {
+            chybyPriZprave << chyba.zprava();
+        }
+        closeDatabase(u"druhaRelace"_s);
+        return ScriptedMessages::show(zprava);
+    }
+    QList<int> cislaPriZprave;
+    QStringList chybyPriZprave;
+
+private:
+    ConnectionSettings m_nastaveni;
+};
+
 struct Radek {
     QString cvyr;
     double mnoz = 1;
@@ -143,9 +175,12 @@ private slots:
     void cenyCeniku();
     void drzenaPolozka_data();
     void drzenaPolozka();
+    void radaVolnaPriZprave();
     void otazkaZavreni_data();
     void otazkaZavreni();
     void oknoRadkuZustaneOtevrene();
+    void prijemNesnizujeProdejniCenu_data();
+    void prijemNesnizujeProdejniCenu();
     void opravaRadku();
     void prazdnyDokladZacinaZnovu();
 
@@ -472,6 +507,26 @@ void TestPrijemka::drzenaPolozka()
     QVERIFY(zpravy.shown().first().text.endsWith(u" byl uložen."_s));
 }
 
+void TestPrijemka::radaVolnaPriZprave()
+{
+    radek("pohyby", u"doklad, poradi, druh, polozka, stredisko, pohyb, cvyr, ucet_zasob, mnoz"_s,
+          {41, 1, u"P"_s, u"S"_s, 1001, 10, u"S3"_s, 131, 1});
+    const qint64 id = Sql::value(db(), u"select id from cenik where cvyr = 'S2'"_s).toLongLong();
+    const std::unique_ptr<RowLock> detail = RowLock::tryLock(db(), u"cenik"_s, id);
+    QVERIFY(detail);
+    TQZ_F_STA05 &okno = doklad({{u"S1"_s, 10, castka("25.00"), castka("250.00"), castka("9.00"), castka("9.00")},
+                                {u"S2"_s, 1, castka("5.00"), castka("5.00"), castka("9.00"), castka("9.00")}});
+    ZpravySDruhouRelaci zpravy(m_database.settings());
+    okno.UlozDoklad();
+    QCOMPARE(zpravy.shown().size(), 1);
+    QCOMPARE(zpravy.shown().at(0).text, ZamcenaVeta);
+    // The series was free while the box showed: the other session drew the
+    // number the failed receipt had drawn and given back.
+    QCOMPARE(zpravy.chybyPriZprave, QStringList());
+    QCOMPARE(zpravy.cislaPriZprave, QList<int>{42});
+    QCOMPARE(okno.doklad().stav(), StavNova);
+}
+
 void TestPrijemka::otazkaZavreni_data()
 {
     QTest::addColumn<bool>("ulozit");
@@ -570,6 +625,93 @@ void TestPrijemka::oknoRadkuZustaneOtevrene()
     QCOMPARE(veta.d_ico, 12345678);
     QCOMPARE(veta.d_doklad, u"DL-5"_s);
     QCOMPARE(veta.pohyb, 10);
+}
+
+void TestPrijemka::prijemNesnizujeProdejniCenu_data()
+{
+    // The item's prices and margin, the card before (quantity, value; none
+    // when the quantity is empty), the line's quantity and unit price.
+    QTest::addColumn<QString>("nakup");
+    QTest::addColumn<QString>("prodej");
+    QTest::addColumn<double>("rabat");
+    QTest::addColumn<QString>("kartaPred");
+    QTest::addColumn<QString>("mnoz");
+    QTest::addColumn<QString>("cena");
+    // After the posting: the card, the item's purchase, production and sale
+    // prices, its margin, and the receipt movement's value and difference.
+    QTest::addColumn<QString>("kartaPo");
+    QTest::addColumn<QString>("cenyPo");
+    QTest::addColumn<double>("rabatPo");
+    QTest::addColumn<QString>("pohybPo");
+
+    QTest::newRow("no margin: the sale price stays")
+        << "100.00" << "150.00" << 0.0 << "" << "10" << "100" << "10 / 1000.0000 @ 100.0000"
+        << "100.0000 100.0000 150.0000" << 50.0 << "1000.0000 0.0000";
+    QTest::newRow("a margin: cost plus margin")
+        << "100.00" << "120.00" << 20.0 << "10 / 1000.00" << "10" << "110" << "20 / 2100.0000 @ 105.0000"
+        << "105.0000 105.0000 126.0000" << 20.0 << "1100.0000 0.0000";
+    // The invoice issued 2.5 pieces at the sale price while none was in stock.
+    QTest::newRow("after a sale without stock: the receipt's price")
+        << "0" << "7900.00" << 0.0 << "-2.5 / -19750.00" << "10" << "5200" << "7.5 / 39000.0000 @ 5200.0000"
+        << "5200.0000 5200.0000 7900.0000" << 51.92 << "52000.0000 6750.0000";
+    QTest::newRow("onto an empty card with value left: the receipt's price")
+        << "100.00" << "150.00" << 0.0 << "0 / 5.00" << "10" << "120" << "10 / 1200.0000 @ 120.0000"
+        << "120.0000 120.0000 150.0000" << 25.0 << "1200.0000 -5.0000";
+}
+
+void TestPrijemka::prijemNesnizujeProdejniCenu()
+{
+    QFETCH(QString, nakup);
+    QFETCH(QString, prodej);
+    QFETCH(double, rabat);
+    QFETCH(QString, kartaPred);
+    QFETCH(QString, mnoz);
+    QFETCH(QString, cena);
+    Sql::exec(db(), u"update cenik set kc_nakup = ?, kc_vyrob = ?, kc_prodej = ?, rabat = ? where cvyr = 'S1'"_s,
+              {Money::fromDecimalText(nakup)->toSql(), Money::fromDecimalText(nakup)->toSql(),
+               Money::fromDecimalText(prodej)->toSql(), rabat});
+    if (!kartaPred.isEmpty()) {
+        const QStringList stav = kartaPred.split(u" / "_s);
+        const double mnozPred = stav.at(0).toDouble();
+        const Money hodnota = *Money::fromDecimalText(stav.at(1));
+        radek("sklad", u"stredisko, cvyr, ucet_zasob, mnoz, kc_sklad, cena"_s,
+              {1001, u"S1"_s, 131, mnozPred, hodnota.toSql(),
+               (mnozPred == 0 ? Money() : hodnota / mnozPred).toSql()});
+    }
+    TQZ_F_STA05 &okno = doklad({});
+    // The line as the clerk types it: the item, the quantity and the unit
+    // price, leaving each field; the prices are those the window proposes.
+    ModalniKroky kroky({[&](QWidget *w) {
+        TQZ_F_STA05D *d = jako<TQZ_F_STA05D>(w);
+        if (!d)
+            return;
+        d->EditD_ICO->setText(u"12345678"_s);
+        d->EditD_ORGJ->setText(u"1"_s);
+        d->EditPOHYB->setText(u"10"_s);
+        d->EditUCET_ZASOB->setText(u"131"_s);
+        d->EditCVYR->setText(u"S1"_s);
+        d->NactiPolozkuZCeniku();
+        d->EditMNOZ->setText(mnoz);
+        d->poOpusteniCeny(ReceiptPriceField::Mnozstvi);
+        d->EditCENA->setText(cena);
+        d->poOpusteniCeny(ReceiptPriceField::Cena);
+        d->AUloz->trigger();
+        d->reject();
+    }});
+    ScriptedMessages zpravy;
+    okno.ProvedAkci(AkceNew);
+    QVERIFY(kroky.hotovo());
+    QCOMPARE(okno.doklad().radky().size(), size_t(1));
+    okno.UlozDoklad();
+    QCOMPARE(okno.doklad().stav(), StavUlozena);
+    QTEST(karta(u"S1"_s), "kartaPo");
+    const Ceny po = cenyPolozky(u"S1"_s);
+    QTEST(po.nakup + u' ' + po.vyroba + u' ' + po.prodej, "cenyPo");
+    QTEST(po.rabat, "rabatPo");
+    QSqlQuery pohyb = Sql::exec(db(), u"select kc_nakup, kc_rozdil from pohyby where cvyr = 'S1'"_s);
+    QVERIFY(pohyb.next());
+    QTEST(Money::fromSql(pohyb.value(0)).toDecimalText() + u' ' + Money::fromSql(pohyb.value(1)).toDecimalText(),
+          "pohybPo");
 }
 
 void TestPrijemka::opravaRadku()
