@@ -77,7 +77,7 @@ private:
 
 namespace
 {
-const QString Heslo = QStringLiteral("heslo 'firmy\"; 1");
+const QString HesloRoli = QStringLiteral("heslo 'firmy\"; 1");
 const QString PlatnyUzivatel = QStringLiteral("Zadejte platného uživatele!");
 const QString ChybaPripojeni = QStringLiteral("Při připojení k databázi došlo k chybě!");
 } // namespace
@@ -128,7 +128,7 @@ void TestRoleDatabazi::createFirm(Firma &firma, const QString &nazev)
     for (const QString &login : {firma.spravce, firma.uzivatel}) {
         Sql::exec(db(), QStringLiteral("insert into cis12 (kod, prijmeni) values (?, ?)"),
                   {login, QStringLiteral("Firma ") + nazev});
-        ZalozUzivateleSQL(login, Heslo);
+        ZalozUzivateleSQL(login, HesloRoli);
     }
     PridejSysAdmin(firma.spravce);
     OdhlaseniZDatabaze();
@@ -175,7 +175,7 @@ void TestRoleDatabazi::initTestCase()
     // An administrator of the server who is no user of either firm.
     m_serverAdmin = newLogin(QStringLiteral("Správce serveru "));
     connectAsServerAdministrator(m_a.databaze->settings());
-    formatted(QStringLiteral("create role %I login superuser password %L"), {m_serverAdmin, Heslo});
+    formatted(QStringLiteral("create role %I login superuser password %L"), {m_serverAdmin, HesloRoli});
     TQZ_F_DATA::instance().Odpoj();
 }
 
@@ -220,8 +220,8 @@ void TestRoleDatabazi::connectsOnlyToOwnDatabase()
     const Firma &vlastni = firm(firmaLoginu);
     const QString login = spravce ? vlastni.spravce : vlastni.uzivatel;
     const ConnectionSettings settings = firm(databaze).databaze->settings();
-    QCOMPARE(LoginSePrihlasi(settings, login, Heslo), pripojen);
-    const std::optional<bool> psql = psqlConnects(settings, login, Heslo);
+    QCOMPARE(LoginSePrihlasi(settings, login, HesloRoli), pripojen);
+    const std::optional<bool> psql = psqlConnects(settings, login, HesloRoli);
     if (!psql)
         QSKIP("psql is not installed");
     QCOMPARE(*psql, pripojen);
@@ -263,7 +263,7 @@ void TestRoleDatabazi::programLogIn()
     }
     useDatabase(settings);
     ScriptedMessages zpravy;
-    const bool prihlasen = PrihlaseniKDatabazi(login, Heslo);
+    const bool prihlasen = PrihlaseniKDatabazi(login, HesloRoli);
     if (zprava.isEmpty()) {
         QVERIFY(prihlasen);
         QVERIFY(zpravy.shown().isEmpty());
@@ -297,7 +297,7 @@ void TestRoleDatabazi::anotherDatabasesLoginIsNotManaged()
     QFETCH(QString, akce);
     ConnectionSettings jakoSpravceA = m_a.databaze->settings();
     jakoSpravceA.user = m_a.spravce;
-    jakoSpravceA.password = Heslo;
+    jakoSpravceA.password = HesloRoli;
     TQZ_F_DATA::instance().Pripoj(jakoSpravceA);
     const QString cizi = m_b.uzivatel;
     if (akce.startsWith(QLatin1String("adopt")))
@@ -315,8 +315,8 @@ void TestRoleDatabazi::anotherDatabasesLoginIsNotManaged()
         ZrusUzivateleSQL(cizi, [] { return false; });
     TQZ_F_DATA::instance().Odpoj();
     QVERIFY(!provedeno);
-    QVERIFY(LoginSePrihlasi(m_b.databaze->settings(), cizi, Heslo));
-    QVERIFY(!LoginSePrihlasi(m_a.databaze->settings(), cizi, Heslo));
+    QVERIFY(LoginSePrihlasi(m_b.databaze->settings(), cizi, HesloRoli));
+    QVERIFY(!LoginSePrihlasi(m_a.databaze->settings(), cizi, HesloRoli));
 }
 
 // A database of the earlier scheme: the four roles are the server's, every
@@ -352,13 +352,13 @@ void TestRoleDatabazi::upgradeKeepsUsersAndRights()
         {bezpecnost, QStringLiteral("velor_login, velor_user, velor_security")},
         {cizi, QStringLiteral("velor_login, velor_user, velor_admin")}};
     for (const auto &[login, role] : loginy)
-        formatted(QStringLiteral("create role %I login password %L in role ") + role, {login, Heslo});
+        formatted(QStringLiteral("create role %I login password %L in role ") + role, {login, HesloRoli});
     for (const QString &login : {uzivatel, bezpecnost})
         Sql::exec(db(), QStringLiteral("insert into cis12 (kod, prijmeni) values (?, 'Stará')"), {login});
     Sql::exec(db(), QStringLiteral("delete from versions"));
     ZapisVerzi(db(), QStringLiteral("1.2.1.8"));
     // The fault of the earlier scheme: another firm's administrator gets in.
-    QVERIFY(LoginSePrihlasi(settings, cizi, Heslo));
+    QVERIFY(LoginSePrihlasi(settings, cizi, HesloRoli));
 
     {
         ScriptedMessages zpravy;
@@ -385,7 +385,7 @@ void TestRoleDatabazi::upgradeKeepsUsersAndRights()
                                      {bezpecnost, true, false, true, false},
                                      {cizi, false, false, false, false}};
     for (const Ocekavani &o : ocekavani) {
-        QVERIFY2(LoginSePrihlasi(settings, o.login, Heslo) == o.pripojen, qPrintable(o.login));
+        QVERIFY2(LoginSePrihlasi(settings, o.login, HesloRoli) == o.pripojen, qPrintable(o.login));
         QVERIFY2(JeSysAdmin(o.login) == o.sysAdmin, qPrintable(o.login));
         QVERIFY2(JeSecurityAdmin(o.login) == o.security, qPrintable(o.login));
         QVERIFY2(JeBackupOperator(o.login) == o.backup, qPrintable(o.login));
@@ -396,7 +396,7 @@ void TestRoleDatabazi::upgradeKeepsUsersAndRights()
     const auto provede = [&settings](const QString &login, const QString &sql) {
         ConnectionSettings jako = settings;
         jako.user = login;
-        jako.password = Heslo;
+        jako.password = HesloRoli;
         TQZ_F_DATA::instance().Pripoj(jako);
         bool provedeno = true;
         try {
@@ -418,10 +418,10 @@ void TestRoleDatabazi::upgradeKeepsUsersAndRights()
     useDatabase(settings);
     {
         ScriptedMessages zpravy;
-        QVERIFY(PrihlaseniKDatabazi(spravce, Heslo));
+        QVERIFY(PrihlaseniKDatabazi(spravce, HesloRoli));
         QVERIFY(Relace().JeSpravce);
         OdhlaseniZDatabaze();
-        QVERIFY(!PrihlaseniKDatabazi(cizi, Heslo));
+        QVERIFY(!PrihlaseniKDatabazi(cizi, HesloRoli));
         QVERIFY(zpravy.shown().constLast().text.startsWith(ChybaPripojeni));
     }
     TQZ_F_DATA::instance().Pripoj(settings);
