@@ -6,6 +6,14 @@
 #include <QToolTip>
 #include <algorithm>
 
+namespace
+{
+// A column sized by its texts shows at most this many average characters.
+constexpr int NejviceZnakuSloupce = 40;
+// The rows whose texts decide a column's width.
+constexpr int NejviceRadkuSirky = 100;
+} // namespace
+
 TWqDBGrid::TWqDBGrid(QWidget *parent) : QTableView(parent), WqFocusHighlight(this)
 {
     // Tab goes on to the search field and the buttons; the arrows move the rows.
@@ -15,9 +23,13 @@ TWqDBGrid::TWqDBGrid(QWidget *parent) : QTableView(parent), WqFocusHighlight(thi
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     nastavVyskuRadku();
     QHeaderView *zahlavi = horizontalHeader();
+    // Widths by content read the first rows only: the rest of a long list is fetched when shown.
+    zahlavi->setResizeContentsPrecision(NejviceRadkuSirky);
     connect(zahlavi, &QHeaderView::sectionResized, this, [this](int sloupec, int, int sirka) {
         if (m_roztahuje)
             return;
+        if (!m_nastavene.contains(sloupec))
+            m_nastavene << sloupec;
         if (sloupec == m_roztazeny && !horizontalHeader()->isSectionHidden(sloupec))
             m_vlastniSirka = sirka;
         roztahni();
@@ -25,7 +37,10 @@ TWqDBGrid::TWqDBGrid(QWidget *parent) : QTableView(parent), WqFocusHighlight(thi
     connect(zahlavi, &QHeaderView::sectionMoved, this, [this] { roztahni(); });
     connect(zahlavi, &QHeaderView::sectionCountChanged, this, [this] {
         m_roztazeny = -1;
-        roztahni();
+        m_jmenny = -1;
+        m_nastavene.clear();
+        m_podleObsahu = true;
+        sirkyPodleObsahu();
     });
 }
 
@@ -37,6 +52,45 @@ void TWqDBGrid::NastavSeznam(QAbstractItemModel *model)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     verticalHeader()->hide();
     m_roztazeny = -1;
+    m_jmenny = -1;
+    m_nastavene.clear();
+    m_podleObsahu = true;
+    if (model) {
+        connect(model, &QAbstractItemModel::modelReset, this, &TWqDBGrid::sirkyPodleObsahu, Qt::UniqueConnection);
+        connect(model, &QAbstractItemModel::rowsInserted, this, &TWqDBGrid::sirkyPodleObsahu,
+                Qt::UniqueConnection);
+    }
+    sirkyPodleObsahu();
+}
+
+void TWqDBGrid::sirkyPodleObsahu()
+{
+    QHeaderView *zahlavi = horizontalHeader();
+    if (!m_podleObsahu || !model() || zahlavi->count() == 0)
+        return;
+    const bool radky = model()->rowCount() > 0;
+    const int nejvice = fontMetrics().averageCharWidth() * NejviceZnakuSloupce;
+    int nejsirsiText = 0;
+    m_roztahuje = true;
+    for (int sloupec = 0; sloupec < zahlavi->count(); ++sloupec) {
+        if (zahlavi->isSectionHidden(sloupec))
+            continue;
+        const int obsah = radky ? sizeHintForColumn(sloupec) : 0;
+        const int sirka = std::max(zahlavi->sectionSizeHint(sloupec), std::min(obsah, nejvice));
+        // The widened column keeps its own width for when it stops being widened.
+        if (sloupec == m_roztazeny && !m_nastavene.contains(sloupec))
+            m_vlastniSirka = sirka;
+        else if (!m_nastavene.contains(sloupec))
+            zahlavi->resizeSection(sloupec, sirka);
+        if (radky && jeTextovy(sloupec) && obsah > nejsirsiText) {
+            nejsirsiText = obsah;
+            m_jmenny = sloupec;
+        }
+    }
+    m_roztahuje = false;
+    // The name column is known once rows came; until then the titles decide the widths.
+    if (radky)
+        m_podleObsahu = false;
     roztahni();
 }
 
@@ -66,7 +120,7 @@ void TWqDBGrid::roztahni()
     QHeaderView *zahlavi = horizontalHeader();
     if (m_roztahuje || !model())
         return;
-    int sloupec = -1;
+    int sloupec = m_jmenny >= 0 && m_jmenny < zahlavi->count() && !zahlavi->isSectionHidden(m_jmenny) ? m_jmenny : -1;
     for (int poradi = zahlavi->count() - 1; poradi >= 0 && sloupec < 0; --poradi) {
         const int logicky = zahlavi->logicalIndex(poradi);
         if (!zahlavi->isSectionHidden(logicky) && jeTextovy(logicky))
