@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QTimer>
 #include <QToolTip>
 #include <algorithm>
 
@@ -28,8 +29,6 @@ TWqDBGrid::TWqDBGrid(QWidget *parent) : QTableView(parent), WqFocusHighlight(thi
     connect(zahlavi, &QHeaderView::sectionResized, this, [this](int sloupec, int, int sirka) {
         if (m_roztahuje)
             return;
-        if (!m_nastavene.contains(sloupec))
-            m_nastavene << sloupec;
         if (sloupec == m_roztazeny && !horizontalHeader()->isSectionHidden(sloupec))
             m_vlastniSirka = sirka;
         roztahni();
@@ -38,9 +37,9 @@ TWqDBGrid::TWqDBGrid(QWidget *parent) : QTableView(parent), WqFocusHighlight(thi
     connect(zahlavi, &QHeaderView::sectionCountChanged, this, [this] {
         m_roztazeny = -1;
         m_jmenny = -1;
-        m_nastavene.clear();
         m_podleObsahu = true;
-        sirkyPodleObsahu();
+        naplanujSirky();
+        roztahni();
     });
 }
 
@@ -53,14 +52,24 @@ void TWqDBGrid::NastavSeznam(QAbstractItemModel *model)
     verticalHeader()->hide();
     m_roztazeny = -1;
     m_jmenny = -1;
-    m_nastavene.clear();
     m_podleObsahu = true;
     if (model) {
-        connect(model, &QAbstractItemModel::modelReset, this, &TWqDBGrid::sirkyPodleObsahu, Qt::UniqueConnection);
-        connect(model, &QAbstractItemModel::rowsInserted, this, &TWqDBGrid::sirkyPodleObsahu,
-                Qt::UniqueConnection);
+        connect(model, &QAbstractItemModel::modelReset, this, &TWqDBGrid::naplanujSirky, Qt::UniqueConnection);
+        connect(model, &QAbstractItemModel::rowsInserted, this, &TWqDBGrid::naplanujSirky, Qt::UniqueConnection);
     }
-    sirkyPodleObsahu();
+    naplanujSirky();
+    roztahni();
+}
+
+void TWqDBGrid::naplanujSirky()
+{
+    if (!m_podleObsahu || m_naplanovano)
+        return;
+    m_naplanovano = true;
+    QTimer::singleShot(0, this, [this] {
+        m_naplanovano = false;
+        sirkyPodleObsahu();
+    });
 }
 
 void TWqDBGrid::sirkyPodleObsahu()
@@ -78,9 +87,9 @@ void TWqDBGrid::sirkyPodleObsahu()
         const int obsah = radky ? sizeHintForColumn(sloupec) : 0;
         const int sirka = std::max(zahlavi->sectionSizeHint(sloupec), std::min(obsah, nejvice));
         // The widened column keeps its own width for when it stops being widened.
-        if (sloupec == m_roztazeny && !m_nastavene.contains(sloupec))
-            m_vlastniSirka = sirka;
-        else if (!m_nastavene.contains(sloupec))
+        if (sloupec == m_roztazeny)
+            m_vlastniSirka = std::max(m_vlastniSirka, sirka);
+        else if (zahlavi->sectionSize(sloupec) < sirka)
             zahlavi->resizeSection(sloupec, sirka);
         if (radky && jeTextovy(sloupec) && obsah > nejsirsiText) {
             nejsirsiText = obsah;
