@@ -11,6 +11,7 @@
 #include "frame/settings/NastaveniOken.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -181,7 +182,9 @@ void DetailOkno::reject()
 void DetailOkno::showEvent(QShowEvent *event)
 {
     // The window large enough for its fields (each as wide as its longest
-    // text) before it appears.
+    // text) before it appears: the fields shown just now have asked for
+    // their widths anew, the layouts take them first.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     layout()->activate();
     resize(size().expandedTo(sizeHint()));
     QDialog::showEvent(event);

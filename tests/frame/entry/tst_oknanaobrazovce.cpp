@@ -109,6 +109,15 @@ QStringList chybyOkna(QWidget &okno)
             chyby << jmeno + popis(*prvek) + u" squeezed to "_s + rozmer(prvek->size());
     }
 
+    // A form scrolls only where it is taller than three quarters of the screen.
+    for (QScrollArea *plocha : okno.findChildren<QScrollArea *>()) {
+        if (!plocha->isVisibleTo(&okno) || !plocha->widget() || !plocha->widgetResizable())
+            continue;
+        const int formular = plocha->widget()->minimumSizeHint().height();
+        if (plocha->viewport()->height() < std::min(formular, Plocha.height() * 3 / 4) - 2)
+            chyby << jmeno + u"form of %1 px shown in %2 px"_s.arg(formular).arg(plocha->viewport()->height());
+    }
+
     for (QLineEdit *pole : okno.findChildren<QLineEdit *>()) {
         if (!pole->isVisibleTo(&okno) || qobject_cast<QAbstractScrollArea *>(pole->parentWidget()))
             continue;
