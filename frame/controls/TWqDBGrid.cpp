@@ -91,7 +91,8 @@ void TWqDBGrid::sirkyPodleObsahu()
             m_vlastniSirka = std::max(m_vlastniSirka, sirka);
         else if (zahlavi->sectionSize(sloupec) < sirka)
             zahlavi->resizeSection(sloupec, sirka);
-        if (radky && jeTextovy(sloupec) && obsah > nejsirsiText) {
+        // Of equally wide text columns the last one, as without rows.
+        if (radky && jeTextovy(sloupec) && obsah >= nejsirsiText) {
             nejsirsiText = obsah;
             m_jmenny = sloupec;
         }
