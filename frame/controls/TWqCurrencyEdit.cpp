@@ -8,6 +8,7 @@
 #include <QValidator>
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 namespace
 {
@@ -197,6 +198,24 @@ void TWqCurrencyEdit::keyPressEvent(QKeyEvent *event)
     TWqEdit::keyPressEvent(event);
 }
 
+QString TWqCurrencyEdit::nejdelsiText() const
+{
+    if (m_maxCharacters > 0) {
+        // The most digits the limit lets in, grouped as shown; the sign and
+        // the decimal comma count among the characters typed.
+        const int cele = std::clamp(m_maxCharacters - (decimals() > 0 ? decimals() + 1 : 0), 1, 13);
+        return CisloTextZJednotek(powerOfTen(cele + decimals()) - 1, decimals(), !m_celaCisla);
+    }
+    if (m_minimum && m_maximum) {
+        const QString dolni = display(*m_minimum);
+        const QString horni = display(*m_maximum);
+        return dolni.size() > horni.size() ? dolni : horni;
+    }
+    if (maxLength() < std::numeric_limits<qint16>::max())
+        return QString(std::min(maxLength(), MaxZnakuPole), u'9');
+    return {};
+}
+
 void TWqCurrencyEdit::focusOutEvent(QFocusEvent *event)
 {
     TWqEdit::focusOutEvent(event);
@@ -210,6 +229,8 @@ void TWqCurrencyEdit::updateValidator()
     const QValidator *previous = validator();
     setValidator(new NumberValidator(rules, inRange, this));
     delete previous;
+    // The limits decide the longest text, and so the width.
+    updateGeometry();
 }
 
 qint64 TWqCurrencyEdit::limited(qint64 candidate) const

@@ -52,6 +52,7 @@ public:
     void setAsInteger(qint64 value) { setValue(Money::fromWhole(value)); }
 
 protected:
+    QString nejdelsiText() const override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 

@@ -3,8 +3,17 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QTimer>
 #include <QToolTip>
 #include <algorithm>
+
+namespace
+{
+// A column sized by its texts shows at most this many average characters.
+constexpr int NejviceZnakuSloupce = 40;
+// The rows whose texts decide a column's width.
+constexpr int NejviceRadkuSirky = 100;
+} // namespace
 
 TWqDBGrid::TWqDBGrid(QWidget *parent) : QTableView(parent), WqFocusHighlight(this)
 {
@@ -15,6 +24,8 @@ TWqDBGrid::TWqDBGrid(QWidget *parent) : QTableView(parent), WqFocusHighlight(thi
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     nastavVyskuRadku();
     QHeaderView *zahlavi = horizontalHeader();
+    // Widths by content read the first rows only: the rest of a long list is fetched when shown.
+    zahlavi->setResizeContentsPrecision(NejviceRadkuSirky);
     connect(zahlavi, &QHeaderView::sectionResized, this, [this](int sloupec, int, int sirka) {
         if (m_roztahuje)
             return;
@@ -25,6 +36,9 @@ TWqDBGrid::TWqDBGrid(QWidget *parent) : QTableView(parent), WqFocusHighlight(thi
     connect(zahlavi, &QHeaderView::sectionMoved, this, [this] { roztahni(); });
     connect(zahlavi, &QHeaderView::sectionCountChanged, this, [this] {
         m_roztazeny = -1;
+        m_jmenny = -1;
+        m_podleObsahu = true;
+        naplanujSirky();
         roztahni();
     });
 }
@@ -37,6 +51,56 @@ void TWqDBGrid::NastavSeznam(QAbstractItemModel *model)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     verticalHeader()->hide();
     m_roztazeny = -1;
+    m_jmenny = -1;
+    m_podleObsahu = true;
+    if (model) {
+        connect(model, &QAbstractItemModel::modelReset, this, &TWqDBGrid::naplanujSirky, Qt::UniqueConnection);
+        connect(model, &QAbstractItemModel::rowsInserted, this, &TWqDBGrid::naplanujSirky, Qt::UniqueConnection);
+    }
+    naplanujSirky();
+    roztahni();
+}
+
+void TWqDBGrid::naplanujSirky()
+{
+    if (!m_podleObsahu || m_naplanovano)
+        return;
+    m_naplanovano = true;
+    QTimer::singleShot(0, this, [this] {
+        m_naplanovano = false;
+        sirkyPodleObsahu();
+    });
+}
+
+void TWqDBGrid::sirkyPodleObsahu()
+{
+    QHeaderView *zahlavi = horizontalHeader();
+    if (!m_podleObsahu || !model() || zahlavi->count() == 0)
+        return;
+    const bool radky = model()->rowCount() > 0;
+    const int nejvice = fontMetrics().averageCharWidth() * NejviceZnakuSloupce;
+    int nejsirsiText = 0;
+    m_roztahuje = true;
+    for (int sloupec = 0; sloupec < zahlavi->count(); ++sloupec) {
+        if (zahlavi->isSectionHidden(sloupec))
+            continue;
+        const int obsah = radky ? sizeHintForColumn(sloupec) : 0;
+        const int sirka = std::max(zahlavi->sectionSizeHint(sloupec), std::min(obsah, nejvice));
+        // The widened column keeps its own width for when it stops being widened.
+        if (sloupec == m_roztazeny)
+            m_vlastniSirka = std::max(m_vlastniSirka, sirka);
+        else if (zahlavi->sectionSize(sloupec) < sirka)
+            zahlavi->resizeSection(sloupec, sirka);
+        // Of equally wide text columns the last one, as without rows.
+        if (radky && jeTextovy(sloupec) && obsah >= nejsirsiText) {
+            nejsirsiText = obsah;
+            m_jmenny = sloupec;
+        }
+    }
+    m_roztahuje = false;
+    // The name column is known once rows came; until then the titles decide the widths.
+    if (radky)
+        m_podleObsahu = false;
     roztahni();
 }
 
@@ -66,7 +130,7 @@ void TWqDBGrid::roztahni()
     QHeaderView *zahlavi = horizontalHeader();
     if (m_roztahuje || !model())
         return;
-    int sloupec = -1;
+    int sloupec = m_jmenny >= 0 && m_jmenny < zahlavi->count() && !zahlavi->isSectionHidden(m_jmenny) ? m_jmenny : -1;
     for (int poradi = zahlavi->count() - 1; poradi >= 0 && sloupec < 0; --poradi) {
         const int logicky = zahlavi->logicalIndex(poradi);
         if (!zahlavi->isSectionHidden(logicky) && jeTextovy(logicky))

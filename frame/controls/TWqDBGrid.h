@@ -7,8 +7,11 @@
 // Data grid, highlighted while it has the focus and is enabled; repainted
 // when the focus leaves so the selected row shows its unfocused look at once.
 // Rows are one line high, a text too long for its cell is cut with "…" and
-// shown whole in the tooltip, the last text column takes the width the
-// others leave, and Tab leaves the grid for the next control.
+// shown whole in the tooltip, and Tab leaves the grid for the next control.
+// Once rows are there, every column is widened where needed to its title
+// and to the texts of its first rows (the widths the window, the settings
+// or the user gave stay where they are wider); the widest text column (the
+// name) takes the width the others leave.
 class TWqDBGrid : public QTableView, public WqFocusHighlight
 {
     Q_OBJECT
@@ -36,10 +39,18 @@ private:
     void nastavVyskuRadku();
     // Whether a column shows text (left-aligned), by its header's alignment.
     bool jeTextovy(int sloupec) const;
-    // Widens the last visible text column to fill the grid's width.
+    // Widens the name column (else the last visible text column) to fill the grid's width.
     void roztahni();
+    // Plans the widening for when the window has set its own widths.
+    void naplanujSirky();
+    // Widens the columns to their titles and texts, once rows are there,
+    // and picks the name column.
+    void sirkyPodleObsahu();
 
     int m_roztazeny = -1;     // the widened column (logical index), or -1
+    int m_jmenny = -1;        // the name column (logical index), or -1 before rows came
+    bool m_podleObsahu = false; // the columns still wait for their rows to be sized
+    bool m_naplanovano = false; // the widening is planned
     int m_vlastniSirka = 0;   // its width before widening
     bool m_roztahuje = false; // the widening itself resizes, not the user
 };

@@ -26,6 +26,11 @@ void TWqDateEdit::setDate(QDate date)
     setText(CzechDateText::format(date));
 }
 
+QString TWqDateEdit::nejdelsiText() const
+{
+    return QStringLiteral("25.12.2026");
+}
+
 void TWqDateEdit::showCalendar()
 {
     if (isReadOnly())

@@ -18,6 +18,9 @@ public:
     // Shows the date as d.M.yyyy; an invalid date empties the edit.
     void setDate(QDate date);
 
+protected:
+    QString nejdelsiText() const override;
+
 private:
     void showCalendar();
 

@@ -8,6 +8,8 @@ class QValidator;
 
 // One-line text edit that takes the highlight colour while it has the focus
 // and can be edited. Cteni is the read-only mode used by view-only windows.
+// It is never laid out narrower than the longest text it takes (up to
+// MaxZnakuPole characters; a longer text scrolls).
 class TWqEdit : public QLineEdit, public WqFocusHighlight, public WqDesignColours
 {
     Q_OBJECT
@@ -23,13 +25,27 @@ public:
     bool VelkaPismena() const { return m_velkaPismena != nullptr; }
     void setVelkaPismena(bool velkaPismena);
 
+    // Fields for longer texts show this many characters and scroll.
+    static constexpr int MaxZnakuPole = 40;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
+    // A sample of the longest text of a field whose values have a form of
+    // their own (dates, numbers); empty where the length limit decides.
+    virtual QString nejdelsiText() const { return {}; }
+
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void NastavBarvu();
+    // The width of the longest text the field shows whole; 0 for a field
+    // without a limit, which keeps Qt's default width.
+    int sirkaNejdelsihoTextu() const;
 
     QValidator *m_velkaPismena = nullptr;
 };

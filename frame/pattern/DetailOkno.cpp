@@ -3,6 +3,7 @@
 #include "core/VelorError.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Vyhledavani.h"
+#include "frame/controls/FitScrollArea.h"
 #include "frame/controls/TWqEdit.h"
 #include "frame/controls/TWqStatusBar.h"
 #include "frame/controls/TlacitkaOkna.h"
@@ -12,23 +13,14 @@
 #include "frame/settings/NastaveniOken.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <algorithm>
-
-namespace
-{
-// Fields for longer texts show this many characters and scroll.
-constexpr int MaxZnakuPole = 60;
-// The length of a field without a limit of its own (Qt's default).
-constexpr int NeomezenaDelka = 32767;
-} // namespace
 
 DetailOkno::DetailOkno(QWidget *parent) : QDialog(parent)
 {
@@ -50,15 +42,20 @@ DetailOkno::DetailOkno(QWidget *parent) : QDialog(parent)
     connect(AUloz, &QAction::changed, ButtonUloz, [this] { ButtonUloz->setEnabled(AUloz->isEnabled()); });
     connect(AZpet, &QAction::changed, ButtonZpet, [this] { ButtonZpet->setEnabled(AZpet->isEnabled()); });
 
+    // The form scrolls where the screen is too low for all of it.
+    auto *formular = new QWidget;
+    auto *sloupec = new QVBoxLayout(formular);
+    sloupec->setContentsMargins(0, 0, 0, 0);
     m_formular = new QGridLayout;
+    sloupec->addLayout(m_formular);
+    sloupec->addStretch(1);
     auto *tlacitka = new QHBoxLayout;
     tlacitka->addStretch(1);
     tlacitka->addWidget(ButtonUloz);
     tlacitka->addWidget(ButtonZpet);
     StatusBar = new TWqStatusBar(this);
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(m_formular);
-    layout->addStretch(1);
+    layout->addWidget(new FitScrollArea(formular, this), 1);
     layout->addLayout(tlacitka);
     layout->addWidget(StatusBar);
 }
@@ -222,15 +219,10 @@ void DetailOkno::reject()
 
 void DetailOkno::showEvent(QShowEvent *event)
 {
-    // Every field wide enough for the longest text it takes (within reason),
-    // and the window large enough for its fields, before it appears.
-    for (TWqEdit *editor : findChildren<TWqEdit *>()) {
-        if (editor->maxLength() == NeomezenaDelka)
-            continue;
-        const int znaku = std::min(editor->maxLength(), MaxZnakuPole) + 2;
-        editor->setMinimumWidth(editor->fontMetrics().averageCharWidth() * znaku +
-                                2 * editor->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8);
-    }
+    // The window large enough for its fields (each as wide as its longest
+    // text) before it appears: the fields shown just now have asked for
+    // their widths anew, the layouts take them first.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     layout()->activate();
     resize(size().expandedTo(sizeHint()));
     QDialog::showEvent(event);

@@ -9,20 +9,31 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 
 namespace
 {
-// A labelled row below the group's last, its edits side by side.
-void addRow(QGridLayout *mrizka, const QString &popisek, std::initializer_list<QWidget *> pole)
+// A labelled row below the group's last, its edits side by side in one
+// column, the last taking the room the others leave.
+QLabel *addRow(QGridLayout *mrizka, const QString &popisek, std::initializer_list<QWidget *> pole)
 {
     const int radek = mrizka->rowCount();
-    mrizka->addWidget(new QLabel(popisek), radek, 0);
-    int sloupec = 1;
+    auto *label = new QLabel(popisek);
+    mrizka->addWidget(label, radek, 0);
+    auto *vedleSebe = new QHBoxLayout;
     for (QWidget *p : pole)
-        mrizka->addWidget(p, radek, sloupec++);
+        vedleSebe->addWidget(p, p == *(pole.end() - 1) ? 1 : 0);
+    mrizka->addLayout(vedleSebe, radek, 1);
+    return label;
+}
+
+// A row of one edit across the label's column and the edits' column.
+void addWideRow(QGridLayout *mrizka, QWidget *pole)
+{
+    mrizka->addWidget(pole, mrizka->rowCount(), 0, 1, 2);
 }
 
 bool isNumber(const InvoiceHeaderPanel::EditSlot &slot)
@@ -41,11 +52,13 @@ InvoiceHeaderPanel::InvoiceHeaderPanel(QWidget *parent, const Description &popis
     QWidget *prijemce = recipientGroup(popis, pole);
     QWidget *odberatel = customerGroup(popis, pole);
     QWidget *ostatni = datesAndTransportGroup(popis, pole);
+    // Three columns: the document above the customer, the supplier above
+    // the recipient, the dates and transport.
     auto *mrizka = new QGridLayout(this);
     mrizka->addWidget(doklad, 0, 0);
+    mrizka->addWidget(odberatel, 1, 0);
     mrizka->addWidget(dodavatel, 0, 1);
-    mrizka->addWidget(prijemce, 1, 0);
-    mrizka->addWidget(odberatel, 1, 1);
+    mrizka->addWidget(prijemce, 1, 1);
     mrizka->addWidget(ostatni, 0, 2, 2, 1);
 }
 
@@ -75,7 +88,10 @@ QWidget *InvoiceHeaderPanel::documentGroup(const Description &popis, InvoiceHead
         case DocumentRow::Zakazka: {
             TWqEdit *zakazka = edit(popis.zakazka, 8, 8);
             pole.EditZAKAZKA_N = text(100);
-            addRow(mrizka, QStringLiteral("Zakázka:"), {zakazka, pole.EditZAKAZKA_N});
+            // The name below the code, under the label too: the group stays
+            // narrow enough for three groups side by side.
+            addRow(mrizka, QStringLiteral("Zakázka:"), {zakazka});
+            addWideRow(mrizka, pole.EditZAKAZKA_N);
             break;
         }
         case DocumentRow::Prikaz:
@@ -99,7 +115,8 @@ QWidget *InvoiceHeaderPanel::documentGroup(const Description &popis, InvoiceHead
             pole.EditPohyb->setValidator(new QRegularExpressionValidator(
                 QRegularExpression(QStringLiteral("\\d{0,2}")), pole.EditPohyb));
             pole.EditPohyb_N = text(100);
-            addRow(mrizka, QStringLiteral("Pohyb:"), {pole.EditPohyb, pole.EditPohyb_N});
+            addRow(mrizka, QStringLiteral("Pohyb:"), {pole.EditPohyb});
+            addWideRow(mrizka, pole.EditPohyb_N);
             break;
         case DocumentRow::Faktura:
             addRow(mrizka, QStringLiteral("Faktura / doklad:"), {edit(popis.faktura, 10, 10)});
@@ -221,7 +238,7 @@ QWidget *InvoiceHeaderPanel::datesAndTransportGroup(const Description &popis, In
         pole.EditSKONTRO->setRange(Money::fromWhole(-100), Money::fromWhole(100));
         pole.EditPuvKc = new TWqCurrencyEdit(this);
         addRow(mrizka, QStringLiteral("Sleva skontro %:"), {pole.EditSKONTRO});
-        addRow(mrizka, QStringLiteral("Zál.platba(-) , přeplatek(+)"), {pole.EditPuvKc});
+        addRow(mrizka, QStringLiteral("Zál.platba(-) , přeplatek(+)"), {pole.EditPuvKc})->setWordWrap(true);
     }
     pole.ME_pozn = new TWqMemo(this);
     addRow(mrizka, QStringLiteral("Poznámka"), {pole.ME_pozn});

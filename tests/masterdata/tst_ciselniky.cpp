@@ -856,7 +856,8 @@ void TestCiselniky::windowsOpenOverTheirOpener()
     ModalniKroky kroky({[&](QWidget *w) {
         auto *detail = jako<TQZ_F_SYS08D>(w);
         odstupDetailu = odstup(detail, okno.get());
-        const int znaky = detail->EditOBSAH->maxLength();
+        // A longer text than a field shows whole scrolls.
+        const int znaky = std::min(detail->EditOBSAH->maxLength(), TWqEdit::MaxZnakuPole);
         celaPole =
             detail->EditOBSAH->width() >= detail->EditOBSAH->fontMetrics().averageCharWidth() * znaky &&
             detail->width() >= detail->sizeHint().width();

@@ -20,9 +20,12 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QPrinterInfo>
+#include <QStandardItem>
 #include <QStandardItemModel>
 #include <QTest>
 #include <memory>
+
+using namespace Qt::StringLiterals;
 
 namespace
 {
@@ -136,6 +139,9 @@ private slots:
     void comboSearch_data();
     void comboSearch();
     void gridColumnsOfPlainModel();
+    void gridWidensColumnsToTitlesAndTexts();
+    void editWidthFollowsLongestText_data();
+    void editWidthFollowsLongestText();
     void pictureCentredInCell_data();
     void pictureCentredInCell();
     void printers();
@@ -653,6 +659,78 @@ void TestControls::gridColumnsOfPlainModel()
     QCOMPARE(IndexSloupce(grid, QStringLiteral("MNOZ")), 1);
     NastavTitulekSloupce(grid, QStringLiteral("mnoz"), QStringLiteral("Množství"));
     QCOMPARE(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Množství"));
+}
+
+// Columns the window made too narrow are widened to their titles and
+// texts once the rows are there; the name column takes the room left.
+void TestControls::gridWidensColumnsToTitlesAndTexts()
+{
+    QStandardItemModel model(2, 3);
+    model.setHorizontalHeaderLabels({QStringLiteral("Označení"), QStringLiteral("Název"), QStringLiteral("Cena prodej")});
+    model.setHeaderData(2, Qt::Horizontal, QVariant::fromValue(Qt::Alignment(Qt::AlignRight)), Qt::TextAlignmentRole);
+    const QString nazev = QStringLiteral("Deska dřevotřísková 18 mm");
+    for (int radek = 0; radek < 2; ++radek) {
+        model.setItem(radek, 0, new QStandardItem(QStringLiteral("D%1").arg(radek)));
+        model.setItem(radek, 1, new QStandardItem(radek == 0 ? nazev : QStringLiteral("Lišta")));
+        model.setItem(radek, 2, new QStandardItem(QStringLiteral("1 260,00")));
+    }
+    TWqDBGrid grid;
+    grid.resize(900, 300);
+    grid.NastavSeznam(&model);
+    // The window's own widths, as from its design: narrower than the titles.
+    for (int sloupec = 0; sloupec < 3; ++sloupec)
+        grid.setColumnWidth(sloupec, 20);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    QTRY_VERIFY(grid.columnWidth(2) >= grid.horizontalHeader()->sectionSizeHint(2));
+    QVERIFY(grid.columnWidth(0) >= grid.horizontalHeader()->sectionSizeHint(0));
+    QVERIFY(grid.vlastniSirka(1) >= grid.fontMetrics().horizontalAdvance(nazev));
+    // The name, not the last text column, fills the grid.
+    QCOMPARE(grid.horizontalHeader()->length(), grid.viewport()->width());
+    QVERIFY(grid.columnWidth(1) > grid.vlastniSirka(1));
+}
+
+void TestControls::editWidthFollowsLongestText_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QString>("longest");
+    QTest::newRow("text of 8") << u"text"_s << 8 << QString(8, u'x');
+    QTest::newRow("name of 40") << u"text"_s << 40 << QString(40, u'x');
+    QTest::newRow("longer text shows 40") << u"text"_s << 100 << QString(40, u'x');
+    QTest::newRow("date") << u"date"_s << 0 << u"25.12.2026"_s;
+    QTest::newRow("whole number of 8 digits, shown without groups") << u"number"_s << 8 << u"99999999"_s;
+}
+
+// A field is laid out at least as wide as the longest text it takes (an
+// average character for each of a text's, the whole of a date or a
+// number), and a long text's field no wider than forty characters.
+void TestControls::editWidthFollowsLongestText()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, limit);
+    QFETCH(QString, longest);
+    QWidget okno;
+    auto *layout = new QHBoxLayout(&okno);
+    TWqEdit *edit = nullptr;
+    if (kind == u"date")
+        edit = new TWqDateEdit;
+    else if (kind == u"number")
+        edit = TWqCurrencyEdit::CeleCislo(nullptr, limit);
+    else
+        edit = TWqEdit::Textove(nullptr, limit);
+    layout->addWidget(edit);
+    okno.resize(10, 10);
+    okno.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&okno));
+    const QFontMetrics metriky = edit->fontMetrics();
+    const int okraje = edit->QLineEdit::sizeHint().width() - metriky.horizontalAdvance(u'x') * 17;
+    const int potreba = kind == u"text" ? metriky.averageCharWidth() * static_cast<int>(longest.size())
+                                        : metriky.horizontalAdvance(longest);
+    QTRY_VERIFY2(edit->width() - okraje >= potreba,
+                 qPrintable(u"%1 px for %2"_s.arg(edit->width() - okraje).arg(potreba)));
+    if (kind == u"text")
+        QVERIFY(edit->width() - okraje <= metriky.averageCharWidth() * 40 + metriky.horizontalAdvance(u' '));
 }
 
 void TestControls::pictureCentredInCell_data()

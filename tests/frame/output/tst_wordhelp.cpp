@@ -61,8 +61,24 @@ private slots:
         for (const QString &chapter :
              {QStringLiteral("Spuštění programu"), QStringLiteral("Přihlášení"),
               QStringLiteral("Nastavení připojení k databázi"),
-              QStringLiteral("Hlavní okno a hlavní nabídka"), QStringLiteral("Číselníky")})
+              QStringLiteral("Hlavní okno a hlavní nabídka"), QStringLiteral("Číselníky"),
+              QStringLiteral("Partneři"), QStringLiteral("Ceník"), QStringLiteral("Zakázka a její položky"),
+              QStringLiteral("Faktura ze zakázky a bez ní"), QStringLiteral("Zaúčtování a tisk faktury"),
+              QStringLiteral("Nalezení zaúčtované faktury"), QStringLiteral("Příjem zboží na sklad"),
+              QStringLiteral("Výdej zboží ze skladu"), QStringLiteral("Převod mezi sklady"),
+              QStringLiteral("Přehled zásob"), QStringLiteral("Dodavatelské faktury"),
+              QStringLiteral("Uživatelé a oprávnění"), QStringLiteral("Parametry"), QStringLiteral("Archivy")})
             QVERIFY2(content.contains(chapter), qPrintable(chapter));
+
+        // Every daily task shows its window: one picture per such chapter.
+        const QString pdfimages = QStandardPaths::findExecutable(QStringLiteral("pdfimages"));
+        if (pdfimages.isEmpty())
+            QSKIP("pdfimages is not installed");
+        QProcess images;
+        images.start(pdfimages, {QStringLiteral("-list"), help});
+        QVERIFY(images.waitForFinished(30000));
+        const QStringList rows = QString::fromUtf8(images.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(rows.size() - 2, 13); // two heading lines, then one line per picture
     }
 
     void opensHelpDocument_data()
