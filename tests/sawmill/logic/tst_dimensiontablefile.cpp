@@ -1,3 +1,4 @@
+#include "core/TextCodec.h"
 #include "tests/support/TestConnection.h"
 #include "core/VelorError.h"
 #include "db/QZ_U_DATA.h"
@@ -196,8 +197,8 @@ void TestDimensionTableFile::import_data()
     QTest::addColumn<QStringList>("radky");
     QTest::addColumn<QString>("chyba");
     QTest::newRow("comment, empty line, missing tokens, LF ends")
-        << QByteArray("* tabulky rozměrů\r\n\r\n 3   1   2\r\n 1   1   1   4      0      0    400     12 "
-                      "                         Hranol \n")
+        << doWindows1250(u"* tabulky rozměrů\r\n\r\n 3   1   2\r\n 1   1   1   4      0      0    400     12 "
+                         u"                         Hranol \n"_s)
         << QStringList{u"1/1/1/4/0/0/400/12/Hranol"_s, u"3/1/2/0/0/0/0/0/"_s} << QString();
     QTest::newRow("empty file empties the table") << QByteArray() << QStringList{} << QString();
     QTest::newRow("letter in a number: old rows kept")
