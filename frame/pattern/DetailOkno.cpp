@@ -292,3 +292,22 @@ bool DetailOkno::eventFilter(QObject *watched, QEvent *event)
     }
     return QDialog::eventFilter(watched, event);
 }
+
+bool DetailOkno::zobrazVetuCiselniku(const std::function<bool()> &nacti)
+{
+    StatusBar->SkryjChybu();
+    if (Akce != AkceNew) {
+        try {
+            if (!nacti()) {
+                Upozorneni(QStringLiteral("Chyba při čtení z tabulky číselníku"));
+                return false;
+            }
+        } catch (const VelorError &chyba) {
+            ukazChybu(kodChybyZapisu(), chyba);
+            return false;
+        }
+    }
+    NactiVetu();
+    NastavRezim();
+    return true;
+}

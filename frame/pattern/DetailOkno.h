@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QList>
 
+#include <functional>
+
 class QAction;
 class QGridLayout;
 class QLabel;
@@ -70,6 +72,10 @@ protected:
     virtual bool zapisVetu() = 0;
     // The error code under which a failed write or deletion is shown.
     virtual QString kodChybyZapisu() const { return {}; }
+    // Shows a code-list row: nacti reads it into the window's record and
+    // says whether it exists; a new row is shown as it is. False, after
+    // telling the user, when the row cannot be read or is gone.
+    bool zobrazVetuCiselniku(const std::function<bool()> &nacti);
     // A window opened with AkceDelete that deletes its row itself asks once
     // it is shown: the question's title (empty: the window does not delete),
     // the row as the question names it, and the deletion.

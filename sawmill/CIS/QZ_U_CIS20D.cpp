@@ -75,25 +75,13 @@ TQZ_F_CIS20D::TQZ_F_CIS20D(QWidget *parent) : SawmillDetail(parent)
 
 bool TQZ_F_CIS20D::Zobrazeni()
 {
-    StatusBar->SkryjChybu();
     Veta = TRec_Cis20();
-    if (Akce != AkceNew) {
-        std::optional<TRec_Cis20> radek;
-        try {
-            radek = VetaCis20PodleId(idCis);
-        } catch (const VelorError &chyba) {
-            ukazChybu(kodChybyZapisu(), chyba);
-            return false;
-        }
-        if (!radek) {
-            Upozorneni(QStringLiteral("Chyba při čtení z tabulky číselníku"));
-            return false;
-        }
-        Veta = *radek;
-    }
-    NactiVetu();
-    NastavRezim();
-    return true;
+    return zobrazVetuCiselniku([this] {
+        const std::optional<TRec_Cis20> radek = VetaCis20PodleId(idCis);
+        if (radek)
+            Veta = *radek;
+        return radek.has_value();
+    });
 }
 
 void TQZ_F_CIS20D::NactiVetu()

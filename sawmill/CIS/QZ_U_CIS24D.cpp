@@ -59,25 +59,13 @@ TQZ_F_CIS24D::TQZ_F_CIS24D(QWidget *parent) : SawmillDetail(parent)
 
 bool TQZ_F_CIS24D::Zobrazeni()
 {
-    StatusBar->SkryjChybu();
     Veta = TRec_Cis24();
-    if (Akce != AkceNew) {
-        std::optional<TRec_Cis24> radek;
-        try {
-            radek = VetaCis24PodleId(kodCis);
-        } catch (const VelorError &chyba) {
-            ukazChybu(kodChybyZapisu(), chyba);
-            return false;
-        }
-        if (!radek) {
-            Upozorneni(QStringLiteral("Chyba při čtení z tabulky číselníku"));
-            return false;
-        }
-        Veta = *radek;
-    }
-    NactiVetu();
-    NastavRezim();
-    return true;
+    return zobrazVetuCiselniku([this] {
+        const std::optional<TRec_Cis24> radek = VetaCis24PodleId(kodCis);
+        if (radek)
+            Veta = *radek;
+        return radek.has_value();
+    });
 }
 
 void TQZ_F_CIS24D::NactiVetu()

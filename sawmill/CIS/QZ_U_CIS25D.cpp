@@ -43,25 +43,13 @@ TQZ_F_CIS25D::TQZ_F_CIS25D(QWidget *parent) : DetailOkno(parent)
 
 bool TQZ_F_CIS25D::Zobrazeni()
 {
-    StatusBar->SkryjChybu();
     Veta = TRec_Cis25();
-    if (Akce != AkceNew) {
-        std::optional<TRec_Cis25> radek;
-        try {
-            radek = readCubingRow(idCis);
-        } catch (const VelorError &chyba) {
-            ukazChybu(kodChybyZapisu(), chyba);
-            return false;
-        }
-        if (!radek) {
-            Upozorneni(QStringLiteral("Chyba při čtení z tabulky číselníku"));
-            return false;
-        }
-        Veta = *radek;
-    }
-    NactiVetu();
-    NastavRezim();
-    return true;
+    return zobrazVetuCiselniku([this] {
+        const std::optional<TRec_Cis25> radek = readCubingRow(idCis);
+        if (radek)
+            Veta = *radek;
+        return radek.has_value();
+    });
 }
 
 void TQZ_F_CIS25D::NactiVetu()
