@@ -7,6 +7,7 @@
 #include "core/VelorError.h"
 #include "orders/logic/OrderItems.h"
 #include "orders/logic/PlainMoneyText.h"
+#include "output/OmezeneCteniXml.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -258,64 +259,25 @@ constexpr int NejvetsiHloubka = 3;
     throw VelorError(QStringLiteral("Soubor %1 nelze načíst: %2").arg(soubor, duvod));
 }
 
-// The reading of one file: the reader, how deep it stands and the file's
-// name for the messages.
-class CteniPolozek
+// The reading of one order-items file.
+class CteniPolozek : public OmezeneCteniXml
 {
 public:
-    CteniPolozek(const QString &text, const QString &soubor) : m_xml(text), m_soubor(soubor) {}
-
-    [[noreturn]] void chyba(const QString &duvod) const { chybaSouboru(m_soubor, duvod); }
-
-    // The next token; refuses a DTD, entity references and elements deeper
-    // than the format has.
-    QXmlStreamReader::TokenType dalsi()
+    CteniPolozek(const QString &text, const QString &soubor)
+        : OmezeneCteniXml(text, soubor, NejvetsiHloubka, QStringLiteral("položek"))
     {
-        const QXmlStreamReader::TokenType token = m_xml.readNext();
-        switch (token) {
-        case QXmlStreamReader::DTD:
-            chyba(QStringLiteral("soubor obsahuje definici typu dokumentu (DTD), kterou program nepřijímá."));
-        case QXmlStreamReader::EntityReference:
-            chyba(QStringLiteral("soubor odkazuje na entitu %1.").arg(m_xml.name()));
-        case QXmlStreamReader::StartElement:
-            if (++m_hloubka > NejvetsiHloubka)
-                chyba(QStringLiteral("prvek %1 na řádku %2 je vnořen hlouběji, než formát položek dovoluje.")
-                          .arg(m_xml.name())
-                          .arg(m_xml.lineNumber()));
-            break;
-        case QXmlStreamReader::EndElement:
-            --m_hloubka;
-            break;
-        default:
-            break;
-        }
-        return token;
-    }
-
-    // Moves to the next child of the current element: true at its start,
-    // false at the current element's end or the end of the file.
-    bool dalsiPotomek()
-    {
-        while (!m_xml.atEnd()) {
-            const QXmlStreamReader::TokenType token = dalsi();
-            if (token == QXmlStreamReader::StartElement)
-                return true;
-            if (token == QXmlStreamReader::EndElement)
-                return false;
-        }
-        return false;
     }
 
     // The text of the current element, read to its end.
     QString text()
     {
         QString hodnota;
-        while (!m_xml.atEnd()) {
+        while (!xml().atEnd()) {
             const QXmlStreamReader::TokenType token = dalsi();
             if (token == QXmlStreamReader::EndElement)
                 break;
             if (token == QXmlStreamReader::Characters)
-                hodnota += m_xml.text();
+                hodnota += xml().text();
         }
         return hodnota;
     }
@@ -323,17 +285,10 @@ public:
     // Reads the current element to its end, whatever it holds.
     void preskoc()
     {
-        const int hloubka = m_hloubka;
-        while (m_hloubka >= hloubka && !m_xml.atEnd())
+        const int zacatek = hloubka();
+        while (hloubka() >= zacatek && !xml().atEnd())
             dalsi();
     }
-
-    QXmlStreamReader &xml() { return m_xml; }
-
-private:
-    QXmlStreamReader m_xml;
-    QString m_soubor;
-    int m_hloubka = 0;
 };
 
 // Reads one row element: the first element of each column's name that holds

@@ -2,6 +2,7 @@
 
 #include "core/TextCodec.h"
 #include "core/VelorError.h"
+#include "output/OmezeneCteniXml.h"
 #include "warehouse/logic/SupplierInvoiceNumbers.h"
 
 #include <QXmlStreamReader>
@@ -15,57 +16,13 @@ const QString PrvekPolozky = QStringLiteral("Item");
 // document element.
 constexpr int NejvetsiHloubka = 4;
 
-// The reading of one file: the reader, how deep it stands and the file's
-// name for the messages.
-class CteniDodFak
+// The reading of one supplier-invoice file.
+class CteniDodFak : public OmezeneCteniXml
 {
 public:
-    CteniDodFak(const QString &text, const QString &soubor) : m_xml(text), m_soubor(soubor) {}
-
-    [[noreturn]] void chyba(const QString &duvod) const
+    CteniDodFak(const QString &text, const QString &soubor)
+        : OmezeneCteniXml(text, soubor, NejvetsiHloubka, QStringLiteral("faktury"))
     {
-        if (m_soubor.isEmpty())
-            throw VelorError(QStringLiteral("Soubor nelze načíst: %1").arg(duvod));
-        throw VelorError(QStringLiteral("Soubor %1 nelze načíst: %2").arg(m_soubor, duvod));
-    }
-
-    // The next token; refuses what the reader is never to act on (a DTD,
-    // entity references) and elements deeper than the format has.
-    QXmlStreamReader::TokenType dalsi()
-    {
-        const QXmlStreamReader::TokenType token = m_xml.readNext();
-        switch (token) {
-        case QXmlStreamReader::DTD:
-            chyba(QStringLiteral("soubor obsahuje definici typu dokumentu (DTD), kterou program nepřijímá."));
-        case QXmlStreamReader::EntityReference:
-            chyba(QStringLiteral("soubor odkazuje na entitu %1.").arg(m_xml.name()));
-        case QXmlStreamReader::StartElement:
-            if (++m_hloubka > NejvetsiHloubka)
-                chyba(QStringLiteral("prvek %1 na řádku %2 je vnořen hlouběji, než formát faktury dovoluje.")
-                          .arg(m_xml.name())
-                          .arg(m_xml.lineNumber()));
-            break;
-        case QXmlStreamReader::EndElement:
-            --m_hloubka;
-            break;
-        default:
-            break;
-        }
-        return token;
-    }
-
-    // Moves to the next child of the current element: true at its start,
-    // false at the current element's end or the end of the file.
-    bool dalsiPotomek()
-    {
-        while (!m_xml.atEnd()) {
-            const QXmlStreamReader::TokenType token = dalsi();
-            if (token == QXmlStreamReader::StartElement)
-                return true;
-            if (token == QXmlStreamReader::EndElement)
-                return false;
-        }
-        return false;
     }
 
     // Reads the current element to its end: its text trimmed, or empty when
@@ -75,14 +32,14 @@ public:
     {
         QString text;
         bool maPrvky = false;
-        const int hloubka = m_hloubka;
-        while (m_hloubka >= hloubka && !m_xml.atEnd()) {
+        const int zacatek = hloubka();
+        while (hloubka() >= zacatek && !xml().atEnd()) {
             switch (dalsi()) {
             case QXmlStreamReader::StartElement:
                 maPrvky = true;
                 break;
             case QXmlStreamReader::Characters:
-                text += m_xml.text();
+                text += xml().text();
                 break;
             default:
                 break;
@@ -90,13 +47,6 @@ public:
         }
         return maPrvky ? QString() : text.trimmed();
     }
-
-    QXmlStreamReader &xml() { return m_xml; }
-
-private:
-    QXmlStreamReader m_xml;
-    QString m_soubor;
-    int m_hloubka = 0;
 };
 
 // Reads the values of an Item.
