@@ -61,3 +61,14 @@ std::optional<qint64> DesetinnyTextNaJednotky(QStringView text, int decimals)
         ++value;
     return negative ? -value : value;
 }
+
+QString decimalCommaText(QString pointText)
+{
+    if (pointText.contains(u'.')) {
+        while (pointText.endsWith(u'0'))
+            pointText.chop(1);
+        if (pointText.endsWith(u'.'))
+            pointText.chop(1);
+    }
+    return pointText.replace(u'.', u',');
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringView>
 #include <QtGlobal>
 #include <optional>
@@ -10,3 +11,8 @@
 // half to even. Empty text, anything else that is no such number, or a value
 // too large gives nullopt.
 std::optional<qint64> DesetinnyTextNaJednotky(QStringView text, int decimals);
+
+// A decimal text with a point ("1234.5000") as the text files and the text
+// record classes write it: trailing zeros and a bare point dropped, the
+// point turned into a decimal comma ("1234,5"; "121000.0000" gives "121000").
+QString decimalCommaText(QString pointText);

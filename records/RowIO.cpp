@@ -1,6 +1,7 @@
 #include "records/RowIO.h"
 
 #include "core/Cisla.h"
+#include "core/DecimalText.h"
 #include "core/Rounding.h"
 #include "core/VelorError.h"
 #include "db/Dialect.h"
@@ -72,20 +73,6 @@ template <class T> T readWhole(const QVariant &value)
     return static_cast<T>(number);
 }
 
-// A decimal number as the text classes hold it: the decimal comma, no
-// trailing zeros.
-QString decimalText(const QString &pointText)
-{
-    QString text = pointText;
-    if (text.contains(u'.')) {
-        while (text.endsWith(u'0'))
-            text.chop(1);
-        if (text.endsWith(u'.'))
-            text.chop(1);
-    }
-    return text.replace(u'.', u',');
-}
-
 QString readText(const QVariant &value, const Schema::Column *column)
 {
     if (value.isNull())
@@ -97,9 +84,9 @@ QString readText(const QVariant &value, const Schema::Column *column)
         return readBool(value) ? QStringLiteral("True") : QStringLiteral("False");
     case Type::Money:
     case Type::Decimal:
-        return decimalText(Money::fromSql(value).toDecimalText());
+        return decimalCommaText(Money::fromSql(value).toDecimalText());
     case Type::Float:
-        return decimalText(QString::number(readDouble(value), 'f', 10));
+        return decimalCommaText(QString::number(readDouble(value), 'f', 10));
     case Type::Identity:
     case Type::Integer:
     case Type::BigInt:
@@ -236,7 +223,7 @@ QString fittedDecimalText(double value, const Schema::Table &table, const Schema
 {
     for (int decimals = 10; decimals >= 0; --decimals) {
         const QString text =
-            decimalText(QString::number(static_cast<double>(RoundTo(value, decimals)), 'f', decimals));
+            decimalCommaText(QString::number(static_cast<double>(RoundTo(value, decimals)), 'f', decimals));
         if (column.width <= 0 || text.size() <= column.width)
             return text;
     }

@@ -65,7 +65,6 @@ std::vector<PolozkaNabidky> sestavNabidku()
     using namespace Nabidka;
     namespace V = VstupyFrame::Nabidka;
     namespace O = VstupyFrame::Okna;
-    namespace P = VstupyFrame::Prevody;
     const QString aplikace = QStringLiteral("Aplikace");
     const QString servis = QStringLiteral("Servis");
     const QString archivace = QStringLiteral("Archivace");
@@ -91,11 +90,8 @@ std::vector<PolozkaNabidky> sestavNabidku()
          QStringLiteral("Převod faktur, stavů a pohybů skladů do tvaru pro zpracování v EXCELu.")},
         {{aplikace, QStringLiteral("Změna hesla")}, V::ZmenaHesla},
         {{aplikace, QStringLiteral("Změna skladu ost.výroby")}, V::ZmenaSkladu},
-        {{aplikace, PrevodDoUE},
-         V::PrevodDoUcetnictvi,
-         {},
-         {},
-         {&P::UEKOR, &P::DARER, &P::UEDUBR, &P::UEHOL, &P::UEDUV}},
+        // The transfer that UEPREVOD names; the command tells when it is not there.
+        {{aplikace, PrevodDoUE}, V::PrevodDoUcetnictvi},
         {{aplikace, QStringLiteral("Nastavení tiskárny")}, V::NastaveniTiskarny},
         {{aplikace, QStringLiteral("Konec")}, V::Konec, {}, QStringLiteral("Alt+F4")},
         {{Ceniky, QStringLiteral("Ceník")}, V::Cenik},

@@ -157,9 +157,14 @@ void TQZ_F::vytvorNabidku()
     V::SestavyMenu.registruj([this] { SestavyMenu(); });
     V::ObnovaDatabaze.registruj([this] { ObnovaDatabaze(); });
     V::PrevodDoUcetnictvi.registruj([] {
+        bool spusten = false;
         for (const Vstup<void()> *prevod : VstupyPrevoduDoUcetnictvi(HodnotaParametru(QStringLiteral("UEPREVOD"))))
-            if (const auto &funkce = prevod->funkce())
+            if (const auto &funkce = prevod->funkce()) {
                 funkce();
+                spusten = true;
+            }
+        if (!spusten)
+            StandardniZprava(QStringLiteral("NeniKMani"));
     });
     VstupyFrame::ZapisNastaveni::QZ.registruj([this] { ZapisNastaveni(); });
 }

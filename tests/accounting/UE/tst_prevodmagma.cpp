@@ -1,0 +1,224 @@
+#include "accounting/UE/QZ_U_UEKOR.h"
+#include "db/Parametry.h"
+#include "db/Session.h"
+#include "frame/controls/TWqCurrencyEdit.h"
+#include "frame/controls/TWqDateEdit.h"
+#include "frame/controls/TWqEdit.h"
+#include "frame/controls/TWqStatusBar.h"
+#include "tests/accounting/logic/MagmaFixture.h"
+#include "tests/support/PreviewTexts.h"
+#include "tests/support/ScriptedMessages.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/UzivatelTestu.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace PrevodMagmaTest
+{
+QString keptUePrevod()
+{
+    return HodnotaParametru(u"UEPREVOD"_s);
+}
+
+// The window as opened, its boxes shown so far answered.
+void openWindow(TQZ_F_UEKOR &okno)
+{
+    okno.Zobrazeni();
+    okno.show();
+    QCoreApplication::processEvents();
+}
+
+QString shownTexts(const ScriptedMessages &zpravy)
+{
+    QStringList texty;
+    for (const ZpravaOkna &z : zpravy.shown())
+        texty << z.text;
+    return texty.join(u" | "_s);
+}
+} // namespace PrevodMagmaTest
+
+using namespace PrevodMagmaTest;
+
+class TestPrevodMagma : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void opensWithTheNextTransfer();
+    void opensWithoutAKeptTransfer();
+    void checks_data();
+    void checks();
+    void transferWritesTheFileAndKeepsTheTransfer();
+    void onlyErrorsWritesNothing();
+    void fileThatCannotBeCreatedKeepsTheTransfer();
+    void withoutTheRightNothingOpens();
+
+private:
+    TestDatabase m_database;
+    QTemporaryDir m_slozka;
+    const QDateTime m_ted{QDate(2025, 2, 3), QTime(14, 5, 9)};
+};
+
+void TestPrevodMagma::initTestCase()
+{
+    VELOR_REQUIRE_ENGINE();
+    m_database.createAndConnect();
+    prihlas(u"spravce"_s, true);
+    Relace().AktualniObdobi = u"202501"_s;
+}
+
+void TestPrevodMagma::init()
+{
+    MagmaFixture::fixture();
+}
+
+void TestPrevodMagma::opensWithTheNextTransfer()
+{
+    ScriptedMessages zpravy;
+    TQZ_F_UEKOR okno(nullptr, [this] { return m_ted; });
+    openWindow(okno);
+    QCOMPARE(okno.E_Obdobi->text(), u"202501"_s);
+    QCOMPARE(okno.E_CisPrevodu->asInteger(), 8);
+    QCOMPARE(okno.E_Datum->date(), QDate(2024, 12, 30));
+    QCOMPARE(okno.E_DoDatum->date(), QDate::currentDate());
+    QCOMPARE(okno.E_Mandant->text(), u"FVP3"_s);
+    QCOMPARE(okno.E_Klient->text(), u"0001"_s);
+    QCOMPARE(okno.E_Verze->text(), u"3"_s);
+    QVERIFY(okno.E_Soubor->text().endsWith(u"perlanor_uct_FVP3_202501.txt"_s));
+    QVERIFY(okno.CB_txt->isChecked() && okno.CB_Sest->isChecked() && !okno.CB_Chyby->isChecked());
+    QVERIFY(zpravy.shown().isEmpty());
+}
+
+void TestPrevodMagma::opensWithoutAKeptTransfer()
+{
+    parametr(u"UEPREVOD"_s, u"UEKOR"_s);
+    ScriptedMessages zpravy;
+    TQZ_F_UEKOR okno(nullptr, [this] { return m_ted; });
+    openWindow(okno);
+    QCOMPARE(okno.E_CisPrevodu->asInteger(), 1);
+    QCOMPARE(okno.E_Datum->date(), QDate(2025, 1, 1));
+    QCOMPARE(shownTexts(zpravy), u"Pozor, v databázi nebylo nalezeno minulé číslo převodu a datum!"_s);
+}
+
+void TestPrevodMagma::checks_data()
+{
+    QTest::addColumn<QString>("obdobi");
+    QTest::addColumn<QString>("soubor");
+    QTest::addColumn<bool>("txt");
+    QTest::addColumn<bool>("sestava");
+    QTest::addColumn<QDate>("doDne");
+    QTest::addColumn<QString>("chyba");
+    const QDate leden(2025, 1, 31);
+    QTest::newRow("period") << u"202513"_s << u"a.txt"_s << true << true << leden << u"Zadejte platné období!"_s;
+    QTest::newRow("no file") << u"202501"_s << u" \"\" "_s << true << true << leden
+                             << u"Zadejte cíl pro nahrání výstupního souboru"_s;
+    QTest::newRow("no function") << u"202501"_s << u"a.txt"_s << false << false << leden
+                                 << u"Musí být zadána alepoň jedna funkce"_s;
+    QTest::newRow("dates") << u"202501"_s << u"a.txt"_s << true << true << QDate(2024, 12, 1) << u"Chybné datum"_s;
+}
+
+void TestPrevodMagma::checks()
+{
+    QFETCH(QString, obdobi);
+    QFETCH(QString, soubor);
+    QFETCH(bool, txt);
+    QFETCH(bool, sestava);
+    QFETCH(QDate, doDne);
+    QFETCH(QString, chyba);
+    ScriptedMessages zpravy;
+    TQZ_F_UEKOR okno(nullptr, [this] { return m_ted; });
+    openWindow(okno);
+    okno.E_Obdobi->setText(obdobi);
+    okno.E_Soubor->setText(soubor);
+    okno.CB_txt->setChecked(txt);
+    okno.CB_Sest->setChecked(sestava);
+    okno.E_DoDatum->setDate(doDne);
+    okno.Provedeni();
+    QVERIFY(okno.StatusBar->JeChyba());
+    QCOMPARE(okno.StatusBar->TextChyba(), chyba);
+    QCOMPARE(keptUePrevod(), u"UEKOR 007 29.12.2024"_s);
+    QVERIFY(zpravy.shown().isEmpty());
+}
+
+void TestPrevodMagma::transferWritesTheFileAndKeepsTheTransfer()
+{
+    ScriptedMessages zpravy;
+    TQZ_F_UEKOR okno(nullptr, [this] { return m_ted; });
+    openWindow(okno);
+    const QString cesta = m_slozka.filePath(u"prevod.txt"_s);
+    okno.E_Soubor->setText(u"\""_s + cesta + u"\""_s);
+    okno.E_DoDatum->setDate(QDate(2025, 1, 31));
+    okno.CB_Sest->setChecked(false);
+    okno.Provedeni();
+    QFile soubor(cesta);
+    QVERIFY(soubor.open(QIODevice::ReadOnly));
+    QFile ocekavany(QFINDTESTDATA("../../support/magma_prevod.txt"));
+    QVERIFY(ocekavany.open(QIODevice::ReadOnly));
+    QCOMPARE(soubor.readAll(), ocekavany.readAll());
+    QCOMPARE(keptUePrevod(), u"UEKOR 008 20.1.2025"_s);
+    QCOMPARE(shownTexts(zpravy), u"Byl zapsán textový soubor převodu.\n\n"
+                                 "Bylo uloženo počáteční datum a číslo převodu pro příští spuštění."_s);
+    QVERIFY(okno.B_Provedeni->isEnabled() && okno.B_Zpet->isEnabled());
+}
+
+void TestPrevodMagma::onlyErrorsWritesNothing()
+{
+    ScriptedMessages zpravy;
+    TQZ_F_UEKOR okno(nullptr, [this] { return m_ted; });
+    openWindow(okno);
+    const QString cesta = m_slozka.filePath(u"jen_chyby.txt"_s);
+    okno.E_Soubor->setText(cesta);
+    okno.E_DoDatum->setDate(QDate(2025, 1, 31));
+    okno.CB_txt->setChecked(false);
+    okno.CB_Sest->setChecked(false);
+    okno.CB_Chyby->setChecked(true);
+    QVERIFY(PreviewTexts::closingPreviews([&] { okno.Provedeni(); }));
+    QVERIFY(!QFile::exists(cesta));
+    QCOMPARE(keptUePrevod(), u"UEKOR 007 29.12.2024"_s);
+    const QStringList texty = PreviewTexts::reportTexts(u"R_UEKor"_s);
+    QVERIFY(texty.contains(u"250002"_s));
+    QVERIFY(texty.contains(u"250003"_s));
+    QVERIFY(!texty.contains(u"250001"_s));
+    QVERIFY(texty.contains(u"Protokol o převodu do účetnictví za období:  202501"_s));
+    QVERIFY(texty.contains(u"2 483,30"_s));
+    QVERIFY(texty.contains(u"584,00"_s));
+}
+
+void TestPrevodMagma::fileThatCannotBeCreatedKeepsTheTransfer()
+{
+    ScriptedMessages zpravy;
+    TQZ_F_UEKOR okno(nullptr, [this] { return m_ted; });
+    openWindow(okno);
+    const QString cesta = m_slozka.filePath(u"chybi/prevod.txt"_s);
+    okno.E_Soubor->setText(cesta);
+    okno.E_DoDatum->setDate(QDate(2025, 1, 31));
+    okno.CB_Sest->setChecked(false);
+    okno.Provedeni();
+    QVERIFY(!QFile::exists(cesta));
+    QCOMPARE(keptUePrevod(), u"UEKOR 007 29.12.2024"_s);
+    QCOMPARE(zpravy.shown().size(), 1);
+    QVERIFY(zpravy.shown().at(0).text.contains(u"Chyba při otevření souboru"_s));
+}
+
+void TestPrevodMagma::withoutTheRightNothingOpens()
+{
+    prihlas(u"host"_s, false);
+    ScriptedMessages zpravy;
+    TQZ_F_UEKOR okno(nullptr, [this] { return m_ted; });
+    okno.PrevodSpust();
+    prihlas(u"spravce"_s, true);
+    QCOMPARE(shownTexts(zpravy), ZakazVstupu);
+    QVERIFY(!okno.isVisible());
+}
+
+QTEST_MAIN(TestPrevodMagma)
+#include "tst_prevodmagma.moc"
