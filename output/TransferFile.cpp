@@ -60,6 +60,14 @@ void TransferFileWriter::commit()
         throw VelorError(ChybaOtevreniSouboru, souborAChyba(m_file.fileName(), m_file.errorString()));
 }
 
+void writeTransferFile(const QString &path, const QStringList &lines)
+{
+    TransferFileWriter file(path);
+    for (const QString &line : lines)
+        file.writeLine(line);
+    file.commit();
+}
+
 QStringList readTransferFile(const QString &path)
 {
     QFile file(path);

@@ -36,6 +36,9 @@ private:
     QSaveFile m_file;
 };
 
+// Writes the lines as the whole file anew, through TransferFileWriter.
+void writeTransferFile(const QString &path, const QStringList &lines);
+
 // A line as the file holds it: Windows-1250, "?" for what it cannot hold.
 QByteArray transferLineBytes(const QString &line);
 

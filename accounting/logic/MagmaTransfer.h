@@ -1,73 +1,38 @@
 #pragma once
 
-#include "core/Money.h"
+#include "accounting/logic/InvoiceTransfer.h"
+#include "accounting/logic/MagmaTransferFile.h"
 
-#include <QDate>
-#include <QList>
-#include <QSqlDatabase>
-#include <QStringList>
-#include <functional>
+// The invoices in the MAGMA file: each invoice that can be booked becomes an
+// address, a document, its tax and account lines (revenue by calculation);
+// an invoice with a service whose order has no cost centre cannot be booked.
+class MagmaTransferFormat : public InvoiceTransferFormat
+{
+public:
+    MagmaTransferFormat(const QSqlDatabase &db, const KlientPrevodu &klient);
 
-// The transfer of a period's booked invoices into the MAGMA file: each
-// invoice that can be booked becomes an address, a document, its tax and
-// account lines; the others are flagged "***" for the protocol. The number
-// and last issue date of a transfer are kept in the basic parameter UEPREVOD
-// ("UEKOR 007 31.5.2021"), so that the next transfer continues from there.
+    bool pripravFakturu(const PrevadenaFaktura &faktura) override;
+    void pridejFakturu(const PrevadenaFaktura &faktura, const PartnerPrevodu &partner, qint64 zakaznik) override;
+    QStringList radky() override;
 
-// The firm's ledger in MAGMA, chosen by the own IČO.
-struct KlientMagma {
-    QString mandant;
-    QString klient;
-    QString prefix; // of the file name; empty for none
-    QString rada;   // the document series DD
-    QString projekt;
+    // The sales of one delivery note summed by calculation, in the order the
+    // calculations first come.
+    struct ProdejKalkulace {
+        QString kalkulace;
+        Money kc;
+        qint64 sUcet = 0, aUcet = 0, specifikace = 0, kalkStredisko = 0;
+    };
+    // A row of the account map.
+    struct RadekMapy {
+        qint64 pohyb = 0;
+        double dph = 0;
+        qint64 mdSu = 0, mdAu = 0, dalSu = 0, dalAu = 0;
+    };
+
+private:
+    QSqlDatabase m_db;
+    KlientPrevodu m_klient;
+    QList<RadekMapy> m_mapa;
+    QList<ProdejKalkulace> m_prodeje; // of the invoice prepared last
+    TXY_F_MAGMA m_prevod;
 };
-
-KlientMagma klientMagmaPodleIco(const QString &ico);
-
-// The proposed file: the documents folder, the prefix + "_uct_" + Mandant +
-// "_" + period + ".txt" (without a prefix "uct_" + Mandant + ...).
-QString vychoziSouborMagma(const QString &adresarDokumentu, const KlientMagma &klient, const QString &obdobi);
-
-struct KriteriaPrevoduMagma {
-    QString obdobi; // "YYYYMM"
-    QDate od;       // issue dates from
-    QDate doDne;    // and to, both included
-    bool jenChyby = false;
-};
-
-// One invoice of the protocol; nahrat "***" when it was not transferred.
-struct RadekProtokoluMagma {
-    qint64 cisfa = 0;
-    qint64 ico = 0;
-    qint64 zakaznik = 0;
-    QString nazev;
-    QDate den;
-    QString nakl;
-    Money kc;
-    QString nahrat;
-};
-
-struct VysledekPrevoduMagma {
-    QStringList radky; // the file's data lines
-    QList<RadekProtokoluMagma> protokol;
-    Money sumCelk, sumPrev, sumNeprev;
-    QDate datNejvyssi; // the latest issue date read; null when no invoice was read
-};
-
-// The progress of the walk over the invoices.
-struct PrubehPrevodu {
-    std::function<void(int pocet)> zacatek; // once the invoices are read
-    std::function<void()> krok;             // per invoice
-};
-
-// Reads the invoices of the criteria and computes the file's lines and the
-// protocol; writes nothing. Throws VelorError.
-VysledekPrevoduMagma VypocetPrevoduMagma(const QSqlDatabase &db, const KriteriaPrevoduMagma &kriteria,
-                                         const KlientMagma &klient, const PrubehPrevodu &prubeh = {});
-
-// Keeps the transfer for the next run: "UEKOR " + the last three digits of
-// cisloPrevodu + " " + the latest issue date (d.M.yyyy; 30.12.1899 for a run
-// that read no invoice), unless a later date is kept already. Returns
-// whether it was stored. One transaction; throws VelorError.
-bool UlozPrevodMagma(const QSqlDatabase &db, qint64 cisloPrevodu, const QDate &datNejvyssi);

@@ -271,8 +271,5 @@ QStringList magmaFileLines(const HlavickaSouboruMagma &hlavicka, const QStringLi
 
 void ZapisSouborMagma(const QString &path, const HlavickaSouboruMagma &hlavicka, const QStringList &radky)
 {
-    TransferFileWriter soubor(path);
-    for (const QString &line : magmaFileLines(hlavicka, radky))
-        soubor.writeLine(line);
-    soubor.commit();
+    writeTransferFile(path, magmaFileLines(hlavicka, radky));
 }

@@ -136,9 +136,5 @@ void exportCubingTables(const QSqlDatabase &db, const SqlPodminka &filter, const
             throw VelorError(QStringLiteral("Řádku kubírovací tabulky nelze přečíst."));
         radky.push_back(r);
     }
-    const QStringList text = cubingTableLines(radky);
-    TransferFileWriter soubor(path);
-    for (const QString &radka : text)
-        soubor.writeLine(radka);
-    soubor.commit();
+    writeTransferFile(path, cubingTableLines(radky));
 }

@@ -94,10 +94,7 @@ void exportDimensionTables(const QSqlDatabase &db, const QString &path)
             throw VelorError(QStringLiteral("Chyba při čtení z tabulky číselníku"));
         lines << dimensionTableLine(row);
     }
-    TransferFileWriter file(path);
-    for (const QString &line : std::as_const(lines))
-        file.writeLine(line);
-    file.commit();
+    writeTransferFile(path, lines);
 }
 
 int importDimensionTables(const QSqlDatabase &db, const QString &path)

@@ -47,7 +47,7 @@ inline void invoice(const Invoice &f)
            f.dobropis,
            1,
            10,
-           f.ico == 11111111 ? u"Alfa s.r.o."_s : u"Beta a syn"_s,
+           f.ico == 11111111 ? u"Alfa s.r.o."_s : f.ico == 22222222 ? u"Beta a syn"_s : u"Gama"_s,
            QString::fromLatin1(f.znak),
            castka(f.kc0).toSql(),
            castka(f.kc1).toSql(),
@@ -65,10 +65,14 @@ inline void invoice(const Invoice &f)
            dialect.dateTimeValue(QDateTime(f.dph, QTime(0, 0)))});
 }
 
-inline void sale(int dodlist, const char *cvyr, const char *kc)
+// A sold item of a delivery note: its position, code, quantity, unit price
+// and value.
+inline void sale(int dodlist, int poradi, const char *cvyr, double mnoz, const char *kcJedn, const char *kc,
+                 int stredisko = 10)
 {
-    radek("pohyby", u"dodlist, cvyr, kc_prodej, obdobi"_s,
-          {dodlist, QString::fromLatin1(cvyr), castka(kc).toSql(), 202501});
+    radek("pohyby", u"dodlist, poradi, cvyr, mnoz, kc_jedn, kc_prodej, stredisko, obdobi"_s,
+          {dodlist, poradi, QString::fromLatin1(cvyr), mnoz, castka(kcJedn).toSql(), castka(kc).toSql(), stredisko,
+           202501});
 }
 
 inline void fixture()
@@ -89,6 +93,8 @@ inline void fixture()
            u"CZ11111111"_s, u"541000111"_s, u"alfa@example.cz"_s, u" 501 "_s, 1});
     radek("partneri", u"ico, orgj, nazev1, mesto, vazba, platcedph"_s,
           {22222222, 0, u"Beta a syn"_s, u"Jihlava"_s, QString(), 0});
+    radek("partneri", u"ico, orgj, kategorie, nazev1, mesto, drc, vazba, platcedph"_s,
+          {470112, 0, u"VO"_s, u"Gama"_s, u"Tábor"_s, u"CZ00470112"_s, u"77"_s, 1});
 
     radek("zakazky", u"zakazka, nazev, stred_nakl"_s, {900, u"Řezání"_s, u"NS1"_s});
     radek("zakazky", u"zakazka, nazev, stred_nakl"_s, {901, u"Servis"_s, QString()});
@@ -98,34 +104,42 @@ inline void fixture()
           {u"00000100"_s, 0, 604, 1, 9.0, 0});
     radek("kalkulace", u"kalkulace, vykon, ucet_dal_su, ucet_dal_au, specifikace, stredisko"_s,
           {u"00000200"_s, 5, 602, 2, 0.0, 30});
-    radek("cenik", u"cvyr, nvyr, skupina, kalk"_s, {u"A1"_s, u"Prkno"_s, QString(), u"00000100"_s});
-    radek("cenik", u"cvyr, nvyr, skupina, kalk"_s, {u"S1"_s, u"Pořez"_s, QString(), u"00000200"_s});
+    radek("cenik", u"cvyr, nvyr, mj, dph, skupina, kalk"_s,
+          {u"A1"_s, u"Prkno; smrk"_s, u"m3"_s, 21.0, QString(), u"00000100"_s});
+    radek("cenik", u"cvyr, nvyr, mj, dph, skupina, kalk"_s,
+          {u"S1"_s, u"Pořez"_s, u"hod"_s, 10.5, QString(), u"00000200"_s});
     // A supplier's item under an own code: it must not count the sale again.
     radek("cenik", u"cvyr, nvyr, skupina, kalk"_s, {u"A1"_s, u"Prkno dodavatele"_s, u"D"_s, u"00000200"_s});
 
     invoice({250001, 5001, 202501, 11111111, 900, 0, "0", "1000", "210", "500", "60", "0.30", "1770.30",
              QDate(2025, 1, 6), QDate(2025, 1, 6), ""});
-    sale(5001, "X9", "300");
-    sale(5001, "A1", "700");
-    sale(5001, "S1", "500");
+    sale(5001, 3, "X9", 1, "300", "300");
+    sale(5001, 1, "A1", 2.5, "280", "700");
+    sale(5001, 2, "S1", 4, "125", "500", 30);
     invoice({250002, 5002, 202501, 22222222, 900, 0, "100", "0", "0", "0", "0", "0", "100", QDate(2025, 1, 8),
              QDate(2025, 1, 8), ""});
-    sale(5002, "A1", "100");
+    sale(5002, 1, "A1", 1, "100", "100");
     invoice({250003, 5003, 202501, 11111111, 901, 0, "0", "400", "84", "0", "0", "0", "484", QDate(2025, 1, 9),
              QDate(2025, 1, 9), ""});
-    sale(5003, "S1", "400");
+    sale(5003, 1, "S1", 3.2, "125", "400");
     invoice({250004, 5004, 202501, 11111111, 900, 250001, "0", "-100", "-21", "0", "0", "0", "-121",
              QDate(2025, 1, 20), QDate(2025, 1, 20), ""});
-    sale(5004, "A1", "-100");
+    sale(5004, 1, "A1", -0.357, "280", "-100");
     invoice({250005, 5005, 202501, 11111111, 902, 0, "250", "0", "0", "0", "0", "0", "250", QDate(2024, 12, 30),
              QDate(2025, 1, 2), ""});
-    sale(5005, "A1", "250");
+    sale(5005, 1, "A1", 1, "250", "250");
     invoice({250006, 5006, 202412, 11111111, 900, 0, "50", "0", "0", "0", "0", "0", "50", QDate(2024, 12, 31),
              QDate(2024, 12, 31), ""});
-    sale(5006, "A1", "50");
+    sale(5006, 1, "A1", 1, "50", "50");
     invoice({250007, 5007, 202501, 11111111, 900, 0, "70", "0", "0", "0", "0", "0", "70", QDate(2025, 1, 10),
              QDate(2025, 1, 10), "!"});
-    sale(5007, "A1", "70");
+    sale(5007, 1, "A1", 1, "70", "70");
+    // An invoice of 0.00 for a partner whose IČO has six digits: a sale of
+    // 10.10 at 21 % and its return.
+    invoice({250008, 5008, 202501, 470112, 900, 0, "0", "0", "0", "0", "0", "0", "0", QDate(2025, 1, 15),
+             QDate(2025, 1, 15), ""});
+    sale(5008, 1, "A1", 0.5, "20.20", "10.10");
+    sale(5008, 2, "A1", -0.5, "20.20", "-10.10");
 }
 
 } // namespace MagmaFixture

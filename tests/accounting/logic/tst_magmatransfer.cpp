@@ -22,7 +22,7 @@ using namespace Qt::StringLiterals;
 
 namespace MagmaTransferTest
 {
-const KriteriaPrevoduMagma Leden{u"202501"_s, QDate(2024, 12, 30), QDate(2025, 1, 31), false};
+const KriteriaPrevodu Leden{u"202501"_s, QDate(2024, 12, 30), QDate(2025, 1, 31), false};
 
 QByteArray fileBytes(const QString &path)
 {
@@ -81,7 +81,8 @@ void TestMagmaTransfer::fileMatchesTheExpectedBytes()
     for (const QLocale &locale : {QLocale::c(), QLocale(QLocale::Czech, QLocale::CzechRepublic)}) {
         QLocale::setDefault(locale);
         const QString cesta = m_slozka.filePath(u"uct_"_s + locale.name() + u".txt"_s);
-        const VysledekPrevoduMagma vysledek = VypocetPrevoduMagma(db(), Leden, klientMagmaPodleIco(u"58164290"_s));
+        MagmaTransferFormat format(db(), klientPrevoduPodleIco(u"58164290"_s));
+        const VysledekPrevodu vysledek = VypocetPrevoduFaktur(db(), Leden, format);
         ZapisSouborMagma(cesta, hlavicka, vysledek.radky);
         QCOMPARE(fileBytes(cesta), expected);
     }
@@ -92,16 +93,16 @@ void TestMagmaTransfer::protocolFlagsWhatCannotBeBooked()
 {
     int zacatek = -1;
     int kroky = 0;
-    const VysledekPrevoduMagma vysledek =
-        VypocetPrevoduMagma(db(), Leden, klientMagmaPodleIco(u"58164290"_s),
-                            {[&](int pocet) { zacatek = pocet; }, [&] { ++kroky; }});
-    QCOMPARE(zacatek, 5);
-    QCOMPARE(kroky, 5);
+    MagmaTransferFormat format(db(), klientPrevoduPodleIco(u"58164290"_s));
+    const VysledekPrevodu vysledek =
+        VypocetPrevoduFaktur(db(), Leden, format, {[&](int pocet) { zacatek = pocet; }, [&] { ++kroky; }});
+    QCOMPARE(zacatek, 6);
+    QCOMPARE(kroky, 6);
     QStringList protokol;
-    for (const RadekProtokoluMagma &r : vysledek.protokol)
+    for (const RadekProtokolu &r : vysledek.protokol)
         protokol << QString::number(r.cisfa) + u' ' + QString::number(r.zakaznik) + u' ' + r.nahrat;
     QCOMPARE(protokol, (QStringList{u"250001 501 "_s, u"250002 0 ***"_s, u"250003 501 ***"_s, u"250004 501 "_s,
-                                    u"250005 501 "_s}));
+                                    u"250005 501 "_s, u"250008 77 "_s}));
     QCOMPARE(vysledek.sumCelk, castka("2483.30"));
     QCOMPARE(vysledek.sumNeprev, castka("584"));
     QCOMPARE(vysledek.sumPrev, castka("1899.30"));
@@ -110,9 +111,10 @@ void TestMagmaTransfer::protocolFlagsWhatCannotBeBooked()
 
 void TestMagmaTransfer::onlyErrorsListsTheFlaggedInvoices()
 {
-    KriteriaPrevoduMagma kriteria = Leden;
+    KriteriaPrevodu kriteria = Leden;
     kriteria.jenChyby = true;
-    const VysledekPrevoduMagma vysledek = VypocetPrevoduMagma(db(), kriteria, klientMagmaPodleIco(u"58164290"_s));
+    MagmaTransferFormat format(db(), klientPrevoduPodleIco(u"58164290"_s));
+    const VysledekPrevodu vysledek = VypocetPrevoduFaktur(db(), kriteria, format);
     QCOMPARE(vysledek.protokol.size(), 2);
     QCOMPARE(vysledek.protokol.at(0).cisfa, 250002);
     QCOMPARE(vysledek.protokol.at(1).cisfa, 250003);
@@ -136,9 +138,9 @@ void TestMagmaTransfer::clientByOwnIco()
     QFETCH(QString, ico);
     QFETCH(QString, klient);
     QFETCH(QString, soubor);
-    const KlientMagma k = klientMagmaPodleIco(ico);
+    const KlientPrevodu k = klientPrevoduPodleIco(ico);
     QCOMPARE(QStringList({k.mandant, k.klient, k.rada, k.projekt}).join(u' '), klient);
-    QCOMPARE(vychoziSouborMagma(u"/home/ucetni/Dokumenty"_s, k, u"202501"_s),
+    QCOMPARE(vychoziSouborPrevodu(u"/home/ucetni/Dokumenty"_s, k.prefix, k.mandant, u"202501"_s, u".txt"_s),
              u"/home/ucetni/Dokumenty/"_s + soubor);
 }
 
@@ -167,7 +169,7 @@ void TestMagmaTransfer::storedTransfer()
     QFETCH(QDate, nejvyssi);
     QFETCH(QString, po);
     parametr(u"UEPREVOD"_s, pred);
-    UlozPrevodMagma(db(), cislo, nejvyssi);
+    UlozPrevodFaktur(db(), u"UEKOR"_s, cislo, nejvyssi);
     QCOMPARE(keptTransfer(), po);
 }
 
@@ -175,7 +177,7 @@ void TestMagmaTransfer::failedStoreKeepsTheTransfer()
 {
     {
         ChybaZapisu chyba(u"zaklparam"_s, u"update"_s);
-        QVERIFY_THROWS_EXCEPTION(VelorError, UlozPrevodMagma(db(), 8, QDate(2025, 1, 20)));
+        QVERIFY_THROWS_EXCEPTION(VelorError, UlozPrevodFaktur(db(), u"UEKOR"_s, 8, QDate(2025, 1, 20)));
     }
     QCOMPARE(keptTransfer(), u"UEKOR 007 29.12.2024"_s);
 }

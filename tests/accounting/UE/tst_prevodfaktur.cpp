@@ -1,3 +1,4 @@
+#include "accounting/UE/QZ_U_DARER.h"
 #include "accounting/UE/QZ_U_UEKOR.h"
 #include "db/Parametry.h"
 #include "db/Session.h"
@@ -20,7 +21,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace PrevodMagmaTest
+namespace PrevodFakturTest
 {
 QString keptUePrevod()
 {
@@ -28,7 +29,7 @@ QString keptUePrevod()
 }
 
 // The window as opened, its boxes shown so far answered.
-void openWindow(TQZ_F_UEKOR &okno)
+void openWindow(PrevodFakturOkno &okno)
 {
     okno.Zobrazeni();
     okno.show();
@@ -42,11 +43,11 @@ QString shownTexts(const ScriptedMessages &zpravy)
         texty << z.text;
     return texty.join(u" | "_s);
 }
-} // namespace PrevodMagmaTest
+} // namespace PrevodFakturTest
 
-using namespace PrevodMagmaTest;
+using namespace PrevodFakturTest;
 
-class TestPrevodMagma : public QObject
+class TestPrevodFaktur : public QObject
 {
     Q_OBJECT
 
@@ -61,6 +62,8 @@ private slots:
     void onlyErrorsWritesNothing();
     void fileThatCannotBeCreatedKeepsTheTransfer();
     void withoutTheRightNothingOpens();
+    void heliosTransferKeepsItsVariant();
+    void heliosWithoutInvoicesWritesTheHeaderRow();
 
 private:
     TestDatabase m_database;
@@ -68,7 +71,7 @@ private:
     const QDateTime m_ted{QDate(2025, 2, 3), QTime(14, 5, 9)};
 };
 
-void TestPrevodMagma::initTestCase()
+void TestPrevodFaktur::initTestCase()
 {
     VELOR_REQUIRE_ENGINE();
     m_database.createAndConnect();
@@ -76,12 +79,12 @@ void TestPrevodMagma::initTestCase()
     Relace().AktualniObdobi = u"202501"_s;
 }
 
-void TestPrevodMagma::init()
+void TestPrevodFaktur::init()
 {
     MagmaFixture::fixture();
 }
 
-void TestPrevodMagma::opensWithTheNextTransfer()
+void TestPrevodFaktur::opensWithTheNextTransfer()
 {
     ScriptedMessages zpravy;
     TQZ_F_UEKOR okno(nullptr, [this] { return m_ted; });
@@ -98,7 +101,7 @@ void TestPrevodMagma::opensWithTheNextTransfer()
     QVERIFY(zpravy.shown().isEmpty());
 }
 
-void TestPrevodMagma::opensWithoutAKeptTransfer()
+void TestPrevodFaktur::opensWithoutAKeptTransfer()
 {
     parametr(u"UEPREVOD"_s, u"UEKOR"_s);
     ScriptedMessages zpravy;
@@ -109,7 +112,7 @@ void TestPrevodMagma::opensWithoutAKeptTransfer()
     QCOMPARE(shownTexts(zpravy), u"Pozor, v databázi nebylo nalezeno minulé číslo převodu a datum!"_s);
 }
 
-void TestPrevodMagma::checks_data()
+void TestPrevodFaktur::checks_data()
 {
     QTest::addColumn<QString>("obdobi");
     QTest::addColumn<QString>("soubor");
@@ -126,7 +129,7 @@ void TestPrevodMagma::checks_data()
     QTest::newRow("dates") << u"202501"_s << u"a.txt"_s << true << true << QDate(2024, 12, 1) << u"Chybné datum"_s;
 }
 
-void TestPrevodMagma::checks()
+void TestPrevodFaktur::checks()
 {
     QFETCH(QString, obdobi);
     QFETCH(QString, soubor);
@@ -149,7 +152,7 @@ void TestPrevodMagma::checks()
     QVERIFY(zpravy.shown().isEmpty());
 }
 
-void TestPrevodMagma::transferWritesTheFileAndKeepsTheTransfer()
+void TestPrevodFaktur::transferWritesTheFileAndKeepsTheTransfer()
 {
     ScriptedMessages zpravy;
     TQZ_F_UEKOR okno(nullptr, [this] { return m_ted; });
@@ -170,7 +173,7 @@ void TestPrevodMagma::transferWritesTheFileAndKeepsTheTransfer()
     QVERIFY(okno.B_Provedeni->isEnabled() && okno.B_Zpet->isEnabled());
 }
 
-void TestPrevodMagma::onlyErrorsWritesNothing()
+void TestPrevodFaktur::onlyErrorsWritesNothing()
 {
     ScriptedMessages zpravy;
     TQZ_F_UEKOR okno(nullptr, [this] { return m_ted; });
@@ -193,7 +196,7 @@ void TestPrevodMagma::onlyErrorsWritesNothing()
     QVERIFY(texty.contains(u"584,00"_s));
 }
 
-void TestPrevodMagma::fileThatCannotBeCreatedKeepsTheTransfer()
+void TestPrevodFaktur::fileThatCannotBeCreatedKeepsTheTransfer()
 {
     ScriptedMessages zpravy;
     TQZ_F_UEKOR okno(nullptr, [this] { return m_ted; });
@@ -209,7 +212,7 @@ void TestPrevodMagma::fileThatCannotBeCreatedKeepsTheTransfer()
     QVERIFY(zpravy.shown().at(0).text.contains(u"Chyba při otevření souboru"_s));
 }
 
-void TestPrevodMagma::withoutTheRightNothingOpens()
+void TestPrevodFaktur::withoutTheRightNothingOpens()
 {
     prihlas(u"host"_s, false);
     ScriptedMessages zpravy;
@@ -220,5 +223,51 @@ void TestPrevodMagma::withoutTheRightNothingOpens()
     QVERIFY(!okno.isVisible());
 }
 
-QTEST_MAIN(TestPrevodMagma)
-#include "tst_prevodmagma.moc"
+void TestPrevodFaktur::heliosTransferKeepsItsVariant()
+{
+    parametr(u"UEPREVOD"_s, u"DARER 007 29.12.2024"_s);
+    ScriptedMessages zpravy;
+    TQZ_F_DARER okno(nullptr, [this] { return m_ted; });
+    openWindow(okno);
+    QCOMPARE(okno.windowTitle(), u"Převod do účetní evidence - Helios"_s);
+    QVERIFY(okno.E_Soubor->text().endsWith(QDir::separator() + u"uct_FVP3_202501.csv"_s));
+    QCOMPARE(okno.E_CisPrevodu->asInteger(), 8);
+    const QString cesta = m_slozka.filePath(u"helios.csv"_s);
+    okno.E_Soubor->setText(cesta);
+    okno.E_DoDatum->setDate(QDate(2025, 1, 31));
+    okno.CB_Sest->setChecked(false);
+    okno.Provedeni();
+    QFile soubor(cesta);
+    QVERIFY(soubor.open(QIODevice::ReadOnly));
+    QFile ocekavany(QFINDTESTDATA("../../support/helios_prevod.csv"));
+    QVERIFY(ocekavany.open(QIODevice::ReadOnly));
+    QCOMPARE(soubor.readAll(), ocekavany.readAll());
+    QCOMPARE(keptUePrevod(), u"DARER 008 20.1.2025"_s);
+}
+
+void TestPrevodFaktur::heliosWithoutInvoicesWritesTheHeaderRow()
+{
+    parametr(u"UEPREVOD"_s, u"DARER 007 29.12.2024"_s);
+    ScriptedMessages zpravy;
+    TQZ_F_DARER okno(nullptr, [this] { return m_ted; });
+    openWindow(okno);
+    const QString cesta = m_slozka.filePath(u"prazdny.csv"_s);
+    okno.E_Soubor->setText(cesta);
+    okno.E_Obdobi->setText(u"202502"_s);
+    okno.E_Datum->setDate(QDate(2025, 2, 1));
+    okno.E_DoDatum->setDate(QDate(2025, 2, 28));
+    okno.CB_Sest->setChecked(false);
+    okno.Provedeni();
+    QFile soubor(cesta);
+    QVERIFY(soubor.open(QIODevice::ReadOnly));
+    const QList<QByteArray> radky = soubor.readAll().split('\n');
+    QCOMPARE(radky.size(), 2); // the header row and the empty rest after its CR LF
+    QVERIFY(radky.at(0).startsWith(";lcs.faktura_vydana_hlavicka.reference_subjektu;"));
+    QVERIFY(radky.at(0).endsWith(";;\r"));
+    QVERIFY(radky.at(1).isEmpty());
+    // No invoice read, a transfer kept before: nothing is stored.
+    QCOMPARE(keptUePrevod(), u"DARER 007 29.12.2024"_s);
+}
+
+QTEST_MAIN(TestPrevodFaktur)
+#include "tst_prevodfaktur.moc"
