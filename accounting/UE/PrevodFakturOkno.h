@@ -1,28 +1,25 @@
 #pragma once
 
+#include "accounting/UE/PrevodDoUcetnictviOkno.h"
 #include "accounting/logic/InvoiceTransfer.h"
 
-#include <QDialog>
+#include <QDateTime>
 #include <QSqlDatabase>
 #include <functional>
 #include <memory>
 
 class QCheckBox;
 class QGroupBox;
-class QPushButton;
+class TWqEdit;
 class TWqCurrencyEdit;
 class TWqDateEdit;
-class TWqEdit;
-class TWqStatusBar;
-class TlacitkoProchazet;
 
 // The window of a transfer of invoices into an accounting system: writes the
 // booked invoices of a period, issued within a date range, into the
 // system's file, keeps the number and last date of the transfer for the
 // next one, and shows the protocol of the invoices with the ones left out.
-// Each system's window gives its file format, name and variant. Made for one
-// call.
-class PrevodFakturOkno : public QDialog
+// Each system's window gives its file format, name and variant.
+class PrevodFakturOkno : public PrevodDoUcetnictviOkno
 {
     Q_OBJECT
 
@@ -32,17 +29,9 @@ public:
 
     PrevodFakturOkno(const QString &titulek, QWidget *parent, Hodiny hodiny);
 
-    // Shows the window modally when the user may view "DOUE".
-    void PrevodSpust(const QString &funkce = {});
-    // What opening the window does: the defaults of the next transfer.
-    void Zobrazeni();
-    // "Provedení": the checks, then the transfer with the functions chosen.
-    void Provedeni();
+    // The defaults of the next transfer.
+    void Zobrazeni() override;
 
-    TWqEdit *E_Obdobi = nullptr;
-    TWqEdit *E_Soubor = nullptr;
-    QCheckBox *CB_txt = nullptr;
-    QCheckBox *CB_Sest = nullptr;
     QCheckBox *CB_Chyby = nullptr;
     QGroupBox *GB_Popis = nullptr;
     TWqEdit *E_Verze = nullptr;
@@ -51,15 +40,11 @@ public:
     TWqCurrencyEdit *E_CisPrevodu = nullptr;
     TWqDateEdit *E_Datum = nullptr;
     TWqDateEdit *E_DoDatum = nullptr;
-    QPushButton *B_Provedeni = nullptr;
-    QPushButton *B_Zpet = nullptr;
-    TWqStatusBar *StatusBar = nullptr;
-
-    inline static const QString JmenoFormu = QStringLiteral("DOUE");
 
 protected:
-    void reject() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool jeZvolenaFunkce() const override;
+    void dalsiKontroly(CriteriaCheck &kontrola) override;
+    void proved() override;
 
     // The variant of UEPREVOD that the transfer keeps ("UEKOR", "DARER").
     virtual QString varianta() const = 0;
@@ -75,8 +60,6 @@ protected:
     QDateTime ted() const { return m_hodiny(); }
 
 private:
-    bool kontroly();
-    void povolOvladani(bool povolit);
     // Writes the file and keeps the transfer; false when it failed (the
     // error box was shown).
     bool zapisAUlozPrevod(const VysledekPrevodu &vysledek);
@@ -85,6 +68,4 @@ private:
     Hodiny m_hodiny;
     KlientPrevodu m_klient;
     QString IcoUzivatele;
-    bool m_bezi = false;
-    TlacitkoProchazet *B_Soubor = nullptr;
 };
