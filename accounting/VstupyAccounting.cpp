@@ -2,6 +2,7 @@
 
 #include "accounting/CIS/QZ_U_CIS16.h"
 #include "accounting/UE/QZ_U_DARER.h"
+#include "accounting/UE/QZ_U_UEDUBR.h"
 #include "accounting/UE/QZ_U_UEKOR.h"
 #include "frame/entry/HlavniOkno.h"
 #include "frame/entry/VstupyFrame.h"
@@ -12,7 +13,8 @@ void RegistrujAccounting()
     // The account map, which the code-list catalogue opens; made on first
     // use and kept.
     VstupyMasterdata::Ciselniky::CIS16.registruj([] { return VytvorCIS16().Ciselnik16Spust(); });
-    // The transfers of invoices to MAGMA and Helios, made for each call.
+    // The transfers into the accounting, made for each call.
     VstupyFrame::Prevody::UEKOR.registruj([] { TQZ_F_UEKOR(HlavniOkno()).PrevodSpust(); });
     VstupyFrame::Prevody::DARER.registruj([] { TQZ_F_DARER(HlavniOkno()).PrevodSpust(); });
+    VstupyFrame::Prevody::UEDUBR.registruj([] { TQZ_F_UEDUBR(HlavniOkno()).PrevodSpust(); });
 }

@@ -7,6 +7,7 @@
 #include "frame/controls/TWqEdit.h"
 #include "frame/controls/TWqStatusBar.h"
 #include "tests/accounting/logic/MagmaFixture.h"
+#include "tests/accounting/UE/OtevreniPrevodu.h"
 #include "tests/support/PreviewTexts.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
@@ -28,13 +29,6 @@ QString keptUePrevod()
     return HodnotaParametru(u"UEPREVOD"_s);
 }
 
-// The window as opened, its boxes shown so far answered.
-void openWindow(PrevodFakturOkno &okno)
-{
-    okno.Zobrazeni();
-    okno.show();
-    QCoreApplication::processEvents();
-}
 
 QString shownTexts(const ScriptedMessages &zpravy)
 {
@@ -88,7 +82,7 @@ void TestPrevodFaktur::opensWithTheNextTransfer()
 {
     ScriptedMessages zpravy;
     TQZ_F_UEKOR okno(nullptr, [this] { return m_ted; });
-    openWindow(okno);
+    otevriPrevod(okno);
     QCOMPARE(okno.E_Obdobi->text(), u"202501"_s);
     QCOMPARE(okno.E_CisPrevodu->asInteger(), 8);
     QCOMPARE(okno.E_Datum->date(), QDate(2024, 12, 30));
@@ -106,7 +100,7 @@ void TestPrevodFaktur::opensWithoutAKeptTransfer()
     parametr(u"UEPREVOD"_s, u"UEKOR"_s);
     ScriptedMessages zpravy;
     TQZ_F_UEKOR okno(nullptr, [this] { return m_ted; });
-    openWindow(okno);
+    otevriPrevod(okno);
     QCOMPARE(okno.E_CisPrevodu->asInteger(), 1);
     QCOMPARE(okno.E_Datum->date(), QDate(2025, 1, 1));
     QCOMPARE(shownTexts(zpravy), u"Pozor, v databázi nebylo nalezeno minulé číslo převodu a datum!"_s);
@@ -139,7 +133,7 @@ void TestPrevodFaktur::checks()
     QFETCH(QString, chyba);
     ScriptedMessages zpravy;
     TQZ_F_UEKOR okno(nullptr, [this] { return m_ted; });
-    openWindow(okno);
+    otevriPrevod(okno);
     okno.E_Obdobi->setText(obdobi);
     okno.E_Soubor->setText(soubor);
     okno.CB_txt->setChecked(txt);
@@ -156,7 +150,7 @@ void TestPrevodFaktur::transferWritesTheFileAndKeepsTheTransfer()
 {
     ScriptedMessages zpravy;
     TQZ_F_UEKOR okno(nullptr, [this] { return m_ted; });
-    openWindow(okno);
+    otevriPrevod(okno);
     const QString cesta = m_slozka.filePath(u"prevod.txt"_s);
     okno.E_Soubor->setText(u"\""_s + cesta + u"\""_s);
     okno.E_DoDatum->setDate(QDate(2025, 1, 31));
@@ -177,7 +171,7 @@ void TestPrevodFaktur::onlyErrorsWritesNothing()
 {
     ScriptedMessages zpravy;
     TQZ_F_UEKOR okno(nullptr, [this] { return m_ted; });
-    openWindow(okno);
+    otevriPrevod(okno);
     const QString cesta = m_slozka.filePath(u"jen_chyby.txt"_s);
     okno.E_Soubor->setText(cesta);
     okno.E_DoDatum->setDate(QDate(2025, 1, 31));
@@ -200,7 +194,7 @@ void TestPrevodFaktur::fileThatCannotBeCreatedKeepsTheTransfer()
 {
     ScriptedMessages zpravy;
     TQZ_F_UEKOR okno(nullptr, [this] { return m_ted; });
-    openWindow(okno);
+    otevriPrevod(okno);
     const QString cesta = m_slozka.filePath(u"chybi/prevod.txt"_s);
     okno.E_Soubor->setText(cesta);
     okno.E_DoDatum->setDate(QDate(2025, 1, 31));
@@ -228,7 +222,7 @@ void TestPrevodFaktur::heliosTransferKeepsItsVariant()
     parametr(u"UEPREVOD"_s, u"DARER 007 29.12.2024"_s);
     ScriptedMessages zpravy;
     TQZ_F_DARER okno(nullptr, [this] { return m_ted; });
-    openWindow(okno);
+    otevriPrevod(okno);
     QCOMPARE(okno.windowTitle(), u"Převod do účetní evidence - Helios"_s);
     QVERIFY(okno.E_Soubor->text().endsWith(QDir::separator() + u"uct_FVP3_202501.csv"_s));
     QCOMPARE(okno.E_CisPrevodu->asInteger(), 8);
@@ -250,7 +244,7 @@ void TestPrevodFaktur::heliosWithoutInvoicesWritesTheHeaderRow()
     parametr(u"UEPREVOD"_s, u"DARER 007 29.12.2024"_s);
     ScriptedMessages zpravy;
     TQZ_F_DARER okno(nullptr, [this] { return m_ted; });
-    openWindow(okno);
+    otevriPrevod(okno);
     const QString cesta = m_slozka.filePath(u"prazdny.csv"_s);
     okno.E_Soubor->setText(cesta);
     okno.E_Obdobi->setText(u"202502"_s);
