@@ -1,8 +1,11 @@
 #include "accounting/VstupyAccounting.h"
 
 #include "accounting/CIS/QZ_U_CIS16.h"
+#include "accounting/SES/QZ_U_SES15E.h"
 #include "accounting/UE/QZ_U_DARER.h"
 #include "accounting/UE/QZ_U_UEDUBR.h"
+#include "accounting/UE/QZ_U_UEDUV.h"
+#include "accounting/UE/QZ_U_UEHOL.h"
 #include "accounting/UE/QZ_U_UEKOR.h"
 #include "frame/entry/HlavniOkno.h"
 #include "frame/entry/VstupyFrame.h"
@@ -17,4 +20,8 @@ void RegistrujAccounting()
     VstupyFrame::Prevody::UEKOR.registruj([] { TQZ_F_UEKOR(HlavniOkno()).PrevodSpust(); });
     VstupyFrame::Prevody::DARER.registruj([] { TQZ_F_DARER(HlavniOkno()).PrevodSpust(); });
     VstupyFrame::Prevody::UEDUBR.registruj([] { TQZ_F_UEDUBR(HlavniOkno()).PrevodSpust(); });
+    VstupyFrame::Prevody::UEHOL.registruj([] { TQZ_F_UEHOL(HlavniOkno()).PrevodSpust(); });
+    VstupyFrame::Prevody::UEDUV.registruj([] { TQZ_F_UEDUV(HlavniOkno()).PrevodSpust(); });
+    // The allocation report of the "Tisky" menu and the report menu.
+    VstupyFrame::Sestavy::SES15.registruj([] { TQZ_F_SES15E(HlavniOkno()).Sestava015Spust(); });
 }

@@ -52,14 +52,14 @@ ReportWindow::ReportWindow(const QString &titulek, QWidget *parent, Collaborator
     connect(ButtonSestava, &QPushButton::clicked, this, &ReportWindow::Zpracuj);
     connect(ButtonZpet, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto *tlacitka = new QHBoxLayout;
-    tlacitka->addWidget(ComboVystup);
-    tlacitka->addStretch(1);
-    tlacitka->addWidget(ButtonSestava);
-    tlacitka->addWidget(ButtonZpet);
+    Tlacitka = new QHBoxLayout;
+    Tlacitka->addWidget(ComboVystup);
+    Tlacitka->addStretch(1);
+    Tlacitka->addWidget(ButtonSestava);
+    Tlacitka->addWidget(ButtonZpet);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(Kriteria);
-    layout->addLayout(tlacitka);
+    layout->addLayout(Tlacitka);
     layout->addWidget(StatusBar);
 }
 

@@ -9,6 +9,7 @@
 
 class QComboBox;
 class QFormLayout;
+class QHBoxLayout;
 class QPushButton;
 class TWqStatusBar;
 
@@ -42,6 +43,8 @@ public:
     void setVystup(ReportOutput vystup);
 
     QFormLayout *Kriteria = nullptr;
+    // The row of the output choice and the buttons, for a report's own button.
+    QHBoxLayout *Tlacitka = nullptr;
     QComboBox *ComboVystup = nullptr;
     QPushButton *ButtonSestava = nullptr;
     QPushButton *ButtonZpet = nullptr;

@@ -41,7 +41,6 @@ const Cekajici CekajiciPrikazy[] = {
     {"Tisky/Rozpis zakázky", OknoNeniHotovo},
     {"Tisky/Příjemky - výdejky", OknoNeniHotovo},
     {"Tisky/Stav a pohyb materiálu", OknoNeniHotovo},
-    {"Tisky/Rozúčtování faktur", OknoNeniHotovo},
     {"Tisky/Saldo faktur", OknoNeniHotovo},
     {"Tisky/Soupis dodacích listů", OknoNeniHotovo},
     {"Tisky/Rekapitulace výdeje", OknoNeniHotovo},

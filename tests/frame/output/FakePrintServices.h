@@ -32,6 +32,7 @@ public:
     QList<PrintRequest> jobs;
     QList<int> jobPageCounts;
     QStringList saveDialogs; // the filter of each save dialog shown
+    QStringList proposedFiles; // the folder or file each save dialog was opened on
 
     QStringList printerNames() const override { return printers; }
     QString defaultPrinter() const override { return printers.value(0); }
@@ -55,9 +56,10 @@ public:
         jobs.append(request);
         jobPageCounts.append(static_cast<int>(document.pages.size()));
     }
-    QString askSaveFile(QWidget *, const QString &, const QString &filter, const QString &) override
+    QString askSaveFile(QWidget *, const QString &folder, const QString &filter, const QString &) override
     {
         saveDialogs.append(filter);
+        proposedFiles.append(folder);
         return savedFileName;
     }
 };
