@@ -7,6 +7,7 @@
 #include "admin/SYS/QZ_U_SYS051.h"
 #include "admin/SYS/QZ_U_SYS13.h"
 #include "admin/SYS/QZ_U_SYS15.h"
+#include "admin/SYS/QZ_U_SYS16.h"
 #include "frame/entry/HlavniOkno.h"
 #include "frame/entry/UschovaneOkno.h"
 #include "frame/entry/VstupyFrame.h"
@@ -23,6 +24,8 @@ void RegistrujAdmin()
     // The archive windows are made for each call.
     VstupyFrame::Nabidka::ExportDat.registruj([] { TQZ_F_SYS13(HlavniOkno()).VytvoreniExportuSpust(); });
     VstupyFrame::Nabidka::ImportDat.registruj([] { TQZ_F_SYS15(HlavniOkno()).ImportArchivuSpust(); });
+    // The removal of old records, made for each call.
+    VstupyFrame::Nabidka::RuseniStarychZaznamu.registruj([] { TQZ_F_SYS16(HlavniOkno()).RuseniStarychZaznamuSpust(); });
     // The permission groups and the permissions that the catalogue opens are
     // made on first use and kept.
     namespace C = VstupyMasterdata::Ciselniky;

@@ -21,7 +21,6 @@ struct Cekajici {
 const Cekajici CekajiciPrikazy[] = {
     {"Aplikace/Servis/Archivace/Vytvoření archivu dat", OknoNeniHotovo},
     {"Aplikace/Servis/Archivace/Obnova z archivu dat", OknoNeniHotovo},
-    {"Aplikace/Servis/Databáze/Rušení starých záznamů", OknoNeniHotovo},
     {"Aplikace/Servis/Export dat do EXCELu", OknoNeniHotovo},
     {"Pil. výroba/Příjem řeziva", OknoNeniHotovo},
     {"Pil. výroba/Sklad řeziva", OknoNeniHotovo},
