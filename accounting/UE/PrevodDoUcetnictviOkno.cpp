@@ -1,6 +1,7 @@
 #include "accounting/UE/PrevodDoUcetnictviOkno.h"
 
 #include "db/Session.h"
+#include "frame/controls/TWqCurrencyEdit.h"
 #include "frame/controls/TWqEdit.h"
 #include "frame/controls/TWqStatusBar.h"
 #include "frame/controls/TlacitkoProchazet.h"
@@ -23,7 +24,7 @@ const QString FiltrTextovychSouboru = QStringLiteral("Text. soubory (*.txt)");
 PrevodDoUcetnictviOkno::PrevodDoUcetnictviOkno(const QString &titulek, QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(titulek);
-    E_Obdobi = TWqEdit::Textove(this, 6);
+    E_Obdobi = TWqCurrencyEdit::CeleCislo(this, 6, true);
     E_Soubor = new TWqEdit(this);
     E_Soubor->installEventFilter(this);
     B_Soubor = new TlacitkoProchazet(E_Soubor, true, windowTitle(), FiltrTextovychSouboru, this);
@@ -72,7 +73,7 @@ void PrevodDoUcetnictviOkno::PrevodSpust(const QString &)
 void PrevodDoUcetnictviOkno::Zobrazeni()
 {
     StatusBar->SkryjChybu();
-    E_Obdobi->setText(Relace().AktualniObdobi);
+    E_Obdobi->setAsInteger(Relace().AktualniObdobi.toLongLong());
     CB_txt->setChecked(true);
     CB_Sest->setChecked(true);
     E_Obdobi->setFocus();
@@ -111,7 +112,7 @@ QString PrevodDoUcetnictviOkno::cestaSouboru() const
 
 QString PrevodDoUcetnictviOkno::obdobi() const
 {
-    return E_Obdobi->text().trimmed();
+    return QString::number(E_Obdobi->asInteger());
 }
 
 void PrevodDoUcetnictviOkno::povolOvladani(bool povolit)
@@ -126,7 +127,7 @@ void PrevodDoUcetnictviOkno::povolOvladani(bool povolit)
 void PrevodDoUcetnictviOkno::Provedeni()
 {
     CriteriaCheck kontrola(*StatusBar);
-    kontrola.field(E_Obdobi, [this] { return periodError(E_Obdobi->text()); })
+    kontrola.field(E_Obdobi, [this] { return periodError(obdobi()); })
         .field(E_Soubor,
                [this] {
                    return CB_txt->isChecked() && cestaSouboru().isEmpty()

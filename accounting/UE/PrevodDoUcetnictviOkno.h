@@ -6,6 +6,7 @@ class QCheckBox;
 class QPushButton;
 class QVBoxLayout;
 class CriteriaCheck;
+class TWqCurrencyEdit;
 class TWqEdit;
 class TWqStatusBar;
 class TlacitkoProchazet;
@@ -32,7 +33,7 @@ public:
     // "Provedení": the checks, then the run.
     void Provedeni();
 
-    TWqEdit *E_Obdobi = nullptr;
+    TWqCurrencyEdit *E_Obdobi = nullptr;
     TWqEdit *E_Soubor = nullptr;
     QCheckBox *CB_txt = nullptr;
     QCheckBox *CB_Sest = nullptr;

@@ -19,7 +19,7 @@ void TQZ_F_UEKOR::zapisSoubor(const QString &cesta, const QStringList &radky) co
     const HlavickaSouboruMagma hlavicka{E_Verze->text(),
                                         E_Mandant->text(),
                                         E_Klient->text(),
-                                        E_Obdobi->text().trimmed(),
+                                        obdobi(),
                                         QString::number(E_CisPrevodu->asInteger()),
                                         ted()};
     ZapisSouborMagma(cesta, hlavicka, radky);

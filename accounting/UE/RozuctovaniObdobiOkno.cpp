@@ -2,14 +2,14 @@
 
 #include "db/Session.h"
 #include "frame/controls/TWqDateEdit.h"
-#include "frame/controls/TWqEdit.h"
+#include "frame/controls/TWqCurrencyEdit.h"
 
 #include <QFormLayout>
 
 RozuctovaniObdobiOkno::RozuctovaniObdobiOkno(TvarRozuctovani tvar, QWidget *parent, Collaborators spolupracovnici)
     : RozuctovaniOkno(tvar, parent, std::move(spolupracovnici))
 {
-    EditOBDOBI = TWqEdit::Textove(this, 6);
+    EditOBDOBI = TWqCurrencyEdit::CeleCislo(this, 6, true);
     EditDATZAC = new TWqDateEdit(this);
     EditDATKON = new TWqDateEdit(this);
     Kriteria->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
@@ -17,14 +17,14 @@ RozuctovaniObdobiOkno::RozuctovaniObdobiOkno(TvarRozuctovani tvar, QWidget *pare
     Kriteria->addRow(QStringLiteral("Datum  od:"), EditDATZAC);
     Kriteria->addRow(QStringLiteral("do:"), EditDATKON);
     const QString obdobi = Relace().AktualniObdobi;
-    EditOBDOBI->setText(obdobi);
+    EditOBDOBI->setAsInteger(obdobi.toLongLong());
     EditDATZAC->setDate(prvniDenRozuctovani(obdobi));
     EditDATKON->setDate(posledniDenRozuctovani(obdobi));
 }
 
 void RozuctovaniObdobiOkno::kontroly(CriteriaCheck &kontrola)
 {
-    kontrola.field(EditOBDOBI, [this] { return periodError(EditOBDOBI->text()); })
+    kontrola.field(EditOBDOBI, [this] { return periodError(QString::number(EditOBDOBI->asInteger())); })
         .date(EditDATZAC)
         .date(EditDATKON)
         .dateRange(EditDATZAC, EditDATKON);
@@ -32,12 +32,12 @@ void RozuctovaniObdobiOkno::kontroly(CriteriaCheck &kontrola)
 
 KriteriaRozuctovani RozuctovaniObdobiOkno::kriteriaRozuctovani() const
 {
-    return {EditOBDOBI->text().trimmed(), EditDATZAC->date(), EditDATKON->date()};
+    return {QString::number(EditOBDOBI->asInteger()), EditDATZAC->date(), EditDATKON->date()};
 }
 
 QString RozuctovaniObdobiOkno::nazevSestavy() const
 {
-    return QStringLiteral("Rozúčtování faktur: ") + QStringLiteral(" období: ") + EditOBDOBI->text().trimmed() +
+    return QStringLiteral("Rozúčtování faktur: ") + QStringLiteral(" období: ") + QString::number(EditOBDOBI->asInteger()) +
            QStringLiteral(" - ") + QStringLiteral("vystavené: ") + EditDATZAC->text() + QStringLiteral(" - ") +
            EditDATKON->text();
 }

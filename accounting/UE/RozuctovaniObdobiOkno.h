@@ -2,8 +2,8 @@
 
 #include "accounting/UE/RozuctovaniOkno.h"
 
+class TWqCurrencyEdit;
 class TWqDateEdit;
-class TWqEdit;
 
 // The allocation of a period's invoices issued within a date range: the
 // transfer (main menu, UEPREVOD "UEHOL") and the report (SES15) share it.
@@ -15,7 +15,7 @@ class RozuctovaniObdobiOkno : public RozuctovaniOkno
 public:
     RozuctovaniObdobiOkno(TvarRozuctovani tvar, QWidget *parent, Collaborators spolupracovnici);
 
-    TWqEdit *EditOBDOBI = nullptr;
+    TWqCurrencyEdit *EditOBDOBI = nullptr;
     TWqDateEdit *EditDATZAC = nullptr;
     TWqDateEdit *EditDATKON = nullptr;
 

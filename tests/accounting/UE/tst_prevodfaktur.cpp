@@ -134,7 +134,7 @@ void TestPrevodFaktur::checks()
     ScriptedMessages zpravy;
     TQZ_F_UEKOR okno(nullptr, [this] { return m_ted; });
     otevriPrevod(okno);
-    okno.E_Obdobi->setText(obdobi);
+    okno.E_Obdobi->setAsInteger(obdobi.toLongLong());
     okno.E_Soubor->setText(soubor);
     okno.CB_txt->setChecked(txt);
     okno.CB_Sest->setChecked(sestava);
@@ -247,7 +247,7 @@ void TestPrevodFaktur::heliosWithoutInvoicesWritesTheHeaderRow()
     otevriPrevod(okno);
     const QString cesta = m_slozka.filePath(u"prazdny.csv"_s);
     okno.E_Soubor->setText(cesta);
-    okno.E_Obdobi->setText(u"202502"_s);
+    okno.E_Obdobi->setAsInteger(202502);
     okno.E_Datum->setDate(QDate(2025, 2, 1));
     okno.E_DoDatum->setDate(QDate(2025, 2, 28));
     okno.CB_Sest->setChecked(false);

@@ -113,10 +113,10 @@ void TestRozuctovaniOkna::checks()
 {
     ScriptedMessages zpravy;
     TQZ_F_UEHOL okno;
-    okno.EditOBDOBI->setText(u"201813"_s);
+    okno.EditOBDOBI->setAsInteger(201813);
     okno.ButtonSestava->click();
     QCOMPARE(okno.StatusBar->TextChyba(), u"Zadejte platné období!"_s);
-    okno.EditOBDOBI->setText(u"201802"_s);
+    okno.EditOBDOBI->setAsInteger(201802);
     okno.EditDATZAC->setDate(QDate(2018, 3, 20));
     okno.ButtonSestava->click();
     QCOMPARE(okno.StatusBar->TextChyba(), u"Zadejte platné rozmezí datumů!"_s);
