@@ -8,6 +8,8 @@
 #include "admin/SYS/QZ_U_SYS13.h"
 #include "admin/SYS/QZ_U_SYS15.h"
 #include "admin/SYS/QZ_U_SYS16.h"
+#include "admin/SYS/QZ_U_SYSP1.h"
+#include "admin/SYS/QZ_U_SYSP2.h"
 #include "frame/entry/HlavniOkno.h"
 #include "frame/entry/UschovaneOkno.h"
 #include "frame/entry/VstupyFrame.h"
@@ -26,6 +28,9 @@ void RegistrujAdmin()
     VstupyFrame::Nabidka::ImportDat.registruj([] { TQZ_F_SYS15(HlavniOkno()).ImportArchivuSpust(); });
     // The removal of old records, made for each call.
     VstupyFrame::Nabidka::RuseniStarychZaznamu.registruj([] { TQZ_F_SYS16(HlavniOkno()).RuseniStarychZaznamuSpust(); });
+    // The repairs that the report menu starts, made for each call.
+    VstupyFrame::Opravy::SYSP1.registruj([] { TQZ_F_SYSP1(HlavniOkno()).spust(QStringLiteral("SYSP1")); });
+    VstupyFrame::Opravy::SYSP2.registruj([] { TQZ_F_SYSP2(HlavniOkno()).spust(QStringLiteral("SYSP2")); });
     // The permission groups and the permissions that the catalogue opens are
     // made on first use and kept.
     namespace C = VstupyMasterdata::Ciselniky;

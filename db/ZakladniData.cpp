@@ -156,7 +156,9 @@ const QStringList &pravaSpravcu()
             QStringLiteral("SYS10"), QStringLiteral("SYS11"), QStringLiteral("SYS13"),
             QStringLiteral("SYS13-EXPORT"), QStringLiteral("SYS14-OBNOVA"), QStringLiteral("SYS15"),
             QStringLiteral("SYS16"), QStringLiteral("SYS16-KOMPVYK"), QStringLiteral("SYS22"),
-            QStringLiteral("SYS23"), QStringLiteral("SYS26-EXPORT"), QStringLiteral("SYS27")};
+            QStringLiteral("SYS23"), QStringLiteral("SYS26-EXPORT"), QStringLiteral("SYS27"),
+            // the repairs of the report menu
+            QStringLiteral("SYSP1"), QStringLiteral("SYSP2")};
         // reports
         for (int n = 1; n <= 16; ++n)
             all << QStringLiteral("SES%1").arg(n, 2, 10, QLatin1Char('0'));
