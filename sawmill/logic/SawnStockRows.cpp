@@ -7,6 +7,7 @@
 #include "services/PriceListJoin.h"
 
 #include <QSqlRecord>
+#include <algorithm>
 
 namespace sawnStockRows
 {
@@ -166,6 +167,14 @@ int pohybPretrideni()
         .toInt();
 }
 } // namespace SawnStockRows
+
+std::vector<SawnStockRow> souvisleRadkyBaliku(const std::vector<SawnStockRow> &seznam, int balik)
+{
+    const auto patri = [balik](const SawnStockRow &r) { return r.sklad.balik == balik; };
+    const auto prvni = std::find_if(seznam.begin(), seznam.end(), patri);
+    const auto konec = std::find_if_not(prvni, seznam.end(), patri);
+    return {prvni, konec};
+}
 
 std::vector<SawnBundleRow> sawnBundleOverview(int sklad)
 {

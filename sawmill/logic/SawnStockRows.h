@@ -52,6 +52,10 @@ qint64 prvniRadekBaliku(int sklad, SawnStockSort sort, int balik);
 int pohybPretrideni();
 } // namespace SawnStockRows
 
+// The rows of the bundle that stand together from its first row in a list
+// given in its order.
+std::vector<SawnStockRow> souvisleRadkyBaliku(const std::vector<SawnStockRow> &seznam, int balik);
+
 // One row of the bundle overview.
 struct SawnBundleRow {
     int stredisko = 0;

@@ -175,10 +175,3 @@ Money SawnStockSelection::sumaCastky() const
         suma += r.kc_nakup;
     return suma.rounded(DesetinyCastky);
 }
-
-std::vector<TRec_Rsklad> souvisleRadkyBaliku(const std::vector<TRec_Rsklad> &seznam, int balik)
-{
-    const auto prvni = std::find_if(seznam.begin(), seznam.end(), [balik](const auto &r) { return r.balik == balik; });
-    const auto konec = std::find_if(prvni, seznam.end(), [balik](const auto &r) { return r.balik != balik; });
-    return {prvni, konec};
-}

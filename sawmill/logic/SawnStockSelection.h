@@ -97,7 +97,3 @@ private:
     std::vector<SawnSelectionRow> m_radky;
     int m_poradi = 0;
 };
-
-// The rows of the bundle that stand together from its first row in a list
-// given in its order (stock rows as the list shows them).
-std::vector<TRec_Rsklad> souvisleRadkyBaliku(const std::vector<TRec_Rsklad> &seznam, int balik);

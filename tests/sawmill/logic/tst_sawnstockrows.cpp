@@ -1,7 +1,6 @@
 #include "db/Session.h"
 #include "db/Sql.h"
 #include "sawmill/logic/SawnStockRows.h"
-#include "sawmill/logic/SawnStockSelection.h"
 #include "tests/support/TestConnection.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/TestRows.h"
@@ -114,12 +113,12 @@ void TestSawnStockRows::bundleRunInTheBosOrder()
     // B 25/150 (7), B 50/100 (3), S 25/100 (7), S 50/100 (9).
     const std::vector<SawnStockRow> seznam = SawnStockRows::seznam(5001, SawnStockSort::Bos);
     QCOMPARE(tst_sawnstockrows::baliky(seznam), (QList<int>{7, 3, 7, 9}));
-    std::vector<TRec_Rsklad> radky;
-    for (const SawnStockRow &r : seznam)
-        radky.push_back(r.sklad);
-    const std::vector<TRec_Rsklad> balik = souvisleRadkyBaliku(radky, 7);
+    const std::vector<SawnStockRow> balik = souvisleRadkyBaliku(seznam, 7);
     QCOMPARE(balik.size(), size_t(1));
-    QCOMPARE(balik.front().BOS, u"B"_s);
+    QCOMPARE(balik.front().sklad.BOS, u"B"_s);
+    // In the order by bundle all its rows stand together.
+    QCOMPARE(souvisleRadkyBaliku(SawnStockRows::seznam(5001, SawnStockSort::Balik), 7).size(), size_t(2));
+    QVERIFY(souvisleRadkyBaliku(seznam, 8).empty());
 }
 
 void TestSawnStockRows::searchPositions_data()

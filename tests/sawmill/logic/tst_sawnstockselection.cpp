@@ -44,8 +44,6 @@ private slots:
     void replacingAStockRowKeepsOneRow();
     void bundleRemovalTakesItsContiguousRows();
     void sortKeepsTheCurrentRow();
-    void contiguousBundleRows_data();
-    void contiguousBundleRows();
 };
 
 void TestSawnStockSelection::rowTakesTheStockFigures()
@@ -178,32 +176,6 @@ void TestSawnStockSelection::sortKeepsTheCurrentRow()
     for (const auto &r : vyber.radky())
         poradi << r.id;
     QCOMPARE(poradi, (QList<int>{3, 2, 1}));
-}
-
-void TestSawnStockSelection::contiguousBundleRows_data()
-{
-    QTest::addColumn<QList<int>>("baliky");
-    QTest::addColumn<int>("balik");
-    QTest::addColumn<QList<int>>("indexy");
-
-    QTest::newRow("run in the middle") << QList<int>{4, 7, 7, 9, 7} << 7 << QList<int>{1, 2};
-    QTest::newRow("run at the end") << QList<int>{4, 9, 7} << 7 << QList<int>{2};
-    QTest::newRow("bundle not listed") << QList<int>{4, 9} << 7 << QList<int>{};
-}
-
-void TestSawnStockSelection::contiguousBundleRows()
-{
-    QFETCH(QList<int>, baliky);
-    QFETCH(int, balik);
-    QFETCH(QList<int>, indexy);
-
-    std::vector<TRec_Rsklad> seznam;
-    for (int i = 0; i < baliky.size(); ++i)
-        seznam.push_back(tst_sawnstockselection::skladovyRadek(i, baliky.at(i), 1, 0.01, "1.00"));
-    QList<int> vybrane;
-    for (const TRec_Rsklad &r : souvisleRadkyBaliku(seznam, balik))
-        vybrane << r.id;
-    QCOMPARE(vybrane, indexy);
 }
 
 QTEST_GUILESS_MAIN(TestSawnStockSelection)
