@@ -232,7 +232,7 @@ QWidget *TQZ_F_STP01::vytvorPanelVyberu()
     tlacitka->addWidget(ActionButton(AprovDodl->text(), AprovDodl, panel), 0, 2);
     tlacitka->addWidget(ActionButton(AVybPrehled->text(), AVybPrehled, panel), 1, 0);
     tlacitka->addWidget(ActionButton(AVybSort->text(), AVybSort, panel), 1, 1);
-    tlacitka->addWidget(ActionButton(QStringLiteral("Esc - Zpět"), AVYBZpet, panel), 1, 2);
+    tlacitka->addWidget(ActionButton(AVYBZpet->text(), AVYBZpet, panel), 1, 2);
     layout->addLayout(tlacitka);
     return panel;
 }
@@ -429,6 +429,7 @@ void TQZ_F_STP01::poNacteni()
 void TQZ_F_STP01::NastavTlacitka()
 {
     SeznamOkno::NastavTlacitka();
+    ButtonNastav->hide();
     for (QAction *a : {ADetail, ANovy, AOprava, AZruseni})
         a->setEnabled(false);
     const bool seznam = oblast == TOblast::seznam;
@@ -730,7 +731,11 @@ bool TQZ_F_STP01::eventFilter(QObject *watched, QEvent *event)
             Vyhledej();
             return true;
         }
+        // Enter in an open edit reaches the grid too; the edit commits it
+        // first and its close counts as the Enter.
         if (enter && watched == DBGridVyber) {
+            if (DBGridVyber->indexWidget(DBGridVyber->currentIndex()))
+                return false;
             enterVeVyberu();
             return true;
         }

@@ -52,6 +52,7 @@ private slots:
     void keysActOnTheFocusedArea();
     void replaceQuestionsAnsweredNoKeepTheEarlierPick();
     void tooManyPiecesGoBack();
+    void piecesTypedIntoTheGrid();
     void captionsFollowTheState_data();
     void captionsFollowTheState();
     void firstRowMakesItsStoreCurrent();
@@ -170,6 +171,25 @@ void TestPrehledSkladuReziva::tooManyPiecesGoBack()
     tst_prehledskladureziva::klavesa(okno->DBGridVyber, Qt::Key_Return);
     QVERIFY(okno->vyber().prazdny());
     QCOMPARE(okno->oblast, TQZ_F_STP01::TOblast::seznam);
+}
+
+void TestPrehledSkladuReziva::piecesTypedIntoTheGrid()
+{
+    ScriptedMessages zpravy;
+    auto okno = tst_prehledskladureziva::otevri();
+    QVERIFY(okno);
+    okno->VyberBaliku();
+    QCOMPARE(okno->oblast, TQZ_F_STP01::TOblast::vyber);
+    QTest::keyClicks(okno->DBGridVyber->focusWidget() ? okno->DBGridVyber->focusWidget() : okno->DBGridVyber, u"3"_s);
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::qWait(20);
+    QCOMPARE(okno->vyber().radky().front().kusy, 3.0);
+    QCOMPARE(okno->vyber().radky().front().kubiky, 0.063);
+    // Enter went on to the pieces of the next row.
+    QCOMPARE(okno->DBGridVyber->currentIndex().row(), 1);
+    QCOMPARE(okno->DBGridVyber->currentIndex().column(), 0);
+    QVERIFY(zpravy.shown().isEmpty());
 }
 
 void TestPrehledSkladuReziva::captionsFollowTheState_data()
