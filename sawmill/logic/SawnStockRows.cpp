@@ -188,14 +188,16 @@ std::vector<SawnBundleRow> sawnBundleOverview(int sklad)
         hodnoty << sklad;
     }
     const QString sql =
-        QStringLiteral("select bal.stredisko, bal.balik, bal.kubiky, vyr.nazev from (select stredisko, balik, "
+        QStringLiteral("select bal.stredisko, bal.balik, bal.kubiky, naz.nazev from (select stredisko, balik, "
                        "sum(kubiky) as kubiky, min(id) as prvni from ") +
         Tab_rsklad + kde +
         QStringLiteral(" group by stredisko, balik) bal join ") + Tab_rsklad +
-        QStringLiteral(" skl on skl.id = bal.prvni left join ") + Tab_cis20 +
-        QStringLiteral(" vyr on vyr.id = (select min(cis.id) from ") + Tab_cis20 +
-        QStringLiteral(" cis where cast(cis.vyrobek as text) = coalesce(nullif(ltrim(trim(substr(skl.cvyr, 1, 6)), "
-                       "'0'), ''), '0') and cis.bos = skl.bos) order by bal.stredisko, bal.balik");
+        QStringLiteral(" skl on skl.id = bal.prvni left join (select cast(vyrobek as text) as vyrobek, bos, min(id) "
+                       "as id from ") +
+        Tab_cis20 +
+        QStringLiteral(" group by vyrobek, bos) vyr on (vyr.vyrobek = coalesce(nullif(ltrim(trim(substr(skl.cvyr, 1, "
+                       "6)), '0'), ''), '0') and vyr.bos = skl.bos) left join ") +
+        Tab_cis20 + QStringLiteral(" naz on naz.id = vyr.id order by bal.stredisko, bal.balik");
     QSqlQuery dotaz = Sql::exec(RecordStore::spojeni(), sql, hodnoty);
     std::vector<SawnBundleRow> radky;
     while (dotaz.next())
