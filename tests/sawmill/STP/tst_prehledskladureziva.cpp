@@ -58,6 +58,7 @@ private slots:
     void firstRowMakesItsStoreCurrent();
     void bundleOverviewOfTheStore();
     void keptSelectionComesBackOnce();
+    void standardLayoutRemovesTheUsersSettings();
 
 private:
     TestDatabase m_database;
@@ -279,6 +280,28 @@ void TestPrehledSkladuReziva::keptSelectionComesBackOnce()
     QCOMPARE(okno->stav, TQZ_F_STP01::TStav::vybery);
     QCOMPARE(okno->oblast, TQZ_F_STP01::TOblast::seznam);
     QCOMPARE(ulozenychRadku(), 0);
+}
+
+void TestPrehledSkladuReziva::standardLayoutRemovesTheUsersSettings()
+{
+    ScriptedMessages zpravy;
+    radek("cis90", u"uziv, prog, kod, polozka"_s, {u"jiny"_s, u"STP01"_s, u"trideni"_s, u"bos"_s});
+    radek("cis90", u"uziv, prog, kod, polozka"_s, {u"spravce"_s, u"STA01"_s, u"trideni"_s, u"cvyr"_s});
+    auto okno = tst_prehledskladureziva::otevri();
+    QVERIFY(okno);
+    okno->VyberRadky();
+    okno->ZapisNastaveni();
+    QVERIFY(Sql::exists(db(), u"select id from cis90 where uziv = 'spravce' and prog = 'STP01_G'"_s));
+    zpravy.clear();
+    okno->StandardniTvar();
+    QCOMPARE(zpravy.shown().size(), 1);
+    QCOMPARE(zpravy.shown().front().text, u"Hotovo, spusťte znovu přehled skladu"_s);
+    QVERIFY(okno->vol_release);
+    QVERIFY(!okno->isVisible());
+    // Nothing of this window is left for the user, and nothing was kept on closing.
+    QVERIFY(!Sql::exists(db(), u"select id from cis90 where uziv = 'spravce' and prog like 'STP01%'"_s));
+    QVERIFY(Sql::exists(db(), u"select id from cis90 where uziv = 'spravce' and prog = 'STA01'"_s));
+    QVERIFY(Sql::exists(db(), u"select id from cis90 where uziv = 'jiny' and prog = 'STP01'"_s));
 }
 
 QTEST_MAIN(TestPrehledSkladuReziva)
