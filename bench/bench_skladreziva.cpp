@@ -34,21 +34,27 @@ void fill(const QSqlDatabase &db)
     // The catalogue rows of the code lists the window reads (stores, currencies).
     for (const ZakladniData::Ciselnik &c : ZakladniData::katalog())
         if (c.kod == 1 || c.kod == 70)
-            Sql::exec(db, QStringLiteral("insert into cis00 (kod, obsah, typ, delka, tabulka) values (?, ?, ?, ?, ?)"),
-                      {c.kod, c.obsah, c.typ, c.delka, c.tabulka});
-    QSqlQuery product = Sql::prepare(db, QStringLiteral("insert into cis20 (kod, vyrobek, nazev, bos) values (?, ?, ?, ?)"));
+            Sql::exec(
+                db,
+                QStringLiteral("insert into cis00 (kod, obsah, typ, delka, tabulka) values (?, ?, ?, ?, ?)"),
+                {c.kod, c.obsah, c.typ, c.delka, c.tabulka});
+    QSqlQuery product =
+        Sql::prepare(db, QStringLiteral("insert into cis20 (kod, vyrobek, nazev, bos) values (?, ?, ?, ?)"));
     QSqlQuery item = Sql::prepare(
-        db, QStringLiteral("insert into cenik (cvyr, nvyr, skupina, druh, mj, dph) values (?, ?, 'V', 'S', 'm3', 21)"));
+        db, QStringLiteral(
+                "insert into cenik (cvyr, nvyr, skupina, druh, mj, dph) values (?, ?, 'V', 'S', 'm3', 21)"));
     for (int p = 0; p < ProductCount; ++p) {
         for (const QString &bos : {QStringLiteral("B"), QStringLiteral("S")})
-            Sql::execPrepared(product, {p + 1, 110100 + p, QStringLiteral("Řezivo %1 %2").arg(p).arg(bos), bos});
+            Sql::execPrepared(product,
+                              {p + 1, 110100 + p, QStringLiteral("Řezivo %1 %2").arg(p).arg(bos), bos});
         for (int d = 0; d < RowsPerBundle; ++d)
             Sql::execPrepared(item, {itemCode(p, d), QStringLiteral("Řezivo %1, rozměr %2").arg(p).arg(d)});
     }
     QSqlQuery row = Sql::prepare(
-        db, QStringLiteral("insert into rsklad (stredisko, balik, ucet_zasob, drevina, jakost, druhr, bos, omit, "
-                           "rozmtlo, rozmsir, rozmdel, kusy, kubiky, cvyr, zakazka, kc_nakup, kc_prodej) values (?, "
-                           "?, 112, ?, 1, 1, ?, 'O', ?, ?, 4, 10, ?, ?, 0, ?, 0)"));
+        db, QStringLiteral(
+                "insert into rsklad (stredisko, balik, ucet_zasob, drevina, jakost, druhr, bos, omit, "
+                "rozmtlo, rozmsir, rozmdel, kusy, kubiky, cvyr, zakazka, kc_nakup, kc_prodej) values (?, "
+                "?, 112, ?, 1, 1, ?, 'O', ?, ?, 4, 10, ?, ?, 0, ?, 0)"));
     for (int b = 1; b <= BundleCount; ++b) {
         const int p = b % ProductCount;
         for (int d = 0; d < RowsPerBundle; ++d) {
@@ -66,7 +72,8 @@ void fill(const QSqlDatabase &db)
 void run(const char *engine, QTextStream &out)
 {
     ListBench bench;
-    bench.data = QStringLiteral("%1 stock rows in %2 bundles").arg(BundleCount * RowsPerBundle).arg(BundleCount);
+    bench.data =
+        QStringLiteral("%1 stock rows in %2 bundles").arg(BundleCount * RowsPerBundle).arg(BundleCount);
     bench.fill = fill;
     bench.makeWindow = [] { return std::make_unique<TQZ_F_STP01>(nullptr); };
     bench.size = QSize(1280, 640);
@@ -74,12 +81,13 @@ void run(const char *engine, QTextStream &out)
         return sawnStockListQuery(Store, SawnStockSort::Balik, QStringLiteral("Kč"));
     };
     bench.bareSelect = [](const QSqlDatabase &db, int screenRows) {
-        return Sql::exec(db,
-                         QStringLiteral("select sta.*, cen.nvyr, cen.dph, uct.obsah from rsklad sta left join cenik "
-                                        "cen on (cen.cvyr = sta.cvyr and cen.skupina = 'V') left join cis04 uct on "
-                                        "(uct.kod = sta.ucet_zasob) where sta.stredisko = ? order by sta.balik, "
-                                        "sta.rozmtlo, sta.rozmsir, sta.rozmdel, sta.jakost, sta.id limit ?"),
-                         {Store, screenRows});
+        return Sql::exec(
+            db,
+            QStringLiteral("select sta.*, cen.nvyr, cen.dph, uct.obsah from rsklad sta left join cenik "
+                           "cen on (cen.cvyr = sta.cvyr and cen.skupina = 'V') left join cis04 uct on "
+                           "(uct.kod = sta.ucet_zasob) where sta.stredisko = ? order by sta.balik, "
+                           "sta.rozmtlo, sta.rozmsir, sta.rozmdel, sta.jakost, sta.id limit ?"),
+            {Store, screenRows});
     };
     runListBench(engine, out, bench, Repeats);
 
@@ -93,10 +101,11 @@ void run(const char *engine, QTextStream &out)
             qFatal("the bundle overview missed bundles");
     });
     const qint64 bare = bestOf(Repeats, [&] {
-        QSqlQuery query = Sql::exec(db,
-                                    QStringLiteral("select balik, sum(kubiky) as kubiky from rsklad where stredisko = "
-                                                   "? group by balik order by balik"),
-                                    {Store});
+        QSqlQuery query =
+            Sql::exec(db,
+                      QStringLiteral("select balik, sum(kubiky) as kubiky from rsklad where stredisko = "
+                                     "? group by balik order by balik"),
+                      {Store});
         int rows = 0;
         while (query.next())
             ++rows;

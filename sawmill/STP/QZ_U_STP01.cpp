@@ -50,8 +50,8 @@ const QString PrekrocenySklad = QStringLiteral("Požadováno víc, než kolik je
 
 bool otazka(const QString &titulek, const QString &text)
 {
-    return ukazZpravu({titulek, text, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) ==
-           QMessageBox::Yes;
+    return ukazZpravu({titulek, text, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
+                       QMessageBox::No}) == QMessageBox::Yes;
 }
 
 void informace(const QString &text)
@@ -139,9 +139,10 @@ void TQZ_F_STP01::vytvorAkce()
         AkceOkna(this, QStringLiteral("Nastavení přehledu"), QStringLiteral("Nastavení přehledu"));
     AStandard = AkceOkna(this, QStringLiteral("Standardní tvar obrazovky"),
                          QStringLiteral("Standardní tvar obrazovky"));
-    AVybBalZrus =
-        AkceOkna(this, QStringLiteral("Zruš. výběru balíku"), QStringLiteral("Zruš. výběru balíku"), Qt::Key_F4);
-    AVybradZrus = AkceOkna(this, QStringLiteral("Zrušení řádky "), QStringLiteral("Zrušení řádky"), Qt::Key_F5);
+    AVybBalZrus = AkceOkna(this, QStringLiteral("Zruš. výběru balíku"), QStringLiteral("Zruš. výběru balíku"),
+                           Qt::Key_F4);
+    AVybradZrus =
+        AkceOkna(this, QStringLiteral("Zrušení řádky "), QStringLiteral("Zrušení řádky"), Qt::Key_F5);
     AVybSort = AkceOkna(this, QStringLiteral("Třídění výběru"), QStringLiteral("Třídění výběru"));
     AProved = AkceOkna(this, QStringLiteral("Provést-uložit"), QStringLiteral("Provést-uložit"), Qt::Key_F2);
     AProvedSklad = AkceOkna(this, QStringLiteral("Výdej - převod"), QStringLiteral("Výdej - převod"));
@@ -169,7 +170,8 @@ void TQZ_F_STP01::vytvorAkce()
                                   [this](SawnStockSort sort) { NastavTrideni(sort); });
 
     m_akceSeznamu = {AVybBal, AVybrad, APrehled, APretrid, ARozeb, APrechod, ASklad, AStandard, AZpet};
-    m_akceVyberu = {AVybBalZrus, AVybradZrus, AVybSort, AProved, AProvedSklad, AprovDodl, AVybPrehled, AVYBZpet};
+    m_akceVyberu = {AVybBalZrus,  AVybradZrus, AVybSort,    AProved,
+                    AProvedSklad, AprovDodl,   AVybPrehled, AVYBZpet};
 }
 
 QWidget *TQZ_F_STP01::vytvorPanelVyberu()
@@ -203,7 +205,8 @@ QWidget *TQZ_F_STP01::vytvorPanelVyberu()
                 if (m_prepocet || !novy.isValid())
                     return;
                 if (novy.column() >= m_modelVyberu->editovatelnych()) {
-                    DBGridVyber->setCurrentIndex(m_modelVyberu->index(novy.row(), SawnSelectionModel::SloupecKusy));
+                    DBGridVyber->setCurrentIndex(
+                        m_modelVyberu->index(novy.row(), SawnSelectionModel::SloupecKusy));
                     return;
                 }
                 if (stary.isValid() && novy.row() != stary.row())
@@ -286,7 +289,8 @@ void TQZ_F_STP01::nabidniUschovanyVyber()
                           QStringLiteral("Minule byly ponechány ve výběru položky.\n\nChcete je načíst ?"))) {
             // The kept rows take the present stock: a row sold meanwhile is
             // lowered or dropped.
-            const KeptSawnSelection::Obnoveni obnoveni = KeptSawnSelection::obnov(KeptSawnSelection::nacti(uzivatel));
+            const KeptSawnSelection::Obnoveni obnoveni =
+                KeptSawnSelection::obnov(KeptSawnSelection::nacti(uzivatel));
             for (const SawnSelectionRow &radek : obnoveni.radky) {
                 SawnSelectionRow novy = radek;
                 novy.poradi = m_vyber.dalsiPoradi();
@@ -353,8 +357,9 @@ void TQZ_F_STP01::nactiKlic(int radek)
     balik_akt = m.hodnota(radek, QStringLiteral("balik")).toInt();
     LabelVyrobek->setText(QStringLiteral("Výrobek: ") + m.hodnota(radek, QStringLiteral("cvyr")).toString() +
                           QLatin1Char(' ') + m.hodnota(radek, QStringLiteral("cen_nvyr")).toString());
-    LabelUcet->setText(QStringLiteral("Účet zásob : ") + m.hodnota(radek, QStringLiteral("ucet_zasob")).toString() +
-                       QLatin1Char(' ') + m.hodnota(radek, QStringLiteral("ucet_nazev")).toString());
+    LabelUcet->setText(QStringLiteral("Účet zásob : ") +
+                       m.hodnota(radek, QStringLiteral("ucet_zasob")).toString() + QLatin1Char(' ') +
+                       m.hodnota(radek, QStringLiteral("ucet_nazev")).toString());
     const Money prodej = Money::fromSql(m.hodnota(radek, QStringLiteral("kc_prodej")));
     if (prodej != Money()) {
         LabelProdej->setText(QStringLiteral("Prodejní cena: ") + CzechNumberText::format(prodej, 2));
@@ -412,7 +417,8 @@ void TQZ_F_STP01::NastavTrideni(SawnStockSort sort)
 QString TQZ_F_STP01::polozkyNastaveni() const
 {
     return QStringLiteral("trideni:") + sawnStockSortText(trideni_akt).key + QStringLiteral(";splitter:") +
-           QString::number(Splitter->sizes().value(0)) + QStringLiteral(";sklad:") + sklad_akt + QLatin1Char(';');
+           QString::number(Splitter->sizes().value(0)) + QStringLiteral(";sklad:") + sklad_akt +
+           QLatin1Char(';');
 }
 
 void TQZ_F_STP01::ZapisNastaveni()
@@ -540,7 +546,8 @@ void TQZ_F_STP01::VyberRadky()
             return;
         }
         if (m_vyber.radekId(radek->sklad.id) >= 0 &&
-            !stp01::otazka(stp01::TitulekUpozorneni, QStringLiteral("Řádka už byla jednou vybrána. Chcete ji nahradit?")))
+            !stp01::otazka(stp01::TitulekUpozorneni,
+                           QStringLiteral("Řádka už byla jednou vybrána. Chcete ji nahradit?")))
             return;
         pridejDoVyberu(*radek);
     } catch (const VelorError &chyba) {
@@ -562,7 +569,8 @@ void TQZ_F_STP01::VyberBaliku()
     NactiKlic();
     NastavStav(TStav::vybery);
     if (m_vyber.obsahujeBalik(balik_akt)) {
-        if (!stp01::otazka(stp01::TitulekUpozorneni, QStringLiteral("Balík už byl jednou vybrán. Chcete jej nahradit?"))) {
+        if (!stp01::otazka(stp01::TitulekUpozorneni,
+                           QStringLiteral("Balík už byl jednou vybrán. Chcete jej nahradit?"))) {
             NastavTlacitka();
             return;
         }
@@ -611,7 +619,8 @@ void TQZ_F_STP01::PrehledBaliku()
         ProgressScope prubeh(QStringLiteral("Připravuje se přehled balíků skladu ") + sklad_akt,
                              static_cast<qsizetype>(baliky.size()), 5);
         for (const SawnBundleRow &balik : baliky) {
-            QStringList hodnoty{QString::number(balik.balik), QString::asprintf("%8.3f", balik.kubiky), balik.nazev};
+            QStringList hodnoty{QString::number(balik.balik), QString::asprintf("%8.3f", balik.kubiky),
+                                balik.nazev};
             if (vsechny)
                 hodnoty.prepend(QString::number(balik.stredisko));
             seznam.pridejRadek(hodnoty);

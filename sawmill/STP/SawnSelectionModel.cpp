@@ -17,16 +17,25 @@ std::vector<ColumnTableModel<SawnSelectionRow>::Sloupec> sloupce()
     return {
         {u"Kusy", u"kusy", true, [](const SawnSelectionRow &r) -> QVariant { return cislo(r.kusy); }},
         {u"Balík", u"balik", true, [](const SawnSelectionRow &r) -> QVariant { return r.balik; }},
-        {u"Tloušťka", u"rozmtlo", true, [](const SawnSelectionRow &r) -> QVariant { return cislo(r.rozmtlo); }},
+        {u"Tloušťka", u"rozmtlo", true,
+         [](const SawnSelectionRow &r) -> QVariant { return cislo(r.rozmtlo); }},
         {u"Šířka", u"rozmsir", true,
-         [](const SawnSelectionRow &r) -> QVariant { return NumberMask::format(r.rozmsir, QStringLiteral("#0','0")); }},
+         [](const SawnSelectionRow &r) -> QVariant {
+             return NumberMask::format(r.rozmsir, QStringLiteral("#0','0"));
+         }},
         {u"Délka", u"rozmdel", true,
-         [](const SawnSelectionRow &r) -> QVariant { return NumberMask::format(r.rozmdel, QStringLiteral("#0.000")); }},
+         [](const SawnSelectionRow &r) -> QVariant {
+             return NumberMask::format(r.rozmdel, QStringLiteral("#0.000"));
+         }},
         {u"B/S", u"bos", false, [](const SawnSelectionRow &r) -> QVariant { return r.BOS; }},
         {u"Kubíky", u"kubiky", true,
-         [](const SawnSelectionRow &r) -> QVariant { return NumberMask::format(r.kubiky, QStringLiteral("#0.000")); }},
+         [](const SawnSelectionRow &r) -> QVariant {
+             return NumberMask::format(r.kubiky, QStringLiteral("#0.000"));
+         }},
         {u"Kč sklad", u"kc_nakup", true,
-         [](const SawnSelectionRow &r) -> QVariant { return NumberMask::format(r.kc_nakup, QStringLiteral("#0.00")); }},
+         [](const SawnSelectionRow &r) -> QVariant {
+             return NumberMask::format(r.kc_nakup, QStringLiteral("#0.00"));
+         }},
         {u"Sklad", u"stredisko", true, [](const SawnSelectionRow &r) -> QVariant { return r.stredisko; }},
     };
 }
@@ -36,7 +45,9 @@ std::vector<ColumnTableModel<SawnSelectionRow>::Sloupec> sloupce()
 SawnSelectionModel::SawnSelectionModel(SawnStockSelection &vyber, QObject *parent)
     : ColumnTableModel<SawnSelectionRow>(
           sawnSelectionModel::sloupce(), [&vyber] { return static_cast<int>(vyber.radky().size()); },
-          [&vyber](int radek) -> const SawnSelectionRow & { return vyber.radky().at(static_cast<size_t>(radek)); },
+          [&vyber](int radek) -> const SawnSelectionRow & {
+              return vyber.radky().at(static_cast<size_t>(radek));
+          },
           parent),
       m_vyber(vyber), m_titulekHodnoty(QStringLiteral("Kč sklad"))
 {

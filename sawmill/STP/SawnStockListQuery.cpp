@@ -7,8 +7,12 @@ DotazSeznamu sawnStockListQuery(int sklad, SawnStockSort sort, const QString &cu
 {
     DotazSeznamu dotaz;
     dotaz.tabulka = SawnStockRows::zdroj();
-    const auto kubiky = [](const QVariant &v) { return NumberMask::format(v.toDouble(), QStringLiteral("0.000")); };
-    const auto castka = [](const QVariant &v) { return NumberMask::format(Money::fromSql(v), QStringLiteral("0.00")); };
+    const auto kubiky = [](const QVariant &v) {
+        return NumberMask::format(v.toDouble(), QStringLiteral("0.000"));
+    };
+    const auto castka = [](const QVariant &v) {
+        return NumberMask::format(Money::fromSql(v), QStringLiteral("0.00"));
+    };
     constexpr auto L = ListColumn::Left;
     constexpr auto R = ListColumn::Right;
     dotaz.sloupce = ListQuery::columns({{"balik", QStringLiteral("Balík"), R},
@@ -26,7 +30,8 @@ DotazSeznamu sawnStockListQuery(int sklad, SawnStockSort sort, const QString &cu
     if (sklad != 0)
         dotaz.podminka = {QStringLiteral("stredisko = ?"), {sklad}};
     dotaz.razeni = sawnStockOrder(sort);
-    dotaz.dalsiPole = {QStringLiteral("stredisko"), QStringLiteral("cvyr"), QStringLiteral("cen_nvyr"),
-                       QStringLiteral("ucet_zasob"), QStringLiteral("ucet_nazev"), QStringLiteral("kc_prodej")};
+    dotaz.dalsiPole = {QStringLiteral("stredisko"),  QStringLiteral("cvyr"),
+                       QStringLiteral("cen_nvyr"),   QStringLiteral("ucet_zasob"),
+                       QStringLiteral("ucet_nazev"), QStringLiteral("kc_prodej")};
     return dotaz;
 }

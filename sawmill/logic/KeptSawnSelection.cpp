@@ -97,8 +97,7 @@ void nastav(const CilPole &cil, const QString &hodnota)
 
 const QString &kdeUzivatel()
 {
-    static const QString kde =
-        QStringLiteral(" where prog = ? and uziv = ?");
+    static const QString kde = QStringLiteral(" where prog = ? and uziv = ?");
     return kde;
 }
 } // namespace
@@ -143,8 +142,8 @@ bool existuje(const QString &uzivatel)
 std::vector<SawnSelectionRow> nacti(const QString &uzivatel)
 {
     QSqlQuery dotaz = Sql::exec(RecordStore::spojeni(),
-                                QStringLiteral("select * from ") + Tab_cis90 + keptSawnSelection::kdeUzivatel() +
-                                    QStringLiteral(" order by poradi, id"),
+                                QStringLiteral("select * from ") + Tab_cis90 +
+                                    keptSawnSelection::kdeUzivatel() + QStringLiteral(" order by poradi, id"),
                                 {Program, uzivatel});
     std::vector<SawnSelectionRow> radky;
     while (dotaz.next()) {
@@ -157,7 +156,8 @@ std::vector<SawnSelectionRow> nacti(const QString &uzivatel)
 
 void vymaz(const QString &uzivatel)
 {
-    Sql::exec(RecordStore::spojeni(), QStringLiteral("delete from ") + Tab_cis90 + keptSawnSelection::kdeUzivatel(),
+    Sql::exec(RecordStore::spojeni(),
+              QStringLiteral("delete from ") + Tab_cis90 + keptSawnSelection::kdeUzivatel(),
               {Program, uzivatel});
 }
 

@@ -35,7 +35,7 @@ void vymazNastaveniOkna(const QString &uzivatel);
 // What refreshing the kept rows did.
 struct Obnoveni {
     std::vector<SawnSelectionRow> radky;
-    int snizenych = 0; // rows lowered to the present stock
+    int snizenych = 0;   // rows lowered to the present stock
     int vypustenych = 0; // rows whose stock row is gone
 };
 // Reads each row's stock figures again from its stock row: a row whose stock

@@ -64,7 +64,8 @@ qint64 prvniId(int sklad, SawnStockSort sort, const QString &podminka, const QVa
 const std::vector<SawnStockSortText> &sawnStockSortTexts()
 {
     static const std::vector<SawnStockSortText> texty{
-        {SawnStockSort::Balik, QStringLiteral("balik"), QStringLiteral("Balík, rozměry"), QStringLiteral("Balík:")},
+        {SawnStockSort::Balik, QStringLiteral("balik"), QStringLiteral("Balík, rozměry"),
+         QStringLiteral("Balík:")},
         {SawnStockSort::Drevina, QStringLiteral("drevina"), QStringLiteral("Dřevina, jakost, B/S"),
          QStringLiteral("Dřevina:")},
         {SawnStockSort::Bos, QStringLiteral("bos"), QStringLiteral("B/S, rozměry, balík"),
@@ -94,31 +95,33 @@ QStringList sawnStockOrder(SawnStockSort sort)
     case SawnStockSort::Balik:
         break;
     case SawnStockSort::Drevina:
-        return {QStringLiteral("drevina"), QStringLiteral("balik"), QStringLiteral("rozmtlo"),
+        return {QStringLiteral("drevina"), QStringLiteral("balik"),   QStringLiteral("rozmtlo"),
                 QStringLiteral("rozmsir"), QStringLiteral("rozmdel"), QStringLiteral("jakost")};
     case SawnStockSort::Bos:
-        return {QStringLiteral("bos"), QStringLiteral("rozmtlo"), QStringLiteral("rozmsir"), QStringLiteral("rozmdel"),
-                QStringLiteral("balik")};
+        return {QStringLiteral("bos"), QStringLiteral("rozmtlo"), QStringLiteral("rozmsir"),
+                QStringLiteral("rozmdel"), QStringLiteral("balik")};
     }
-    return {QStringLiteral("balik"), QStringLiteral("rozmtlo"), QStringLiteral("rozmsir"), QStringLiteral("rozmdel"),
-            QStringLiteral("jakost")};
+    return {QStringLiteral("balik"), QStringLiteral("rozmtlo"), QStringLiteral("rozmsir"),
+            QStringLiteral("rozmdel"), QStringLiteral("jakost")};
 }
 
 namespace SawnStockRows
 {
 QString zdroj()
 {
-    return QStringLiteral("(select sta.*, cen.nvyr as cen_nvyr, cen.dph as cen_dph, uct.obsah as ucet_nazev from ") +
+    return QStringLiteral(
+               "(select sta.*, cen.nvyr as cen_nvyr, cen.dph as cen_dph, uct.obsah as ucet_nazev from ") +
            Tab_rsklad + QStringLiteral(" sta left join ") + Tab_cenik + QStringLiteral(" cen on (") +
-           priceListJoin(QStringLiteral("cen"), QStringLiteral("sta")) + QStringLiteral(") left join ") + Tab_cis04 +
-           QStringLiteral(" uct on (uct.kod = sta.ucet_zasob)) sta");
+           priceListJoin(QStringLiteral("cen"), QStringLiteral("sta")) + QStringLiteral(") left join ") +
+           Tab_cis04 + QStringLiteral(" uct on (uct.kod = sta.ucet_zasob)) sta");
 }
 
 std::optional<SawnStockRow> radek(int id)
 {
     using namespace sawnStockRows;
-    QSqlQuery dotaz = Sql::exec(RecordStore::spojeni(),
-                                QStringLiteral("select * from ") + zdroj() + QStringLiteral(" where sta.id = ?"), {id});
+    QSqlQuery dotaz =
+        Sql::exec(RecordStore::spojeni(),
+                  QStringLiteral("select * from ") + zdroj() + QStringLiteral(" where sta.id = ?"), {id});
     if (!dotaz.next())
         return std::nullopt;
     return radekZDotazu(dotaz);
@@ -129,8 +132,8 @@ std::vector<SawnStockRow> seznam(int sklad, SawnStockSort sort)
     using namespace sawnStockRows;
     QVariantList hodnoty;
     const QString kde = podminkaSkladu(sklad, hodnoty);
-    QSqlQuery dotaz =
-        Sql::exec(RecordStore::spojeni(), QStringLiteral("select * from ") + zdroj() + kde + razeni(sort), hodnoty);
+    QSqlQuery dotaz = Sql::exec(RecordStore::spojeni(),
+                                QStringLiteral("select * from ") + zdroj() + kde + razeni(sort), hodnoty);
     std::vector<SawnStockRow> radky;
     while (dotaz.next())
         radky.push_back(radekZDotazu(dotaz));
@@ -149,7 +152,8 @@ qint64 prvniRadek(int sklad, SawnStockSort sort, const QString &text)
     if (!cele)
         return 0;
     return prvniId(sklad, sort,
-                   sort == SawnStockSort::Balik ? QStringLiteral("sta.balik = ?") : QStringLiteral("sta.drevina = ?"),
+                   sort == SawnStockSort::Balik ? QStringLiteral("sta.balik = ?")
+                                                : QStringLiteral("sta.drevina = ?"),
                    cislo);
 }
 
@@ -188,15 +192,17 @@ std::vector<SawnBundleRow> sawnBundleOverview(int sklad)
         hodnoty << sklad;
     }
     const QString sql =
-        QStringLiteral("select bal.stredisko, bal.balik, bal.kubiky, naz.nazev from (select stredisko, balik, "
-                       "sum(kubiky) as kubiky, min(id) as prvni from ") +
-        Tab_rsklad + kde +
-        QStringLiteral(" group by stredisko, balik) bal join ") + Tab_rsklad +
-        QStringLiteral(" skl on skl.id = bal.prvni left join (select cast(vyrobek as text) as vyrobek, bos, min(id) "
-                       "as id from ") +
+        QStringLiteral(
+            "select bal.stredisko, bal.balik, bal.kubiky, naz.nazev from (select stredisko, balik, "
+            "sum(kubiky) as kubiky, min(id) as prvni from ") +
+        Tab_rsklad + kde + QStringLiteral(" group by stredisko, balik) bal join ") + Tab_rsklad +
+        QStringLiteral(
+            " skl on skl.id = bal.prvni left join (select cast(vyrobek as text) as vyrobek, bos, min(id) "
+            "as id from ") +
         Tab_cis20 +
-        QStringLiteral(" group by vyrobek, bos) vyr on (vyr.vyrobek = coalesce(nullif(ltrim(trim(substr(skl.cvyr, 1, "
-                       "6)), '0'), ''), '0') and vyr.bos = skl.bos) left join ") +
+        QStringLiteral(
+            " group by vyrobek, bos) vyr on (vyr.vyrobek = coalesce(nullif(ltrim(trim(substr(skl.cvyr, 1, "
+            "6)), '0'), ''), '0') and vyr.bos = skl.bos) left join ") +
         Tab_cis20 + QStringLiteral(" naz on naz.id = vyr.id order by bal.stredisko, bal.balik");
     QSqlQuery dotaz = Sql::exec(RecordStore::spojeni(), sql, hodnoty);
     std::vector<SawnBundleRow> radky;

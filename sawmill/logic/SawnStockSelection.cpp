@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <tuple>
 
-SawnSelectionRow SawnSelectionRow::zeSkladu(const TRec_Rsklad &sklad, const QString &nvyr, double dph, int poradi)
+SawnSelectionRow SawnSelectionRow::zeSkladu(const TRec_Rsklad &sklad, const QString &nvyr, double dph,
+                                            int poradi)
 {
     SawnSelectionRow r;
     r.id = sklad.id;
@@ -91,7 +92,8 @@ int SawnStockSelection::odeberBalik(int balik)
         std::find_if(m_radky.begin(), m_radky.end(), [balik](const auto &r) { return r.balik == balik; });
     if (prvni == m_radky.end())
         return -1;
-    const auto konec = std::find_if(prvni, m_radky.end(), [balik](const auto &r) { return r.balik != balik; });
+    const auto konec =
+        std::find_if(prvni, m_radky.end(), [balik](const auto &r) { return r.balik != balik; });
     const int index = static_cast<int>(prvni - m_radky.begin());
     m_radky.erase(prvni, konec);
     return index;
@@ -155,7 +157,8 @@ int SawnStockSelection::setrid(int aktualni)
                        ? m_radky[static_cast<size_t>(aktualni)].id
                        : 0;
     std::stable_sort(m_radky.begin(), m_radky.end(), [](const auto &a, const auto &b) {
-        return std::tie(a.balik, a.rozmtlo, a.rozmsir, a.rozmdel) < std::tie(b.balik, b.rozmtlo, b.rozmsir, b.rozmdel);
+        return std::tie(a.balik, a.rozmtlo, a.rozmsir, a.rozmdel) <
+               std::tie(b.balik, b.rozmtlo, b.rozmsir, b.rozmdel);
     });
     return id != 0 ? radekId(id) : aktualni;
 }

@@ -22,7 +22,8 @@ namespace tst_prehledskladureziva
 // A stock row of store, bundle and thickness: 7 pieces, 0.147 m3, 661.50.
 void skladovyRadek(int stredisko, int balik, double tloustka)
 {
-    radek("rsklad", u"stredisko, balik, bos, rozmtlo, rozmsir, rozmdel, kusy, kubiky, cvyr, kc_nakup, kc_prodej"_s,
+    radek("rsklad",
+          u"stredisko, balik, bos, rozmtlo, rozmsir, rozmdel, kusy, kubiky, cvyr, kc_nakup, kc_prodej"_s,
           {stredisko, balik, u"S"_s, tloustka, 125.0, 4.0, 7.0, 0.147, u"1101001"_s, 661.5, 0.0});
 }
 
@@ -181,7 +182,8 @@ void TestPrehledSkladuReziva::piecesTypedIntoTheGrid()
     QVERIFY(okno);
     okno->VyberBaliku();
     QCOMPARE(okno->oblast, TQZ_F_STP01::TOblast::vyber);
-    QTest::keyClicks(okno->DBGridVyber->focusWidget() ? okno->DBGridVyber->focusWidget() : okno->DBGridVyber, u"3"_s);
+    QTest::keyClicks(okno->DBGridVyber->focusWidget() ? okno->DBGridVyber->focusWidget() : okno->DBGridVyber,
+                     u"3"_s);
     QApplication::processEvents();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTest::qWait(20);
@@ -200,7 +202,8 @@ void TestPrehledSkladuReziva::captionsFollowTheState_data()
     QTest::addColumn<QString>("tlacitko");
     QTest::addColumn<bool>("vydejPrevod");
 
-    QTest::newRow("browsing") << int(TQZ_F_STP01::TStav::prohlizeni) << QString() << u"Provést-uložit"_s << true;
+    QTest::newRow("browsing") << int(TQZ_F_STP01::TStav::prohlizeni) << QString() << u"Provést-uložit"_s
+                              << true;
     QTest::newRow("issue") << int(TQZ_F_STP01::TStav::vybery) << u"Výběr pro výdej"_s << u"Výdej na fakturu"_s
                            << true;
     QTest::newRow("dismantling") << int(TQZ_F_STP01::TStav::rozebrani) << u"Výběr pro rozebrání"_s

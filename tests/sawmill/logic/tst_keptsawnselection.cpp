@@ -15,8 +15,10 @@ namespace tst_keptsawnselection
 // Writes a stock row and returns its id.
 int skladovyRadek(int balik, double kusy, double kubiky, const char *hodnota)
 {
-    radek("rsklad", u"stredisko, balik, bos, rozmtlo, rozmsir, rozmdel, kusy, kubiky, cvyr, kc_nakup, kc_prodej"_s,
-          {5001, balik, u"S"_s, 25.0, 125.0, 4.0, kusy, kubiky, u"1101001"_s, castka(hodnota).toDouble(), 0.0});
+    radek(
+        "rsklad",
+        u"stredisko, balik, bos, rozmtlo, rozmsir, rozmdel, kusy, kubiky, cvyr, kc_nakup, kc_prodej"_s,
+        {5001, balik, u"S"_s, 25.0, 125.0, 4.0, kusy, kubiky, u"1101001"_s, castka(hodnota).toDouble(), 0.0});
     return Sql::value(db(), u"select max(id) from rsklad"_s).toInt();
 }
 
@@ -35,7 +37,8 @@ SawnSelectionRow vybrany(int id, int balik, double kusy, double kubiky, const ch
 
 int radkuUzivatele(const QString &uziv, const QString &prog)
 {
-    return Sql::value(db(), u"select count(*) from cis90 where uziv = ? and prog = ?"_s, {uziv, prog}).toInt();
+    return Sql::value(db(), u"select count(*) from cis90 where uziv = ? and prog = ?"_s, {uziv, prog})
+        .toInt();
 }
 } // namespace tst_keptsawnselection
 
@@ -122,7 +125,8 @@ void TestKeptSawnSelection::textWithUnknownNamesAndBadNumbers()
 void TestKeptSawnSelection::keptRowsComeBackInTheirOrder()
 {
     using namespace tst_keptsawnselection;
-    KeptSawnSelection::uloz(u"pilar"_s, {vybrany(5, 30, 7, 0.147, "661.50"), vybrany(3, 20, 2, 0.1, "50.00")});
+    KeptSawnSelection::uloz(u"pilar"_s,
+                            {vybrany(5, 30, 7, 0.147, "661.50"), vybrany(3, 20, 2, 0.1, "50.00")});
     QVERIFY(KeptSawnSelection::existuje(u"pilar"_s));
     QSqlQuery dotaz = Sql::exec(db(), u"select kod, polozka, poradi from cis90 order by poradi"_s);
     QVERIFY(dotaz.next());
@@ -154,7 +158,8 @@ void TestKeptSawnSelection::refreshLowersAndDrops()
     c.prepoctiHodnoty();
 
     // Meanwhile the first row was sold down to 3 pieces and the second is gone.
-    Sql::exec(db(), u"update rsklad set kusy = 3, kubiky = 0.063, kc_nakup = 283.5 where id = ?"_s, {zmenseny});
+    Sql::exec(db(), u"update rsklad set kusy = 3, kubiky = 0.063, kc_nakup = 283.5 where id = ?"_s,
+              {zmenseny});
     Sql::exec(db(), u"delete from rsklad where id = ?"_s, {zmizely});
 
     const KeptSawnSelection::Obnoveni obnoveni = KeptSawnSelection::obnov({a, b, c});

@@ -12,12 +12,13 @@ using namespace Qt::StringLiterals;
 namespace tst_sawnstockrows
 {
 // A stock row: store, bundle, B/S, thickness, width, item code, volume.
-void skladovyRadek(int stredisko, int balik, const QString &bos, double tloustka, double sirka, const QString &cvyr,
-                   double kubiky)
+void skladovyRadek(int stredisko, int balik, const QString &bos, double tloustka, double sirka,
+                   const QString &cvyr, double kubiky)
 {
-    radek("rsklad",
-          u"stredisko, balik, drevina, bos, rozmtlo, rozmsir, rozmdel, kusy, kubiky, cvyr, kc_nakup, kc_prodej"_s,
-          {stredisko, balik, 1, bos, tloustka, sirka, 4.0, 1.0, kubiky, cvyr, 10.0, 0.0});
+    radek(
+        "rsklad",
+        u"stredisko, balik, drevina, bos, rozmtlo, rozmsir, rozmdel, kusy, kubiky, cvyr, kc_nakup, kc_prodej"_s,
+        {stredisko, balik, 1, bos, tloustka, sirka, 4.0, 1.0, kubiky, cvyr, 10.0, 0.0});
 }
 
 QList<int> baliky(const std::vector<SawnStockRow> &radky)
@@ -80,8 +81,9 @@ void TestSawnStockRows::bundleOverview_data()
                                << QStringList{u"5001/3/0.500/Prkno boční"_s, u"5001/7/0.323/Prkno středové"_s,
                                               u"5001/9/0.250/Hranol"_s};
     QTest::newRow("all stores") << 0
-                                << QStringList{u"5001/3/0.500/Prkno boční"_s, u"5001/7/0.323/Prkno středové"_s,
-                                               u"5001/9/0.250/Hranol"_s, u"5002/7/1.000/"_s};
+                                << QStringList{u"5001/3/0.500/Prkno boční"_s,
+                                               u"5001/7/0.323/Prkno středové"_s, u"5001/9/0.250/Hranol"_s,
+                                               u"5002/7/1.000/"_s};
 }
 
 void TestSawnStockRows::bundleOverview()

@@ -27,7 +27,8 @@ TRec_Rsklad skladovyRadek(int id, int balik, double kusy, double kubiky, const c
 // The example row: 7 pieces, 0.147 m3, 661.50.
 SawnSelectionRow radekPrikladu(int id = 1)
 {
-    return SawnSelectionRow::zeSkladu(skladovyRadek(id, 10, 7, 0.147, "661.50"), QStringLiteral("Prkno"), 21, id);
+    return SawnSelectionRow::zeSkladu(skladovyRadek(id, 10, 7, 0.147, "661.50"), QStringLiteral("Prkno"), 21,
+                                      id);
 }
 } // namespace tst_sawnstockselection
 
@@ -151,7 +152,8 @@ void TestSawnStockSelection::bundleRemovalTakesItsContiguousRows()
     SawnStockSelection vyber;
     const QList<std::pair<int, int>> radky{{1, 10}, {2, 11}, {3, 11}, {4, 12}, {5, 11}};
     for (const auto &[id, balik] : radky)
-        vyber.pridejNeboNahrad(SawnSelectionRow::zeSkladu(skladovyRadek(id, balik, 7, 0.147, "661.50"), {}, 21, id));
+        vyber.pridejNeboNahrad(
+            SawnSelectionRow::zeSkladu(skladovyRadek(id, balik, 7, 0.147, "661.50"), {}, 21, id));
     QVERIFY(vyber.obsahujeBalik(11));
     QCOMPARE(vyber.odeberBalik(11), 1);
     QList<int> zbyle;
