@@ -6,6 +6,7 @@
 #include "sawmill/CIS/QZ_U_CIS20.h"
 #include "sawmill/CIS/QZ_U_CIS24.h"
 #include "sawmill/CIS/QZ_U_CIS25.h"
+#include "sawmill/STP/QZ_U_STP01.h"
 
 void RegistrujSawmill()
 {
@@ -17,5 +18,13 @@ void RegistrujSawmill()
     VstupyFrame::Nabidka::KubirovaciTabulky.registruj([] {
         TQZ_F_CIS25 okno(HlavniOkno());
         okno.CIS25Spust();
+    });
+    // The sawn-timber stock overview is kept between calls; "Standardní tvar
+    // obrazovky" asks for it to be made anew.
+    VstupyFrame::Nabidka::SkladReziva.registruj([] {
+        TQZ_F_STP01 &okno = VytvorSTP01();
+        okno.SkladSpust();
+        if (okno.vol_release)
+            delete &okno;
     });
 }
