@@ -6,6 +6,7 @@
 #include "sawmill/CIS/QZ_U_CIS20.h"
 #include "sawmill/CIS/QZ_U_CIS24.h"
 #include "sawmill/CIS/QZ_U_CIS25.h"
+#include "sawmill/STM/QZ_U_STM05.h"
 
 void RegistrujSawmill()
 {
@@ -18,4 +19,5 @@ void RegistrujSawmill()
         TQZ_F_CIS25 okno(HlavniOkno());
         okno.CIS25Spust();
     });
+    VstupyFrame::Nabidka::ManipulacniList.registruj([] { VytvorSTM05().PorizeniSpust(); });
 }

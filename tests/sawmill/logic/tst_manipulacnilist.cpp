@@ -5,6 +5,7 @@
 #include "sawmill/logic/HandlingSheetPrint.h"
 #include "sawmill/logic/HandlingSheetSave.h"
 #include "sawmill/logic/LogSheetLine.h"
+#include "tests/sawmill/HandlingSheetFixture.h"
 #include "tests/support/ChybaZapisu.h"
 #include "tests/support/HelperProcess.h"
 #include "tests/support/TestDatabase.h"
@@ -20,8 +21,7 @@ using namespace Qt::StringLiterals;
 
 namespace manipulacniListTest
 {
-// Kind 12: the smallest diameter not below 18 is 20, with lengths 3, 4, 5 m.
-constexpr double V3 = 0.150, V4 = 0.200, V5 = 0.260;
+using namespace HandlingSheetFixture;
 
 TRec_PorezList zahlavi(int manlist)
 {
@@ -97,18 +97,7 @@ void TestManipulacniList::initTestCase()
 {
     VELOR_REQUIRE_ENGINE();
     m_database.createSeededAndConnect();
-    radek("cis01", u"kod, obsah"_s, {1000, u"Pila"_s});
-    radek("cis04", u"kod, obsah"_s, {133, u"Kulatina"_s});
-    radek("cis09", u"kod, obsah, druh"_s, {10, u"Příjem kulatiny"_s, 133});
-    radek("cis09", u"kod, obsah, druh"_s, {11, u"Příjem bez účtu"_s, 0});
-    radek("cis21", u"kod, obsah"_s, {7, u"Smrk"_s});
-    radek("cis23", u"kod, obsah"_s, {1, u"I. třída"_s});
-    radek("cis99", u"ciselnik, kodcis, obsah"_s, {52, u"12"_s, u"Výřezy"_s});
-    radek("cis99", u"ciselnik, kodcis, obsah"_s, {51, u"3"_s, u"Manipulace"_s});
-    for (const auto &[delka, objem] : {std::pair{3.0, V3}, {4.0, V4}, {5.0, V5}})
-        radek("cis25", u"drevina, druh, tabu, kura, prumer, delka, kubiky"_s, {7, 12, 1, u"A"_s, 20, delka, objem});
-    radek("cis25", u"drevina, druh, tabu, kura, prumer, delka, kubiky"_s, {7, 12, 1, u"A"_s, 16, 4.0, 0.111});
-    radek("cenik", u"cvyr, nvyr, kc_nakup"_s, {LogItemNumber(12, 7, 1), u"Smrk výřez I."_s, castka("1500.00").toSql()});
+    naplnCiselniky();
 }
 
 void TestManipulacniList::init()
