@@ -86,6 +86,13 @@ QString kodText(int kod)
     return QString::number(kod);
 }
 
+// A remembered code proposed in a line field: empty when there is none, so
+// that the clerk types the code afresh.
+QString navrhKodu(int kod)
+{
+    return kod == 0 ? QString() : QString::number(kod);
+}
+
 TWqComboEdit *kodovePole(QWidget *okno, int delka)
 {
     auto *pole = new TWqComboEdit(okno);
@@ -517,9 +524,9 @@ void TQZ_F_STM05::novyRadek()
     Oblast = Detail;
     akce = AkceNew;
     zobrazRadek(-1);
-    CB_DruhKulD->setText(kodText(druhkul_akt));
-    CB_DrevinaD->setText(kodText(drevinad_s));
-    CB_Jakost->setText(kodText(jakost_s));
+    CB_DruhKulD->setText(navrhKodu(druhkul_akt));
+    CB_DrevinaD->setText(navrhKodu(drevinad_s));
+    CB_Jakost->setText(navrhKodu(jakost_s));
     NastavAkce();
     if (druhkul_akt == 0)
         CB_DruhKulD->setFocus();

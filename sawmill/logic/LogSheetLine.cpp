@@ -23,6 +23,16 @@ int celeCislo(const QString &kod)
 {
     return static_cast<int>(CzechNumberText::wholeNumber(kod));
 }
+
+// A code as the line stores it: a whole number ("012" is kind 12); a text
+// that is none stays as cleaned, and the code list refuses it.
+QString kodRadku(const QString &text)
+{
+    const QString kod = OcistiCislo(text);
+    bool cele = false;
+    const int cislo = kod.toInt(&cele);
+    return cele ? QString::number(cislo) : kod;
+}
 } // namespace
 } // namespace logSheetLine
 
@@ -49,9 +59,9 @@ std::optional<LogLineError> LogLineCheck(const LogLineEntry &radek)
         QString uvod;
     };
     const Ciselnik ciselniky[] = {
-        {LogLineField::Druh, 52, OcistiCislo(radek.druhkul), QStringLiteral("Druh kulatiny ")},
-        {LogLineField::Drevina, 21, OcistiCislo(radek.drevina), QStringLiteral("Kód dřeviny ")},
-        {LogLineField::Jakost, 23, OcistiCislo(radek.jakost), QStringLiteral("Kód jakosti ")},
+        {LogLineField::Druh, 52, kodRadku(radek.druhkul), QStringLiteral("Druh kulatiny ")},
+        {LogLineField::Drevina, 21, kodRadku(radek.drevina), QStringLiteral("Kód dřeviny ")},
+        {LogLineField::Jakost, 23, kodRadku(radek.jakost), QStringLiteral("Kód jakosti ")},
     };
     for (const Ciselnik &c : ciselniky) {
         if (!ExistujeKodCiselniku(c.cislo, c.kod))

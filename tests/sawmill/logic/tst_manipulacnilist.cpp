@@ -178,6 +178,8 @@ void TestManipulacniList::lineChecks_data()
     const auto p = [](LogLineField f) { return static_cast<int>(f); };
     const QStringList dobre{u"12"_s, u"7"_s, u"1"_s};
     QTest::newRow("valid") << dobre << 20.0 << 4.0 << 2 << -1 << QString();
+    QTest::newRow("a kind typed with a leading zero is that kind")
+        << QStringList{u"012"_s, u" 7"_s, u"01"_s} << 20.0 << 4.0 << 2 << -1 << QString();
     QTest::newRow("kind first, though all is wrong")
         << QStringList{u"13"_s, u"8"_s, u"9"_s} << 0.0 << 0.0 << 0 << p(LogLineField::Druh)
         << u"Druh kulatiny 13 neodpovídá číselníku"_s;
