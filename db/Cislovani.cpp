@@ -41,6 +41,8 @@ PopisRady popis(CiselnaRada rada)
         return {Tab_faktury, QStringLiteral("cisfa"), {}};
     case CiselnaRada::PolozkaZakazky:
         return {Tab_polozky, QStringLiteral("polozka"), QStringLiteral("zakazka")};
+    case CiselnaRada::ManipulacniList:
+        return {Tab_porezlist, QStringLiteral("manlist"), {}};
     }
     throw VelorError(QStringLiteral("Neznámá číselná řada."));
 }
@@ -99,6 +101,11 @@ int DalsiCisloDokladuReziva()
 int DalsiCisloDokladuKulatiny()
 {
     return highestPlusOne(TQZ_F_DATA::instance().Connection_Unc(), popis(CiselnaRada::DokladKulatiny), {});
+}
+
+int DalsiCisloManipulacnihoListu()
+{
+    return highestPlusOne(TQZ_F_DATA::instance().Connection_Unc(), popis(CiselnaRada::ManipulacniList), {});
 }
 
 int DalsiCisloProtokolu(const QString &typProtokolu)

@@ -21,6 +21,7 @@ enum class CiselnaRada {
     Balik,          // rsklad.BALIK per centre
     Faktura,        // faktury.CISFA with the counter CISFA
     PolozkaZakazky, // polozky.POLOZKA per order
+    ManipulacniList, // porezlist.MANLIST
 };
 
 // Proposals, read without waiting for other sessions.
@@ -29,6 +30,7 @@ int DalsiCisloDodlistu();
 int DalsiCisloDokladu();
 int DalsiCisloDokladuReziva();
 int DalsiCisloDokladuKulatiny();
+int DalsiCisloManipulacnihoListu();
 int DalsiCisloProtokolu(const QString &typProtokolu);
 int DalsiCisloBaliku(int stredisko);
 

@@ -42,6 +42,9 @@ struct Index {
     QStringList columns;
     bool unique = false;
     QString reason; // why the index exists, and for a unique one what it guards
+    // A partial index: only the rows meeting this condition (SQL over the
+    // table's own columns and constants), empty for every row.
+    QString condition = {};
 };
 
 struct Table {

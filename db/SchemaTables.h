@@ -84,11 +84,17 @@ inline Column uziv()
 
 inline Index index(const char *name, QStringList columns, const char *reason)
 {
-    return {QString::fromLatin1(name), std::move(columns), false, QString::fromUtf8(reason)};
+    return {QString::fromLatin1(name), std::move(columns), false, QString::fromUtf8(reason), {}};
 }
 inline Index unique(const char *name, QStringList columns, const char *reason)
 {
-    return {QString::fromLatin1(name), std::move(columns), true, QString::fromUtf8(reason)};
+    return {QString::fromLatin1(name), std::move(columns), true, QString::fromUtf8(reason), {}};
+}
+// A unique index over the rows meeting the condition only.
+inline Index uniqueWhere(const char *name, QStringList columns, const char *condition, const char *reason)
+{
+    return {QString::fromLatin1(name), std::move(columns), true, QString::fromUtf8(reason),
+            QString::fromLatin1(condition)};
 }
 
 } // namespace Schema::Build

@@ -154,7 +154,8 @@ Table sheets()
     return {QStringLiteral("porezlist"),
             std::move(columns),
             {index("porezlist_porlist", {QStringLiteral("porlist")}, "a cutting sheet by number"),
-             index("porezlist_manlist", {QStringLiteral("manlist")}, "a handling sheet by number")}};
+             uniqueWhere("porezlist_manlist", {QStringLiteral("manlist")}, "manlist <> 0",
+                         "a handling sheet by number; one sheet a number, cutting sheets carry 0")}};
 }
 
 // Sheet lines; each is a log movement.

@@ -7,6 +7,7 @@
 #include "sawmill/CIS/QZ_U_CIS24.h"
 #include "sawmill/CIS/QZ_U_CIS25.h"
 #include "sawmill/STP/QZ_U_STP01.h"
+#include "sawmill/STM/QZ_U_STM05.h"
 
 void RegistrujSawmill()
 {
@@ -27,4 +28,5 @@ void RegistrujSawmill()
         if (okno.vol_release)
             delete &okno;
     });
+    VstupyFrame::Nabidka::ManipulacniList.registruj([] { VytvorSTM05().PorizeniSpust(); });
 }

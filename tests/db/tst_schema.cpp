@@ -160,6 +160,7 @@ void TestSchema::uniqueIndexesAreThoseOfTheKeys()
         QStringLiteral("cis26(kod)"),
         QStringLiteral("faktury(dodlist)"),
         QStringLiteral("partneri(ico,orgj)"),
+        QStringLiteral("porezlist(manlist)"),
         QStringLiteral("protoktiskdok(typprotokolu,porcis)"),
         QStringLiteral("sklad(stredisko,cvyr,ucet_zasob)"),
         QStringLiteral("tiskovesablony(id)"),
@@ -201,6 +202,7 @@ void TestSchema::duplicateKey_data()
         {QStringLiteral("uziv"), QStringLiteral("prog"), QStringLiteral("kod")}, false);
     row("shared-table code", "cis99", {QStringLiteral("ciselnik"), QStringLiteral("kodcis")}, false);
     row("sawmill product code", "cis20", {QStringLiteral("kod")}, false);
+    row("handling-sheet number", "porezlist", {QStringLiteral("manlist")}, true);
 }
 
 void TestSchema::duplicateKey()

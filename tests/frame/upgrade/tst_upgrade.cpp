@@ -29,6 +29,7 @@ private slots:
     void nahradDatumy_data();
     void nahradDatumy();
     void vestavenySkript();
+    void vestavenySkriptCislaManipulacnichListu();
     void prikazBezStroje_data();
     void prikazBezStroje();
     void vyberVerzi_data();
@@ -174,6 +175,30 @@ void TestUpgrade::vestavenySkript()
     const SkriptVerzi skript = SkriptVerzi::vestaveny();
     QVERIFY(skript.SkriptVedeKVerzi(CisloVerze(ZakladniData::VerzeStruktury), cislo("1.2.1.8")));
     QCOMPARE(skript.verze().back().verze, CisloVerze(ZakladniData::VerzeStruktury));
+}
+
+// A database whose handling-sheet numbers had a plain index: the script's
+// statements make each number other than 0 unique, and leave the cutting
+// sheets, which carry 0, as they were.
+void TestUpgrade::vestavenySkriptCislaManipulacnichListu()
+{
+    Sql::exec(db(), QStringLiteral("drop index porezlist_manlist"));
+    Sql::exec(db(), QStringLiteral("create index porezlist_manlist on porezlist (manlist)"));
+    Sql::exec(db(), QStringLiteral("delete from porezlist"));
+    const QString vloz = QStringLiteral("insert into porezlist (manlist, porlist) values (?, ?)");
+    for (int porlist : {1, 2})
+        Sql::exec(db(), vloz, {0, porlist});
+    Sql::exec(db(), vloz, {7, 0});
+    const Engine stroj = TQZ_F_DATA::instance().dialect().engine();
+    const SkriptVerzi skript = SkriptVerzi::vestaveny();
+    for (const VerzeSkriptu &verze : skript.verze())
+        for (const PrikazVerze &prikaz : verze.prikazy)
+            if (prikaz.krok.isEmpty() && prikaz.platiPro(stroj) && prikaz.sql.contains(QStringLiteral("porezlist")))
+                Sql::exec(db(), prikaz.sql);
+    QVERIFY_THROWS_EXCEPTION(VelorError, Sql::exec(db(), vloz, {7, 0}));
+    Sql::exec(db(), vloz, {0, 3});
+    QCOMPARE(Sql::value(db(), QStringLiteral("select count(*) from porezlist where manlist = 0")).toInt(), 3);
+    Sql::exec(db(), QStringLiteral("delete from porezlist"));
 }
 
 void TestUpgrade::prikazBezStroje_data()
