@@ -41,7 +41,8 @@ public:
 
     std::vector<RadekVymernice> konec()
     {
-        zavriBunku();
+        if (m_p.tlo != 0)
+            zavriBunku();
         zavriRadek();
         return std::move(m_radky);
     }

@@ -77,7 +77,10 @@ ChybaRadkuReziva KontrolaRadkuReziva(const ZadanyRadekReziva &radek, const TRec_
 double KubikyReziva(double tloustkaMm, double sirkaMm, double delkaM, double kusy)
 {
     const long double objem = static_cast<long double>(tloustkaMm) / 1000 * sirkaMm / 1000 * delkaM * kusy;
-    return static_cast<double>(RoundTo(objem, DesetinyMnozstvi));
+    // The product of the typed decimals has at most 12 decimals: taken back to
+    // them first, so that an exact half (0.0375) rounds to even, not by the
+    // binary error of the product.
+    return static_cast<double>(RoundTo(RoundTo(objem, 12), DesetinyMnozstvi));
 }
 
 Money HodnotaRadkuReziva(double kubiky, int prijem, Money kcVyrob, Money kcNakup)
