@@ -6,6 +6,7 @@
 #include "sawmill/CIS/QZ_U_CIS20.h"
 #include "sawmill/CIS/QZ_U_CIS24.h"
 #include "sawmill/CIS/QZ_U_CIS25.h"
+#include "sawmill/STP/QZ_U_STP05.h"
 
 void RegistrujSawmill()
 {
@@ -18,4 +19,6 @@ void RegistrujSawmill()
         TQZ_F_CIS25 okno(HlavniOkno());
         okno.CIS25Spust();
     });
+    // The sawn-timber receipt is made once and kept.
+    VstupyFrame::Nabidka::PrijemReziva.registruj([] { VytvorSTP05().SkladPrijemSpust(); });
 }
