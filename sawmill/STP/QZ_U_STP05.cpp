@@ -660,7 +660,8 @@ bool TQZ_F_STP05::prevezmiDetail()
     StatusBar->SkryjChybu();
     const double kubiky = KubikyReziva(zadany.tloustkaMm, zadany.sirkaMm, zadany.delkaM, zadany.kusy);
     E_Kubiky->setNumber(kubiky);
-    if (!(porizovatKc && Funkce == Pretrideni))
+    // A value the user typed stays where it may be typed.
+    if (!(porizovatKc && (Funkce == Pretrideni || E_Kc->isModified())))
         E_Kc->setValue(HodnotaRadkuReziva(kubiky, m_doklad.prijem, m_cvyrAkt));
     L_Nazev->setText(m_cvyrAkt + QStringLiteral("  ") + PoleCenikuText(m_cvyrAkt, QStringLiteral("NVYR"), true));
     return true;
@@ -670,12 +671,9 @@ void TQZ_F_STP05::PotvrzeniPolozky()
 {
     if (Stav != StavNova || Oblast != Detail)
         return;
-    Money vypocitana;
     try {
-        const Money zadana = E_Kc->value();
         if (!prevezmiDetail())
             return;
-        vypocitana = porizovatKc ? zadana : E_Kc->value();
     } catch (const VelorError &e) {
         ukazChybu(kodChyby(), e);
         return;
@@ -688,7 +686,7 @@ void TQZ_F_STP05::PotvrzeniPolozky()
     r.kusy = E_Kusy->number();
     r.kubiky = E_Kubiky->number();
     r.cvyr = m_cvyrAkt;
-    r.kc_nakup = vypocitana;
+    r.kc_nakup = E_Kc->value();
     int radek = aktualniRadek();
     if (akce == AkceNew || radek < 0) {
         m_doklad.radky.push_back(r);
@@ -721,15 +719,15 @@ void TQZ_F_STP05::SpocitejSouhrny()
     E_ProdejniCena->setValue(s.kcProdej.rounded(2));
 }
 
-void TQZ_F_STP05::RozpocitejCenu(bool nakup)
+void TQZ_F_STP05::RozpocitejCenu(bool nakup, Money castka)
 {
     if (Stav != StavNova || (nakup && !porizovatKc))
         return;
     const int radek = aktualniRadek();
     if (nakup)
-        m_doklad.rozpocitejNakup(E_KcCelkem->value());
+        m_doklad.rozpocitejNakup(castka);
     else
-        m_doklad.rozpocitejProdej(E_ProdejniCena->value());
+        m_doklad.rozpocitejProdej(castka);
     bezSledovani([&] {
         m_model->obnov();
         if (radek >= 0)
@@ -750,8 +748,11 @@ void TQZ_F_STP05::UlozDoklad()
 {
     if (m_doklad.radky.empty() || Stav != StavNova || Oblast != Seznam)
         return;
-    RozpocitejCenu(true);
-    RozpocitejCenu(false);
+    // Both typed totals are read before either is spread and shown again.
+    const Money nakup = E_KcCelkem->value();
+    const Money prodej = E_ProdejniCena->value();
+    RozpocitejCenu(true, nakup);
+    RozpocitejCenu(false, prodej);
     const int radek = aktualniRadek();
     std::optional<VelorError> chybaZapisu;
     {
@@ -888,7 +889,7 @@ bool TQZ_F_STP05::eventFilter(QObject *watched, QEvent *event)
     if (!enter)
         return DokladOkno::eventFilter(watched, event);
     if (pole == E_KcCelkem || pole == E_ProdejniCena) {
-        RozpocitejCenu(pole == E_KcCelkem);
+        RozpocitejCenu(pole == E_KcCelkem, static_cast<TWqCurrencyEdit *>(pole)->value());
         return true;
     }
     if (pole == B_Potvrzeni) {

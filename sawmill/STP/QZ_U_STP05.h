@@ -130,7 +130,7 @@ private:
     void novyRadek();
     void zobrazDetail();
     void SpocitejSouhrny();
-    void RozpocitejCenu(bool nakup);
+    void RozpocitejCenu(bool nakup, Money castka);
     void ukazVyber(QWidget *pole, bool zTlacitka);
     void prevezmiVyber();
     void skryjVyber();

@@ -1,0 +1,264 @@
+#include "db/Sql.h"
+#include "frame/controls/TWqComboEdit.h"
+#include "frame/controls/TWqCurrencyEdit.h"
+#include "frame/controls/TWqDBGrid.h"
+#include "frame/controls/TWqStatusBar.h"
+#include "sawmill/STP/QZ_U_STP05.h"
+#include "sawmill/logic/BundleTally.h"
+#include "tests/support/PreviewTexts.h"
+#include "tests/support/ScriptedMessages.h"
+#include "tests/support/TestConnection.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/TestRows.h"
+#include "tests/support/UzivatelTestu.h"
+
+#include <QAction>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace stp05
+{
+const int Stredisko = 1100;
+
+void kod(const char *tabulka, int kod, const QString &obsah)
+{
+    Sql::exec(db(), u"delete from "_s + QLatin1String(tabulka) + u" where kod = ?"_s, {kod});
+    radek(tabulka, u"kod, obsah"_s, {kod, obsah});
+}
+
+// The header as a clerk types it: movement 10 (a purchase), bundle, species
+// 5, kind 9, product 1 at centre 1100 on account 124.
+void vyplnZahlavi(TQZ_F_STP05 &okno, int balik, int vyrobek = 1)
+{
+    okno.CB_Pohyb->setText(u"10"_s);
+    okno.E_Balik->setAsInteger(balik);
+    okno.CB_Drevina->setText(u"5"_s);
+    okno.CB_Druh->setText(u"9"_s);
+    okno.CB_Vyrobek->setText(QString::number(vyrobek));
+    okno.CB_Stredisko->setText(QString::number(Stredisko));
+    okno.CB_Uzas->setText(u"124"_s);
+}
+
+// A line typed into the detail and confirmed (F2).
+void zadejRadek(TQZ_F_STP05 &okno, int tlo, double sir, double del, int kusy)
+{
+    okno.E_Tloustka->setAsInteger(tlo);
+    okno.E_Sirka->setNumber(sir);
+    okno.CB_Jakost->setText(u"1"_s);
+    okno.E_Delka->setNumber(del);
+    okno.E_Kusy->setNumber(kusy);
+    okno.AUloz->setEnabled(true);
+    okno.Uloz();
+}
+
+int pocet(const char *tabulka)
+{
+    return Sql::value(db(), u"select count(*) from "_s + QLatin1String(tabulka)).toInt();
+}
+} // namespace stp05
+
+using namespace stp05;
+
+class TestSTP05 : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void otazkyBaliku_data();
+    void otazkyBaliku();
+    void bezRadkuNicNedela();
+    void prijemAUlozeni();
+    void vymernice();
+
+private:
+    TestDatabase m_database;
+};
+
+void TestSTP05::initTestCase()
+{
+    VELOR_REQUIRE_ENGINE();
+    m_database.createSeededAndConnect();
+    prihlas(u"spravce"_s, true);
+    Sql::exec(db(), u"delete from cis09 where kod = 10"_s);
+    radek("cis09", u"kod, obsah, prijem, druh"_s, {10, u"Příjem řeziva nákupem"_s, 1, 0});
+    kod("cis21", 5, u"smrk"_s);
+    kod("cis22", 9, u"řezivo"_s);
+    kod("cis23", 1, u"I. jakost"_s);
+    kod("cis01", Stredisko, u"Sklad pily"_s);
+    kod("cis04", 124, u"Řezivo"_s);
+    radek("cis20", u"kod, nazev, vyrobek, bos, omit, tabrozm"_s, {1, u"Hranoly"_s, 100001, u"S"_s, u"O"_s, 1});
+    radek("cis20", u"kod, nazev, vyrobek, bos, omit, tabrozm"_s, {2, u"Boky"_s, 100002, u"B"_s, u"O"_s, 1});
+    for (const QVariantList &t : {QVariantList{1, 1, 1, 1, 25, 100, 400}, QVariantList{1, 1, 1, 2, 25, 100, 500},
+                                  QVariantList{1, 2, 1, 1, 32, 150, 400}})
+        radek("cis24", u"tabrozm, kodtlo, kodsir, koddel, rozmtlo, rozmsir, rozmdel"_s, t);
+    for (const char *cvyr : {"1000010591111", "1000010591112"})
+        radek("cenik", u"cvyr, nvyr, kc_nakup, kc_vyrob"_s, {QString::fromLatin1(cvyr), u"Hranol 25"_s, 2000, 0});
+}
+
+void TestSTP05::init()
+{
+    for (const char *tabulka : {"rpohyby", "rsklad"})
+        Sql::exec(db(), u"delete from "_s + QLatin1String(tabulka));
+}
+
+void TestSTP05::otazkyBaliku_data()
+{
+    QTest::addColumn<int>("balikUziv");
+    QTest::addColumn<int>("existujici"); // product of a stock row in bundle 3, 0 for none
+    QTest::addColumn<int>("balik");
+    QTest::addColumn<QList<QMessageBox::StandardButton>>("odpovedi");
+    QTest::addColumn<QStringList>("otazky");
+    QTest::addColumn<QString>("chyba");
+    QTest::addColumn<bool>("potvrzeno");
+    using B = QList<QMessageBox::StandardButton>;
+    const QString otazka5 = u"V uvedeném skladu je první volné č. balíku 1. Chcete ponechat č. 5 ?"_s;
+    const QString doplnit = u"Balík 3 už ve skladu, nebo pohybech existuje. Chcete jej doplnit ?"_s;
+    QTest::newRow("the first free number asks nothing") << 0 << 0 << 1 << B{} << QStringList{} << QString() << true;
+    QTest::newRow("the user's last bundle + 1 asks nothing") << 7 << 0 << 8 << B{} << QStringList{} << QString()
+                                                              << true;
+    QTest::newRow("another number asked, kept") << 0 << 0 << 5 << B{QMessageBox::Yes} << QStringList{otazka5}
+                                                << QString() << true;
+    QTest::newRow("another number asked, refused") << 0 << 0 << 5 << B{QMessageBox::No} << QStringList{otazka5}
+                                                   << u"Změňte číslo balíku"_s << false;
+    QTest::newRow("an existing bundle of the product filled up")
+        << 2 << 1 << 3 << B{QMessageBox::Yes} << QStringList{doplnit} << QString() << true;
+    QTest::newRow("an existing bundle not filled up")
+        << 2 << 1 << 3 << B{QMessageBox::No} << QStringList{doplnit} << u"Opravte číslo balíku"_s << false;
+    QTest::newRow("an existing bundle of another product")
+        << 2 << 2 << 3 << B{QMessageBox::Yes}
+        << QStringList{doplnit, u"Toto číslo balíku nelze použít - liší se sortiment"_s} << u"Opravte číslo balíku"_s
+        << false;
+}
+
+void TestSTP05::otazkyBaliku()
+{
+    QFETCH(int, balikUziv);
+    QFETCH(int, existujici);
+    QFETCH(int, balik);
+    QFETCH(QList<QMessageBox::StandardButton>, odpovedi);
+    QFETCH(QStringList, otazky);
+    QFETCH(QString, chyba);
+    QFETCH(bool, potvrzeno);
+    if (existujici != 0)
+        radek("rsklad", u"stredisko, balik, ucet_zasob, drevina, druhr, bos, cvyr, kusy"_s,
+              {Stredisko, 3, 124, 5, 9, existujici == 1 ? u"S"_s : u"B"_s,
+               existujici == 1 ? u"1000010591111"_s : u"1000020591111"_s, 1});
+    TQZ_F_STP05 okno(nullptr);
+    okno.balik_uziv = balikUziv;
+    okno.show();
+    vyplnZahlavi(okno, balik);
+    ScriptedMessages zpravy;
+    for (QMessageBox::StandardButton b : odpovedi)
+        zpravy.answer(b);
+    okno.PotvrzeniZahlavi();
+    QStringList ukazane;
+    for (const ZpravaOkna &z : zpravy.shown())
+        ukazane << z.text;
+    QCOMPARE(ukazane, otazky);
+    QCOMPARE(okno.StatusBar->JeChyba() ? okno.StatusBar->TextChyba() : QString(), chyba);
+    QCOMPARE(okno.Oblast != TQZ_F_STP05::Zahlavi, potvrzeno);
+    // A confirmed header starts the first line at once.
+    QCOMPARE(okno.Oblast == TQZ_F_STP05::Detail && okno.akce == AkceNew, potvrzeno);
+    okno.doklad().radky.clear();
+    okno.close();
+}
+
+void TestSTP05::bezRadkuNicNedela()
+{
+    TQZ_F_STP05 okno(nullptr);
+    okno.balik_uziv = 0;
+    okno.show();
+    vyplnZahlavi(okno, 1);
+    okno.PotvrzeniZahlavi();
+    okno.reject(); // from the new line back to the list
+    QCOMPARE(okno.Oblast, TQZ_F_STP05::Seznam);
+    ScriptedMessages zpravy;
+    QVERIFY(!PreviewTexts::closingPreviews([&] {
+        okno.AUloz->trigger();
+        okno.ATisk->trigger();
+    }));
+    QVERIFY(zpravy.shown().isEmpty());
+    QCOMPARE(okno.Stav, StavNova);
+    QCOMPARE(pocet("rpohyby"), 0);
+    okno.close();
+}
+
+void TestSTP05::prijemAUlozeni()
+{
+    TQZ_F_STP05 okno(nullptr);
+    okno.balik_uziv = 0;
+    okno.show();
+    vyplnZahlavi(okno, 1);
+    okno.PotvrzeniZahlavi();
+    QVERIFY(okno.porizovatKc);
+    zadejRadek(okno, 25, 100, 4.0, 10);
+    QCOMPARE(okno.StatusBar->JeChyba() ? okno.StatusBar->TextChyba() : QString(), QString());
+    // The purchase price of the item (2000 per m³), the next line begun.
+    QCOMPARE(okno.doklad().radky.size(), std::size_t(1));
+    QCOMPARE(okno.doklad().radky[0].kubiky, 0.1);
+    QCOMPARE(okno.doklad().radky[0].kc_nakup, Money::fromWhole(200));
+    QCOMPARE(okno.akce, AkceNew);
+    // A typed value wins over the price list in a purchase.
+    okno.E_Kc->setValue(Money::fromWhole(111));
+    okno.E_Kc->setModified(true);
+    zadejRadek(okno, 25, 100, 5.0, 3);
+    QCOMPARE(okno.doklad().radky.size(), std::size_t(2));
+    QCOMPARE(okno.doklad().radky[1].kc_nakup, Money::fromWhole(111));
+    // A line outside the code list stays in the detail with its message.
+    zadejRadek(okno, 60, 100, 4.0, 1);
+    QCOMPARE(okno.StatusBar->TextChyba(), u"Uvedený rozměr není v číselníku 24 uveden"_s);
+    QCOMPARE(okno.doklad().radky.size(), std::size_t(2));
+    okno.reject();
+
+    okno.E_ProdejniCena->setValue(Money::fromWhole(5000));
+    ScriptedMessages zpravy;
+    okno.AUloz->trigger();
+    QCOMPARE(zpravy.shown().size(), 1);
+    QCOMPARE(zpravy.shown().at(0).text, u"Balík 1 byl uložen."_s);
+    QCOMPARE(okno.Stav, StavUlozena);
+    QCOMPARE(pocet("rpohyby"), 2);
+    QCOMPARE(Sql::value(db(), u"select count(*) from rpohyby where kc_prodej = 0 and balik = 1"_s).toInt(), 2);
+    QCOMPARE(Sql::value(db(), u"select count(*) from rsklad where kc_prodej = 5000"_s).toInt(), 2);
+    QVERIFY(!okno.AUloz->isEnabled());
+    QVERIFY(okno.ATisk->isEnabled());
+
+    // The next receipt proposes the saved bundle + 1.
+    QVERIFY(okno.ANovyDoklad->isEnabled());
+    okno.ANovyDoklad->trigger();
+    QCOMPARE(okno.balik_uziv, 1);
+    QCOMPARE(okno.E_Balik->asInteger(), 2);
+    okno.close();
+    // The codes of the receipt are saved and read by the next window made.
+    okno.ZapisNastaveni();
+    TQZ_F_STP05 dalsi(nullptr);
+    QCOMPARE(dalsi.balik_uziv, 1);
+    QCOMPARE(dalsi.stred_akt, Stredisko);
+    QCOMPARE(dalsi.pohyb_akt, 10);
+}
+
+void TestSTP05::vymernice()
+{
+    TQZ_F_STP05 okno(nullptr);
+    okno.balik_uziv = 0;
+    okno.show();
+    vyplnZahlavi(okno, 1);
+    okno.PotvrzeniZahlavi();
+    zadejRadek(okno, 25, 100, 4.0, 10);
+    zadejRadek(okno, 25, 100, 4.0, 5);
+    zadejRadek(okno, 25, 100, 5.0, 3);
+    okno.reject();
+    ScriptedMessages zpravy;
+    QVERIFY(PreviewTexts::closingPreviews([&] { okno.ATisk->trigger(); }));
+    const QStringList texty = PreviewTexts::reportTexts(SestavaVymernice);
+    QCOMPARE(PreviewTexts::missingText(texty, {u"Opis výměrnice"_s, u"4,00 / 15"_s, u"5,00 / 3"_s, u"0,188"_s,
+                                               u"376,00"_s, u"S1 Šířka"_s, u"S2 Tloušťka"_s}),
+             QString());
+    QVERIFY(texty.filter(u"VELOR     IČO "_s).size() >= 1);
+    okno.doklad().radky.clear();
+    okno.close();
+}
+
+QTEST_MAIN(TestSTP05)
+#include "tst_stp05.moc"
