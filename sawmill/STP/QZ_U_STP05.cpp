@@ -83,6 +83,9 @@ TQZ_F_STP05::TQZ_F_STP05(QWidget *parent)
     connect(ANovyDoklad, &QAction::triggered, this, [this] {
         NovyDoklad();
     });
+    // Ulož and Tisk belong to the menu of the lines here.
+    MenuAplikace->removeAction(AUloz);
+    MenuAplikace->removeAction(ATisk);
     MenuAplikace->addAction(ANovyDoklad);
     MenuPolozka->addAction(AUloz);
     MenuPolozka->addAction(ATisk);
@@ -734,6 +737,8 @@ void TQZ_F_STP05::RozpocitejCenu(bool nakup, Money castka)
             DBGridSeznam->setCurrentIndex(m_model->index(radek, 0));
     });
     SpocitejSouhrny();
+    if (Oblast != Detail)
+        zobrazDetail();
 }
 
 void TQZ_F_STP05::Uloz()
@@ -797,6 +802,7 @@ void TQZ_F_STP05::TiskVymernice()
         ukazChybu(kodChyby(), e);
     }
     bezSledovani([&] { DBGridSeznam->setCurrentIndex(m_model->index(0, 0)); });
+    zobrazDetail();
     DBGridSeznam->setFocus();
 }
 
