@@ -129,29 +129,26 @@ void TQZ_F_STP05::vytvorZahlavi()
     L_PorezList = popisek(QStringLiteral("Pořez. list"), P_Zahlavi);
     B_Potvrzeni = new QPushButton(QStringLiteral("Potvrzení"), P_Zahlavi);
 
-    mrizka->addWidget(popisek(QStringLiteral("Pohyb"), P_Zahlavi), 0, 0);
-    mrizka->addWidget(CB_Pohyb, 0, 1);
-    mrizka->addWidget(N_Pohyb, 0, 2, 1, 3);
-    mrizka->addWidget(popisek(QStringLiteral("Dod. list"), P_Zahlavi), 0, 5);
-    mrizka->addWidget(E_Dodlist, 0, 6);
-    mrizka->addWidget(popisek(QStringLiteral("Zakázka"), P_Zahlavi), 0, 7);
-    mrizka->addWidget(E_Zakazka, 0, 8);
-    mrizka->addWidget(popisek(QStringLiteral("Balík"), P_Zahlavi), 1, 0);
-    mrizka->addWidget(E_Balik, 1, 1);
-    mrizka->addWidget(popisek(QStringLiteral("Dřevina"), P_Zahlavi), 1, 2);
-    mrizka->addWidget(CB_Drevina, 1, 3);
-    mrizka->addWidget(N_Drevina, 1, 4);
-    mrizka->addWidget(popisek(QStringLiteral("Druh"), P_Zahlavi), 1, 5);
-    mrizka->addWidget(CB_Druh, 1, 6);
-    mrizka->addWidget(popisek(QStringLiteral("Výrobek"), P_Zahlavi), 2, 0);
-    mrizka->addWidget(CB_Vyrobek, 2, 1);
-    mrizka->addWidget(N_Vyrobek, 2, 2, 1, 3);
-    mrizka->addWidget(popisek(QStringLiteral("Sklad"), P_Zahlavi), 2, 5);
-    mrizka->addWidget(CB_Stredisko, 2, 6);
-    mrizka->addWidget(popisek(QStringLiteral("Účet zásob"), P_Zahlavi), 2, 7);
-    mrizka->addWidget(CB_Uzas, 2, 8);
+    // Each field with its label on its left; the names beside the codes without one.
+    struct Umisteni {
+        const char16_t *popisek;
+        QWidget *pole;
+        int radek;
+        int sloupec;
+        int sirka;
+    };
+    for (const Umisteni &u : {Umisteni{u"Pohyb", CB_Pohyb, 0, 1, 1}, Umisteni{nullptr, N_Pohyb, 0, 2, 3},
+                              Umisteni{u"Dod. list", E_Dodlist, 0, 6, 1}, Umisteni{u"Zakázka", E_Zakazka, 0, 8, 1},
+                              Umisteni{u"Balík", E_Balik, 1, 1, 1}, Umisteni{u"Dřevina", CB_Drevina, 1, 3, 1},
+                              Umisteni{nullptr, N_Drevina, 1, 4, 1}, Umisteni{u"Druh", CB_Druh, 1, 6, 1},
+                              Umisteni{u"Výrobek", CB_Vyrobek, 2, 1, 1}, Umisteni{nullptr, N_Vyrobek, 2, 2, 3},
+                              Umisteni{u"Sklad", CB_Stredisko, 2, 6, 1}, Umisteni{u"Účet zásob", CB_Uzas, 2, 8, 1},
+                              Umisteni{nullptr, E_PorezList, 3, 1, 1}}) {
+        if (u.popisek)
+            mrizka->addWidget(popisek(QString::fromUtf16(u.popisek), P_Zahlavi), u.radek, u.sloupec - 1);
+        mrizka->addWidget(u.pole, u.radek, u.sloupec, 1, u.sirka);
+    }
     mrizka->addWidget(L_PorezList, 3, 0);
-    mrizka->addWidget(E_PorezList, 3, 1);
     mrizka->addWidget(B_Potvrzeni, 3, 8);
     mrizka->setColumnStretch(4, 1);
     pridejNadMrizku(P_Zahlavi);

@@ -58,12 +58,11 @@ TRec_RPohyby radek(const BundleReceipt &d, double tlo, double sirMm, double del,
     return r;
 }
 
-// Movements "bundle|cvyr|width|pieces|volume|value|sale" in id order.
-QStringList pohyby()
+// Rows "bundle|cvyr|width|pieces|volume|value|sale" of a select of these columns.
+QStringList radky(const QString &sql)
 {
     QStringList r;
-    QSqlQuery q = Sql::exec(db(), u"select balik, cvyr, rozmsir, kusy, kubiky, kc_nakup, kc_prodej, doklad, druh "
-                                  "from rpohyby order by id"_s);
+    QSqlQuery q = Sql::exec(db(), sql);
     while (q.next())
         r << u"%1|%2|%3|%4|%5|%6|%7"_s.arg(q.value(0).toInt())
                  .arg(q.value(1).toString())
@@ -74,19 +73,15 @@ QStringList pohyby()
     return r;
 }
 
+QStringList pohyby()
+{
+    return radky(u"select balik, cvyr, rozmsir, kusy, kubiky, kc_nakup, kc_prodej from rpohyby order by id"_s);
+}
+
 QStringList sklad()
 {
-    QStringList r;
-    QSqlQuery q = Sql::exec(db(), u"select balik, cvyr, rozmsir, kusy, kubiky, kc_nakup, kc_prodej from rsklad "
-                                  "order by balik, cvyr, rozmsir"_s);
-    while (q.next())
-        r << u"%1|%2|%3|%4|%5|%6|%7"_s.arg(q.value(0).toInt())
-                 .arg(q.value(1).toString())
-                 .arg(q.value(2).toDouble())
-                 .arg(q.value(3).toDouble())
-                 .arg(q.value(4).toDouble())
-                 .arg(Money::fromSql(q.value(5)).toDecimalText(), Money::fromSql(q.value(6)).toDecimalText());
-    return r;
+    return radky(u"select balik, cvyr, rozmsir, kusy, kubiky, kc_nakup, kc_prodej from rsklad "
+                 "order by balik, cvyr, rozmsir"_s);
 }
 
 // A stock row of bundle `balik` of product 1 (another product than 2).
