@@ -202,7 +202,9 @@ void TQZ_F_STP05::vytvorDetail()
     L_Det4 = new QLabel(P_Detail);
     L_Nazev = new QLabel(P_Detail);
     L_KcRadku = new QLabel(P_Detail);
-    QAction *APotvrdit = AkceOkna(this, QStringLiteral("Potvrdit"), QStringLiteral("Potvrzení položky"));
+    // F2 confirms the line while the detail is open; Ulož is off meanwhile.
+    APotvrdit = AkceOkna(this, QStringLiteral("Potvrdit"), QStringLiteral("Potvrzení položky"),
+                         QKeySequence(Qt::Key_F2));
     connect(APotvrdit, &QAction::triggered, this, [this] { PotvrzeniPolozky(); });
     B_Potvrdit = ActionButton(QStringLiteral("F2 - Potvrdit"), APotvrdit, P_Detail);
     QAction *AZpetDetail = AkceOkna(this, QStringLiteral("Zpět"), QStringLiteral("Zpět do seznamu"));
@@ -396,7 +398,8 @@ void TQZ_F_STP05::NastavOvladani()
     } else {
         DBGridSeznam->setEnabled(true);
     }
-    ButtonUloz->setEnabled(AUloz->isEnabled() || Oblast == Detail);
+    APotvrdit->setEnabled(Stav == StavNova && Oblast == Detail);
+    ButtonUloz->setEnabled(AUloz->isEnabled());
     if (ButtonTisk)
         ButtonTisk->setEnabled(ATisk->isEnabled());
 }
@@ -736,14 +739,6 @@ void TQZ_F_STP05::RozpocitejCenu(bool nakup, Money castka)
     SpocitejSouhrny();
     if (Oblast != Detail)
         zobrazDetail();
-}
-
-void TQZ_F_STP05::Uloz()
-{
-    if (Oblast == Detail)
-        PotvrzeniPolozky();
-    else
-        UlozDoklad();
 }
 
 void TQZ_F_STP05::UlozDoklad()

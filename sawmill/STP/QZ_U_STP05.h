@@ -43,7 +43,7 @@ public:
     void TiskVymernice();
 
     void ProvedAkci(TTypAkce akce) override;
-    void Uloz() override;
+    void Uloz() override { UlozDoklad(); }
     void Tisk() override { TiskVymernice(); }
     QString OtazkaZavreni() const override;
     void reject() override;
@@ -105,6 +105,7 @@ public:
     QLabel *L_ProdejniCena = nullptr;
 
     QAction *ANovyDoklad = nullptr;
+    QAction *APotvrdit = nullptr;
 
 protected:
     void nastavAkceStavu() override;

@@ -24,7 +24,6 @@ const Cekajici CekajiciPrikazy[] = {
     {"Aplikace/Servis/Databáze/Rušení starých záznamů", OknoNeniHotovo},
     {"Aplikace/Servis/Export dat do EXCELu", OknoNeniHotovo},
     {"Aplikace/Převod do ÚE", OknoNeniHotovo},
-    {"Pil. výroba/Příjem řeziva", OknoNeniHotovo},
     {"Pil. výroba/Sklad řeziva", OknoNeniHotovo},
     {"Pil. výroba/Pohyby skladu řeziva", OknoNeniHotovo},
     {"Pil. výroba/Evidence manipulace a  pořezu/Manipul. a pořez. listy - přehled", OknoNeniHotovo},

@@ -48,8 +48,15 @@ void zadejRadek(TQZ_F_STP05 &okno, int tlo, double sir, double del, int kusy)
     okno.CB_Jakost->setText(u"1"_s);
     okno.E_Delka->setNumber(del);
     okno.E_Kusy->setNumber(kusy);
-    okno.AUloz->setEnabled(true);
-    okno.Uloz();
+    okno.APotvrdit->trigger();
+}
+
+// Code list 24: 25 mm x 100 mm in 400 and 500 cm, 32 mm x 150 mm in 400 cm.
+void vlozTridy()
+{
+    for (const QVariantList &t : {QVariantList{1, 1, 1, 1, 25, 100, 400}, QVariantList{1, 1, 1, 2, 25, 100, 500},
+                                  QVariantList{1, 2, 1, 1, 32, 150, 400}})
+        radek("cis24", u"tabrozm, kodtlo, kodsir, koddel, rozmtlo, rozmsir, rozmdel"_s, t);
 }
 
 int pocet(const char *tabulka)
@@ -71,6 +78,7 @@ private slots:
     void bezRadkuNicNedela();
     void prijemAUlozeni();
     void vymernice();
+    void bezCiselniku24();
 
 private:
     TestDatabase m_database;
@@ -90,9 +98,7 @@ void TestSTP05::initTestCase()
     kod("cis04", 124, u"Řezivo"_s);
     radek("cis20", u"kod, nazev, vyrobek, bos, omit, tabrozm"_s, {1, u"Hranoly"_s, 100001, u"S"_s, u"O"_s, 1});
     radek("cis20", u"kod, nazev, vyrobek, bos, omit, tabrozm"_s, {2, u"Boky"_s, 100002, u"B"_s, u"O"_s, 1});
-    for (const QVariantList &t : {QVariantList{1, 1, 1, 1, 25, 100, 400}, QVariantList{1, 1, 1, 2, 25, 100, 500},
-                                  QVariantList{1, 2, 1, 1, 32, 150, 400}})
-        radek("cis24", u"tabrozm, kodtlo, kodsir, koddel, rozmtlo, rozmsir, rozmdel"_s, t);
+    vlozTridy();
     for (const char *cvyr : {"1000010591111", "1000010591112"})
         radek("cenik", u"cvyr, nvyr, kc_nakup, kc_vyrob"_s, {QString::fromLatin1(cvyr), u"Hranol 25"_s, 2000, 0});
 }
@@ -258,6 +264,17 @@ void TestSTP05::vymernice()
     QVERIFY(texty.filter(u"VELOR     IČO "_s).size() >= 1);
     okno.doklad().radky.clear();
     okno.close();
+}
+
+void TestSTP05::bezCiselniku24()
+{
+    // Without dimension classes the window says so and closes itself once shown.
+    Sql::exec(db(), u"delete from cis24"_s);
+    TQZ_F_STP05 okno(nullptr);
+    okno.show();
+    QCOMPARE(okno.StatusBar->TextChyba(), u"Chyba čtení číselníku rozměrů pil. výrobků"_s);
+    QTRY_VERIFY(!okno.isVisible());
+    vlozTridy();
 }
 
 QTEST_MAIN(TestSTP05)
