@@ -202,9 +202,9 @@ void TQZ_F_STP05::vytvorDetail()
     L_Det4 = new QLabel(P_Detail);
     L_Nazev = new QLabel(P_Detail);
     L_KcRadku = new QLabel(P_Detail);
-    // F2 confirms the line while the detail is open; Ulož is off meanwhile.
-    APotvrdit = AkceOkna(this, QStringLiteral("Potvrdit"), QStringLiteral("Potvrzení položky"),
-                         QKeySequence(Qt::Key_F2));
+    // F2 in a field of the detail confirms the line (eventFilter): Ulož, which
+    // owns the key's shortcut, is off while the detail is open.
+    APotvrdit = AkceOkna(this, QStringLiteral("Potvrdit"), QStringLiteral("Potvrzení položky"));
     connect(APotvrdit, &QAction::triggered, this, [this] { PotvrzeniPolozky(); });
     B_Potvrdit = ActionButton(QStringLiteral("F2 - Potvrdit"), APotvrdit, P_Detail);
     QAction *AZpetDetail = AkceOkna(this, QStringLiteral("Zpět"), QStringLiteral("Zpět do seznamu"));
@@ -865,6 +865,14 @@ bool TQZ_F_STP05::eventFilter(QObject *watched, QEvent *event)
         return DokladOkno::eventFilter(watched, event);
     const int klavesa = static_cast<QKeyEvent *>(event)->key();
     const bool enter = klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter;
+    if (watched == DBGridSeznam) {
+        // The grid takes F2 as its edit key before the shortcut of Ulož sees it.
+        if (klavesa == Qt::Key_F2 && AUloz->isEnabled()) {
+            UlozDoklad();
+            return true;
+        }
+        return DokladOkno::eventFilter(watched, event);
+    }
     if (watched == LB_Vyber) {
         if (enter) {
             prevezmiVyber();
@@ -877,6 +885,10 @@ bool TQZ_F_STP05::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     auto *pole = qobject_cast<QWidget *>(watched);
+    if (klavesa == Qt::Key_F2 && Oblast == Detail) {
+        PotvrzeniPolozky();
+        return true;
+    }
     if (klavesa == Qt::Key_F1) {
         if (pole == E_Zakazka)
             E_Zakazka->setText(VyberZakazky(E_Zakazka->text()));

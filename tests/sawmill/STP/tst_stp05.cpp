@@ -40,7 +40,7 @@ void vyplnZahlavi(TQZ_F_STP05 &okno, int balik, int vyrobek = 1)
     okno.CB_Uzas->setText(u"124"_s);
 }
 
-// A line typed into the detail and confirmed (F2).
+// A line typed into the detail and confirmed with F2 in its pieces field.
 void zadejRadek(TQZ_F_STP05 &okno, int tlo, double sir, double del, int kusy)
 {
     okno.E_Tloustka->setAsInteger(tlo);
@@ -48,7 +48,7 @@ void zadejRadek(TQZ_F_STP05 &okno, int tlo, double sir, double del, int kusy)
     okno.CB_Jakost->setText(u"1"_s);
     okno.E_Delka->setNumber(del);
     okno.E_Kusy->setNumber(kusy);
-    okno.APotvrdit->trigger();
+    QTest::keyClick(okno.E_Kusy, Qt::Key_F2);
 }
 
 // Code list 24: 25 mm x 100 mm in 400 and 500 cm, 32 mm x 150 mm in 400 cm.
@@ -220,7 +220,7 @@ void TestSTP05::prijemAUlozeni()
 
     okno.E_ProdejniCena->setValue(Money::fromWhole(5000));
     ScriptedMessages zpravy;
-    okno.AUloz->trigger();
+    QTest::keyClick(okno.DBGridSeznam, Qt::Key_F2);
     QCOMPARE(zpravy.shown().size(), 1);
     QCOMPARE(zpravy.shown().at(0).text, u"Balík 1 byl uložen."_s);
     QCOMPARE(okno.Stav, StavUlozena);
