@@ -79,7 +79,8 @@ QVariant BundleLineModel::headerData(int section, Qt::Orientation orientation, i
         return QVariant::fromValue(zarovnaniHodnot(sloupec != Sloupec::Jakost));
     if (role != Qt::DisplayRole && role != PoleSloupceRole)
         return {};
-    static const char *const pole[] = {"rozmtlo", "rozmsir", "jakost", "rozmdel", "kusy", "kubiky", "kc_nakup"};
+    static const char *const pole[] = {"rozmtlo", "rozmsir", "jakost",  "rozmdel",
+                                       "kusy",    "kubiky",  "kc_nakup"};
     if (role == PoleSloupceRole)
         return QString::fromLatin1(pole[static_cast<int>(sloupec)]);
     switch (sloupec) {

@@ -44,10 +44,10 @@
 struct TQZ_F_STP05::KodovePole {
     TWqComboEdit *pole;
     int ciselnik;
-    QString sloupec;    // the column the pick list and the name show
-    QLabel *nazev;      // the name beside the code, or none
-    QString textChyby;  // "Kód pohybu " ...
-    int sirkaF1;        // the pick list's width as a multiple of the field's
+    QString sloupec;   // the column the pick list and the name show
+    QLabel *nazev;     // the name beside the code, or none
+    QString textChyby; // "Kód pohybu " ...
+    int sirkaF1;       // the pick list's width as a multiple of the field's
     int sirkaTlacitko;
 };
 
@@ -80,9 +80,7 @@ TQZ_F_STP05::TQZ_F_STP05(QWidget *parent)
 {
     m_model = new BundleLineModel(m_doklad.radky, this);
     ANovyDoklad = AkceOkna(this, QStringLiteral("Nový doklad"), QStringLiteral("Nový doklad"));
-    connect(ANovyDoklad, &QAction::triggered, this, [this] {
-        NovyDoklad();
-    });
+    connect(ANovyDoklad, &QAction::triggered, this, [this] { NovyDoklad(); });
     // Ulož and Tisk belong to the menu of the lines here.
     MenuAplikace->removeAction(AUloz);
     MenuAplikace->removeAction(ATisk);
@@ -137,13 +135,14 @@ void TQZ_F_STP05::vytvorZahlavi()
         int sloupec;
         int sirka;
     };
-    for (const Umisteni &u : {Umisteni{u"Pohyb", CB_Pohyb, 0, 1, 1}, Umisteni{nullptr, N_Pohyb, 0, 2, 3},
-                              Umisteni{u"Dod. list", E_Dodlist, 0, 6, 1}, Umisteni{u"Zakázka", E_Zakazka, 0, 8, 1},
-                              Umisteni{u"Balík", E_Balik, 1, 1, 1}, Umisteni{u"Dřevina", CB_Drevina, 1, 3, 1},
-                              Umisteni{nullptr, N_Drevina, 1, 4, 1}, Umisteni{u"Druh", CB_Druh, 1, 6, 1},
-                              Umisteni{u"Výrobek", CB_Vyrobek, 2, 1, 1}, Umisteni{nullptr, N_Vyrobek, 2, 2, 3},
-                              Umisteni{u"Sklad", CB_Stredisko, 2, 6, 1}, Umisteni{u"Účet zásob", CB_Uzas, 2, 8, 1},
-                              Umisteni{nullptr, E_PorezList, 3, 1, 1}}) {
+    for (const Umisteni &u :
+         {Umisteni{u"Pohyb", CB_Pohyb, 0, 1, 1}, Umisteni{nullptr, N_Pohyb, 0, 2, 3},
+          Umisteni{u"Dod. list", E_Dodlist, 0, 6, 1}, Umisteni{u"Zakázka", E_Zakazka, 0, 8, 1},
+          Umisteni{u"Balík", E_Balik, 1, 1, 1}, Umisteni{u"Dřevina", CB_Drevina, 1, 3, 1},
+          Umisteni{nullptr, N_Drevina, 1, 4, 1}, Umisteni{u"Druh", CB_Druh, 1, 6, 1},
+          Umisteni{u"Výrobek", CB_Vyrobek, 2, 1, 1}, Umisteni{nullptr, N_Vyrobek, 2, 2, 3},
+          Umisteni{u"Sklad", CB_Stredisko, 2, 6, 1}, Umisteni{u"Účet zásob", CB_Uzas, 2, 8, 1},
+          Umisteni{nullptr, E_PorezList, 3, 1, 1}}) {
         if (u.popisek)
             mrizka->addWidget(popisek(QString::fromUtf16(u.popisek), P_Zahlavi), u.radek, u.sloupec - 1);
         mrizka->addWidget(u.pole, u.radek, u.sloupec, 1, u.sirka);
@@ -161,15 +160,14 @@ void TQZ_F_STP05::vytvorZahlavi()
         {CB_Stredisko, 1, QStringLiteral("SKLADY"), nullptr, QStringLiteral("Kód střediska "), 2, 2},
         {CB_Uzas, 4, QStringLiteral("OBSAH"), nullptr, QStringLiteral("Kód účtu zásob "), 3, 3},
     };
-    m_poradiZahlavi = {CB_Pohyb, E_Dodlist, E_Zakazka, E_Balik, CB_Drevina, CB_Druh,
-                       CB_Vyrobek, CB_Stredisko, CB_Uzas, E_PorezList, B_Potvrzeni};
+    m_poradiZahlavi = {CB_Pohyb,   E_Dodlist,    E_Zakazka, E_Balik,     CB_Drevina, CB_Druh,
+                       CB_Vyrobek, CB_Stredisko, CB_Uzas,   E_PorezList, B_Potvrzeni};
     for (QWidget *pole : m_poradiZahlavi)
         pole->installEventFilter(this);
     for (const KodovePole &k : m_kodovaPole)
         connect(k.pole, &TWqComboEdit::buttonClicked, this, [this, p = k.pole] { ukazVyber(p, true); });
-    connect(E_Zakazka, &TWqComboEdit::buttonClicked, this, [this] {
-        E_Zakazka->setText(VyberZakazky(E_Zakazka->text()));
-    });
+    connect(E_Zakazka, &TWqComboEdit::buttonClicked, this,
+            [this] { E_Zakazka->setText(VyberZakazky(E_Zakazka->text())); });
     connect(CB_Stredisko, &QLineEdit::textEdited, this, [this] { NastavTitulek(); });
     connect(B_Potvrzeni, &QPushButton::clicked, this, [this] { PotvrzeniZahlavi(); });
 
@@ -227,7 +225,8 @@ void TQZ_F_STP05::vytvorDetail()
     m_detailLayout->addWidget(L_Nazev, 2, 0, 1, 9);
     rozdelMrizku(P_Detail, 3, 1);
 
-    m_kodovaPole.push_back({CB_Jakost, 23, QStringLiteral("OBSAH"), nullptr, QStringLiteral("Kód jakosti "), 4, 3});
+    m_kodovaPole.push_back(
+        {CB_Jakost, 23, QStringLiteral("OBSAH"), nullptr, QStringLiteral("Kód jakosti "), 4, 3});
     connect(CB_Jakost, &TWqComboEdit::buttonClicked, this, [this] { ukazVyber(CB_Jakost, true); });
     for (QWidget *pole : {static_cast<QWidget *>(E_Tloustka), static_cast<QWidget *>(E_Sirka),
                           static_cast<QWidget *>(CB_Jakost), static_cast<QWidget *>(E_Delka),
@@ -326,9 +325,13 @@ void TQZ_F_STP05::NovyDoklad()
     CB_Stredisko->setText(QString::number(h.stredisko));
     CB_Uzas->setText(QString::number(h.ucet_zasob));
     E_PorezList->setAsInteger(0);
-    for (const KodovePole &k : m_kodovaPole)
-        if (k.nazev)
-            k.nazev->setText(HodnotaCiselniku(k.ciselnik, k.pole->text(), k.sloupec, true));
+    try {
+        for (const KodovePole &k : m_kodovaPole)
+            if (k.nazev)
+                k.nazev->setText(HodnotaCiselniku(k.ciselnik, k.pole->text(), k.sloupec, true));
+    } catch (const VelorError &e) {
+        ukazChybu(kodChyby(), e);
+    }
     m_model->obnov();
     SpocitejSouhrny();
     NastavTitulek();
@@ -339,8 +342,13 @@ void TQZ_F_STP05::NovyDoklad()
 void TQZ_F_STP05::NastavTitulek()
 {
     const QString stredisko = QString::number(cislo(CB_Stredisko->text()));
-    setWindowTitle(m_zaklCaption + QStringLiteral("  ") + stredisko + QStringLiteral("  ") +
-                   HodnotaCiselniku(1, stredisko, QStringLiteral("OBSAH"), true));
+    QString nazev;
+    try {
+        nazev = HodnotaCiselniku(1, stredisko, QStringLiteral("OBSAH"), true);
+    } catch (const VelorError &e) {
+        ukazChybu(kodChyby(), e);
+    }
+    setWindowTitle(m_zaklCaption + QStringLiteral("  ") + stredisko + QStringLiteral("  ") + nazev);
     const QString mena = ZnackaAktualniMeny();
     L_KcCelkem->setText(mena + QStringLiteral(" celkem nákupní cena"));
     L_ProdejniCena->setText(QStringLiteral("Prodejní cena ") + mena + QStringLiteral("/kubík"));
@@ -350,17 +358,20 @@ void TQZ_F_STP05::NastavTitulek()
 void TQZ_F_STP05::NastavRozmery()
 {
     const QString kod = QString::number(vyrob_akt);
-    m_doklad.bos = HodnotaCiselniku(20, kod, QStringLiteral("BOS"), true).trimmed().toUpper();
-    m_doklad.omit = HodnotaCiselniku(20, kod, QStringLiteral("OMIT"), true).trimmed().toUpper();
+    try {
+        m_doklad.bos = HodnotaCiselniku(20, kod, QStringLiteral("BOS"), true).trimmed().toUpper();
+        m_doklad.omit = HodnotaCiselniku(20, kod, QStringLiteral("OMIT"), true).trimmed().toUpper();
+    } catch (const VelorError &e) {
+        ukazChybu(kodChyby(), e);
+    }
     m_doklad.vyrobek = vyrob_akt;
     const bool bok = SirkaVCentimetrech(m_doklad.bos);
     m_model->nastavBos(m_doklad.bos);
-    QList<QWidget *> poradi = bok ? QList<QWidget *>{CB_Jakost, E_Delka, E_Sirka}
-                                  : QList<QWidget *>{E_Sirka, CB_Jakost, E_Delka};
-    const QStringList popisky = bok ? QStringList{QStringLiteral("Jakost"), QStringLiteral("Délka/m"),
-                                                  QStringLiteral("Šířka/cm")}
-                                    : QStringList{QStringLiteral("Šířka/mm"), QStringLiteral("Jakost"),
-                                                  QStringLiteral("Délka/m")};
+    QList<QWidget *> poradi =
+        bok ? QList<QWidget *>{CB_Jakost, E_Delka, E_Sirka} : QList<QWidget *>{E_Sirka, CB_Jakost, E_Delka};
+    const QStringList popisky =
+        bok ? QStringList{QStringLiteral("Jakost"), QStringLiteral("Délka/m"), QStringLiteral("Šířka/cm")}
+            : QStringList{QStringLiteral("Šířka/mm"), QStringLiteral("Jakost"), QStringLiteral("Délka/m")};
     L_Det2->setText(popisky[0]);
     L_Det3->setText(popisky[1]);
     L_Det4->setText(popisky[2]);
@@ -501,7 +512,8 @@ void TQZ_F_STP05::PotvrzeniZahlavi()
                 return;
         if (!KontrolaCislaBaliku())
             return;
-        m_doklad.prijem = cislo(HodnotaCiselniku(9, OcistiCislo(CB_Pohyb->text()), QStringLiteral("PRIJEM"), true));
+        m_doklad.prijem =
+            cislo(HodnotaCiselniku(9, OcistiCislo(CB_Pohyb->text()), QStringLiteral("PRIJEM"), true));
     } catch (const VelorError &e) {
         ukazChybu(kodChyby(), e);
         return;
@@ -552,11 +564,13 @@ bool TQZ_F_STP05::KontrolaCislaBaliku()
 
 bool TQZ_F_STP05::KontrolaExistujicihoBaliku(int balik, int stredisko)
 {
-    const std::optional<ObsahBaliku> obsah = NajdiBalik(TQZ_F_DATA::instance().Connection(), stredisko, balik);
+    const std::optional<ObsahBaliku> obsah =
+        NajdiBalik(TQZ_F_DATA::instance().Connection(), stredisko, balik);
     if (!obsah)
         return true;
     if (Otazka(QStringLiteral("Balík ") + QString::number(balik) +
-               QStringLiteral(" už ve skladu, nebo pohybech existuje. Chcete jej doplnit ?")) != QMessageBox::Yes)
+               QStringLiteral(" už ve skladu, nebo pohybech existuje. Chcete jej doplnit ?")) !=
+        QMessageBox::Yes)
         return false;
     const QString duvod = DuvodOdmitnutiBaliku(*obsah, cislo(CB_Vyrobek->text()), cislo(CB_Uzas->text()),
                                                cislo(CB_Drevina->text()), cislo(CB_Druh->text()));
@@ -586,9 +600,9 @@ void TQZ_F_STP05::ProvedAkci(TTypAkce pozadovana)
         zobrazDetail();
         E_Tloustka->setFocus();
     } else if (pozadovana == AkceDelete && radek >= 0) {
-        if (ukazZpravu({QStringLiteral("Vymazání položky"), QStringLiteral("Chcete opravdu vymazat vybranou položku ?"),
-                        QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) !=
-            QMessageBox::Yes)
+        if (ukazZpravu({QStringLiteral("Vymazání položky"),
+                        QStringLiteral("Chcete opravdu vymazat vybranou položku ?"), QMessageBox::Question,
+                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) != QMessageBox::Yes)
             return;
         m_doklad.radky.erase(m_doklad.radky.begin() + radek);
         m_model->obnov();
@@ -631,7 +645,12 @@ void TQZ_F_STP05::zobrazDetail()
     E_Kusy->setNumber(r.kusy);
     E_Kubiky->setNumber(r.kubiky);
     E_Kc->setValue(r.kc_nakup);
-    L_Nazev->setText(r.cvyr + QStringLiteral("  ") + PoleCenikuText(r.cvyr, QStringLiteral("NVYR"), true));
+    try {
+        L_Nazev->setText(r.cvyr + QStringLiteral("  ") +
+                         PoleCenikuText(r.cvyr, QStringLiteral("NVYR"), true));
+    } catch (const VelorError &e) {
+        ukazChybu(kodChyby(), e);
+    }
 }
 
 void TQZ_F_STP05::poPosunu()
@@ -646,15 +665,16 @@ bool TQZ_F_STP05::prevezmiDetail()
         return false;
     const std::optional<TRec_Cis20> vyrobek = VyrobekPily(vyrob_akt);
     if (!vyrobek) {
-        chyba(QStringLiteral("Kód výrobku ") + QString::number(vyrob_akt) + QStringLiteral(" neodpovídá číselníku"),
+        chyba(QStringLiteral("Kód výrobku ") + QString::number(vyrob_akt) +
+                  QStringLiteral(" neodpovídá číselníku"),
               E_Tloustka);
         return false;
     }
     const ZadanyRadekReziva zadany{cislo(CB_Jakost->text()), E_Tloustka->number(),
                                    SirkaVMilimetrech(m_doklad.bos, E_Sirka->number()), E_Delka->number(),
                                    E_Kusy->number()};
-    const ChybaRadkuReziva vysledek = KontrolaRadkuReziva(zadany, *vyrobek, m_doklad.hlavicka.drevina,
-                                                          m_doklad.hlavicka.druhr, *m_tabulkaRozmeru, m_cvyrAkt);
+    const ChybaRadkuReziva vysledek = KontrolaRadkuReziva(
+        zadany, *vyrobek, m_doklad.hlavicka.drevina, m_doklad.hlavicka.druhr, *m_tabulkaRozmeru, m_cvyrAkt);
     if (vysledek) {
         QWidget *pole[] = {CB_Jakost, E_Tloustka, E_Sirka, E_Delka, E_Kusy};
         chyba(vysledek.zprava, pole[static_cast<int>(vysledek.pole)]);
@@ -666,7 +686,8 @@ bool TQZ_F_STP05::prevezmiDetail()
     // A value the user typed stays where it may be typed.
     if (!(porizovatKc && (Funkce == Pretrideni || E_Kc->isModified())))
         E_Kc->setValue(HodnotaRadkuReziva(kubiky, m_doklad.prijem, m_cvyrAkt));
-    L_Nazev->setText(m_cvyrAkt + QStringLiteral("  ") + PoleCenikuText(m_cvyrAkt, QStringLiteral("NVYR"), true));
+    L_Nazev->setText(m_cvyrAkt + QStringLiteral("  ") +
+                     PoleCenikuText(m_cvyrAkt, QStringLiteral("NVYR"), true));
     return true;
 }
 
@@ -785,8 +806,9 @@ void TQZ_F_STP05::TiskVymernice()
 {
     if (m_doklad.radky.empty() || (Oblast != Seznam && Stav == StavNova))
         return;
-    const ZahlaviVymernice zahlavi{E_Balik->text(),  CB_Drevina->text(),   CB_Druh->text(),    CB_Vyrobek->text(),
-                                   N_Vyrobek->text(), CB_Pohyb->text(),     CB_Stredisko->text()};
+    const ZahlaviVymernice zahlavi{E_Balik->text(),     CB_Drevina->text(), CB_Druh->text(),
+                                   CB_Vyrobek->text(),  N_Vyrobek->text(),  CB_Pohyb->text(),
+                                   CB_Stredisko->text()};
     try {
         if (const std::optional<VystupSestavy> vystup = OpisVymernice(m_doklad.radky, m_doklad.bos, zahlavi))
             ZobrazSestavu(*vystup, this);

@@ -29,9 +29,10 @@ int KodVyrobku(const QString &cvyr, const QString &bos)
     const int vyrobek = cvyr.left(6).toInt(&cislo);
     if (!cislo)
         return 0;
-    return Sql::value(TQZ_F_DATA::instance().Connection(),
-                      QStringLiteral("select kod from cis20 where vyrobek = ? and bos = ? order by id limit 1"),
-                      {vyrobek, bos})
+    return Sql::value(
+               TQZ_F_DATA::instance().Connection(),
+               QStringLiteral("select kod from cis20 where vyrobek = ? and bos = ? order by id limit 1"),
+               {vyrobek, bos})
         .toInt();
 }
 

@@ -101,9 +101,9 @@ std::optional<VystupSestavy> OpisVymernice(const std::vector<TRec_RPohyby> &radk
 {
     if (radky.empty())
         return std::nullopt;
-    ReportTable tabulka({QStringLiteral("tlo"), QStringLiteral("SLA"), QStringLiteral("SLB"), QStringLiteral("SL1"),
-                         QStringLiteral("SL2"), QStringLiteral("SL3"), QStringLiteral("SL4"), QStringLiteral("Kubiky"),
-                         QStringLiteral("Kc_Nakup")});
+    ReportTable tabulka({QStringLiteral("tlo"), QStringLiteral("SLA"), QStringLiteral("SLB"),
+                         QStringLiteral("SL1"), QStringLiteral("SL2"), QStringLiteral("SL3"),
+                         QStringLiteral("SL4"), QStringLiteral("Kubiky"), QStringLiteral("Kc_Nakup")});
     for (const RadekVymernice &r : SestavVymernici(radky, bos))
         tabulka.appendRow({r.tlo, r.SLA, r.SLB, r.SL[0], r.SL[1], r.SL[2], r.SL[3], r.kubiky,
                            QVariant::fromValue(r.kcNakup)});

@@ -39,8 +39,9 @@ TabulkaRozmeru TabulkaRozmeru::nacti(const QSqlDatabase &db)
     const QString chyba = QStringLiteral("Chyba čtení číselníku rozměrů pil. výrobků");
     std::vector<TridaRozmeru> tridy;
     try {
-        QSqlQuery q = Sql::exec(db, QStringLiteral("select tabrozm, kodtlo, kodsir, koddel, rozmtlo, rozmsir, rozmdel, "
-                                                   "profil from cis24 order by tabrozm, kodtlo, kodsir, koddel"));
+        QSqlQuery q =
+            Sql::exec(db, QStringLiteral("select tabrozm, kodtlo, kodsir, koddel, rozmtlo, rozmsir, rozmdel, "
+                                         "profil from cis24 order by tabrozm, kodtlo, kodsir, koddel"));
         while (q.next())
             tridy.push_back({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(),
                              q.value(4).toInt(), q.value(5).toInt(), q.value(6).toInt(), q.value(7).toInt()});

@@ -44,7 +44,8 @@ ChybaRadkuReziva KontrolaRadkuReziva(const ZadanyRadekReziva &radek, const TRec_
     using P = PoleRadkuReziva;
     cvyr = QStringLiteral("0");
     if (!ExistujeKodCiselniku(23, QString::number(radek.jakost)))
-        return {QStringLiteral("Kód jakosti ") + QString::number(radek.jakost) + QStringLiteral(" neodpovídá číselníku"),
+        return {QStringLiteral("Kód jakosti ") + QString::number(radek.jakost) +
+                    QStringLiteral(" neodpovídá číselníku"),
                 P::Jakost};
     if (radek.tloustkaMm == 0)
         return {QStringLiteral("Údaj o tloušťce musí být vyplněn"), P::Tloustka};

@@ -54,8 +54,9 @@ void zadejRadek(TQZ_F_STP05 &okno, int tlo, double sir, double del, int kusy)
 // Code list 24: 25 mm x 100 mm in 400 and 500 cm, 32 mm x 150 mm in 400 cm.
 void vlozTridy()
 {
-    for (const QVariantList &t : {QVariantList{1, 1, 1, 1, 25, 100, 400}, QVariantList{1, 1, 1, 2, 25, 100, 500},
-                                  QVariantList{1, 2, 1, 1, 32, 150, 400}})
+    for (const QVariantList &t :
+         {QVariantList{1, 1, 1, 1, 25, 100, 400}, QVariantList{1, 1, 1, 2, 25, 100, 500},
+          QVariantList{1, 2, 1, 1, 32, 150, 400}})
         radek("cis24", u"tabrozm, kodtlo, kodsir, koddel, rozmtlo, rozmsir, rozmdel"_s, t);
 }
 
@@ -96,11 +97,13 @@ void TestSTP05::initTestCase()
     kod("cis23", 1, u"I. jakost"_s);
     kod("cis01", Stredisko, u"Sklad pily"_s);
     kod("cis04", 124, u"Řezivo"_s);
-    radek("cis20", u"kod, nazev, vyrobek, bos, omit, tabrozm"_s, {1, u"Hranoly"_s, 100001, u"S"_s, u"O"_s, 1});
+    radek("cis20", u"kod, nazev, vyrobek, bos, omit, tabrozm"_s,
+          {1, u"Hranoly"_s, 100001, u"S"_s, u"O"_s, 1});
     radek("cis20", u"kod, nazev, vyrobek, bos, omit, tabrozm"_s, {2, u"Boky"_s, 100002, u"B"_s, u"O"_s, 1});
     vlozTridy();
     for (const char *cvyr : {"1000010591111", "1000010591112"})
-        radek("cenik", u"cvyr, nvyr, kc_nakup, kc_vyrob"_s, {QString::fromLatin1(cvyr), u"Hranol 25"_s, 2000, 0});
+        radek("cenik", u"cvyr, nvyr, kc_nakup, kc_vyrob"_s,
+              {QString::fromLatin1(cvyr), u"Hranol 25"_s, 2000, 0});
 }
 
 void TestSTP05::init()
@@ -121,21 +124,22 @@ void TestSTP05::otazkyBaliku_data()
     using B = QList<QMessageBox::StandardButton>;
     const QString otazka5 = u"V uvedeném skladu je první volné č. balíku 1. Chcete ponechat č. 5 ?"_s;
     const QString doplnit = u"Balík 3 už ve skladu, nebo pohybech existuje. Chcete jej doplnit ?"_s;
-    QTest::newRow("the first free number asks nothing") << 0 << 0 << 1 << B{} << QStringList{} << QString() << true;
-    QTest::newRow("the user's last bundle + 1 asks nothing") << 7 << 0 << 8 << B{} << QStringList{} << QString()
-                                                              << true;
-    QTest::newRow("another number asked, kept") << 0 << 0 << 5 << B{QMessageBox::Yes} << QStringList{otazka5}
-                                                << QString() << true;
-    QTest::newRow("another number asked, refused") << 0 << 0 << 5 << B{QMessageBox::No} << QStringList{otazka5}
-                                                   << u"Změňte číslo balíku"_s << false;
+    QTest::newRow("the first free number asks nothing")
+        << 0 << 0 << 1 << B{} << QStringList{} << QString() << true;
+    QTest::newRow("the user's last bundle + 1 asks nothing")
+        << 7 << 0 << 8 << B{} << QStringList{} << QString() << true;
+    QTest::newRow("another number asked, kept")
+        << 0 << 0 << 5 << B{QMessageBox::Yes} << QStringList{otazka5} << QString() << true;
+    QTest::newRow("another number asked, refused")
+        << 0 << 0 << 5 << B{QMessageBox::No} << QStringList{otazka5} << u"Změňte číslo balíku"_s << false;
     QTest::newRow("an existing bundle of the product filled up")
         << 2 << 1 << 3 << B{QMessageBox::Yes} << QStringList{doplnit} << QString() << true;
     QTest::newRow("an existing bundle not filled up")
         << 2 << 1 << 3 << B{QMessageBox::No} << QStringList{doplnit} << u"Opravte číslo balíku"_s << false;
     QTest::newRow("an existing bundle of another product")
         << 2 << 2 << 3 << B{QMessageBox::Yes}
-        << QStringList{doplnit, u"Toto číslo balíku nelze použít - liší se sortiment"_s} << u"Opravte číslo balíku"_s
-        << false;
+        << QStringList{doplnit, u"Toto číslo balíku nelze použít - liší se sortiment"_s}
+        << u"Opravte číslo balíku"_s << false;
 }
 
 void TestSTP05::otazkyBaliku()
@@ -225,7 +229,8 @@ void TestSTP05::prijemAUlozeni()
     QCOMPARE(zpravy.shown().at(0).text, u"Balík 1 byl uložen."_s);
     QCOMPARE(okno.Stav, StavUlozena);
     QCOMPARE(pocet("rpohyby"), 2);
-    QCOMPARE(Sql::value(db(), u"select count(*) from rpohyby where kc_prodej = 0 and balik = 1"_s).toInt(), 2);
+    QCOMPARE(Sql::value(db(), u"select count(*) from rpohyby where kc_prodej = 0 and balik = 1"_s).toInt(),
+             2);
     QCOMPARE(Sql::value(db(), u"select count(*) from rsklad where kc_prodej = 5000"_s).toInt(), 2);
     QVERIFY(!okno.AUloz->isEnabled());
     QVERIFY(okno.ATisk->isEnabled());

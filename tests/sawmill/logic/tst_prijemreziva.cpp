@@ -20,9 +20,9 @@ namespace prijemreziva
 std::vector<TridaRozmeru> tridy()
 {
     return {
-        {1, 1, 1, 1, 25, 150, 400, 0},  {1, 1, 1, 2, 25, 150, 500, 0},  {1, 2, 1, 1, 32, 150, 400, 0},
-        {1, 2, 1, 2, 32, 150, 500, 0},  {1, 2, 1, 3, 32, 150, 2000, 0}, {1, 3, 1, 1, 50, 150, 400, 0},
-        {1, 3, 1, 2, 50, 150, 500, 0},  {2, 1, 1, 1, 25, 130, 500, 0},  {3, 1, 0, 1, 0, 0, 600, 100},
+        {1, 1, 1, 1, 25, 150, 400, 0}, {1, 1, 1, 2, 25, 150, 500, 0},  {1, 2, 1, 1, 32, 150, 400, 0},
+        {1, 2, 1, 2, 32, 150, 500, 0}, {1, 2, 1, 3, 32, 150, 2000, 0}, {1, 3, 1, 1, 50, 150, 400, 0},
+        {1, 3, 1, 2, 50, 150, 500, 0}, {2, 1, 1, 1, 25, 130, 500, 0},  {3, 1, 0, 1, 0, 0, 600, 100},
         {3, 2, 0, 1, 0, 0, 600, 120},
     };
 }
@@ -117,7 +117,8 @@ void TestPrijemReziva::tridaRozmeru()
     QFETCH(int, del);
     QFETCH(QString, kody);
     const std::optional<TridaRozmeru> trida = TabulkaRozmeru(tridy()).najdi(tabulka, tlo, sir, del);
-    QCOMPARE(trida ? u"%1/%2/%3"_s.arg(trida->kodtlo).arg(trida->kodsir).arg(trida->koddel) : QString(), kody);
+    QCOMPARE(trida ? u"%1/%2/%3"_s.arg(trida->kodtlo).arg(trida->kodsir).arg(trida->koddel) : QString(),
+             kody);
 }
 
 void TestPrijemReziva::kontrolaRadku_data()
@@ -131,25 +132,30 @@ void TestPrijemReziva::kontrolaRadku_data()
     QTest::addColumn<int>("pole");
     QTest::addColumn<QString>("cvyr");
     const int jakost = int(PoleRadkuReziva::Jakost), tlo = int(PoleRadkuReziva::Tloustka),
-              sir = int(PoleRadkuReziva::Sirka), del = int(PoleRadkuReziva::Delka), kusy = int(PoleRadkuReziva::Kusy);
-    QTest::newRow("passes: item of the class") << 1 << 30.0 << 150.0 << 4.5 << 10.0 << QString() << 0
-                                               << u"1000010591212"_s;
-    QTest::newRow("19.99 m passes") << 1 << 32.0 << 150.0 << 19.99 << 1.0 << QString() << 0 << u"1000010591213"_s;
-    QTest::newRow("19.995 m refused") << 1 << 32.0 << 150.0 << 19.995 << 1.0 << u"Délka musí být nižší, než 20 m"_s
-                                      << del << u"0"_s;
-    QTest::newRow("quality not in the list") << 4 << 30.0 << 150.0 << 4.0 << 1.0
-                                             << u"Kód jakosti 4 neodpovídá číselníku"_s << jakost << u"0"_s;
-    QTest::newRow("no thickness") << 1 << 0.0 << 150.0 << 4.0 << 1.0 << u"Údaj o tloušťce musí být vyplněn"_s << tlo
-                                  << u"0"_s;
-    QTest::newRow("no width") << 1 << 30.0 << 0.0 << 4.0 << 1.0 << u"Údaj o šířce musí být vyplněn"_s << sir << u"0"_s;
-    QTest::newRow("no length") << 1 << 30.0 << 150.0 << 0.0 << 1.0 << u"Údaj o délce musí být vyplněn"_s << del
-                               << u"0"_s;
-    QTest::newRow("no pieces") << 1 << 30.0 << 150.0 << 4.0 << 0.0 << u"Množství kusů musí být vyplněno"_s << kusy
-                               << u"0"_s;
+              sir = int(PoleRadkuReziva::Sirka), del = int(PoleRadkuReziva::Delka),
+              kusy = int(PoleRadkuReziva::Kusy);
+    QTest::newRow("passes: item of the class")
+        << 1 << 30.0 << 150.0 << 4.5 << 10.0 << QString() << 0 << u"1000010591212"_s;
+    QTest::newRow("19.99 m passes") << 1 << 32.0 << 150.0 << 19.99 << 1.0 << QString() << 0
+                                    << u"1000010591213"_s;
+    QTest::newRow("19.995 m refused")
+        << 1 << 32.0 << 150.0 << 19.995 << 1.0 << u"Délka musí být nižší, než 20 m"_s << del << u"0"_s;
+    QTest::newRow("quality not in the list")
+        << 4 << 30.0 << 150.0 << 4.0 << 1.0 << u"Kód jakosti 4 neodpovídá číselníku"_s << jakost << u"0"_s;
+    QTest::newRow("no thickness") << 1 << 0.0 << 150.0 << 4.0 << 1.0 << u"Údaj o tloušťce musí být vyplněn"_s
+                                  << tlo << u"0"_s;
+    QTest::newRow("no width") << 1 << 30.0 << 0.0 << 4.0 << 1.0 << u"Údaj o šířce musí být vyplněn"_s << sir
+                              << u"0"_s;
+    QTest::newRow("no length") << 1 << 30.0 << 150.0 << 0.0 << 1.0 << u"Údaj o délce musí být vyplněn"_s
+                               << del << u"0"_s;
+    QTest::newRow("no pieces") << 1 << 30.0 << 150.0 << 4.0 << 0.0 << u"Množství kusů musí být vyplněno"_s
+                               << kusy << u"0"_s;
     QTest::newRow("dimension outside code list 24")
-        << 1 << 60.0 << 150.0 << 4.0 << 1.0 << u"Uvedený rozměr není v číselníku 24 uveden"_s << tlo << u"0"_s;
+        << 1 << 60.0 << 150.0 << 4.0 << 1.0 << u"Uvedený rozměr není v číselníku 24 uveden"_s << tlo
+        << u"0"_s;
     QTest::newRow("class without a price-list item")
-        << 1 << 50.0 << 150.0 << 4.0 << 1.0 << u"Není v ceníku číslo výrobku 1000010591311"_s << tlo << u"0"_s;
+        << 1 << 50.0 << 150.0 << 4.0 << 1.0 << u"Není v ceníku číslo výrobku 1000010591311"_s << tlo
+        << u"0"_s;
 }
 
 void TestPrijemReziva::kontrolaRadku()
@@ -163,8 +169,8 @@ void TestPrijemReziva::kontrolaRadku()
     QFETCH(int, pole);
     QFETCH(QString, cvyr);
     QString nalezene;
-    const ChybaRadkuReziva chyba = KontrolaRadkuReziva({jakost, tlo, sir, del, kusy}, vyrobek(1, 100001, "S", 1), 5, 9,
-                                                       TabulkaRozmeru(tridy()), nalezene);
+    const ChybaRadkuReziva chyba = KontrolaRadkuReziva(
+        {jakost, tlo, sir, del, kusy}, vyrobek(1, 100001, "S", 1), 5, 9, TabulkaRozmeru(tridy()), nalezene);
     QCOMPARE(chyba.zprava, zprava);
     if (chyba)
         QCOMPARE(int(chyba.pole), pole);
@@ -179,8 +185,8 @@ void TestPrijemReziva::sirkaBokoveho()
     QCOMPARE(ZadanaSirka(u"B"_s, sirka), 12.5);
     QCOMPARE(SirkaVMilimetrech(u"S"_s, 125), 125.0);
     QString cvyr;
-    const ChybaRadkuReziva chyba = KontrolaRadkuReziva({1, 25, sirka, 4.0, 10}, vyrobek(2, 100002, "B", 2), 5, 9,
-                                                       TabulkaRozmeru(tridy()), cvyr);
+    const ChybaRadkuReziva chyba = KontrolaRadkuReziva({1, 25, sirka, 4.0, 10}, vyrobek(2, 100002, "B", 2), 5,
+                                                       9, TabulkaRozmeru(tridy()), cvyr);
     QCOMPARE(chyba.zprava, QString());
     QCOMPARE(cvyr, u"1000020591111"_s);
     QCOMPARE(KubikyReziva(25, sirka, 4.0, 10), 0.125);
@@ -194,11 +200,13 @@ void TestPrijemReziva::hodnotaRadku_data()
     QTest::addColumn<Money>("hodnota");
     QTest::addColumn<bool>("porizovat");
     QTest::newRow("production: KC_VYROB") << 2 << castka("3000") << castka("2500") << castka("3750") << false;
-    QTest::newRow("production without KC_VYROB: KC_NAKUP") << 2 << Money() << castka("2500") << castka("3125")
-                                                           << false;
-    QTest::newRow("kind 4 prices as production") << 4 << castka("3000") << castka("2500") << castka("3750") << false;
+    QTest::newRow("production without KC_VYROB: KC_NAKUP")
+        << 2 << Money() << castka("2500") << castka("3125") << false;
+    QTest::newRow("kind 4 prices as production")
+        << 4 << castka("3000") << castka("2500") << castka("3750") << false;
     QTest::newRow("purchase: KC_NAKUP") << 1 << castka("3000") << castka("2500") << castka("3125") << true;
-    QTest::newRow("purchase without KC_NAKUP: KC_VYROB") << 1 << castka("3000") << Money() << castka("3750") << true;
+    QTest::newRow("purchase without KC_NAKUP: KC_VYROB")
+        << 1 << castka("3000") << Money() << castka("3750") << true;
     QTest::newRow("kind 3 is typed") << 3 << castka("3000") << castka("2500") << castka("3125") << true;
 }
 
@@ -219,11 +227,14 @@ void TestPrijemReziva::rozpocitaniNakupu_data()
     QTest::addColumn<Money>("celkem");
     QTest::addColumn<QList<Money>>("hodnoty");
     QTest::newRow("three equal lines: the first takes the cent")
-        << QList<double>{1, 1, 1} << castka("100.00") << QList<Money>{castka("33.34"), castka("33.33"), castka("33.33")};
+        << QList<double>{1, 1, 1} << castka("100.00")
+        << QList<Money>{castka("33.34"), castka("33.33"), castka("33.33")};
     QTest::newRow("the largest share takes back the cent")
-        << QList<double>{1, 3, 3} << castka("100.00") << QList<Money>{castka("14.29"), castka("42.85"), castka("42.86")};
+        << QList<double>{1, 3, 3} << castka("100.00")
+        << QList<Money>{castka("14.29"), castka("42.85"), castka("42.86")};
     QTest::newRow("the sum unchanged: the lines keep their values")
-        << QList<double>{1, 1, 1} << castka("30.00") << QList<Money>{castka("10"), castka("10"), castka("10")};
+        << QList<double>{1, 1, 1} << castka("30.00")
+        << QList<Money>{castka("10"), castka("10"), castka("10")};
 }
 
 void TestPrijemReziva::rozpocitaniNakupu()
@@ -276,13 +287,15 @@ void TestPrijemReziva::vymernice_data()
         << QStringList{u"25|100|1|4,00 / 15;5,00 / 3;;|0.188|187.5000"_s};
     QTest::newRow("a fifth length starts a second row")
         << u"S"_s
-        << std::vector<TRec_RPohyby>{radek(25, 200, 1, 1, 1), radek(25, 200, 2, 1, 1), radek(25, 200, 3, 1, 1),
-                                     radek(25, 200, 4, 1, 1), radek(25, 200, 5, 1, 2)}
+        << std::vector<TRec_RPohyby>{radek(25, 200, 1, 1, 1), radek(25, 200, 2, 1, 1),
+                                     radek(25, 200, 3, 1, 1), radek(25, 200, 4, 1, 1),
+                                     radek(25, 200, 5, 1, 2)}
         << QStringList{u"25|200|1|1,00 / 1;2,00 / 1;3,00 / 1;4,00 / 1|0.05|0.0000"_s,
                        u"25|200|1|5,00 / 2;;;|0.05|0.0000"_s};
     QTest::newRow("another thickness or quality starts a row")
         << u"S"_s
-        << std::vector<TRec_RPohyby>{radek(25, 200, 4, 1, 1), radek(32, 200, 4, 1, 1), radek(32, 200, 4, 2, 1)}
+        << std::vector<TRec_RPohyby>{radek(25, 200, 4, 1, 1), radek(32, 200, 4, 1, 1),
+                                     radek(32, 200, 4, 2, 1)}
         << QStringList{u"25|200|1|4,00 / 1;;;|0.02|0.0000"_s, u"32|200|1|4,00 / 1;;;|0.026|0.0000"_s,
                        u"32|200|2|4,00 / 1;;;|0.026|0.0000"_s};
     QTest::newRow("side timber: quality and length label, width in cm")
@@ -298,8 +311,9 @@ void TestPrijemReziva::vymernice()
     QFETCH(QStringList, vymernice);
     QStringList vysledek;
     for (const RadekVymernice &r : SestavVymernici(radky, bos))
-        vysledek << QString::number(r.tlo) + u'|' + r.SLA + u'|' + r.SLB + u'|' + QStringList(r.SL.begin(), r.SL.end()).join(u';') +
-                        u'|' + QString::number(r.kubiky) + u'|' + r.kcNakup.toDecimalText();
+        vysledek << QString::number(r.tlo) + u'|' + r.SLA + u'|' + r.SLB + u'|' +
+                        QStringList(r.SL.begin(), r.SL.end()).join(u';') + u'|' + QString::number(r.kubiky) +
+                        u'|' + r.kcNakup.toDecimalText();
     QCOMPARE(vysledek, vymernice);
 }
 

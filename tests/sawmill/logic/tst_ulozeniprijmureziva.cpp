@@ -75,7 +75,8 @@ QStringList radky(const QString &sql)
 
 QStringList pohyby()
 {
-    return radky(u"select balik, cvyr, rozmsir, kusy, kubiky, kc_nakup, kc_prodej from rpohyby order by id"_s);
+    return radky(
+        u"select balik, cvyr, rozmsir, kusy, kubiky, kc_nakup, kc_prodej from rpohyby order by id"_s);
 }
 
 QStringList sklad()
@@ -88,7 +89,8 @@ QStringList sklad()
 void vlozCiziBalik(const QSqlDatabase &conn, int balik)
 {
     Sql::exec(conn,
-              u"insert into rsklad (stredisko, balik, ucet_zasob, drevina, jakost, druhr, bos, omit, rozmtlo, rozmsir, "
+              u"insert into rsklad (stredisko, balik, ucet_zasob, drevina, jakost, druhr, bos, omit, "
+              u"rozmtlo, rozmsir, "
               "rozmdel, kusy, kubiky, cvyr, zakazka, kc_nakup, kc_prodej) "
               "values (?, ?, 124, 5, 1, 9, 'S', 'O', 25, 150, 4, 1, 0.015, '1000010591111', 0, 10, 0)"_s,
               {Stredisko, balik});
@@ -131,7 +133,8 @@ void TestUlozeniPrijmuReziva::initTestCase()
     m_database.createAndConnect();
     Relace().AktualniUzivatel = u"novak"_s;
     Relace().AktualniObdobi = u"202612"_s;
-    radek("cis20", u"kod, nazev, vyrobek, bos, omit, tabrozm"_s, {1, u"hranoly"_s, 100001, u"S"_s, u"O"_s, 1});
+    radek("cis20", u"kod, nazev, vyrobek, bos, omit, tabrozm"_s,
+          {1, u"hranoly"_s, 100001, u"S"_s, u"O"_s, 1});
     radek("cis20", u"kod, nazev, vyrobek, bos, omit, tabrozm"_s, {2, u"boky"_s, 100002, u"B"_s, u"O"_s, 2});
 }
 
@@ -155,7 +158,8 @@ void TestUlozeniPrijmuReziva::ulozeni()
     const int cislo = UlozPrijemReziva(d, [&kroky] { ++kroky; });
     QCOMPARE(kroky, 3);
     QVERIFY(cislo > 0);
-    QCOMPARE(Sql::value(db(), u"select count(*) from rpohyby where doklad = ? and druh = 'S' and bos = 'B'"_s, {cislo})
+    QCOMPARE(Sql::value(db(), u"select count(*) from rpohyby where doklad = ? and druh = 'S' and bos = 'B'"_s,
+                        {cislo})
                  .toInt(),
              3);
     QCOMPARE(pohyby(), (QStringList{u"7|1000020591111|125|10|0.125|100.0000|0.0000"_s,
@@ -163,7 +167,8 @@ void TestUlozeniPrijmuReziva::ulozeni()
                                     u"7|1000020591111|125|5|0.062|50.0000|0.0000"_s}));
     QCOMPARE(sklad(), (QStringList{u"7|1000020591111|125|15|0.187|150.0000|5000.0000"_s,
                                    u"7|1000020591211|150|2|0.038|50.0000|5000.0000"_s}));
-    QCOMPARE(Sql::value(db(), u"select count(*) from cis90 where polozka = '7' and uziv = 'novak'"_s).toInt(), 0);
+    QCOMPARE(Sql::value(db(), u"select count(*) from cis90 where polozka = '7' and uziv = 'novak'"_s).toInt(),
+             0);
     QCOMPARE(Sql::value(db(), u"select count(*) from cis90"_s).toInt(), 2);
     QCOMPARE(DalsiCisloBaliku(Stredisko), 8);
 
@@ -220,36 +225,44 @@ void TestUlozeniPrijmuReziva::doplneniBaliku()
 void TestUlozeniPrijmuReziva::duvodOdmitnuti_data()
 {
     QTest::addColumn<QString>("tabulka");
+    QTest::addColumn<QString>("cvyr");
     QTest::addColumn<int>("vyrobek");
     QTest::addColumn<int>("ucet");
     QTest::addColumn<int>("drevina");
     QTest::addColumn<int>("druhr");
     QTest::addColumn<QString>("duvod");
-    QTest::newRow("stock row, same header") << u"rsklad"_s << 1 << 124 << 5 << 9 << QString();
-    QTest::newRow("movement only, same header") << u"rpohyby"_s << 1 << 124 << 5 << 9 << QString();
-    QTest::newRow("another product") << u"rsklad"_s << 2 << 124 << 5 << 9
+    QTest::newRow("stock row, same header")
+        << u"rsklad"_s << u"1000010591111"_s << 1 << 124 << 5 << 9 << QString();
+    QTest::newRow("movement only, same header")
+        << u"rpohyby"_s << u"1000010591111"_s << 1 << 124 << 5 << 9 << QString();
+    QTest::newRow("another product") << u"rsklad"_s << u"1000010591111"_s << 2 << 124 << 5 << 9
                                      << u"Toto číslo balíku nelze použít - liší se sortiment"_s;
-    QTest::newRow("another account") << u"rpohyby"_s << 1 << 131 << 5 << 9
+    QTest::newRow("another account") << u"rpohyby"_s << u"1000010591111"_s << 1 << 131 << 5 << 9
                                      << u"Toto číslo balíku nelze použít - liší se účet zásob"_s;
-    QTest::newRow("another species") << u"rsklad"_s << 1 << 124 << 6 << 9
+    QTest::newRow("another species") << u"rsklad"_s << u"1000010591111"_s << 1 << 124 << 6 << 9
                                      << u"Toto číslo balíku nelze použít - liší se druh, n. dřevina"_s;
-    QTest::newRow("another kind") << u"rsklad"_s << 1 << 124 << 5 << 8
+    QTest::newRow("another kind") << u"rsklad"_s << u"1000010591111"_s << 1 << 124 << 5 << 8
                                   << u"Toto číslo balíku nelze použít - liší se druh, n. dřevina"_s;
+    QTest::newRow("an item number that names no product")
+        << u"rsklad"_s << u"X00001"_s << 1 << 124 << 5 << 9
+        << u"Toto číslo balíku nelze použít - liší se sortiment"_s;
 }
 
 void TestUlozeniPrijmuReziva::duvodOdmitnuti()
 {
     QFETCH(QString, tabulka);
+    QFETCH(QString, cvyr);
     QFETCH(int, vyrobek);
     QFETCH(int, ucet);
     QFETCH(int, drevina);
     QFETCH(int, druhr);
     QFETCH(QString, duvod);
     QVERIFY(!NajdiBalik(db(), Stredisko, 9));
-    Sql::exec(db(), u"insert into "_s + tabulka +
-                        u" (stredisko, balik, ucet_zasob, drevina, druhr, bos, cvyr) "
-                        "values (?, 9, 124, 5, 9, 'S', '1000010591111')"_s,
-              {Stredisko});
+    Sql::exec(db(),
+              u"insert into "_s + tabulka +
+                  u" (stredisko, balik, ucet_zasob, drevina, druhr, bos, cvyr) "
+                  "values (?, 9, 124, 5, 9, 'S', ?)"_s,
+              {Stredisko, cvyr});
     QVERIFY(!NajdiBalik(db(), Stredisko + 1, 9));
     const std::optional<ObsahBaliku> obsah = NajdiBalik(db(), Stredisko, 9);
     QVERIFY(obsah);
