@@ -2,6 +2,7 @@
 #include "frame/controls/TWqComboEdit.h"
 #include "frame/controls/TWqCurrencyEdit.h"
 #include "frame/controls/TWqDBGrid.h"
+#include "frame/controls/TWqListBox.h"
 #include "frame/controls/TWqStatusBar.h"
 #include "sawmill/STP/QZ_U_STP05.h"
 #include "sawmill/logic/BundleTally.h"
@@ -13,6 +14,7 @@
 #include "tests/support/UzivatelTestu.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -74,6 +76,10 @@ class TestSTP05 : public QObject
 private slots:
     void initTestCase();
     void init();
+    void kontrolaZahlavi_data();
+    void kontrolaZahlavi();
+    void vyberZeSeznamu();
+    void opravaAZruseni();
     void otazkyBaliku_data();
     void otazkyBaliku();
     void bezRadkuNicNedela();
@@ -92,6 +98,9 @@ void TestSTP05::initTestCase()
     prihlas(u"spravce"_s, true);
     Sql::exec(db(), u"delete from cis09 where kod = 10"_s);
     radek("cis09", u"kod, obsah, prijem, druh"_s, {10, u"Příjem řeziva nákupem"_s, 1, 0});
+    // Movement 11 is a production receipt that names its stock account.
+    Sql::exec(db(), u"delete from cis09 where kod = 11"_s);
+    radek("cis09", u"kod, obsah, prijem, druh"_s, {11, u"Příjem řeziva z výroby"_s, 2, 124});
     kod("cis21", 5, u"smrk"_s);
     kod("cis22", 9, u"řezivo"_s);
     kod("cis23", 1, u"I. jakost"_s);
@@ -110,6 +119,120 @@ void TestSTP05::init()
 {
     for (const char *tabulka : {"rpohyby", "rsklad"})
         Sql::exec(db(), u"delete from "_s + QLatin1String(tabulka));
+}
+
+void TestSTP05::kontrolaZahlavi_data()
+{
+    QTest::addColumn<QString>("pohyb");
+    QTest::addColumn<int>("balik");
+    QTest::addColumn<QString>("drevina");
+    QTest::addColumn<QString>("stredisko");
+    QTest::addColumn<QString>("chyba");
+    QTest::addColumn<QString>("poleChyby");
+    QTest::newRow("unknown movement")
+        << u"99"_s << 1 << u"5"_s << u"1100"_s << u"Kód pohybu 99 neodpovídá číselníku"_s << u"CB_Pohyb"_s;
+    QTest::newRow("no bundle") << u"10"_s << 0 << u"5"_s << u"1100"_s << u"Vyplňte číslo balíku"_s
+                               << u"E_Balik"_s;
+    QTest::newRow("unknown species") << u"10"_s << 1 << u"7"_s << u"1100"_s
+                                     << u"Kód dřeviny 7 neodpovídá číselníku"_s << u"CB_Drevina"_s;
+    QTest::newRow("unknown centre") << u"10"_s << 1 << u"5"_s << u"4321"_s
+                                    << u"Kód střediska 4321 neodpovídá číselníku"_s << u"CB_Stredisko"_s;
+}
+
+void TestSTP05::kontrolaZahlavi()
+{
+    QFETCH(QString, pohyb);
+    QFETCH(int, balik);
+    QFETCH(QString, drevina);
+    QFETCH(QString, stredisko);
+    QFETCH(QString, chyba);
+    QFETCH(QString, poleChyby);
+    TQZ_F_STP05 okno(nullptr);
+    okno.balik_uziv = 0;
+    okno.show();
+    QApplication::setActiveWindow(&okno);
+    vyplnZahlavi(okno, balik);
+    okno.CB_Pohyb->setText(pohyb);
+    okno.CB_Drevina->setText(drevina);
+    okno.CB_Stredisko->setText(stredisko);
+    ScriptedMessages zpravy;
+    okno.PotvrzeniZahlavi();
+    QCOMPARE(okno.StatusBar->TextChyba(), chyba);
+    const QHash<QString, QWidget *> pole{{u"CB_Pohyb"_s, okno.CB_Pohyb},
+                                         {u"E_Balik"_s, okno.E_Balik},
+                                         {u"CB_Drevina"_s, okno.CB_Drevina},
+                                         {u"CB_Stredisko"_s, okno.CB_Stredisko}};
+    QCOMPARE(QApplication::focusWidget(), pole.value(poleChyby));
+    QCOMPARE(okno.Oblast, TQZ_F_STP05::Zahlavi);
+    QVERIFY(zpravy.shown().isEmpty());
+}
+
+void TestSTP05::vyberZeSeznamu()
+{
+    TQZ_F_STP05 okno(nullptr);
+    okno.show();
+    QApplication::setActiveWindow(&okno);
+    // F1 in the species field lists code list 21; Enter takes the code and the name.
+    okno.CB_Drevina->setFocus();
+    QTest::keyClick(okno.CB_Drevina, Qt::Key_F1);
+    QVERIFY(okno.LB_Vyber->isVisible());
+    QVERIFY(okno.LB_Vyber->count() > 0);
+    QCOMPARE(okno.LB_Vyber->item(0)->text(), u"5  smrk"_s);
+    QTest::keyClick(okno.LB_Vyber, Qt::Key_Return);
+    QVERIFY(!okno.LB_Vyber->isVisible());
+    QCOMPARE(okno.CB_Drevina->text(), u"5"_s);
+    QCOMPARE(okno.N_Drevina->text(), u"smrk"_s);
+    // Enter in the movement field checks it and takes the account its code list names.
+    okno.CB_Pohyb->setText(u"11"_s);
+    okno.CB_Uzas->setText(u"0"_s);
+    QTest::keyClick(okno.CB_Pohyb, Qt::Key_Return);
+    QCOMPARE(okno.CB_Uzas->text(), u"124"_s);
+    QCOMPARE(okno.N_Pohyb->text(), u"Příjem řeziva z výroby"_s);
+    QCOMPARE(okno.StatusBar->TextChyba(), QString());
+}
+
+void TestSTP05::opravaAZruseni()
+{
+    TQZ_F_STP05 okno(nullptr);
+    okno.balik_uziv = 0;
+    okno.show();
+    vyplnZahlavi(okno, 1);
+    okno.CB_Pohyb->setText(u"11"_s);
+    okno.PotvrzeniZahlavi();
+    // A production receipt prices by the item and its value is not typed.
+    QVERIFY(!okno.porizovatKc);
+    QVERIFY(okno.E_Kc->Cteni());
+    zadejRadek(okno, 25, 100, 4.0, 10);
+    zadejRadek(okno, 25, 100, 5.0, 5);
+    okno.reject();
+    QCOMPARE(okno.doklad().radky.size(), std::size_t(2));
+    QCOMPARE(okno.doklad().radky[0].kc_nakup, Money::fromWhole(200));
+
+    // "Oprava" of the first line: its pieces change, the window returns to the list.
+    okno.DBGridSeznam->setCurrentIndex(okno.DBGridSeznam->model()->index(0, 0));
+    okno.AOprava->trigger();
+    QCOMPARE(okno.Oblast, TQZ_F_STP05::Detail);
+    QCOMPARE(okno.E_Delka->number(), 4.0);
+    okno.E_Kusy->setNumber(20);
+    QTest::keyClick(okno.E_Kusy, Qt::Key_F2);
+    QCOMPARE(okno.Oblast, TQZ_F_STP05::Seznam);
+    QCOMPARE(okno.doklad().radky.size(), std::size_t(2));
+    QCOMPARE(okno.doklad().radky[0].kusy, 20.0);
+    QCOMPARE(okno.E_KubikyCelkem->number(), 0.262);
+
+    // "Zrušení" asks first; No keeps the line, Yes removes it.
+    ScriptedMessages zpravy;
+    zpravy.answer(QMessageBox::No);
+    okno.AZruseni->trigger();
+    QCOMPARE(okno.doklad().radky.size(), std::size_t(2));
+    zpravy.answer(QMessageBox::Yes);
+    okno.AZruseni->trigger();
+    QCOMPARE(zpravy.shown().size(), 2);
+    QCOMPARE(zpravy.shown().at(0).text, u"Chcete opravdu vymazat vybranou položku ?"_s);
+    QCOMPARE(okno.doklad().radky.size(), std::size_t(1));
+    QCOMPARE(okno.E_KubikyCelkem->number(), 0.062);
+    okno.doklad().radky.clear();
+    okno.close();
 }
 
 void TestSTP05::otazkyBaliku_data()
