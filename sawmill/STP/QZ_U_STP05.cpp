@@ -10,7 +10,6 @@
 #include "frame/controls/TWqComboEdit.h"
 #include "frame/controls/TWqCurrencyEdit.h"
 #include "frame/controls/TWqDBGrid.h"
-#include "frame/controls/TWqListBox.h"
 #include "frame/controls/TWqStatusBar.h"
 #include "frame/entry/PravoVstupu.h"
 #include "frame/entry/UschovaneOkno.h"
@@ -24,6 +23,7 @@
 #include "frame/settings/NastaveniOken.h"
 #include "frame/shell/SkryteNabidky.h"
 #include "sawmill/STP/BundleLineModel.h"
+#include "sawmill/STP/CodeFieldPicker.h"
 #include "sawmill/logic/BundleCheck.h"
 #include "sawmill/logic/BundleReceiptSave.h"
 #include "sawmill/logic/BundleTally.h"
@@ -39,17 +39,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
-
-// A code field of the header or the detail with its code list and pick list.
-struct TQZ_F_STP05::KodovePole {
-    TWqComboEdit *pole;
-    int ciselnik;
-    QString sloupec;   // the column the pick list and the name show
-    QLabel *nazev;     // the name beside the code, or none
-    QString textChyby; // "Kód pohybu " ...
-    int sirkaF1;       // the pick list's width as a multiple of the field's
-    int sirkaTlacitko;
-};
 
 namespace
 {
@@ -152,29 +141,27 @@ void TQZ_F_STP05::vytvorZahlavi()
     mrizka->setColumnStretch(4, 1);
     pridejNadMrizku(P_Zahlavi);
 
-    m_kodovaPole = {
-        {CB_Pohyb, 9, QStringLiteral("OBSAH"), N_Pohyb, QStringLiteral("Kód pohybu "), 4, 5},
-        {CB_Drevina, 21, QStringLiteral("OBSAH"), N_Drevina, QStringLiteral("Kód dřeviny "), 3, 3},
-        {CB_Druh, 22, QStringLiteral("OBSAH"), nullptr, QStringLiteral("Kód druhu "), 3, 3},
-        {CB_Vyrobek, 20, QStringLiteral("NAZEV"), N_Vyrobek, QStringLiteral("Kód výrobku "), 3, 3},
-        {CB_Stredisko, 1, QStringLiteral("SKLADY"), nullptr, QStringLiteral("Kód střediska "), 2, 2},
-        {CB_Uzas, 4, QStringLiteral("OBSAH"), nullptr, QStringLiteral("Kód účtu zásob "), 3, 3},
-    };
+    m_vyber = new CodeFieldPicker(this);
+    LB_Vyber = m_vyber->seznam();
+    connect(m_vyber, &CodeFieldPicker::prevzato, this, [this] { NastavTitulek(); });
+    for (const KodovePole &k : std::initializer_list<KodovePole>{
+             {CB_Pohyb, 9, QStringLiteral("OBSAH"), N_Pohyb, QStringLiteral("Kód pohybu "), 4, 5},
+             {CB_Drevina, 21, QStringLiteral("OBSAH"), N_Drevina, QStringLiteral("Kód dřeviny "), 3, 3},
+             {CB_Druh, 22, QStringLiteral("OBSAH"), nullptr, QStringLiteral("Kód druhu "), 3, 3},
+             {CB_Vyrobek, 20, QStringLiteral("NAZEV"), N_Vyrobek, QStringLiteral("Kód výrobku "), 3, 3},
+             {CB_Stredisko, 1, QStringLiteral("SKLADY"), nullptr, QStringLiteral("Kód střediska "), 2, 2},
+             {CB_Uzas, 4, QStringLiteral("OBSAH"), nullptr, QStringLiteral("Kód účtu zásob "), 3, 3}}) {
+        m_vyber->pridej(k);
+        connect(k.pole, &TWqComboEdit::buttonClicked, this, [this, p = k.pole] { ukazVyber(p, true); });
+    }
     m_poradiZahlavi = {CB_Pohyb,   E_Dodlist,    E_Zakazka, E_Balik,     CB_Drevina, CB_Druh,
                        CB_Vyrobek, CB_Stredisko, CB_Uzas,   E_PorezList, B_Potvrzeni};
     for (QWidget *pole : m_poradiZahlavi)
         pole->installEventFilter(this);
-    for (const KodovePole &k : m_kodovaPole)
-        connect(k.pole, &TWqComboEdit::buttonClicked, this, [this, p = k.pole] { ukazVyber(p, true); });
     connect(E_Zakazka, &TWqComboEdit::buttonClicked, this,
             [this] { E_Zakazka->setText(VyberZakazky(E_Zakazka->text())); });
     connect(CB_Stredisko, &QLineEdit::textEdited, this, [this] { NastavTitulek(); });
     connect(B_Potvrzeni, &QPushButton::clicked, this, [this] { PotvrzeniZahlavi(); });
-
-    LB_Vyber = new TWqListBox(this);
-    LB_Vyber->hide();
-    LB_Vyber->installEventFilter(this);
-    connect(LB_Vyber, &QListWidget::itemDoubleClicked, this, [this] { prevezmiVyber(); });
 }
 
 void TQZ_F_STP05::vytvorDetail()
@@ -225,8 +212,7 @@ void TQZ_F_STP05::vytvorDetail()
     m_detailLayout->addWidget(L_Nazev, 2, 0, 1, 9);
     rozdelMrizku(P_Detail, 3, 1);
 
-    m_kodovaPole.push_back(
-        {CB_Jakost, 23, QStringLiteral("OBSAH"), nullptr, QStringLiteral("Kód jakosti "), 4, 3});
+    m_vyber->pridej({CB_Jakost, 23, QStringLiteral("OBSAH"), nullptr, QStringLiteral("Kód jakosti "), 4, 3});
     connect(CB_Jakost, &TWqComboEdit::buttonClicked, this, [this] { ukazVyber(CB_Jakost, true); });
     for (QWidget *pole : {static_cast<QWidget *>(E_Tloustka), static_cast<QWidget *>(E_Sirka),
                           static_cast<QWidget *>(CB_Jakost), static_cast<QWidget *>(E_Delka),
@@ -299,7 +285,7 @@ void TQZ_F_STP05::poZobrazeni()
 
 void TQZ_F_STP05::NovyDoklad()
 {
-    skryjVyber();
+    m_vyber->skryj();
     Stav = StavNova;
     Oblast = Zahlavi;
     akce = AkceDetail;
@@ -326,7 +312,7 @@ void TQZ_F_STP05::NovyDoklad()
     CB_Uzas->setText(QString::number(h.ucet_zasob));
     E_PorezList->setAsInteger(0);
     try {
-        for (const KodovePole &k : m_kodovaPole)
+        for (const KodovePole &k : m_vyber->vsechnaPole())
             if (k.nazev)
                 k.nazev->setText(HodnotaCiselniku(k.ciselnik, k.pole->text(), k.sloupec, true));
     } catch (const VelorError &e) {
@@ -442,8 +428,8 @@ QString TQZ_F_STP05::OtazkaZavreni() const
 
 void TQZ_F_STP05::reject()
 {
-    if (LB_Vyber->isVisible()) {
-        skryjVyber();
+    if (m_vyber->otevreny()) {
+        m_vyber->skryj();
         return;
     }
     if (Stav == StavNova && Oblast == Detail) {
@@ -466,21 +452,13 @@ void TQZ_F_STP05::chyba(const QString &text, QWidget *pole)
         pole->setFocus();
 }
 
-const TQZ_F_STP05::KodovePole *TQZ_F_STP05::kodovePole(QWidget *pole) const
-{
-    for (const KodovePole &k : m_kodovaPole)
-        if (k.pole == pole)
-            return &k;
-    return nullptr;
-}
-
 bool TQZ_F_STP05::kontrolaPole(QWidget *pole)
 {
     if (pole == E_Balik && E_Balik->asInteger() == 0) {
         chyba(QStringLiteral("Vyplňte číslo balíku"), E_Balik);
         return false;
     }
-    const KodovePole *k = kodovePole(pole);
+    const KodovePole *k = m_vyber->pole(pole);
     if (!k || k->pole == CB_Jakost)
         return true;
     const QString kod = OcistiCislo(k->pole->text());
@@ -822,51 +800,11 @@ void TQZ_F_STP05::TiskVymernice()
 
 void TQZ_F_STP05::ukazVyber(QWidget *pole, bool zTlacitka)
 {
-    const KodovePole *k = kodovePole(pole);
-    if (!k)
-        return;
-    LB_Vyber->clear();
     try {
-        LB_Vyber->addItems(SeznamCiselniku(k->ciselnik, QStringLiteral("KOD"), k->sloupec));
+        m_vyber->ukaz(pole, zTlacitka);
     } catch (const VelorError &e) {
         ukazChybu(kodChyby(), e);
-        return;
     }
-    m_poleVyberu = pole;
-    const int vyska = 2 * fontInfo().pixelSize();
-    const int sirka = pole->width() * (zTlacitka ? k->sirkaTlacitko : k->sirkaF1);
-    const QPoint misto = pole->mapTo(this, QPoint(0, pole->height()));
-    LB_Vyber->setGeometry(misto.x(), misto.y(), std::min(sirka, width() - misto.x()),
-                          std::min(vyska * (LB_Vyber->count() + 1), height() - misto.y()));
-    LB_Vyber->setCurrentRow(0);
-    LB_Vyber->raise();
-    LB_Vyber->show();
-    LB_Vyber->setFocus();
-}
-
-void TQZ_F_STP05::prevezmiVyber()
-{
-    auto *pole = qobject_cast<TWqComboEdit *>(m_poleVyberu);
-    QListWidgetItem *polozka = LB_Vyber->currentItem();
-    if (pole && polozka) {
-        const QString text = polozka->text();
-        const qsizetype mezera = text.indexOf(u' ');
-        pole->setText(mezera < 0 ? text : text.left(mezera));
-        if (const KodovePole *k = kodovePole(pole); k && k->nazev)
-            k->nazev->setText(mezera < 0 ? QString() : text.mid(mezera).trimmed());
-    }
-    skryjVyber();
-    NastavTitulek();
-}
-
-void TQZ_F_STP05::skryjVyber()
-{
-    if (!LB_Vyber->isVisible())
-        return;
-    LB_Vyber->hide();
-    if (m_poleVyberu)
-        m_poleVyberu->setFocus();
-    m_poleVyberu = nullptr;
 }
 
 void TQZ_F_STP05::dalsiPole(QWidget *pole)
@@ -894,17 +832,6 @@ bool TQZ_F_STP05::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         return DokladOkno::eventFilter(watched, event);
-    }
-    if (watched == LB_Vyber) {
-        if (enter) {
-            prevezmiVyber();
-            return true;
-        }
-        if (klavesa == Qt::Key_Escape) {
-            skryjVyber();
-            return true;
-        }
-        return false;
     }
     auto *pole = qobject_cast<QWidget *>(watched);
     if (klavesa == Qt::Key_F2 && Oblast == Detail) {

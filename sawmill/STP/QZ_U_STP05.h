@@ -14,6 +14,7 @@ class TWqCurrencyEdit;
 class TWqEdit;
 class TWqListBox;
 class BundleLineModel;
+class CodeFieldPicker;
 
 // "Příjem na sklad": sawn timber received into one bundle. The header fixes
 // movement, centre, bundle, stock account, species, kind and product; the
@@ -117,7 +118,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    struct KodovePole;
     void vytvorZahlavi();
     void vytvorDetail();
     void vytvorSoucty();
@@ -133,12 +133,9 @@ private:
     void SpocitejSouhrny();
     void RozpocitejCenu(bool nakup, Money castka);
     void ukazVyber(QWidget *pole, bool zTlacitka);
-    void prevezmiVyber();
-    void skryjVyber();
     void chyba(const QString &text, QWidget *pole);
     void dalsiPole(QWidget *pole);
     int aktualniRadek() const;
-    const KodovePole *kodovePole(QWidget *pole) const;
 
     BundleReceipt m_doklad;
     std::optional<TabulkaRozmeru> m_tabulkaRozmeru;
@@ -146,10 +143,9 @@ private:
     QGridLayout *m_detailLayout = nullptr;
     QString m_zaklCaption;
     QString m_cvyrAkt = QStringLiteral("0");
-    std::vector<KodovePole> m_kodovaPole;
+    CodeFieldPicker *m_vyber = nullptr;
     QList<QWidget *> m_poradiZahlavi;
     QList<QWidget *> m_poradiDetailu;
-    QWidget *m_poleVyberu = nullptr;
 };
 
 TQZ_F_STP05 &VytvorSTP05();
