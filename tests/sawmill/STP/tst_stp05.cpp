@@ -80,6 +80,7 @@ private slots:
     void kontrolaZahlavi();
     void vyberZeSeznamu();
     void opravaAZruseni();
+    void bokoveRezivo();
     void otazkyBaliku_data();
     void otazkyBaliku();
     void bezRadkuNicNedela();
@@ -110,7 +111,7 @@ void TestSTP05::initTestCase()
           {1, u"Hranoly"_s, 100001, u"S"_s, u"O"_s, 1});
     radek("cis20", u"kod, nazev, vyrobek, bos, omit, tabrozm"_s, {2, u"Boky"_s, 100002, u"B"_s, u"O"_s, 1});
     vlozTridy();
-    for (const char *cvyr : {"1000010591111", "1000010591112"})
+    for (const char *cvyr : {"1000010591111", "1000010591112", "1000020591211"})
         radek("cenik", u"cvyr, nvyr, kc_nakup, kc_vyrob"_s,
               {QString::fromLatin1(cvyr), u"Hranol 25"_s, 2000, 0});
 }
@@ -231,6 +232,34 @@ void TestSTP05::opravaAZruseni()
     QCOMPARE(zpravy.shown().at(0).text, u"Chcete opravdu vymazat vybranou položku ?"_s);
     QCOMPARE(okno.doklad().radky.size(), std::size_t(1));
     QCOMPARE(okno.E_KubikyCelkem->number(), 0.062);
+    okno.doklad().radky.clear();
+    okno.close();
+}
+
+void TestSTP05::bokoveRezivo()
+{
+    // Side timber: width typed in centimetres after quality and length, kept in millimetres.
+    TQZ_F_STP05 okno(nullptr);
+    okno.balik_uziv = 0;
+    okno.show();
+    vyplnZahlavi(okno, 1, 2);
+    okno.PotvrzeniZahlavi();
+    QCOMPARE(okno.L_Det2->text(), u"Jakost"_s);
+    QCOMPARE(okno.L_Det3->text(), u"Délka/m"_s);
+    QCOMPARE(okno.L_Det4->text(), u"Šířka/cm"_s);
+    QCOMPARE(okno.E_Sirka->decimals(), 1);
+    const QAbstractItemModel *model = okno.DBGridSeznam->model();
+    QStringList titulky;
+    for (int c = 0; c < model->columnCount(); ++c)
+        titulky << model->headerData(c, Qt::Horizontal).toString();
+    QCOMPARE(titulky, (QStringList{u"Tloušťka mm"_s, u"Jakost"_s, u"Délka m"_s, u"Šířka cm"_s, u"Kusy"_s,
+                                   u"Kubíky"_s, u"Kč"_s}));
+    zadejRadek(okno, 32, 12.5, 4.0, 2);
+    QCOMPARE(okno.StatusBar->TextChyba(), QString());
+    QCOMPARE(okno.doklad().radky.size(), std::size_t(1));
+    QCOMPARE(okno.doklad().radky[0].rozmsir, 125.0);
+    QCOMPARE(okno.doklad().radky[0].kubiky, 0.032);
+    QCOMPARE(model->index(0, 3).data().toString(), u"12,5"_s);
     okno.doklad().radky.clear();
     okno.close();
 }
