@@ -8,6 +8,7 @@
 #include "sawmill/CIS/QZ_U_CIS25.h"
 #include "sawmill/STP/QZ_U_STP01.h"
 #include "sawmill/STM/QZ_U_STM05.h"
+#include "sawmill/STP/QZ_U_STP05.h"
 
 void RegistrujSawmill()
 {
@@ -29,4 +30,6 @@ void RegistrujSawmill()
             delete &okno;
     });
     VstupyFrame::Nabidka::ManipulacniList.registruj([] { VytvorSTM05().PorizeniSpust(); });
+    // The sawn-timber receipt is made once and kept.
+    VstupyFrame::Nabidka::PrijemReziva.registruj([] { VytvorSTP05().SkladPrijemSpust(); });
 }
