@@ -3,8 +3,8 @@
 #include "core/VelorError.h"
 #include "output/FrameSide.h"
 #include "output/ReportFont.h"
+#include "output/ReportLayouter.h"
 
-#include <QPdfWriter>
 
 void paintReportPage(QPainter &painter, const ReportPage &page, double zoom)
 {
@@ -67,21 +67,45 @@ QPageLayout reportPageLayout(const ReportDocument &document)
                        document.orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
+ReportPdfFile::ReportPdfFile(const QString &path) : m_path(path) {}
+
+void ReportPdfFile::begin(const ReportDocument &document, int)
+{
+    m_writer = std::make_unique<QPdfWriter>(m_path);
+    m_writer->setResolution(600);
+    m_writer->setTitle(document.title);
+    m_writer->setCreator(QStringLiteral("Velor"));
+    m_writer->setPageLayout(reportPageLayout(document));
+    if (!m_painter.begin(m_writer.get()))
+        throw VelorError(QStringLiteral("Soubor %1 nelze zapsat.").arg(m_path));
+}
+
+void ReportPdfFile::addPage(const ReportPage &page)
+{
+    if (!m_firstPage)
+        m_writer->newPage();
+    m_firstPage = false;
+    paintReportPage(m_painter, page);
+}
+
+void ReportPdfFile::finish()
+{
+    if (!m_painter.end())
+        throw VelorError(QStringLiteral("Soubor %1 nelze zapsat.").arg(m_path));
+}
+
 void writeReportPdf(const ReportDocument &document, const QString &path)
 {
-    QPdfWriter writer(path);
-    writer.setResolution(600);
-    writer.setTitle(document.title);
-    writer.setCreator(QStringLiteral("Velor"));
-    writer.setPageLayout(reportPageLayout(document));
-    QPainter painter;
-    if (!painter.begin(&writer))
-        throw VelorError(QStringLiteral("Soubor %1 nelze zapsat.").arg(path));
-    for (qsizetype p = 0; p < document.pages.size(); ++p) {
-        if (p > 0)
-            writer.newPage();
-        paintReportPage(painter, document.pages.at(p));
-    }
-    if (!painter.end())
-        throw VelorError(QStringLiteral("Soubor %1 nelze zapsat.").arg(path));
+    ReportPdfFile file(path);
+    file.begin(document, static_cast<int>(document.pages.size()));
+    for (const ReportPage &page : document.pages)
+        file.addPage(page);
+    file.finish();
+}
+
+void writeReportPdf(const ReportLayout &layout, const ReportData &data, const QString &path, const QDate &printDate)
+{
+    ReportPdfFile file(path);
+    layOutReport(layout, data, printDate, file);
+    file.finish();
 }
