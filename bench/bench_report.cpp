@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <algorithm>
+#include <limits>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -26,7 +27,7 @@ namespace {
 
 constexpr int TimedRows = 10000;
 constexpr int MemoryRows = 100000;
-constexpr int Repeats = 3;
+constexpr int Repeats = 5;
 
 const QByteArray Layout = QByteArrayLiteral(R"({
   "name": "R_Bench",
@@ -108,6 +109,14 @@ void barePdf(const ReportDocument &document, const QString &path)
     }
 }
 
+// Lays out without drawing.
+class DiscardedPages : public ReportPageSink
+{
+public:
+    void begin(const ReportDocument &, int) override {}
+    void addPage(const ReportPage &) override {}
+};
+
 // The peak resident memory of the process so far, in MB.
 double peakMegabytes()
 {
@@ -139,13 +148,21 @@ int main(int argc, char **argv)
     {
         const ReportData data = benchData(TimedRows);
         const ReportDocument sample = layOutReport(layout, data);
-        const qint64 bare = bestOf(Repeats, [&] { barePdf(sample, folder.filePath(QStringLiteral("bare.pdf"))); });
-        const qint64 renderer = bestOf(Repeats, [&] {
-            writeReportPdf(layout, data, folder.filePath(QStringLiteral("report.pdf")));
-        });
+        // Taken in turns, so that a change in the machine's load meets both.
+        qint64 bare = std::numeric_limits<qint64>::max();
+        qint64 renderer = bare;
+        for (int i = 0; i < Repeats; ++i) {
+            bare = std::min(bare, bestOf(1, [&] { barePdf(sample, folder.filePath(QStringLiteral("bare.pdf"))); }));
+            renderer = std::min(renderer, bestOf(1, [&] {
+                writeReportPdf(layout, data, folder.filePath(QStringLiteral("report.pdf")));
+            }));
+        }
+        DiscardedPages discarded;
+        const qint64 layoutAlone = bestOf(Repeats, [&] { layOutReport(layout, data, QDate::currentDate(), discarded); });
         out << "rows: " << TimedRows << ", pages: " << sample.pages.size() << '\n';
         out << "bare QPainter loop to PDF: " << bare / 1000000 << " ms\n";
-        out << "renderer (layout + PDF):   " << renderer / 1000000 << " ms\n";
+        out << "renderer (layout + PDF):   " << renderer / 1000000 << " ms (layout alone " << layoutAlone / 1000000
+            << " ms)\n";
         out << "ratio renderer / bare: " << QString::number(static_cast<double>(renderer) / std::max<qint64>(1, bare), 'f', 2)
             << Qt::endl;
     }

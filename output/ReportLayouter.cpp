@@ -33,6 +33,7 @@ struct TableData {
     const ReportTable *rows = nullptr;
     QList<int> columns; // per layout field, the column in rows
     QList<int> numericFields; // indexes of the fields that are summed
+    QStringList sumNames; // per summed field, its "Table.field"
 };
 
 // The data's tables matched to the layout's, and the detail rows of each
@@ -123,8 +124,10 @@ PreparedTables prepareTables(const ReportLayout &layout, const ReportData &repor
                 throw VelorError(QStringLiteral("Data sestavy „%1“: tabulka „%2“ nemá sloupec „%3“.")
                                      .arg(layout.name, table.name, field.name));
             data.columns.append(static_cast<int>(column));
-            if (field.type == FieldType::Integer || field.type == FieldType::Number || field.type == FieldType::Money)
+            if (field.type == FieldType::Integer || field.type == FieldType::Number || field.type == FieldType::Money) {
                 data.numericFields.append(static_cast<int>(i));
+                data.sumNames.append(table.name + u'.' + field.name);
+            }
         }
         prepared.tables.insert(table.name, data);
     }
@@ -153,12 +156,12 @@ void Layouter::addRow(const QString &table, const QVariantList &row)
     const TableData &data = m_tables.find(table).value();
     for (Scope &scope : m_scopes) {
         ++scope.counts[table];
-        for (int fieldIndex : data.numericFields) {
-            const int column = data.columns.at(fieldIndex);
+        for (qsizetype n = 0; n < data.numericFields.size(); ++n) {
+            const int column = data.columns.at(data.numericFields.at(n));
             if (column < 0)
                 continue;
             const QVariant &value = row.at(column);
-            Scope::Sum &sum = scope.sums[table + u'.' + data.layout->fields.at(fieldIndex).name];
+            Scope::Sum &sum = scope.sums[data.sumNames.at(n)];
             if (value.metaType() == QMetaType::fromType<Money>()) {
                 sum.money += value.value<Money>();
                 sum.number += value.value<Money>().toLongDouble();

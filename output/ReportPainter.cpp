@@ -5,6 +5,9 @@
 #include "output/ReportFont.h"
 #include "output/ReportLayouter.h"
 
+#include <QHash>
+#include <QPainterPath>
+
 
 void paintReportPage(QPainter &painter, const ReportPage &page, double zoom)
 {
@@ -16,45 +19,61 @@ void paintReportPage(QPainter &painter, const ReportPage &page, double zoom)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setBrush(Qt::NoBrush);
-    // Fonts and pens change rarely between items: set them only on a change.
-    double penWidth = -1;
-    double fontSize = -1;
-    bool fontBold = false;
+    QPen pen(Qt::black);
+    painter.setPen(pen);
+    // The few fonts of a page are made once, and set only on a change.
+    QHash<QPair<double, bool>, QFont> fonts;
+    QPair<double, bool> currentFont(-1, false);
+    // Lines, boxes and frames are drawn after the texts, as one path per
+    // line width.
+    QHash<double, QPainterPath> lines;
     for (const PlacedItem &item : page.items) {
-        if (item.lineWidth != penWidth) {
-            penWidth = item.lineWidth;
-            QPen pen(Qt::black);
-            pen.setWidthF(penWidth * dotsPerMm);
-            painter.setPen(pen);
-        }
-        if (item.kind == PlacedItem::Text && (item.fontSize != fontSize || item.bold != fontBold)) {
-            fontSize = item.fontSize;
-            fontBold = item.bold;
-            painter.setFont(reportFont(fontSize * zoom, fontBold));
-        }
         const QRectF rect = device(item.rect);
-        switch (item.kind) {
-        case PlacedItem::Line:
-            painter.drawLine(rect.topLeft(), rect.bottomRight());
-            break;
-        case PlacedItem::Box:
-            painter.drawRect(rect);
-            break;
-        case PlacedItem::Text: {
-            const int flags = static_cast<int>(item.alignment) | Qt::AlignTop
-                              | (item.wrap ? Qt::TextWordWrap : Qt::TextDontClip);
-            painter.drawText(rect, flags, item.text);
-            if (item.frame & SideLeft)
-                painter.drawLine(rect.topLeft(), rect.bottomLeft());
-            if (item.frame & SideTop)
-                painter.drawLine(rect.topLeft(), rect.topRight());
-            if (item.frame & SideRight)
-                painter.drawLine(rect.topRight(), rect.bottomRight());
-            if (item.frame & SideBottom)
-                painter.drawLine(rect.bottomLeft(), rect.bottomRight());
-            break;
+        if (item.kind == PlacedItem::Line) {
+            QPainterPath &path = lines[item.lineWidth];
+            path.moveTo(rect.topLeft());
+            path.lineTo(rect.bottomRight());
+            continue;
         }
+        if (item.kind == PlacedItem::Box) {
+            lines[item.lineWidth].addRect(rect);
+            continue;
         }
+        const QPair<double, bool> font(item.fontSize, item.bold);
+        if (font != currentFont) {
+            currentFont = font;
+            auto found = fonts.find(font);
+            if (found == fonts.end())
+                found = fonts.insert(font, reportFont(item.fontSize * zoom, item.bold));
+            painter.setFont(found.value());
+        }
+        const int flags = static_cast<int>(item.alignment) | Qt::AlignTop
+                          | (item.wrap ? Qt::TextWordWrap : Qt::TextDontClip);
+        painter.drawText(rect, flags, item.text);
+        if (item.frame != 0) {
+            QPainterPath &path = lines[item.lineWidth];
+            if (item.frame & SideLeft) {
+                path.moveTo(rect.topLeft());
+                path.lineTo(rect.bottomLeft());
+            }
+            if (item.frame & SideTop) {
+                path.moveTo(rect.topLeft());
+                path.lineTo(rect.topRight());
+            }
+            if (item.frame & SideRight) {
+                path.moveTo(rect.topRight());
+                path.lineTo(rect.bottomRight());
+            }
+            if (item.frame & SideBottom) {
+                path.moveTo(rect.bottomLeft());
+                path.lineTo(rect.bottomRight());
+            }
+        }
+    }
+    for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
+        pen.setWidthF(it.key() * dotsPerMm);
+        painter.setPen(pen);
+        painter.drawPath(it.value());
     }
     painter.restore();
 }
