@@ -9,6 +9,14 @@
 #include <QPainterPath>
 
 
+namespace {
+void addSegment(QPainterPath &path, const QPointF &from, const QPointF &to)
+{
+    path.moveTo(from);
+    path.lineTo(to);
+}
+} // namespace
+
 void paintReportPage(QPainter &painter, const ReportPage &page, double zoom)
 {
     const double dotsPerMm = painter.device()->logicalDpiX() / 25.4 * zoom;
@@ -30,9 +38,7 @@ void paintReportPage(QPainter &painter, const ReportPage &page, double zoom)
     for (const PlacedItem &item : page.items) {
         const QRectF rect = device(item.rect);
         if (item.kind == PlacedItem::Line) {
-            QPainterPath &path = lines[item.lineWidth];
-            path.moveTo(rect.topLeft());
-            path.lineTo(rect.bottomRight());
+            addSegment(lines[item.lineWidth], rect.topLeft(), rect.bottomRight());
             continue;
         }
         if (item.kind == PlacedItem::Box) {
@@ -52,22 +58,14 @@ void paintReportPage(QPainter &painter, const ReportPage &page, double zoom)
         painter.drawText(rect, flags, item.text);
         if (item.frame != 0) {
             QPainterPath &path = lines[item.lineWidth];
-            if (item.frame & SideLeft) {
-                path.moveTo(rect.topLeft());
-                path.lineTo(rect.bottomLeft());
-            }
-            if (item.frame & SideTop) {
-                path.moveTo(rect.topLeft());
-                path.lineTo(rect.topRight());
-            }
-            if (item.frame & SideRight) {
-                path.moveTo(rect.topRight());
-                path.lineTo(rect.bottomRight());
-            }
-            if (item.frame & SideBottom) {
-                path.moveTo(rect.bottomLeft());
-                path.lineTo(rect.bottomRight());
-            }
+            if (item.frame & SideLeft)
+                addSegment(path, rect.topLeft(), rect.bottomLeft());
+            if (item.frame & SideTop)
+                addSegment(path, rect.topLeft(), rect.topRight());
+            if (item.frame & SideRight)
+                addSegment(path, rect.topRight(), rect.bottomRight());
+            if (item.frame & SideBottom)
+                addSegment(path, rect.bottomLeft(), rect.bottomRight());
         }
     }
     for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
