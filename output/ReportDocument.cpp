@@ -59,16 +59,45 @@ QDataStream &operator>>(QDataStream &in, PlacedItem &item)
 
 void ReportDocument::save(const QString &path) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw VelorError(QStringLiteral("Soubor sestavy %1 nelze zapsat: %2").arg(path, file.errorString()));
-    QDataStream out(&file);
-    out << PageFileMagic << PageFileVersion << title << sheetSize << static_cast<qint32>(orientation)
-        << static_cast<qint32>(pages.size());
+    ReportPageFileWriter file(path);
+    file.begin(*this, static_cast<int>(pages.size()));
     for (const ReportPage &page : pages)
-        out << page.items;
-    if (out.status() != QDataStream::Ok || !file.commit())
-        throw VelorError(QStringLiteral("Soubor sestavy %1 nelze zapsat: %2").arg(path, file.errorString()));
+        file.addPage(page);
+    file.commit();
+}
+
+ReportPageFileWriter::ReportPageFileWriter(const QString &path) : m_file(path)
+{
+    if (!m_file.open(QIODevice::WriteOnly))
+        throw VelorError(QStringLiteral("Soubor sestavy %1 nelze zapsat: %2").arg(path, m_file.errorString()));
+    m_out.setDevice(&m_file);
+}
+
+void ReportPageFileWriter::begin(const ReportDocument &document, int pageCount)
+{
+    m_out << PageFileMagic << PageFileVersion << document.title << document.sheetSize
+          << static_cast<qint32>(document.orientation) << static_cast<qint32>(pageCount);
+    checkWritten();
+}
+
+void ReportPageFileWriter::addPage(const ReportPage &page)
+{
+    m_out << page.items;
+    checkWritten();
+}
+
+void ReportPageFileWriter::commit()
+{
+    if (!m_file.commit())
+        throw VelorError(
+            QStringLiteral("Soubor sestavy %1 nelze zapsat: %2").arg(m_file.fileName(), m_file.errorString()));
+}
+
+void ReportPageFileWriter::checkWritten()
+{
+    if (m_out.status() != QDataStream::Ok)
+        throw VelorError(
+            QStringLiteral("Soubor sestavy %1 nelze zapsat: %2").arg(m_file.fileName(), m_file.errorString()));
 }
 
 ReportDocument ReportDocument::load(const QString &path)

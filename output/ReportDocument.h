@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDataStream>
+#include <QSaveFile>
 #include <QList>
 #include <QPageLayout>
 #include <QRectF>
@@ -42,6 +43,35 @@ struct ReportDocument {
     // The page file: written and read by the output, preview and print windows.
     void save(const QString &path) const;
     static ReportDocument load(const QString &path);
+};
+
+// Receives the pages of a report one at a time, as soon as each is laid
+// out, so that no report holds all its pages at once.
+class ReportPageSink
+{
+public:
+    virtual ~ReportPageSink() = default;
+    // Once before the first page: the document's title, sheet and
+    // orientation (no pages) and how many pages will follow.
+    virtual void begin(const ReportDocument &document, int pageCount) = 0;
+    // Each page in order, its page number and the page count filled in.
+    virtual void addPage(const ReportPage &page) = 0;
+};
+
+// Writes the page file page by page; commit() when every page is written.
+class ReportPageFileWriter : public ReportPageSink
+{
+public:
+    explicit ReportPageFileWriter(const QString &path);
+    void begin(const ReportDocument &document, int pageCount) override;
+    void addPage(const ReportPage &page) override;
+    void commit();
+
+private:
+    void checkWritten();
+
+    QSaveFile m_file;
+    QDataStream m_out;
 };
 
 QDataStream &operator<<(QDataStream &out, const PlacedItem &item);

@@ -28,30 +28,41 @@ struct Scope {
     QHash<QString, int> counts; // table
 };
 
+struct TableData {
+    const LayoutTable *layout = nullptr;
+    const ReportTable *rows = nullptr;
+    QList<int> columns; // per layout field, the column in rows
+    QList<int> numericFields; // indexes of the fields that are summed
+    QStringList sumNames; // per summed field, its "Table.field"
+};
+
+// The data's tables matched to the layout's, and the detail rows of each
+// master key: prepared once for both passes.
+struct PreparedTables {
+    QHash<QString, TableData> tables;
+    QHash<QString, QHash<QString, QList<qsizetype>>> detailIndex; // detail table -> master key -> rows
+};
+
+// One pass over the data. Without a sink it places nothing and only counts
+// the pages; with one it hands each finished page to it.
 class Layouter
 {
 public:
     Layouter(const ReportLayout &layout, const ReportData &data, const QDate &printDate,
+             const PreparedTables &prepared, ReportPageSink *sink, int pageCount,
              const std::function<bool(int)> &progress);
-    ReportDocument run();
+    // The number of pages laid out.
+    int run();
 
 private:
-    struct TableData {
-        const LayoutTable *layout = nullptr;
-        const ReportTable *rows = nullptr;
-        QList<int> columns; // per layout field, the column in rows
-        QList<int> numericFields; // indexes of the fields that are summed
-    };
-
-    void prepareTables();
     void runSection(const LayoutSection &section);
     void runSubDetail(const LayoutSubDetail &sub, const QVariantList &masterRow, const TableData &master);
-    QString detailKey(const QVariantList &row, const TableData &table, const QStringList &keys) const;
     void addRow(const QString &table, const QVariantList &row);
 
     void startPage();
     void finishPage();
     void placeBand(const LayoutBand &band);
+    void placeItems(const LayoutBand &band, const QStringList &texts, const QList<double> &heights);
     QString resolve(const LayoutItem &item) const;
     QString resolveReference(const QString &reference, const LayoutItem &item) const;
     QVariant fieldValue(const QString &table, const QString &field) const;
@@ -60,10 +71,14 @@ private:
     const ReportLayout &m_layout;
     const ReportData &m_data;
     QDate m_printDate;
+    const QHash<QString, TableData> &m_tables;
+    const QHash<QString, QHash<QString, QList<qsizetype>>> &m_detailIndex;
+    ReportPageSink *m_sink;
+    const QString m_pageCount;
     const std::function<bool(int)> &m_progress;
-    ReportDocument m_document;
-    QHash<QString, TableData> m_tables;
-    QHash<QString, QHash<QString, QList<qsizetype>>> m_detailIndex; // detail table -> master key -> rows
+    ReportPage m_page; // the page being placed, when there is a sink
+    int m_pageNumber = 0;
+    QString m_pageNumberText;
     QHash<QString, const QVariantList *> m_current;
     QList<Scope> m_scopes;
     const LayoutBand *m_columnHeader = nullptr;
@@ -79,43 +94,7 @@ QString keyText(const QVariant &value)
     return value.toString();
 }
 
-Layouter::Layouter(const ReportLayout &layout, const ReportData &data, const QDate &printDate,
-                   const std::function<bool(int)> &progress)
-    : m_layout(layout), m_data(data), m_printDate(printDate), m_progress(progress)
-{
-}
-
-void Layouter::prepareTables()
-{
-    static const ReportTable NoRows;
-    for (const LayoutTable &table : m_layout.tables) {
-        TableData data;
-        data.layout = &table;
-        const auto found = m_data.tables.constFind(table.name);
-        data.rows = found == m_data.tables.cend() ? &NoRows : &found.value();
-        for (qsizetype i = 0; i < table.fields.size(); ++i) {
-            const LayoutField &field = table.fields.at(i);
-            const qsizetype column = data.rows->columnIndex(field.name);
-            if (column < 0 && found != m_data.tables.cend())
-                throw VelorError(QStringLiteral("Data sestavy „%1“: tabulka „%2“ nemá sloupec „%3“.")
-                                     .arg(m_layout.name, table.name, field.name));
-            data.columns.append(static_cast<int>(column));
-            if (field.type == FieldType::Integer || field.type == FieldType::Number || field.type == FieldType::Money)
-                data.numericFields.append(static_cast<int>(i));
-        }
-        m_tables.insert(table.name, data);
-    }
-    for (const LayoutTable &table : m_layout.tables) {
-        if (table.master.isEmpty())
-            continue;
-        const TableData &detail = m_tables[table.name];
-        auto &index = m_detailIndex[table.name];
-        for (qsizetype r = 0; r < detail.rows->rowCount(); ++r)
-            index[detailKey(detail.rows->row(r), detail, table.detailKeys)].append(r);
-    }
-}
-
-QString Layouter::detailKey(const QVariantList &row, const TableData &table, const QStringList &keys) const
+QString detailKey(const QVariantList &row, const TableData &table, const QStringList &keys)
 {
     QString key;
     for (const QString &name : keys) {
@@ -129,17 +108,60 @@ QString Layouter::detailKey(const QVariantList &row, const TableData &table, con
     return key;
 }
 
+PreparedTables prepareTables(const ReportLayout &layout, const ReportData &reportData)
+{
+    static const ReportTable NoRows;
+    PreparedTables prepared;
+    for (const LayoutTable &table : layout.tables) {
+        TableData data;
+        data.layout = &table;
+        const auto found = reportData.tables.constFind(table.name);
+        data.rows = found == reportData.tables.cend() ? &NoRows : &found.value();
+        for (qsizetype i = 0; i < table.fields.size(); ++i) {
+            const LayoutField &field = table.fields.at(i);
+            const qsizetype column = data.rows->columnIndex(field.name);
+            if (column < 0 && found != reportData.tables.cend())
+                throw VelorError(QStringLiteral("Data sestavy „%1“: tabulka „%2“ nemá sloupec „%3“.")
+                                     .arg(layout.name, table.name, field.name));
+            data.columns.append(static_cast<int>(column));
+            if (field.type == FieldType::Integer || field.type == FieldType::Number || field.type == FieldType::Money) {
+                data.numericFields.append(static_cast<int>(i));
+                data.sumNames.append(table.name + u'.' + field.name);
+            }
+        }
+        prepared.tables.insert(table.name, data);
+    }
+    for (const LayoutTable &table : layout.tables) {
+        if (table.master.isEmpty())
+            continue;
+        const TableData &detail = prepared.tables[table.name];
+        auto &index = prepared.detailIndex[table.name];
+        for (qsizetype r = 0; r < detail.rows->rowCount(); ++r)
+            index[detailKey(detail.rows->row(r), detail, table.detailKeys)].append(r);
+    }
+    return prepared;
+}
+
+Layouter::Layouter(const ReportLayout &layout, const ReportData &data, const QDate &printDate,
+                   const PreparedTables &prepared, ReportPageSink *sink, int pageCount,
+                   const std::function<bool(int)> &progress)
+    : m_layout(layout), m_data(data), m_printDate(printDate), m_tables(prepared.tables),
+      m_detailIndex(prepared.detailIndex), m_sink(sink), m_pageCount(QString::number(pageCount)),
+      m_progress(progress)
+{
+}
+
 void Layouter::addRow(const QString &table, const QVariantList &row)
 {
-    const TableData &data = m_tables[table];
+    const TableData &data = m_tables.find(table).value();
     for (Scope &scope : m_scopes) {
         ++scope.counts[table];
-        for (int fieldIndex : data.numericFields) {
-            const int column = data.columns.at(fieldIndex);
+        for (qsizetype n = 0; n < data.numericFields.size(); ++n) {
+            const int column = data.columns.at(data.numericFields.at(n));
             if (column < 0)
                 continue;
             const QVariant &value = row.at(column);
-            Scope::Sum &sum = scope.sums[table + u'.' + data.layout->fields.at(fieldIndex).name];
+            Scope::Sum &sum = scope.sums[data.sumNames.at(n)];
             if (value.metaType() == QMetaType::fromType<Money>()) {
                 sum.money += value.value<Money>();
                 sum.number += value.value<Money>().toLongDouble();
@@ -151,15 +173,9 @@ void Layouter::addRow(const QString &table, const QVariantList &row)
     }
 }
 
-ReportDocument Layouter::run()
+int Layouter::run()
 {
-    initReportResources();
-    prepareTables();
-    const QSizeF sheet = m_layout.sheetSize();
-    m_document.title = m_layout.name;
-    m_document.sheetSize = sheet;
-    m_document.orientation = m_layout.orientation;
-    m_bottom = sheet.height() - m_layout.margins.bottom() - m_layout.pageFooter.height;
+    m_bottom = m_layout.sheetSize().height() - m_layout.margins.bottom() - m_layout.pageFooter.height;
     m_scopes.append(Scope()); // the whole report
 
     startPage();
@@ -168,22 +184,12 @@ ReportDocument Layouter::run()
         runSection(section);
     placeBand(m_layout.summary);
     finishPage();
-
-    // The second pass: page numbers and the page count.
-    const QString count = QString::number(m_document.pages.size());
-    for (qsizetype p = 0; p < m_document.pages.size(); ++p) {
-        const QString number = QString::number(p + 1);
-        for (PlacedItem &item : m_document.pages[p].items) {
-            item.text.replace(QChar(PageToken), number);
-            item.text.replace(QChar(PageCountToken), count);
-        }
-    }
-    return m_document;
+    return m_pageNumber;
 }
 
 void Layouter::runSection(const LayoutSection &section)
 {
-    const TableData &table = m_tables[section.table];
+    const TableData &table = m_tables.find(section.table).value();
     if (section.skipWhenEmpty && table.rows->rowCount() == 0)
         return;
     m_scopes.append(Scope());
@@ -232,7 +238,7 @@ void Layouter::runSection(const LayoutSection &section)
 
 void Layouter::runSubDetail(const LayoutSubDetail &sub, const QVariantList &masterRow, const TableData &master)
 {
-    const TableData &detail = m_tables[sub.table];
+    const TableData &detail = m_tables.find(sub.table).value();
     const QList<qsizetype> rowIndexes =
         m_detailIndex.value(sub.table).value(detailKey(masterRow, master, detail.layout->masterKeys));
     if (rowIndexes.isEmpty())
@@ -252,9 +258,13 @@ void Layouter::runSubDetail(const LayoutSubDetail &sub, const QVariantList &mast
 
 void Layouter::startPage()
 {
-    m_document.pages.append(ReportPage());
-    if (m_progress && !m_progress(static_cast<int>(m_document.pages.size())))
-        throw Stopped();
+    ++m_pageNumber;
+    if (m_sink != nullptr) {
+        m_page.items.clear();
+        m_pageNumberText = QString::number(m_pageNumber);
+        if (m_progress && !m_progress(m_pageNumber))
+            throw Stopped();
+    }
     m_y = m_layout.margins.top();
     m_contentTop = m_y;
     const LayoutBand *columnHeader = m_columnHeader;
@@ -270,21 +280,25 @@ void Layouter::finishPage()
 {
     m_y = m_bottom;
     const double bottom = m_bottom;
-    m_bottom = m_document.sheetSize.height(); // the footer itself always fits
+    m_bottom = m_layout.sheetSize().height(); // the footer itself always fits
     placeBand(m_layout.pageFooter);
     m_bottom = bottom;
+    if (m_sink != nullptr)
+        m_sink->addPage(m_page);
 }
 
 void Layouter::placeBand(const LayoutBand &band)
 {
     if (band.isEmpty())
         return;
+    // Counting pages needs only the texts that set a height.
+    const bool placing = m_sink != nullptr;
     QStringList texts;
     QList<double> heights;
     double height = band.height;
     for (const LayoutItem &item : band.items) {
         double itemHeight = item.rect.height();
-        if (item.kind == LayoutItem::Text) {
+        if (item.kind == LayoutItem::Text && (placing || item.wrap)) {
             texts.append(resolve(item));
             if (item.wrap) {
                 const double size = item.fontSize > 0 ? item.fontSize : m_layout.fontSize;
@@ -301,7 +315,13 @@ void Layouter::placeBand(const LayoutBand &band)
         finishPage();
         startPage();
     }
-    ReportPage &page = m_document.pages.last();
+    if (placing)
+        placeItems(band, texts, heights);
+    m_y += height;
+}
+
+void Layouter::placeItems(const LayoutBand &band, const QStringList &texts, const QList<double> &heights)
+{
     const QPointF origin(m_layout.margins.left(), m_y);
     for (qsizetype i = 0; i < band.items.size(); ++i) {
         const LayoutItem &item = band.items.at(i);
@@ -310,16 +330,18 @@ void Layouter::placeBand(const LayoutBand &band)
         placed.rect = QRectF(item.rect.topLeft() + origin, QSizeF(item.rect.width(), heights.at(i)));
         if (item.kind == LayoutItem::Line)
             placed.rect = QRectF(item.rect.topLeft() + origin, item.rect.bottomRight() + origin);
+        // The texts were measured with the stand-ins, as both passes must.
         placed.text = texts.at(i);
+        placed.text.replace(QChar(PageToken), m_pageNumberText);
+        placed.text.replace(QChar(PageCountToken), m_pageCount);
         placed.fontSize = item.fontSize > 0 ? item.fontSize : m_layout.fontSize;
         placed.bold = item.bold;
         placed.alignment = item.alignment;
         placed.wrap = item.wrap;
         placed.frame = item.frame;
         placed.lineWidth = item.lineWidth;
-        page.items.append(placed);
+        m_page.items.append(placed);
     }
-    m_y += height;
 }
 
 QString Layouter::resolve(const LayoutItem &item) const
@@ -386,16 +408,50 @@ QVariant Layouter::fieldValue(const QString &table, const QString &field) const
     return {};
 }
 
+// Keeps every page.
+class DocumentPages : public ReportPageSink
+{
+public:
+    void begin(const ReportDocument &document, int pageCount) override
+    {
+        m_document = document;
+        m_document.pages.reserve(pageCount);
+    }
+    void addPage(const ReportPage &page) override { m_document.pages.append(page); }
+    ReportDocument &document() { return m_document; }
+
+private:
+    ReportDocument m_document;
+};
+
 } // namespace
+
+bool layOutReport(const ReportLayout &layout, const ReportData &data, const QDate &printDate, ReportPageSink &sink,
+                  const std::function<bool(int)> &progress)
+{
+    initReportResources();
+    const PreparedTables tables = prepareTables(layout, data);
+    const int pageCount = Layouter(layout, data, printDate, tables, nullptr, 0, {}).run();
+    ReportDocument document;
+    document.title = layout.name;
+    document.sheetSize = layout.sheetSize();
+    document.orientation = layout.orientation;
+    sink.begin(document, pageCount);
+    try {
+        Layouter(layout, data, printDate, tables, &sink, pageCount, progress).run();
+    } catch (const Stopped &) {
+        return false;
+    }
+    return true;
+}
 
 std::optional<ReportDocument> layOutReport(const ReportLayout &layout, const ReportData &data,
                                            const QDate &printDate, const std::function<bool(int)> &progress)
 {
-    try {
-        return Layouter(layout, data, printDate, progress).run();
-    } catch (const Stopped &) {
+    DocumentPages pages;
+    if (!layOutReport(layout, data, printDate, pages, progress))
         return std::nullopt;
-    }
+    return std::move(pages.document());
 }
 
 ReportDocument layOutReport(const ReportLayout &layout, const ReportData &data, const QDate &printDate)

@@ -8,12 +8,17 @@
 #include <functional>
 #include <optional>
 
-// Lays a layout filled with its data out into pages, once. The page count
-// is known only at the end, so a second pass writes it (and the page
-// numbers) into the texts that show them.
+// Lays a layout filled with its data out into pages and hands each page to
+// the sink when it is complete. A first pass places nothing and only counts
+// the pages, so that every page can show the page count when it is handed on.
 //
 // progress is called with the number of each page begun; returning false
-// stops the run, and nothing is returned.
+// stops the run and false is returned (the sink has had part of the pages).
+bool layOutReport(const ReportLayout &layout, const ReportData &data, const QDate &printDate,
+                  ReportPageSink &sink, const std::function<bool(int page)> &progress = {});
+
+// The same, with every page kept in the document returned; none when
+// progress stopped the run.
 std::optional<ReportDocument> layOutReport(const ReportLayout &layout, const ReportData &data,
                                            const QDate &printDate,
                                            const std::function<bool(int page)> &progress);

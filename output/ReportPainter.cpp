@@ -3,8 +3,19 @@
 #include "core/VelorError.h"
 #include "output/FrameSide.h"
 #include "output/ReportFont.h"
+#include "output/ReportLayouter.h"
 
-#include <QPdfWriter>
+#include <QHash>
+#include <QPainterPath>
+
+
+namespace {
+void addSegment(QPainterPath &path, const QPointF &from, const QPointF &to)
+{
+    path.moveTo(from);
+    path.lineTo(to);
+}
+} // namespace
 
 void paintReportPage(QPainter &painter, const ReportPage &page, double zoom)
 {
@@ -16,45 +27,51 @@ void paintReportPage(QPainter &painter, const ReportPage &page, double zoom)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setBrush(Qt::NoBrush);
-    // Fonts and pens change rarely between items: set them only on a change.
-    double penWidth = -1;
-    double fontSize = -1;
-    bool fontBold = false;
+    QPen pen(Qt::black);
+    painter.setPen(pen);
+    // The few fonts of a page are made once, and set only on a change.
+    QHash<QPair<double, bool>, QFont> fonts;
+    QPair<double, bool> currentFont(-1, false);
+    // Lines, boxes and frames are drawn after the texts, as one path per
+    // line width.
+    QHash<double, QPainterPath> lines;
     for (const PlacedItem &item : page.items) {
-        if (item.lineWidth != penWidth) {
-            penWidth = item.lineWidth;
-            QPen pen(Qt::black);
-            pen.setWidthF(penWidth * dotsPerMm);
-            painter.setPen(pen);
-        }
-        if (item.kind == PlacedItem::Text && (item.fontSize != fontSize || item.bold != fontBold)) {
-            fontSize = item.fontSize;
-            fontBold = item.bold;
-            painter.setFont(reportFont(fontSize * zoom, fontBold));
-        }
         const QRectF rect = device(item.rect);
-        switch (item.kind) {
-        case PlacedItem::Line:
-            painter.drawLine(rect.topLeft(), rect.bottomRight());
-            break;
-        case PlacedItem::Box:
-            painter.drawRect(rect);
-            break;
-        case PlacedItem::Text: {
-            const int flags = static_cast<int>(item.alignment) | Qt::AlignTop
-                              | (item.wrap ? Qt::TextWordWrap : Qt::TextDontClip);
-            painter.drawText(rect, flags, item.text);
+        if (item.kind == PlacedItem::Line) {
+            addSegment(lines[item.lineWidth], rect.topLeft(), rect.bottomRight());
+            continue;
+        }
+        if (item.kind == PlacedItem::Box) {
+            lines[item.lineWidth].addRect(rect);
+            continue;
+        }
+        const QPair<double, bool> font(item.fontSize, item.bold);
+        if (font != currentFont) {
+            currentFont = font;
+            auto found = fonts.find(font);
+            if (found == fonts.end())
+                found = fonts.insert(font, reportFont(item.fontSize * zoom, item.bold));
+            painter.setFont(found.value());
+        }
+        const int flags = static_cast<int>(item.alignment) | Qt::AlignTop
+                          | (item.wrap ? Qt::TextWordWrap : Qt::TextDontClip);
+        painter.drawText(rect, flags, item.text);
+        if (item.frame != 0) {
+            QPainterPath &path = lines[item.lineWidth];
             if (item.frame & SideLeft)
-                painter.drawLine(rect.topLeft(), rect.bottomLeft());
+                addSegment(path, rect.topLeft(), rect.bottomLeft());
             if (item.frame & SideTop)
-                painter.drawLine(rect.topLeft(), rect.topRight());
+                addSegment(path, rect.topLeft(), rect.topRight());
             if (item.frame & SideRight)
-                painter.drawLine(rect.topRight(), rect.bottomRight());
+                addSegment(path, rect.topRight(), rect.bottomRight());
             if (item.frame & SideBottom)
-                painter.drawLine(rect.bottomLeft(), rect.bottomRight());
-            break;
+                addSegment(path, rect.bottomLeft(), rect.bottomRight());
         }
-        }
+    }
+    for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
+        pen.setWidthF(it.key() * dotsPerMm);
+        painter.setPen(pen);
+        painter.drawPath(it.value());
     }
     painter.restore();
 }
@@ -67,21 +84,45 @@ QPageLayout reportPageLayout(const ReportDocument &document)
                        document.orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
+ReportPdfFile::ReportPdfFile(const QString &path) : m_path(path) {}
+
+void ReportPdfFile::begin(const ReportDocument &document, int)
+{
+    m_writer = std::make_unique<QPdfWriter>(m_path);
+    m_writer->setResolution(600);
+    m_writer->setTitle(document.title);
+    m_writer->setCreator(QStringLiteral("Velor"));
+    m_writer->setPageLayout(reportPageLayout(document));
+    if (!m_painter.begin(m_writer.get()))
+        throw VelorError(QStringLiteral("Soubor %1 nelze zapsat.").arg(m_path));
+}
+
+void ReportPdfFile::addPage(const ReportPage &page)
+{
+    if (!m_firstPage)
+        m_writer->newPage();
+    m_firstPage = false;
+    paintReportPage(m_painter, page);
+}
+
+void ReportPdfFile::finish()
+{
+    if (!m_painter.end())
+        throw VelorError(QStringLiteral("Soubor %1 nelze zapsat.").arg(m_path));
+}
+
 void writeReportPdf(const ReportDocument &document, const QString &path)
 {
-    QPdfWriter writer(path);
-    writer.setResolution(600);
-    writer.setTitle(document.title);
-    writer.setCreator(QStringLiteral("Velor"));
-    writer.setPageLayout(reportPageLayout(document));
-    QPainter painter;
-    if (!painter.begin(&writer))
-        throw VelorError(QStringLiteral("Soubor %1 nelze zapsat.").arg(path));
-    for (qsizetype p = 0; p < document.pages.size(); ++p) {
-        if (p > 0)
-            writer.newPage();
-        paintReportPage(painter, document.pages.at(p));
-    }
-    if (!painter.end())
-        throw VelorError(QStringLiteral("Soubor %1 nelze zapsat.").arg(path));
+    ReportPdfFile file(path);
+    file.begin(document, static_cast<int>(document.pages.size()));
+    for (const ReportPage &page : document.pages)
+        file.addPage(page);
+    file.finish();
+}
+
+void writeReportPdf(const ReportLayout &layout, const ReportData &data, const QString &path, const QDate &printDate)
+{
+    ReportPdfFile file(path);
+    layOutReport(layout, data, printDate, file);
+    file.finish();
 }

@@ -1,17 +1,43 @@
 #pragma once
 
+#include "output/ReportData.h"
 #include "output/ReportDocument.h"
+#include "output/ReportLayout.h"
 
+#include <QDate>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QString>
+#include <memory>
 
 // Draws placed items on any painter: the page's millimetres become device
 // units at the device's resolution times zoom (1.0 is natural size), the
 // texts take the report font at their size times zoom.
 void paintReportPage(QPainter &painter, const ReportPage &page, double zoom = 1.0);
 
-// Writes the pages into a PDF file with the report font embedded.
+// Writes pages into a PDF file as they come, with the report font embedded;
+// finish() when every page is written.
+class ReportPdfFile : public ReportPageSink
+{
+public:
+    explicit ReportPdfFile(const QString &path);
+    void begin(const ReportDocument &document, int pageCount) override;
+    void addPage(const ReportPage &page) override;
+    void finish();
+
+private:
+    QString m_path;
+    std::unique_ptr<QPdfWriter> m_writer;
+    QPainter m_painter;
+    bool m_firstPage = true;
+};
+
+// Writes the pages into a PDF file.
 void writeReportPdf(const ReportDocument &document, const QString &path);
+// Lays the layout out and writes each page into the PDF file as soon as it
+// is laid out.
+void writeReportPdf(const ReportLayout &layout, const ReportData &data, const QString &path,
+                    const QDate &printDate = QDate::currentDate());
 
 // The page layout of a document for a printer or PDF writer.
 QPageLayout reportPageLayout(const ReportDocument &document);

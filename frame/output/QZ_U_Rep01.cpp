@@ -73,14 +73,15 @@ void TQZ_F_Rep01::zapisSestavu()
             reject();
             return;
         }
-        const std::optional<ReportDocument> document =
-            layOutReport(*m_layout, m_data, QDate::currentDate(), [this](int strana) { return prubeh(strana); });
-        if (!document) {
+        // Each page goes to the page file as soon as it is laid out.
+        m_sestava = pageFilePath(m_layout->name);
+        ReportPageFileWriter stranky(m_sestava);
+        if (!layOutReport(*m_layout, m_data, QDate::currentDate(), stranky,
+                          [this](int strana) { return prubeh(strana); })) {
             reject();
             return;
         }
-        m_sestava = pageFilePath(m_layout->name);
-        document->save(m_sestava);
+        stranky.commit();
         hide();
         switch (AkceSestava) {
         case TAkceSestava::AkceSestavaProhlizeni: {

@@ -3,7 +3,6 @@
 #include "core/VelorError.h"
 #include "frame/messages/Zpravy.h"
 #include "frame/output/QZ_U_Rep01.h"
-#include "output/ReportLayouter.h"
 #include "output/ReportPainter.h"
 
 bool MaBytVystup(qsizetype pocetRadku, BezDat chovani)
@@ -35,7 +34,7 @@ void doPdf(const VystupSestavy &vystup, const QString &soubor)
     const std::optional<ReportLayout> layout = ReportLayout::fromResource(vystup.JmSest);
     if (!layout)
         throw VelorError(QStringLiteral("Sestava %1 nemá rozvržení.").arg(vystup.JmSest));
-    writeReportPdf(layOutReport(*layout, reportData(vystup)), soubor);
+    writeReportPdf(*layout, reportData(vystup), soubor);
 }
 } // namespace
 

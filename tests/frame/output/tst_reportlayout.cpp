@@ -4,6 +4,8 @@
 #include "output/ReportLayout.h"
 #include "output/ReportLayouter.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 // What the renderer places on each page, compared as a dump of the texts
@@ -23,6 +25,9 @@ private slots:
     void tableWithoutDeclaredColumnRefused();
     void pageFileKeepsThePages();
     void stoppedRunGivesNoPages();
+    void pagesHandedOnAsLaidOut_data();
+    void pagesHandedOnAsLaidOut();
+    void stoppedRunLeavesNoPageFile();
 };
 
 namespace {
@@ -61,6 +66,24 @@ ReportTable rows(int count)
         table.appendRow({i, QStringLiteral("Řádek"), QVariant::fromValue(Money::fromWhole(1000 * i))});
     return table;
 }
+
+// Notes what the renderer hands on and when: "begin <count>", "progress
+// <page>" and "page <footer text>".
+class RecordingPageSink : public ReportPageSink
+{
+public:
+    void begin(const ReportDocument &, int pageCount) override { events.append(QStringLiteral("begin %1").arg(pageCount)); }
+    void addPage(const ReportPage &page) override
+    {
+        QString footer;
+        for (const PlacedItem &item : page.items) {
+            if (item.text.startsWith(QStringLiteral("Strana")))
+                footer = item.text;
+        }
+        events.append(QStringLiteral("page ") + footer);
+    }
+    QStringList events;
+};
 
 } // namespace
 
@@ -365,6 +388,67 @@ void TestReportLayout::stoppedRunGivesNoPages()
     };
     QVERIFY(!layOutReport(ReportLayout::fromJson(ListLayout), data, PrintDate, stopAtSecondPage).has_value());
     QCOMPARE(pagesBegun, (QList<int>{1, 2}));
+}
+
+void TestReportLayout::pagesHandedOnAsLaidOut_data()
+{
+    QTest::addColumn<QByteArray>("layout");
+    QTest::addColumn<ReportData>("data");
+    QTest::addColumn<int>("pages");
+
+    ReportData list;
+    list.tables.insert(QStringLiteral("Radky"), rows(9));
+    QTest::newRow("fixed bands") << ListLayout << list << 3;
+
+    // Only the wrapped texts' heights break these pages: 30 rows of one
+    // line would fit on one page, of several lines they need two.
+    const QByteArray wrapped = QByteArrayLiteral(R"({
+      "name": "R_Zalom",
+      "tables": [{"name": "T", "fields": [["NAZEV", "text"]]}],
+      "sections": [{"table": "T", "detail": {"height": 5, "items": [{"text": "[T.NAZEV]", "rect": [0, 0, 40, 5], "wrap": true}]}}],
+      "pageFooter": {"height": 10, "items": [{"text": "Strana [Page] z [PageCount]", "rect": [0, 3, 190, 5], "wrap": true}]}
+    })");
+    ReportTable names({QStringLiteral("NAZEV")});
+    for (int i = 0; i < 30; ++i)
+        names.appendRow({QStringLiteral("Dlouhý název položky, který se do čtyřiceti milimetrů nevejde na jeden řádek")});
+    ReportData wrappedData;
+    wrappedData.tables.insert(QStringLiteral("T"), names);
+    QTest::newRow("wrapped texts") << wrapped << wrappedData << 2;
+}
+
+void TestReportLayout::pagesHandedOnAsLaidOut()
+{
+    QFETCH(QByteArray, layout);
+    QFETCH(ReportData, data);
+    QFETCH(int, pages);
+    RecordingPageSink sink;
+    const auto noteProgress = [&sink](int page) {
+        sink.events.append(QStringLiteral("progress %1").arg(page));
+        return true;
+    };
+    QVERIFY(layOutReport(ReportLayout::fromJson(layout), data, PrintDate, sink, noteProgress));
+
+    // The count is known before the first page; each page is handed on,
+    // with its number and the count, before the next one is begun.
+    QStringList expected{QStringLiteral("begin %1").arg(pages)};
+    for (int page = 1; page <= pages; ++page)
+        expected << QStringLiteral("progress %1").arg(page) << QStringLiteral("page Strana %1 z %2").arg(page).arg(pages);
+    QCOMPARE(sink.events, expected);
+}
+
+void TestReportLayout::stoppedRunLeavesNoPageFile()
+{
+    ReportData data;
+    data.tables.insert(QStringLiteral("Radky"), rows(9));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("R_Seznam.NDR"));
+    {
+        ReportPageFileWriter file(path);
+        QVERIFY(!layOutReport(ReportLayout::fromJson(ListLayout), data, PrintDate, file,
+                              [](int page) { return page < 2; }));
+    }
+    // The first page was written, but a stopped run leaves no page file.
+    QVERIFY(!QFile::exists(path));
 }
 
 QTEST_MAIN(TestReportLayout)

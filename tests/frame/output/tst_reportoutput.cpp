@@ -13,15 +13,16 @@ class TestReportOutput : public QObject
 {
     Q_OBJECT
 private slots:
+    void pdfHoldsCzechTexts_data();
     void pdfHoldsCzechTexts();
     void rtfPlacesTextsAndBreaksPages();
 };
 
 namespace {
 
-ReportDocument czechDocument(const char *orientation)
+QByteArray czechLayout(const char *orientation)
 {
-    const QByteArray layout = QByteArrayLiteral(R"({
+    return QByteArrayLiteral(R"({
       "name": "R_Cesky",
       "page": {"size": "A4", "orientation": ")") + orientation + QByteArrayLiteral(R"("},
       "parameters": ["NazSest"],
@@ -31,19 +32,36 @@ ReportDocument czechDocument(const char *orientation)
                                                                      {"line": [0, 7, 150, 7]}]}}],
       "pageFooter": {"height": 8, "items": [{"text": "Strana [Page] z [PageCount]", "rect": [0, 0, 60, 5]}]}
     })");
+}
+
+ReportData czechData()
+{
     ReportTable table({QStringLiteral("TEXT")});
     table.appendRow({QStringLiteral("Příliš žluťoučký kůň úpěl ďábelské ódy")});
     table.appendRow({QStringLiteral("ŘÍZENÍ Š Č Ž Ť Ď Ň Ů")});
     ReportData data;
     data.parameters.insert(QStringLiteral("NazSest"), QStringLiteral("Příliš žluťoučký kůň"));
     data.tables.insert(QStringLiteral("T"), table);
-    return layOutReport(ReportLayout::fromJson(layout), data);
+    return data;
+}
+
+ReportDocument czechDocument(const char *orientation)
+{
+    return layOutReport(ReportLayout::fromJson(czechLayout(orientation)), czechData());
 }
 
 } // namespace
 
+void TestReportOutput::pdfHoldsCzechTexts_data()
+{
+    QTest::addColumn<bool>("pageByPage");
+    QTest::newRow("from the laid-out pages") << false;
+    QTest::newRow("each page as it is laid out") << true;
+}
+
 void TestReportOutput::pdfHoldsCzechTexts()
 {
+    QFETCH(bool, pageByPage);
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (pdftotext.isEmpty())
         QSKIP("pdftotext (poppler-utils) is not installed");
@@ -51,7 +69,10 @@ void TestReportOutput::pdfHoldsCzechTexts()
     QCOMPARE(document.pages.size(), 2);
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("sestava.pdf"));
-    writeReportPdf(document, pdf);
+    if (pageByPage)
+        writeReportPdf(ReportLayout::fromJson(czechLayout("portrait")), czechData(), pdf);
+    else
+        writeReportPdf(document, pdf);
 
     QProcess process;
     process.start(pdftotext, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
