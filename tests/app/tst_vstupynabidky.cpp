@@ -64,7 +64,6 @@ const Cekajici CekajiciPrikazy[] = {
     {"Tisky/Pilařina/Dodací list k faktuře za řezivo", OknoNeniHotovo},
     {"Tisky/Pilařina/Rekapitulace pohybů kulatiny", OknoNeniHotovo},
     {"Tisky/Statistika prodeje podle odběrateků", OknoNeniHotovo},
-    {"Sestavy", OknoNeniHotovo},
     {"Protokoly", OknoNeniHotovo},
 };
 
