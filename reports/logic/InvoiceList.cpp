@@ -95,8 +95,8 @@ VystupSestavy invoiceList(const QSqlDatabase &db, const InvoiceListCriteria &k)
     }
     switch (k.druh) {
     case InvoiceListKind::Vyroba:
-        sql += QStringLiteral(" and coalesce(druh, '') = ?");
-        hodnoty << QString();
+        // Own production has no kind: an empty text or none at all.
+        sql += QStringLiteral(" and coalesce(druh, '') = ''");
         break;
     case InvoiceListKind::Zakazky:
         sql += QStringLiteral(" and ") + dialect.caseFoldedEquals(QStringLiteral("druh"));
