@@ -1,5 +1,7 @@
 #include "reports/SES/QZ_U_SES01E.h"
 
+#include "reports/SES/CriteriaFields.h"
+
 #include "core/Cisla.h"
 #include "core/Datumy.h"
 #include "core/VelorError.h"
@@ -22,18 +24,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace
 {
-TWqEdit *ciselnyEdit(QWidget *rodic, int delka)
-{
-    TWqEdit *edit = TWqEdit::Textove(rodic, delka);
-    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,%1}").arg(delka)), edit));
-    return edit;
-}
-
 QDate denObdobi(const QString &druh, const QString &obdobi)
 {
     try {
@@ -47,8 +41,8 @@ QDate denObdobi(const QString &druh, const QString &obdobi)
 TQZ_F_SES01E::TQZ_F_SES01E(QWidget *parent, Collaborators spolupracovnici)
     : ReportWindow(QStringLiteral("Soupis faktur"), parent, std::move(spolupracovnici))
 {
-    EditOBDOBI = ciselnyEdit(this, 6);
-    EditObdobiDo = ciselnyEdit(this, 6);
+    EditOBDOBI = wholeNumberEdit(this, 6);
+    EditObdobiDo = wholeNumberEdit(this, 6);
     auto *obdobi = new QHBoxLayout;
     obdobi->addWidget(EditOBDOBI);
     obdobi->addWidget(new QLabel(QStringLiteral("do:"), this));
@@ -59,10 +53,10 @@ TQZ_F_SES01E::TQZ_F_SES01E(QWidget *parent, Collaborators spolupracovnici)
     EditDATZAC = new TWqDateEdit(this);
     EditDATKON = new TWqDateEdit(this);
     RBDoklad = new QRadioButton(QStringLiteral("Čís.fakt  od:"), this);
-    EditDOKLADOD = ciselnyEdit(this, 10);
-    EditDOKLADDO = ciselnyEdit(this, 10);
+    EditDOKLADOD = wholeNumberEdit(this, 10);
+    EditDOKLADDO = wholeNumberEdit(this, 10);
     RBIco = new QRadioButton(QStringLiteral("IČ:"), this);
-    EditIco = ciselnyEdit(this, 10);
+    EditIco = wholeNumberEdit(this, 10);
     EditIco->installEventFilter(this);
     auto *vyber = new QGroupBox(this);
     auto *vyberMrizka = new QGridLayout(vyber);
@@ -191,10 +185,10 @@ InvoiceListCriteria TQZ_F_SES01E::kriteria() const
     k.dokladOd = EditDOKLADOD->text().trimmed();
     k.dokladDo = EditDOKLADDO->text().trimmed();
     k.ico = EditIco->text().toLongLong();
-    k.druh = RB_Zakazky->isChecked()    ? InvoiceListKind::Zakazky
-             : RB_Vyroba->isChecked()   ? InvoiceListKind::Vyroba
-             : RB_Pilarina->isChecked() ? InvoiceListKind::Pilarina
-                                        : InvoiceListKind::Vse;
+    k.druh = RB_Zakazky->isChecked()    ? InvoiceKind::Zakazky
+             : RB_Vyroba->isChecked()   ? InvoiceKind::Vyroba
+             : RB_Pilarina->isChecked() ? InvoiceKind::Pilarina
+                                        : InvoiceKind::Vse;
     k.poradi = RBTPrijemce->isChecked() ? InvoiceListOrder::Prijemce : InvoiceListOrder::CisloFaktury;
     return k;
 }

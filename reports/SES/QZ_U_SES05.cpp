@@ -1,5 +1,7 @@
 #include "reports/SES/QZ_U_SES05.h"
 
+#include "reports/SES/CriteriaFields.h"
+
 #include "db/Session.h"
 #include "db/Vyhledavani.h"
 #include "frame/controls/EditRoutines.h"
@@ -13,46 +15,16 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
-#include <QVBoxLayout>
 
-namespace
-{
-TWqEdit *cisloSes05(QWidget *rodic, int delka)
-{
-    TWqEdit *edit = TWqEdit::Textove(rodic, delka);
-    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,%1}").arg(delka)), edit));
-    return edit;
-}
-
-TWqEdit *nazevSes05(QWidget *rodic, int delka)
-{
-    TWqEdit *edit = TWqEdit::Textove(rodic, delka);
-    PovolUpravy(*edit, false);
-    edit->setFocusPolicy(Qt::NoFocus);
-    return edit;
-}
-
-QGroupBox *skupinaSes05(QWidget *rodic, const QString &titulek, std::initializer_list<QRadioButton *> volby)
-{
-    auto *skupina = new QGroupBox(titulek, rodic);
-    auto *layout = new QVBoxLayout(skupina);
-    for (QRadioButton *volba : volby) {
-        volba->setParent(skupina);
-        layout->addWidget(volba);
-    }
-    return skupina;
-}
-} // namespace
 
 TQZ_F_SES05::TQZ_F_SES05(QWidget *parent, Collaborators spolupracovnici)
     : ReportWindow(QStringLiteral("Předpoklad fakturace"), parent, std::move(spolupracovnici))
 {
-    EditICO = cisloSes05(this, 8);
-    EditICO_N = nazevSes05(this, 50);
-    EditZAKAZKA = cisloSes05(this, 8);
-    EditZAKAZKA_N = nazevSes05(this, 50);
-    EditOBDOBI = cisloSes05(this, 6);
+    EditICO = wholeNumberEdit(this, 8);
+    EditICO_N = nameField(this, 50);
+    EditZAKAZKA = wholeNumberEdit(this, 8);
+    EditZAKAZKA_N = nameField(this, 50);
+    EditOBDOBI = wholeNumberEdit(this, 6);
     for (TWqEdit *edit : {EditICO, EditZAKAZKA})
         edit->installEventFilter(this);
     auto *ico = new QHBoxLayout;
@@ -75,11 +47,11 @@ TQZ_F_SES05::TQZ_F_SES05(QWidget *parent, Collaborators spolupracovnici)
     RBUctovat = new QRadioButton(QStringLiteral("účtovat"));
     RBZpusobUhrady = new QRadioButton(QStringLiteral("všechno"));
     auto *skupiny = new QHBoxLayout;
-    skupiny->addWidget(skupinaSes05(this, QStringLiteral("Frekvence účtování"),
+    skupiny->addWidget(choiceGroup(this, QStringLiteral("Frekvence účtování"),
                                     {RBMesicni, RBNepravidelna, RBCtvrtletni, RBPololetni, RBRocni,
                                      RBFrekvenceUctovani}));
     skupiny->addWidget(
-        skupinaSes05(this, QStringLiteral("Způsob úhrady"), {RBNeuctovat, RBUctovat, RBZpusobUhrady}));
+        choiceGroup(this, QStringLiteral("Způsob úhrady"), {RBNeuctovat, RBUctovat, RBZpusobUhrady}));
     Kriteria->addRow(skupiny);
     RBMesicni->setChecked(true);
     RBUctovat->setChecked(true);

@@ -4,19 +4,15 @@
 #include "core/Datumy.h"
 #include "core/Money.h"
 #include "core/VelorError.h"
-#include "db/Dialect.h"
-#include "db/Parametry.h"
 #include "db/Sql.h"
 #include "db/Tabulky.h"
 
 namespace
 {
-const QStringList SloupceFaktur{QStringLiteral("cisfa"),     QStringLiteral("zakazka"),  QStringLiteral("dodlist"),
-                                QStringLiteral("ico"),       QStringLiteral("prijemce"), QStringLiteral("vystaveni"),
-                                QStringLiteral("splatnost"), QStringLiteral("kc_celkem"), QStringLiteral("kc0"),
-                                QStringLiteral("kc_dph0"),   QStringLiteral("kc1"),      QStringLiteral("kc_dph1"),
-                                QStringLiteral("kc2"),       QStringLiteral("kc_dph2"),  QStringLiteral("kc_zaokr"),
-                                QStringLiteral("kc_sleva")};
+const QStringList SloupceFaktur =
+    InvoiceHeadFields + QStringList{QStringLiteral("kc_celkem"), QStringLiteral("kc0"),     QStringLiteral("kc_dph0"),
+                                    QStringLiteral("kc1"),       QStringLiteral("kc_dph1"), QStringLiteral("kc2"),
+                                    QStringLiteral("kc_dph2"),   QStringLiteral("kc_zaokr"), QStringLiteral("kc_sleva")};
 
 // The "do" period of a run: the cleaned text, the "od" period when it is 0.
 QString obdobiDoBehu(const QString &obdobiOd, const QString &obdobiDo)
@@ -40,17 +36,7 @@ QString popis(const InvoiceListCriteria &k)
         text = QStringLiteral("IČ: ") + QString::number(k.ico);
         break;
     }
-    switch (k.druh) {
-    case InvoiceListKind::Pilarina:
-        return text + QStringLiteral("    Řezivo");
-    case InvoiceListKind::Vyroba:
-        return text + QStringLiteral("    Výroba");
-    case InvoiceListKind::Zakazky:
-        return text + QStringLiteral("    Zakázky");
-    case InvoiceListKind::Vse:
-        break;
-    }
-    return text;
+    return text + invoiceKindSuffix(k.druh);
 }
 } // namespace
 
@@ -70,19 +56,16 @@ QString invoiceListPeriodToError(const QString &obdobiOd, const QString &obdobiD
 
 VystupSestavy invoiceList(const QSqlDatabase &db, const InvoiceListCriteria &k)
 {
-    const Dialect dialect = Dialect::of(db);
     const QString obdOd = OcistiCislo(k.obdobiOd);
     const QString obdDo = obdobiDoBehu(k.obdobiOd, k.obdobiDo);
-    QString sql = QStringLiteral("select cisfa, zakazka, dodlist, ico, prijemce, dat_vys, dat_spla, kc_celkem, kc0, "
-                                 "kc_dph0, kc1, kc_dph1, kc2, kc_dph2, kc_zaokr, kc_sleva from ") +
+    QString sql = QStringLiteral("select ") + InvoiceHeadSelect +
+                  QStringLiteral(", kc_celkem, kc0, kc_dph0, kc1, kc_dph1, kc2, kc_dph2, kc_zaokr, kc_sleva from ") +
                   Tab_faktury +
                   QStringLiteral(" where obdobi >= ? and obdobi <= ? and coalesce(znak, '') <> '!'");
     QVariantList hodnoty{obdOd.toLongLong(), obdDo.toLongLong()};
     switch (k.rezim) {
     case InvoiceListMode::Datum:
-        // The whole last day counts, whatever time of day a document carries.
-        sql += QStringLiteral(" and dat_vys >= ? and dat_vys < ?");
-        hodnoty << dialect.dateValue(k.datumOd) << dialect.dateValue(k.datumDo.addDays(1));
+        appendIssueDates(sql, hodnoty, db, k.datumOd, k.datumDo);
         break;
     case InvoiceListMode::Doklad:
         sql += QStringLiteral(" and cisfa >= ? and cisfa <= ?");
@@ -93,39 +76,22 @@ VystupSestavy invoiceList(const QSqlDatabase &db, const InvoiceListCriteria &k)
         hodnoty << k.ico;
         break;
     }
-    switch (k.druh) {
-    case InvoiceListKind::Vyroba:
-        // Own production has no kind: an empty text or none at all.
-        sql += QStringLiteral(" and coalesce(druh, '') = ''");
-        break;
-    case InvoiceListKind::Zakazky:
-        sql += QStringLiteral(" and ") + dialect.caseFoldedEquals(QStringLiteral("druh"));
-        hodnoty << QStringLiteral("Z");
-        break;
-    case InvoiceListKind::Pilarina:
-        sql += QStringLiteral(" and ") + dialect.caseFoldedEquals(QStringLiteral("druh"));
-        hodnoty << QStringLiteral("R");
-        break;
-    case InvoiceListKind::Vse:
-        break;
-    }
+    appendInvoiceKind(sql, hodnoty, db, k.druh);
     sql += k.poradi == InvoiceListOrder::CisloFaktury ? QStringLiteral(" order by cisfa, dodlist, id")
                                                        : QStringLiteral(" order by prijemce, dodlist, id");
 
     ReportTable faktury(SloupceFaktur);
     QSqlQuery dotaz = Sql::exec(db, sql, hodnoty);
     while (dotaz.next()) {
-        QVariantList radek{dotaz.value(0).toLongLong(), dotaz.value(1).toLongLong(), dotaz.value(2).toLongLong(),
-                           dotaz.value(3).toLongLong(), dotaz.value(4).toString().trimmed(),
-                           Dialect::readDateTime(dotaz.value(5)), Dialect::readDateTime(dotaz.value(6))};
-        for (int sloupec = 7; sloupec < SloupceFaktur.size(); ++sloupec)
+        QVariantList radek = invoiceHeadValues(dotaz);
+        for (qsizetype sloupec = InvoiceHeadFields.size(); sloupec < SloupceFaktur.size(); ++sloupec)
             radek << QVariant::fromValue(Money::fromSql(dotaz.value(sloupec)));
         faktury.appendRow(std::move(radek));
     }
 
     VystupSestavy vystup;
     vystup.JmSest = InvoiceListReport;
-    vystup.Zahlsest = Zahlsest(HodnotaParametru(QStringLiteral("ICO"), db), HodnotaParametru(QStringLiteral("NAZEV1"), db));
+    vystup.Zahlsest = reportFirmLine(db);
     vystup.NazSest = QStringLiteral("Soupis faktur za období: ") + k.obdobiOd.trimmed() +
                      (obdDo != obdOd ? QStringLiteral(" - ") + obdDo : QString());
     vystup.PopisSest = popis(k);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "output/ReportRows.h"
+#include "reports/logic/InvoiceReportQuery.h"
 
 #include <QDate>
 #include <QSqlDatabase>
@@ -14,7 +15,6 @@ inline const QString InvoiceListReport = QStringLiteral("R_Ses01");
 inline const QString InvoiceListTable = QStringLiteral("MD_Fakt");
 
 enum class InvoiceListMode { Datum, Doklad, Ico };
-enum class InvoiceListKind { Vse, Zakazky, Vyroba, Pilarina };
 enum class InvoiceListOrder { CisloFaktury, Prijemce };
 
 struct InvoiceListCriteria {
@@ -26,7 +26,7 @@ struct InvoiceListCriteria {
     QString dokladOd; // as typed, for the description
     QString dokladDo;
     qint64 ico = 0;
-    InvoiceListKind druh = InvoiceListKind::Vse;
+    InvoiceKind druh = InvoiceKind::Vse;
     InvoiceListOrder poradi = InvoiceListOrder::CisloFaktury;
 };
 

@@ -19,23 +19,30 @@ inline QVariant datum(int rok, int mesic, int den, int hodina = 0, int minuta = 
     return Dialect::of(db()).dateTimeValue(QDateTime(QDate(rok, mesic, den), QTime(hodina, minuta)));
 }
 
-// One invoice; the VAT recap is derived from the total so that sums differ per row.
+// One invoice of movement 60 (or the one given): its base at rate level 1 is
+// the total, its overpayment what was paid beyond the total.
 inline void faktura(int obdobi, int cisfa, int ico, int orgj, const QString &druh, const QString &znak,
                     const QString &prijemce, const QVariant &vystaveni, const QVariant &splatnost,
-                    const QString &celkem, const QString &uhrada = QStringLiteral("0"), int dobropis = 0)
+                    const QString &celkem, const QString &uhrada = QStringLiteral("0"), int pohyb = 60)
 {
+    const QString preplatek = QString::number(uhrada.toDouble() - celkem.toDouble(), 'f', 2);
     radek("faktury",
           QStringLiteral("obdobi, cisfa, dodlist, zakazka, ico, orgj, druh, znak, prijemce, dat_vys, dat_spla, "
-                         "kc_celkem, kc1, kc_dph1, kc0, kc_dph0, kc2, kc_dph2, kc_zaokr, kc_sleva, kc_uhrada, dobropis"),
+                         "kc_celkem, kc1, kc_dph1, kc0, kc_dph0, kc2, kc_dph2, kc_zaokr, kc_sleva, kc_uhrada, "
+                         "kc_preplat, pohyb, dobropis"),
           {obdobi, cisfa, cisfa + 4000, cisfa - 900, ico, orgj, druh, znak, prijemce, vystaveni, splatnost, celkem,
            celkem, QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
-           QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), uhrada, dobropis});
+           QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), uhrada, preplatek, pohyb,
+           celkem.startsWith(u'-') ? 1 : 0});
 }
 
 // Partners 100 and 200 (with a second unit 1) and 300, which has only unit 2.
 // Invoices: 1001 from an order, 1002 own production, 1003 a log sale of unit
 // 200/1 issued late on the period's last day, 1004 cancelled (January);
 // 1005 sawn timber (February); 1006 from an order of partner 300 (March).
+// April, issued on the 2nd, for the balance as of 15 April: 1101 due the
+// 14th and paid in part (movement 61), 1102 due the 15th and unpaid, 1103
+// paid in full, 1104 an unpaid credit note, 1105 overpaid.
 inline void naplnFaktury()
 {
     parametr(QStringLiteral("ICO"), Ico);
@@ -57,5 +64,16 @@ inline void naplnFaktury()
             datum(2026, 2, 19), QStringLiteral("300"));
     faktura(202603, 1006, 300, 2, QStringLiteral("Z"), QString(), QStringLiteral("Gama"), datum(2026, 3, 2),
             datum(2026, 3, 16), QStringLiteral("42"));
+    const QVariant druhyDubna = datum(2026, 4, 2);
+    faktura(202604, 1101, 100, 0, QStringLiteral("Z"), QString(), QStringLiteral("Alfa"), druhyDubna,
+            datum(2026, 4, 14, 23, 59), QStringLiteral("100"), QStringLiteral("40"), 61);
+    faktura(202604, 1102, 100, 0, QStringLiteral("Z"), QString(), QStringLiteral("Alfa"), druhyDubna,
+            datum(2026, 4, 15), QStringLiteral("100"));
+    faktura(202604, 1103, 100, 0, QStringLiteral("Z"), QString(), QStringLiteral("Alfa"), druhyDubna,
+            datum(2026, 4, 1), QStringLiteral("100"), QStringLiteral("100"));
+    faktura(202604, 1104, 200, 0, QString(), QString(), QStringLiteral("Beta"), druhyDubna, datum(2026, 4, 1),
+            QStringLiteral("-50"));
+    faktura(202604, 1105, 200, 0, QStringLiteral("R"), QString(), QStringLiteral("Beta"), druhyDubna,
+            datum(2026, 4, 1), QStringLiteral("100"), QStringLiteral("120"));
 }
 } // namespace ReportFixture

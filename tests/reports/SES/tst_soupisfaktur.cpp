@@ -124,7 +124,7 @@ void TestSoupisFaktur::modes()
     QCOMPARE(okno.EditOBDOBI->text(), u"202601"_s);
     QCOMPARE(okno.EditDATZAC->date(), QDate(2026, 1, 1));
     QCOMPARE(okno.EditDATKON->date(), QDate(2026, 1, 31));
-    QCOMPARE(okno.EditDOKLADOD->text(), u"1006"_s);
+    QCOMPARE(okno.EditDOKLADOD->text(), u"1105"_s); // the highest number in use
     QVERIFY(okno.EditDOKLADOD->Cteni());
     QVERIFY(okno.EditIco->Cteni());
 

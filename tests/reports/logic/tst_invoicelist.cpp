@@ -19,7 +19,7 @@ QList<qint64> cislaFaktur(const VystupSestavy &vystup)
 }
 
 InvoiceListCriteria podleData(const QString &od, const QString &doObdobi, QDate datumOd, QDate datumDo,
-                              InvoiceListKind druh = InvoiceListKind::Vse)
+                              InvoiceKind druh = InvoiceKind::Vse)
 {
     InvoiceListCriteria k;
     k.obdobiOd = od;
@@ -76,13 +76,13 @@ void TestInvoiceList::rows_data()
         << podleData(u"202601"_s, u"202603"_s, QDate(2026, 1, 15), QDate(2026, 2, 5))
         << QList<qint64>{1002, 1003, 1005} << tretiMesice << u"Vystavené: 15.1.2026 - 5.2.2026"_s;
     QTest::newRow("own production is the empty kind, no log sales")
-        << podleData(u"202601"_s, u"202603"_s, leden, konecBrezna, InvoiceListKind::Vyroba) << QList<qint64>{1002}
+        << podleData(u"202601"_s, u"202603"_s, leden, konecBrezna, InvoiceKind::Vyroba) << QList<qint64>{1002}
         << tretiMesice << u"Vystavené: 1.1.2026 - 31.3.2026    Výroba"_s;
     QTest::newRow("from orders")
-        << podleData(u"202601"_s, u"202603"_s, leden, konecBrezna, InvoiceListKind::Zakazky)
+        << podleData(u"202601"_s, u"202603"_s, leden, konecBrezna, InvoiceKind::Zakazky)
         << QList<qint64>{1001, 1006} << tretiMesice << u"Vystavené: 1.1.2026 - 31.3.2026    Zakázky"_s;
     QTest::newRow("sawn timber, cancelled left out")
-        << podleData(u"202601"_s, u"202603"_s, leden, konecBrezna, InvoiceListKind::Pilarina)
+        << podleData(u"202601"_s, u"202603"_s, leden, konecBrezna, InvoiceKind::Pilarina)
         << QList<qint64>{1005} << tretiMesice << u"Vystavené: 1.1.2026 - 31.3.2026    Řezivo"_s;
 
     InvoiceListCriteria cisla = podleData(u"202601"_s, u"202603"_s, {}, {});
