@@ -83,7 +83,6 @@ void TQZ_F_SYS21::spustit()
 {
     kod_v.clear();
     volani_v.clear();
-    UmistiNadOtevirajicim(*this);
     TW_Sest->setFocus();
     exec();
 }
@@ -96,6 +95,13 @@ void TQZ_F_SYS21::Prevzit()
     kod_v = polozka->data(0, RoleKod).toString();
     volani_v = polozka->data(0, RoleVolani).toString();
     accept();
+}
+
+void TQZ_F_SYS21::showEvent(QShowEvent *udalost)
+{
+    QDialog::showEvent(udalost);
+    // Centred over the main window the first time, where it was left after.
+    UmistiNadOtevirajicim(*this);
 }
 
 bool TQZ_F_SYS21::eventFilter(QObject *objekt, QEvent *udalost)

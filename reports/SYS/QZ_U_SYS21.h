@@ -34,6 +34,7 @@ public:
 
 protected:
     bool eventFilter(QObject *objekt, QEvent *udalost) override;
+    void showEvent(QShowEvent *udalost) override;
 
 private:
     void naplnStrom();
