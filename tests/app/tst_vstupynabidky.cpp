@@ -41,7 +41,6 @@ const Cekajici CekajiciPrikazy[] = {
     {"Tisky/Příjemky - výdejky", OknoNeniHotovo},
     {"Tisky/Stav a pohyb materiálu", OknoNeniHotovo},
     {"Tisky/Rozúčtování faktur", OknoNeniHotovo},
-    {"Tisky/Soupis dodacích listů", OknoNeniHotovo},
     {"Tisky/Rekapitulace výdeje", OknoNeniHotovo},
     {"Tisky/Rekapitulace prodeje", OknoNeniHotovo},
     {"Tisky/Statistika nákupu podle dodavatelů", OknoNeniHotovo},

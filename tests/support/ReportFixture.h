@@ -4,6 +4,7 @@
 #include "tests/support/TestRows.h"
 
 #include <QDateTime>
+#include <tuple>
 
 // The data the report tests share, written into a fresh test database: the
 // firm, partners and the documents of three periods of 2026. A later report
@@ -75,5 +76,56 @@ inline void naplnFaktury()
             QStringLiteral("-50"));
     faktura(202604, 1105, 200, 0, QStringLiteral("R"), QString(), QStringLiteral("Beta"), druhyDubna,
             datum(2026, 4, 1), QStringLiteral("100"), QStringLiteral("120"));
+}
+
+// The delivery notes of July 2026 with their movements and discount lines.
+// 1201 goods (centre 2, movement 60): an issue of kind "S" (100 Kč, 2 units),
+// a non-stock issue (qty 3 only), a component row and a receipt (neither);
+// discount lines of kind "%", "K" and unit "SL%" (-10, -4, -3), and lines
+// that are none: type TXT, an ordinary item, unit "slab" (no pattern).
+// 1202 sawn timber (centre 1, movement 62): 1.25 m3 of kind "S" for 300 Kč
+// and 0.5 m3 of another kind. 1203 cancelled, 1204 a log sale, 1205 a note
+// without movements (centre 1, movement 60).
+inline void naplnDodaciListy()
+{
+    const auto list = [](int cisfa, const QString &druh, const QString &znak, int stredisko, int pohyb,
+                         const QString &vykon, const QString &sleva) {
+        faktura(202607, cisfa, 100, 0, druh, znak, QStringLiteral("Alfa"), datum(2026, 7, 3), datum(2026, 7, 17),
+                QStringLiteral("250"), QStringLiteral("0"), pohyb);
+        Sql::exec(db(), QStringLiteral("update faktury set stredisko = ?, kc_vykon = ?, kc_sleva = ? where cisfa = ?"),
+                  {stredisko, vykon, sleva, cisfa});
+    };
+    list(1201, QStringLiteral("Z"), QString(), 2, 60, QStringLiteral("200"), QStringLiteral("5"));
+    list(1202, QStringLiteral("R"), QString(), 1, 62, QStringLiteral("0"), QStringLiteral("0"));
+    list(1203, QStringLiteral("Z"), QStringLiteral("!"), 1, 60, QStringLiteral("10"), QStringLiteral("0"));
+    list(1204, QStringLiteral("M"), QString(), 1, 60, QStringLiteral("10"), QStringLiteral("0"));
+    list(1205, QString(), QString(), 1, 60, QStringLiteral("70"), QStringLiteral("0"));
+
+    const QString pohyb = QStringLiteral("dodlist, pohyb, komponenta, polozka, kc_prodej, mnoz");
+    radek("pohyby", pohyb, {5201, 60, QString(), QStringLiteral("S"), QStringLiteral("100"), 2});
+    radek("pohyby", pohyb, {5201, 61, QString(), QStringLiteral("N"), QStringLiteral("50"), 3});
+    radek("pohyby", pohyb, {5201, 60, QStringLiteral("K"), QStringLiteral("S"), QStringLiteral("999"), 7});
+    radek("pohyby", pohyb, {5201, 10, QString(), QStringLiteral("S"), QStringLiteral("888"), 9});
+    radek("pohyby", pohyb, {5203, 60, QString(), QStringLiteral("S"), QStringLiteral("777"), 1});
+    const QString rpohyb = QStringLiteral("dodlist, pohyb, druh, kc_prodej, kubiky");
+    radek("rpohyby", rpohyb, {5202, 62, QStringLiteral("S"), QStringLiteral("300"), 1.25});
+    radek("rpohyby", rpohyb, {5202, 62, QStringLiteral("O"), QStringLiteral("40"), 0.5});
+
+    const QString cenik = QStringLiteral("cvyr, nvyr, skupina, druh, mj");
+    radek("cenik", cenik, {QStringLiteral("SLEVA%"), QStringLiteral("Sleva"), QString(), QStringLiteral("%"), QString()});
+    // A supplier item repeating the code must not count the line twice.
+    radek("cenik", cenik, {QStringLiteral("SLEVA%"), QStringLiteral("Sleva dod."), QStringLiteral("D"),
+                           QStringLiteral("%"), QString()});
+    radek("cenik", cenik, {QStringLiteral("SLK"), QStringLiteral("Sleva Kč"), QString(), QStringLiteral("K"), QString()});
+    radek("cenik", cenik, {QStringLiteral("SLU"), QStringLiteral("Sleva j."), QString(), QString(), QStringLiteral("SL%")});
+    radek("cenik", cenik, {QStringLiteral("DESKA"), QStringLiteral("Deska"), QString(), QString(), QStringLiteral("slab")});
+    radek("cenik", cenik, {QStringLiteral("MATER"), QStringLiteral("Materiál"), QString(), QString(), QStringLiteral("ks")});
+    const QString polozka = QStringLiteral("dodlist, typ, oznaceni, celkem");
+    for (const auto &[typ, oznaceni, celkem] :
+         {std::tuple{"POL", "SLEVA%", "-10"}, std::tuple{"POL", "SLK", "-4"}, std::tuple{"POL", "SLU", "-3"},
+          std::tuple{"TXT", "SLEVA%", "-100"}, std::tuple{"POL", "MATER", "50"}, std::tuple{"POL", "DESKA", "-7"}})
+        radek("faktpolozky", polozka,
+              {5201, QLatin1String(typ), QLatin1String(oznaceni), QLatin1String(celkem)});
+    radek("faktpolozky", polozka, {5203, QStringLiteral("POL"), QStringLiteral("SLK"), QStringLiteral("-1")});
 }
 } // namespace ReportFixture
