@@ -27,7 +27,8 @@ std::function<void(QWidget *)> krok(const QString &nazev, std::function<void(TQZ
     return [nazev, vyber](QWidget *okno) {
         auto *menu = jako<TQZ_F_SYS21>(okno);
         QTreeWidgetItem *polozka = menu ? uzel(*menu, nazev) : nullptr;
-        if (!polozka) {
+        // Shortcuts and keys reach only the active window.
+        if (!polozka || !QTest::qWaitForWindowActive(menu)) {
             okno->close();
             return;
         }
@@ -40,6 +41,8 @@ void f2(TQZ_F_SYS21 &menu, QTreeWidgetItem *) { QTest::keyClick(menu.TW_Sest, Qt
 void enter(TQZ_F_SYS21 &menu, QTreeWidgetItem *) { QTest::keyClick(menu.TW_Sest, Qt::Key_Return); }
 void dvojklik(TQZ_F_SYS21 &menu, QTreeWidgetItem *polozka)
 {
+    menu.TW_Sest->scrollToItem(polozka);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const QPoint stred = menu.TW_Sest->visualItemRect(polozka).center();
     QTest::mouseDClick(menu.TW_Sest->viewport(), Qt::LeftButton, {}, stred);
 }
@@ -65,7 +68,7 @@ protected:
         if (objekt == &m_menu && udalost->type() == QEvent::Show) {
             const qsizetype index = m_zobrazeni++;
             QTimer::singleShot(0, &m_menu, [this, index] {
-                if (QTest::qWaitForWindowExposed(&m_menu) && index < m_kroky.size())
+                if (index < m_kroky.size())
                     m_kroky[index](&m_menu);
                 else
                     m_menu.reject();
@@ -73,6 +76,7 @@ protected:
             // A step that left the menu open fails the test instead of hanging it.
             QTimer::singleShot(10000, &m_menu, [this, index] {
                 if (m_zobrazeni == index + 1 && m_menu.isVisible()) {
+                    qWarning("menu step %d left the menu open", static_cast<int>(index));
                     m_zustaloOtevreno = true;
                     m_menu.reject();
                 }
