@@ -3,6 +3,7 @@
 #include "core/Cisla.h"
 #include "core/Rounding.h"
 #include "core/VelorError.h"
+#include "db/Cislovani.h"
 #include "db/Parametry.h"
 #include "db/QZ_U_DATA.h"
 #include "db/RowLock.h"
@@ -234,8 +235,8 @@ ParametryNaskladneni NactiParametryNaskladneni()
             rezimCeny(QStringLiteral("NASKLAD_PC"), 2)};
 }
 
-void postStockDocument(const TSkladPrijemData &radky, const TRec_DodFak &hlavicka,
-                       const QString &rezimCislovani, const ParametryNaskladneni &parametry)
+int postStockDocument(const TSkladPrijemData &radky, const TRec_DodFak &hlavicka,
+                      const QString &rezimCislovani, const ParametryNaskladneni &parametry)
 {
     TPohyby vzor;
     vzor.Init();
@@ -277,10 +278,17 @@ void postStockDocument(const TSkladPrijemData &radky, const TRec_DodFak &hlavick
         const NoveCeny ceny = noveCeny(radek, karta.cena, parametry);
         zmenyCeniku.pridej(radekCeniku->id, ceny.nakup, ceny.vyroba, ceny.prodej, radek.RABAT);
     }
-    // The prices of the document's items in one statement, then its
-    // movements in one, while its cards are locked.
+    // The cards, then the prices of the document's items in one statement;
+    // the number last (db/Cislovani.h), then the movements that carry it.
+    karty.zapis();
     zmenyCeniku.zapis();
+    const int doklad = hlavicka.doklad != 0
+                           ? hlavicka.doklad
+                           : CisloKUlozeni(TQZ_F_DATA::instance().Connection(), CiselnaRada::Doklad, 0);
+    for (TPohyby &pohyb : pohyby)
+        pohyb.doklad = doklad;
     TPohyby::VlozNove(pohyby);
+    return doklad;
 }
 
 void updatePriceListItem(const QString &cvyr, Money nakup, Money vyroba, Money prodej, double rabat)

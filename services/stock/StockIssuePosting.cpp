@@ -1,6 +1,8 @@
 #include "services/stock/StockIssuePosting.h"
 
 #include "core/Rounding.h"
+#include "db/Cislovani.h"
+#include "db/QZ_U_DATA.h"
 #include "records/TPohyby.h"
 #include "services/stock/SkladZbozi.h"
 
@@ -29,8 +31,8 @@ std::vector<KlicKarty> kartyVydeje(const TSkladPrijemData &radky, const Hlavicka
 }
 } // namespace
 
-void postStockIssue(const TSkladPrijemData &radky, const HlavickaVydeje &hlavicka,
-                    const std::function<void()> &poRadku)
+int postStockIssue(const TSkladPrijemData &radky, const HlavickaVydeje &hlavicka,
+                   const std::function<void()> &poRadku)
 {
     TPohyby vzor;
     vzor.Init();
@@ -89,6 +91,14 @@ void postStockIssue(const TSkladPrijemData &radky, const HlavickaVydeje &hlavick
         if (poRadku)
             poRadku();
     }
-    // The movements of the document in one statement, while its cards are locked.
+    // The cards, then the number last (db/Cislovani.h), then the movements
+    // that carry it in one statement.
+    karty.zapis();
+    const int doklad = hlavicka.doklad != 0
+                           ? hlavicka.doklad
+                           : CisloKUlozeni(TQZ_F_DATA::instance().Connection(), CiselnaRada::Doklad, 0);
+    for (TPohyby &pohyb : pohyby)
+        pohyb.doklad = doklad;
     TPohyby::VlozNove(pohyby);
+    return doklad;
 }
