@@ -478,9 +478,9 @@ void TestSkladZbozi::chybejiciPolozkaZastavi()
         });
         QVERIFY(chyba);
         QCOMPARE(chyba->kod(), ChybaZamceneVety);
-        // The first line's card is written inside the caller's transaction,
-        // the third's is not; the prices wait for the whole document.
-        QVERIFY(karta(1000, QStringLiteral("M1"), 131));
+        // The cards and the prices wait for the whole document: nothing of
+        // the lines before the stop is written.
+        QVERIFY(!karta(1000, QStringLiteral("M1"), 131));
         QCOMPARE(cenyPolozky(QStringLiteral("M1")).nakup, QStringLiteral("1.0000"));
         QVERIFY(!karta(1000, QStringLiteral("M3"), 131));
     }
