@@ -3,13 +3,13 @@
 #include "core/Cisla.h"
 #include "core/Rounding.h"
 #include "core/VelorError.h"
-#include "db/Cislovani.h"
 #include "db/Parametry.h"
 #include "db/QZ_U_DATA.h"
 #include "db/RowLock.h"
 #include "db/Sql.h"
 #include "db/Tabulky.h"
 #include "records/TPohyby.h"
+#include "services/stock/PohybyDokladu.h"
 #include "services/stock/SkladZbozi.h"
 #include "services/stock/ZamekSkladu.h"
 
@@ -278,17 +278,11 @@ int postStockDocument(const TSkladPrijemData &radky, const TRec_DodFak &hlavicka
         const NoveCeny ceny = noveCeny(radek, karta.cena, parametry);
         zmenyCeniku.pridej(radekCeniku->id, ceny.nakup, ceny.vyroba, ceny.prodej, radek.RABAT);
     }
-    // The cards, then the prices of the document's items in one statement;
-    // the number last (db/Cislovani.h), then the movements that carry it.
+    // The cards, then the prices of the document's items in one statement,
+    // then the number and the movements that carry it.
     karty.zapis();
     zmenyCeniku.zapis();
-    const int doklad = hlavicka.doklad != 0
-                           ? hlavicka.doklad
-                           : CisloKUlozeni(TQZ_F_DATA::instance().Connection(), CiselnaRada::Doklad, 0);
-    for (TPohyby &pohyb : pohyby)
-        pohyb.doklad = doklad;
-    TPohyby::VlozNove(pohyby);
-    return doklad;
+    return ZapisPohybyDokladu(pohyby, hlavicka.doklad);
 }
 
 void updatePriceListItem(const QString &cvyr, Money nakup, Money vyroba, Money prodej, double rabat)

@@ -1,9 +1,8 @@
 #include "services/stock/StockIssuePosting.h"
 
 #include "core/Rounding.h"
-#include "db/Cislovani.h"
-#include "db/QZ_U_DATA.h"
 #include "records/TPohyby.h"
+#include "services/stock/PohybyDokladu.h"
 #include "services/stock/SkladZbozi.h"
 
 #include <vector>
@@ -91,14 +90,6 @@ int postStockIssue(const TSkladPrijemData &radky, const HlavickaVydeje &hlavicka
         if (poRadku)
             poRadku();
     }
-    // The cards, then the number last (db/Cislovani.h), then the movements
-    // that carry it in one statement.
     karty.zapis();
-    const int doklad = hlavicka.doklad != 0
-                           ? hlavicka.doklad
-                           : CisloKUlozeni(TQZ_F_DATA::instance().Connection(), CiselnaRada::Doklad, 0);
-    for (TPohyby &pohyb : pohyby)
-        pohyb.doklad = doklad;
-    TPohyby::VlozNove(pohyby);
-    return doklad;
+    return ZapisPohybyDokladu(pohyby, hlavicka.doklad);
 }
