@@ -508,8 +508,8 @@ void updateAssignments(const QSqlDatabase &db, const Schema::Table &table, const
 
 // Writes the rows' assignments (the same columns in each) into the rows of
 // their identities: on PostgreSQL one statement per batch joins the rows to a
-// list of values, on SQLite one prepared update runs per row. A row that no
-// longer exists raises VelorError.
+// list of values, on SQLite one prepared update runs per row. Each identity
+// comes once; a row that no longer exists raises VelorError.
 void updateRows(const QSqlDatabase &db, const Schema::Table &table, const Schema::Column &identity,
                 const std::vector<std::pair<qint64, std::vector<Assignment>>> &rows)
 {
