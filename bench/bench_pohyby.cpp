@@ -7,6 +7,7 @@
 #include "bench/BenchList.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
+#include "db/ZakladniData.h"
 #include "warehouse/POH/MovementListQuery.h"
 #include "warehouse/POH/QZ_U_POH01.h"
 
@@ -26,9 +27,22 @@ QString code(int i)
     return QStringLiteral("C%1").arg(i, 6, 10, QLatin1Char('0'));
 }
 
+// The catalogue row of the currencies' list, as a new database has it: the
+// window shows the currency's mark from that list.
+void catalogueOfCurrencies(const QSqlDatabase &db)
+{
+    for (const ZakladniData::Ciselnik &c : ZakladniData::katalog())
+        if (c.kod == 70)
+            Sql::exec(db,
+                      QStringLiteral("insert into cis00 (kod, obsah, typ, delka, min, max, tabulka) "
+                                     "values (?, ?, ?, ?, ?, ?, ?)"),
+                      {c.kod, c.obsah, c.typ, c.delka, c.min, c.max, c.tabulka});
+}
+
 void fill(const QSqlDatabase &db)
 {
     Transakce transakce;
+    catalogueOfCurrencies(db);
     QSqlQuery item = Sql::prepare(
         db, QStringLiteral("insert into cenik (cvyr, nvyr, skupina, druh, mj) values (?, ?, 'V', 'S', 'ks')"));
     for (int i = 0; i < ItemCount; ++i)

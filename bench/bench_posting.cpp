@@ -14,7 +14,6 @@
 #include "bench/BenchData.h"
 #include "core/Money.h"
 #include "core/VelorError.h"
-#include "db/Cislovani.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Session.h"
 #include "db/Sql.h"
@@ -87,25 +86,24 @@ void services(int first, int count, int size)
     TQZ_F_DATA &data = TQZ_F_DATA::instance();
     const ParametryNaskladneni parametry = NactiParametryNaskladneni();
     for (int d = first; d < first + count; ++d) {
-        const int proposed = DalsiCisloDokladu();
         Transakce transakce;
         TRec_DodFak header;
-        header.doklad = CisloKUlozeni(data.Connection(), CiselnaRada::Doklad, proposed);
         header.cisfa = QStringLiteral("F%1").arg(d);
         header.pohyb = 10;
         header.stredisko = 1000;
         header.obdobi = 202612;
         header.datum = QDateTime(QDate(2026, 12, 14), QTime(0, 0));
-        // The header as the bare SQL writes it, by a statement prepared once.
+        TSkladPrijemData lines;
+        for (int l = 0; l < Lines; ++l)
+            lines.push_back(line(d, l, size));
+        // The posting takes the number last; the header that carries it
+        // follows, as the bare SQL writes it, by a statement prepared once.
+        header.doklad = postStockDocument(lines, header, QStringLiteral("doklad"), parametry);
         Sql::execCached(data.Connection(),
                         QStringLiteral("insert into dodfak (cisfa, datum, pohyb, obdobi, stredisko, doklad, zapsano) "
                                        "values (?, ?, ?, ?, ?, ?, 1)"),
                         {header.cisfa, data.dialect().dateTimeValue(header.datum), header.pohyb, header.obdobi,
                          header.stredisko, header.doklad});
-        TSkladPrijemData lines;
-        for (int l = 0; l < Lines; ++l)
-            lines.push_back(line(d, l, size));
-        postStockDocument(lines, header, QStringLiteral("doklad"), parametry);
         transakce.commit();
     }
 }

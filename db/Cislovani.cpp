@@ -128,13 +128,13 @@ void ZamkniCiselnouRadu(const QSqlDatabase &conn, CiselnaRada rada, const QVaria
         // The same two keys in every process: the numbering's own class and
         // the series with its scope.
         const QString series = popisRady.tabulka + u'.' + popisRady.sloupec + u':' + rozsah.toString();
-        Sql::exec(conn, QStringLiteral("select pg_advisory_xact_lock(?, ?)"),
+        Sql::execCached(conn, QStringLiteral("select pg_advisory_xact_lock(?, ?)"),
                   {RowLock::tableKey(QStringLiteral("velor.cislovani")), RowLock::tableKey(series)});
     } else {
         // A write statement takes SQLite's single write lock now, at the
         // start, so the highest number read next stays valid until commit,
         // and a second writer waits here rather than failing later.
-        Sql::exec(conn, QStringLiteral("update ") + popisRady.tabulka + QStringLiteral(" set ") +
+        Sql::execCached(conn, QStringLiteral("update ") + popisRady.tabulka + QStringLiteral(" set ") +
                             popisRady.sloupec + QStringLiteral(" = ") + popisRady.sloupec +
                             QStringLiteral(" where 0 = 1"));
     }

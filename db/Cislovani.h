@@ -34,6 +34,13 @@ int DalsiCisloManipulacnihoListu();
 int DalsiCisloProtokolu(const QString &typProtokolu);
 int DalsiCisloBaliku(int stredisko);
 
+// The one lock order of a saving transaction, so that sessions wait for each
+// other instead of locking in a circle: first the rows it changes (stock cards
+// in the order of their keys, then price-list items in the order of their
+// codes, then its other rows), and the series last, in the order invoices,
+// delivery notes, stock documents, the order's items. A posting or a booking
+// therefore takes its numbers at the end and then writes the rows that carry
+// them: only those inserts and the commit wait on another session's numbers.
 // Locks a series for the caller's open transaction on conn (PostgreSQL: an
 // advisory transaction lock; SQLite: the write lock of the database). Other
 // sessions saving into the same series wait until the transaction ends.

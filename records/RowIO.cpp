@@ -493,6 +493,54 @@ void updateAssignments(const QSqlDatabase &db, const Schema::Table &table, const
                 .arg(table.name, keyColumn.toUpper(), key.toString()));
 }
 
+// Writes the rows' assignments (the same columns in each) into the rows of
+// their identities: on PostgreSQL one statement per batch joins the rows to a
+// list of values, on SQLite one prepared update runs per row. Each identity
+// comes once; a row that no longer exists raises VelorError.
+void updateRows(const QSqlDatabase &db, const Schema::Table &table, const Schema::Column &identity,
+                const std::vector<std::pair<qint64, std::vector<Assignment>>> &rows)
+{
+    const std::vector<Assignment> &first = rows.front().second;
+    const Dialect dialect = Dialect::of(db);
+    if (!dialect.isPostgres() || first.empty()) {
+        for (const auto &[id, set] : rows)
+            updateAssignments(db, table, identity.name, id, set);
+        return;
+    }
+    // The values' list carries no types: the first row casts each value to its column's.
+    QStringList pairs;
+    QStringList typed{QStringLiteral("cast(? as bigint)")};
+    QStringList names{identity.name};
+    for (const Assignment &a : first) {
+        pairs << a.column + QStringLiteral(" = v.") + a.column;
+        typed << QStringLiteral("cast(? as ") + Schema::sqlType(*table.column(a.column), dialect) + u')';
+        names << a.column;
+    }
+    const QString plain = u'(' + QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + u')';
+    const std::size_t perStatement = std::max<std::size_t>(1, MostValuesPerStatement / names.size());
+    for (std::size_t from = 0; from < rows.size(); from += perStatement) {
+        const std::size_t count = std::min(perStatement, rows.size() - from);
+        QVariantList values;
+        for (std::size_t i = from; i < from + count; ++i) {
+            values << rows[i].first;
+            for (const Assignment &a : rows[i].second)
+                values << a.value;
+        }
+        const QString list = u'(' + typed.join(QStringLiteral(", ")) + u')' +
+                             QString(QStringLiteral(", ") + plain).repeated(static_cast<qsizetype>(count - 1));
+        CachedStatement query = Sql::execCached(
+            db, QStringLiteral("update ") + table.name + QStringLiteral(" as t set ") +
+                    pairs.join(QStringLiteral(", ")) + QStringLiteral(" from (values ") + list +
+                    QStringLiteral(") as v(") + names.join(QStringLiteral(", ")) + QStringLiteral(") where t.") +
+                    identity.name + QStringLiteral(" = v.") + identity.name,
+            values);
+        if (Sql::affected(*query) != static_cast<int>(count))
+            throw VelorError(QStringLiteral("Některý záznam tabulky %1 už neexistuje (mezitím byl zrušen), změna "
+                                            "se neuložila.")
+                                 .arg(table.name));
+    }
+}
+
 const Schema::Column &identityColumn(const Schema::Table &table)
 {
     const Schema::Column *identity = identityOf(table);
@@ -563,6 +611,18 @@ void update(const QSqlDatabase &db, const Schema::Table &table, qint64 id, const
             Matching matching)
 {
     updateWhere(db, table, identityColumn(table).name, id, fields, matching);
+}
+
+void updateMany(const QSqlDatabase &db, const Schema::Table &table, const std::vector<std::pair<qint64, Fields>> &rows,
+                Matching matching)
+{
+    if (rows.empty())
+        return;
+    std::vector<std::pair<qint64, std::vector<Assignment>>> assigned;
+    assigned.reserve(rows.size());
+    for (const auto &[id, fields] : rows)
+        assigned.emplace_back(id, assignments(db, table, fields, matching));
+    updateRows(db, table, identityColumn(table), assigned);
 }
 
 void updateWhere(const QSqlDatabase &db, const Schema::Table &table, const QString &keyColumn,

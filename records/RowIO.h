@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -92,6 +93,13 @@ void insertMany(const QSqlDatabase &db, const Schema::Table &table, const std::v
 // exists raises VelorError instead of a save that changed nothing.
 void update(const QSqlDatabase &db, const Schema::Table &table, qint64 id, const Fields &fields,
             Matching matching);
+
+// Writes each row's fields (the same fields in every row) into the row of its
+// identity, with as few statements as the engine allows: one per batch on
+// PostgreSQL, one prepared update reused per row on SQLite. A row that no
+// longer exists raises VelorError.
+void updateMany(const QSqlDatabase &db, const Schema::Table &table, const std::vector<std::pair<qint64, Fields>> &rows,
+                Matching matching);
 
 // The same for the row whose key column (a described column) holds key.
 void updateWhere(const QSqlDatabase &db, const Schema::Table &table, const QString &keyColumn,

@@ -148,19 +148,18 @@ double mnozstviKomponenty(const TPolozkyDB &komponenta, double objednano, double
                                        DesetinyMnozstvi));
 }
 
-// Writes the movements of the booking and posts their cards, each card
-// before its movement so that the movement carries the value the card gave.
+// The movements of the booking and the changes of their cards, each card
+// changed before its movement so that the movement carries the value the
+// card gave. The cards are written first, the movements once the booking
+// has its numbers.
 class PohybyZauctovani
 {
 public:
-    PohybyZauctovani(const InvoiceBooking &f, int doklad, std::vector<KlicKarty> karty)
-        : m_f(f), m_karty(std::move(karty))
+    PohybyZauctovani(const InvoiceBooking &f, std::vector<KlicKarty> karty) : m_f(f), m_karty(std::move(karty))
     {
         const TFakturaHlavicka &h = f.hlavicka;
         m_vzor.Init();
-        m_vzor.doklad = doklad;
         m_vzor.druh = h.pohyb < 50 ? QStringLiteral("P") : QStringLiteral("V");
-        m_vzor.dodlist = h.dodlist;
         m_vzor.zakazka = h.zakazka;
         m_vzor.dat_poh = h.dat_vys;
     }
@@ -200,7 +199,16 @@ public:
     }
 
     TPohyby vzor() const { return m_vzor; }
-    void uloz() { TPohyby::VlozNove(m_pohyby); }
+    void zapisKarty() { m_karty.zapis(); }
+    // The movements under the booking's document and delivery-note numbers.
+    void uloz(int doklad, int dodlist)
+    {
+        for (TPohyby &pohyb : m_pohyby) {
+            pohyb.doklad = doklad;
+            pohyb.dodlist = dodlist;
+        }
+        TPohyby::VlozNove(m_pohyby);
+    }
 
 private:
     // The card first; a residue that emptying the card takes goes
@@ -277,17 +285,16 @@ void zauctujRadek(const InvoiceBooking &f, const RadekKZauctovani &r, PohybyZauc
     }
 }
 
-// The line as a new item of the order, numbered polozka.
-TPolozkyDB novaPolozkaZakazky(const InvoiceBooking &f, const RadekKZauctovani &r, int polozka)
+// The line as a new item of the order; its number and delivery note are
+// given once the booking takes them.
+TPolozkyDB novaPolozkaZakazky(const InvoiceBooking &f, const RadekKZauctovani &r)
 {
     const TFakturaPolozka &p = *r.polozka;
     TPolozkyDB n = r.polozkaZakazky;
     n.id = 0;
     n.zakazka = f.hlavicka.zakazka;
-    n.polozka = polozka;
     n.dat_pln = f.hlavicka.dat_vys;
     n.obdobi = Relace().AktualniObdobi.toInt();
-    n.dodlist = f.hlavicka.dodlist;
     n.puvod = QStringLiteral("S");
     n.cvyr = p.CVYR;
     n.nvyr = p.NVYR;
@@ -392,8 +399,24 @@ BookingResult bookInvoice(const InvoiceBooking &faktura, const std::function<voi
     BookingResult vysledek;
     InvoiceBooking f = faktura;
     TFakturaHlavicka &h = f.hlavicka;
-    // The series in one order in every booking: invoices, delivery notes,
-    // stock documents, the order's items; the cards after them.
+    // The cards first, changed and written; the numbers last, in the lock
+    // order of db/Cislovani.h, then the rows that carry them.
+    const std::vector<RadekKZauctovani> radky = radkyKZauctovani(f);
+    PohybyZauctovani pohyby(f, kartyKZauctovani(radky));
+    std::vector<TPolozkyDB> novePolozky;
+    auto radek = radky.begin();
+    for (const TFakturaPolozka &p : f.polozky) {
+        if (krok)
+            krok();
+        if (radek == radky.end() || radek->polozka != &p)
+            continue;
+        zauctujRadek(f, *radek, pohyby);
+        if (h.zakazka != 0 && !f.vyroba.zapnut())
+            novePolozky.push_back(novaPolozkaZakazky(f, *radek));
+        ++radek;
+    }
+    pohyby.zapisKarty();
+
     if (h.cisfa != 0) {
         ZamkniCiselnouRadu(conn, CiselnaRada::Faktura);
         if (ExistujeCisloFaktury(h.cisfa, conn)) {
@@ -404,27 +427,17 @@ BookingResult bookInvoice(const InvoiceBooking &faktura, const std::function<voi
     h.dodlist = CisloKUlozeni(conn, CiselnaRada::Dodlist, h.dodlist);
     vysledek.dodlist = h.dodlist;
     vysledek.doklad = CisloKUlozeni(conn, CiselnaRada::Doklad, 0);
-    int dalsiPolozka = h.zakazka == 0 ? 0 : CisloKUlozeni(conn, CiselnaRada::PolozkaZakazky, 0, h.zakazka);
+    if (h.zakazka != 0) {
+        // The new items of the order go on from its highest one.
+        int dalsiPolozka = CisloKUlozeni(conn, CiselnaRada::PolozkaZakazky, 0, h.zakazka);
+        for (TPolozkyDB &polozka : novePolozky) {
+            polozka.polozka = dalsiPolozka++;
+            polozka.dodlist = h.dodlist;
+        }
+    }
 
     radekDodacihoListu(f).Zapis(AkceNew);
-    const std::vector<RadekKZauctovani> radky = radkyKZauctovani(f);
-    PohybyZauctovani pohyby(f, vysledek.doklad, kartyKZauctovani(radky));
-    std::vector<TPolozkyDB> novePolozky;
-    auto radek = radky.begin();
-    for (const TFakturaPolozka &p : f.polozky) {
-        if (krok)
-            krok();
-        if (radek == radky.end() || radek->polozka != &p)
-            continue;
-        zauctujRadek(f, *radek, pohyby);
-        if (h.zakazka != 0) {
-            const int cislo = dalsiPolozka++;
-            if (!f.vyroba.zapnut())
-                novePolozky.push_back(novaPolozkaZakazky(f, *radek, cislo));
-        }
-        ++radek;
-    }
-    pohyby.uloz();
+    pohyby.uloz(vysledek.doklad, h.dodlist);
     if (!novePolozky.empty())
         TPolozkyDB::VlozNove(novePolozky, AkceNew);
     zapisObrazFaktury(f);

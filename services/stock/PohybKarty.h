@@ -31,6 +31,9 @@ VysledekPohybu ZmenaKarty(const std::optional<StavKarty> &karta, double zmenaMno
 // difference its movement records.
 VysledekPohybu PrijemNaKartu(const std::optional<StavKarty> &karta, double zmenaMnozstvi, Money zmenaHodnoty);
 
+// A rule of one movement on a card: ZmenaKarty or PrijemNaKartu.
+using PravidloZmenyKarty = VysledekPohybu (*)(const std::optional<StavKarty> &, double, Money);
+
 // The unit value an issue takes from a card, as the issue line sets it: the
 // card's value over its quantity, to four decimals; 0 for no quantity.
 Money CenaVydejeZKarty(double mnoz, Money kcSklad);

@@ -5,6 +5,7 @@
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
 #include "db/Tabulky.h"
+#include "records/RecordStore.h"
 #include "records/RowIO.h"
 #include "records/TSklad.h"
 #include "services/stock/ZamekSkladu.h"
@@ -51,18 +52,15 @@ std::optional<TSklad> nactenaKarta(const std::optional<QSqlRecord> &radek)
     return karta;
 }
 
-using PravidloZmeny = VysledekPohybu (*)(const std::optional<StavKarty> &, double, Money);
-
 // Posts the change to the card read before (none: a new card) by the rule
-// given and writes it; karta is then the card as written, with its id.
-StavKarty zmenKartu(const KlicKarty &klic, std::optional<TSklad> &karta, double zmenaMnozstvi,
-                    Money &zmenaHodnoty, const QDateTime &datum, PravidloZmeny pravidlo = &ZmenaKarty)
+// given, in memory; karta is then the card as it is to be written.
+StavKarty zmenStav(const KlicKarty &klic, std::optional<TSklad> &karta, double zmenaMnozstvi, Money &zmenaHodnoty,
+                   const QDateTime &datum, PravidloZmenyKarty pravidlo)
 {
     std::optional<StavKarty> pred;
     if (karta)
         pred = StavKarty{karta->mnoz, karta->kc_sklad, karta->cena};
     const VysledekPohybu po = pravidlo(pred, zmenaMnozstvi, zmenaHodnoty);
-    const TTypAkce akce = karta ? AkceUpdate : AkceNew;
     if (!karta)
         karta.emplace();
     karta->stredisko = klic.stredisko;
@@ -72,7 +70,6 @@ StavKarty zmenKartu(const KlicKarty &klic, std::optional<TSklad> &karta, double 
     karta->cena = po.karta.cena;
     karta->kc_sklad = po.karta.kcSklad;
     karta->dat_poh = datum.isValid() ? datum : todayAtMidnight();
-    karta->Zapis(akce);
     zmenaHodnoty = po.zmenaHodnoty;
     return po.karta;
 }
@@ -83,16 +80,19 @@ StavKarty AktualizaceSkladu(int stredisko, const QString &cvyr, int ucetZasob, d
 {
     const KlicKarty klic{stredisko, cvyr, ucetZasob};
     std::optional<TSklad> karta = nactenaKarta(ZamkniACtiSkladovouKartu(klic));
-    return zmenKartu(klic, karta, zmenaMnozstvi, zmenaHodnoty, datum);
+    const TTypAkce akce = karta ? AkceUpdate : AkceNew;
+    const StavKarty stav = zmenStav(klic, karta, zmenaMnozstvi, zmenaHodnoty, datum, &ZmenaKarty);
+    karta->Zapis(akce);
+    return stav;
 }
 
 KartyDokladu::KartyDokladu(std::vector<KlicKarty> karty)
 {
-    for (const KlicKarty &klic : KliceVPoradi(std::move(karty)))
-        m_karty.emplace(klic, nactenaKarta(ZamkniACtiSkladovouKartu(klic)));
+    for (auto &[klic, radek] : ZamkniACtiKarty(std::move(karty)))
+        m_karty.emplace(klic, Karta{nactenaKarta(radek)});
 }
 
-std::optional<TSklad> &KartyDokladu::karta(const KlicKarty &klic)
+KartyDokladu::Karta &KartyDokladu::karta(const KlicKarty &klic)
 {
     const auto karta = m_karty.find(klic);
     if (karta == m_karty.end())
@@ -100,16 +100,24 @@ std::optional<TSklad> &KartyDokladu::karta(const KlicKarty &klic)
     return karta->second;
 }
 
+StavKarty KartyDokladu::zmenKartu(const KlicKarty &klic, double zmenaMnozstvi, Money &zmenaHodnoty,
+                                  const QDateTime &datum, PravidloZmenyKarty pravidlo)
+{
+    Karta &k = karta(klic);
+    k.zmenena = true;
+    return zmenStav(klic, k.radek, zmenaMnozstvi, zmenaHodnoty, datum, pravidlo);
+}
+
 StavKarty KartyDokladu::zmen(const KlicKarty &klic, double zmenaMnozstvi, Money &zmenaHodnoty,
                              const QDateTime &datum)
 {
-    return zmenKartu(klic, karta(klic), zmenaMnozstvi, zmenaHodnoty, datum);
+    return zmenKartu(klic, zmenaMnozstvi, zmenaHodnoty, datum, &ZmenaKarty);
 }
 
 StavKarty KartyDokladu::prijmi(const KlicKarty &klic, double zmenaMnozstvi, Money &zmenaHodnoty,
                                const QDateTime &datum)
 {
-    return zmenKartu(klic, karta(klic), zmenaMnozstvi, zmenaHodnoty, datum, &PrijemNaKartu);
+    return zmenKartu(klic, zmenaMnozstvi, zmenaHodnoty, datum, &PrijemNaKartu);
 }
 
 std::optional<StavKarty> KartyDokladu::stav(const KlicKarty &klic) const
@@ -117,9 +125,33 @@ std::optional<StavKarty> KartyDokladu::stav(const KlicKarty &klic) const
     const auto karta = m_karty.find(klic);
     if (karta == m_karty.end())
         throw VelorError(QStringLiteral("Skladová karta %1 není mezi zamčenými kartami dokladu.").arg(klic.text()));
-    if (!karta->second)
+    if (!karta->second.radek)
         return std::nullopt;
-    return StavKarty{karta->second->mnoz, karta->second->kc_sklad, karta->second->cena};
+    const TSklad &radek = *karta->second.radek;
+    return StavKarty{radek.mnoz, radek.kc_sklad, radek.cena};
+}
+
+void KartyDokladu::zapis()
+{
+    std::vector<std::pair<qint64, RowIO::Fields>> zmenene;
+    for (auto &[klic, k] : m_karty) {
+        if (!k.zmenena)
+            continue;
+        k.zmenena = false;
+        TSklad &radek = *k.radek;
+        if (radek.id == 0) {
+            radek.Zapis(AkceNew);
+            continue;
+        }
+        RecordStore::orazitkuj(AkceUpdate, radek.datum, radek.uziv);
+        zmenene.emplace_back(radek.id, RowIO::Fields{{QStringLiteral("mnoz"), &radek.mnoz},
+                                                     {QStringLiteral("cena"), &radek.cena},
+                                                     {QStringLiteral("kc_sklad"), &radek.kc_sklad},
+                                                     {QStringLiteral("dat_poh"), &radek.dat_poh},
+                                                     {QStringLiteral("datum"), &radek.datum},
+                                                     {QStringLiteral("uziv"), &radek.uziv}});
+    }
+    RowIO::updateMany(TQZ_F_DATA::instance().Connection(), RowIO::table(Tab_sklad), zmenene, RowIO::Matching::Strict);
 }
 
 bool ExistujeSkladovaKarta(int stredisko, const QString &cvyr, int ucetZasob)

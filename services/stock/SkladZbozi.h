@@ -25,10 +25,11 @@
 StavKarty AktualizaceSkladu(int stredisko, const QString &cvyr, int ucetZasob, double zmenaMnozstvi,
                        Money &zmenaHodnoty, const QDateTime &datum);
 
-// The cards of one document: locked and read at once, each once and in the
-// order of their keys (ZamkniACtiSkladovouKartu), then changed line by line
-// as AktualizaceSkladu changes them, without reading them again; a card that
-// two lines change is written by the first and changed further by the second.
+// The cards of one document: locked and read at once (ZamkniACtiKarty), then
+// changed line by line as AktualizaceSkladu changes them, without reading
+// them again; a card that two lines change carries the first change into the
+// second. Nothing is written until zapis(), which writes every changed card
+// (existing ones in one statement where the engine allows it).
 class KartyDokladu
 {
 public:
@@ -41,11 +42,19 @@ public:
     // The card as the document's changes so far left it; none while it does
     // not exist. Refused (VelorError) for a card the document did not lock.
     std::optional<StavKarty> stav(const KlicKarty &klic) const;
+    // Writes the changed cards: new ones inserted, the others updated.
+    void zapis();
 
 private:
-    std::optional<TSklad> &karta(const KlicKarty &klic);
+    struct Karta {
+        std::optional<TSklad> radek;
+        bool zmenena = false;
+    };
+    Karta &karta(const KlicKarty &klic);
+    StavKarty zmenKartu(const KlicKarty &klic, double zmenaMnozstvi, Money &zmenaHodnoty, const QDateTime &datum,
+                        PravidloZmenyKarty pravidlo);
 
-    std::map<KlicKarty, std::optional<TSklad>> m_karty;
+    std::map<KlicKarty, Karta> m_karty;
 };
 
 // Whether the card exists; its row stays in the data module's ADOQueryD.

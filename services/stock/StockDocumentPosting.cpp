@@ -9,6 +9,7 @@
 #include "db/Sql.h"
 #include "db/Tabulky.h"
 #include "records/TPohyby.h"
+#include "services/stock/PohybyDokladu.h"
 #include "services/stock/SkladZbozi.h"
 #include "services/stock/ZamekSkladu.h"
 
@@ -234,8 +235,8 @@ ParametryNaskladneni NactiParametryNaskladneni()
             rezimCeny(QStringLiteral("NASKLAD_PC"), 2)};
 }
 
-void postStockDocument(const TSkladPrijemData &radky, const TRec_DodFak &hlavicka,
-                       const QString &rezimCislovani, const ParametryNaskladneni &parametry)
+int postStockDocument(const TSkladPrijemData &radky, const TRec_DodFak &hlavicka,
+                      const QString &rezimCislovani, const ParametryNaskladneni &parametry)
 {
     TPohyby vzor;
     vzor.Init();
@@ -277,10 +278,11 @@ void postStockDocument(const TSkladPrijemData &radky, const TRec_DodFak &hlavick
         const NoveCeny ceny = noveCeny(radek, karta.cena, parametry);
         zmenyCeniku.pridej(radekCeniku->id, ceny.nakup, ceny.vyroba, ceny.prodej, radek.RABAT);
     }
-    // The prices of the document's items in one statement, then its
-    // movements in one, while its cards are locked.
+    // The cards, then the prices of the document's items in one statement,
+    // then the number and the movements that carry it.
+    karty.zapis();
     zmenyCeniku.zapis();
-    TPohyby::VlozNove(pohyby);
+    return ZapisPohybyDokladu(pohyby, hlavicka.doklad);
 }
 
 void updatePriceListItem(const QString &cvyr, Money nakup, Money vyroba, Money prodej, double rabat)

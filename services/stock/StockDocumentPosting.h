@@ -27,13 +27,15 @@ ParametryNaskladneni NactiParametryNaskladneni();
 // item, then the movements of all lines at once, in the lines' order.
 // Movement codes below 50 are receipts, others issues valued at the line's
 // card price SKLAD times its quantity, to the cent, half to even.
+// A header without a number (doklad 0) gets the next stock document number,
+// taken after the cards and prices are written; returns the number.
 // rezimCislovani "doklad" numbers the lines 1, 2, 3 ...; any other keeps the
 // lines' PORADI. The price list changes as parametry say. Throws VelorError
 // (ChybaZamceneVety when a line's price-list item is missing or held by a
 // window elsewhere; the database's own error otherwise); the caller then
 // rolls back.
-void postStockDocument(const TSkladPrijemData &radky, const TRec_DodFak &hlavicka,
-                       const QString &rezimCislovani, const ParametryNaskladneni &parametry);
+int postStockDocument(const TSkladPrijemData &radky, const TRec_DodFak &hlavicka,
+                      const QString &rezimCislovani, const ParametryNaskladneni &parametry);
 
 // Writes the prices and the margin that are not 0 into the price-list item
 // (not of group D). Throws VelorError ChybaZamceneVety when the item is

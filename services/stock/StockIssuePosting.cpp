@@ -2,6 +2,7 @@
 
 #include "core/Rounding.h"
 #include "records/TPohyby.h"
+#include "services/stock/PohybyDokladu.h"
 #include "services/stock/SkladZbozi.h"
 
 #include <vector>
@@ -29,8 +30,8 @@ std::vector<KlicKarty> kartyVydeje(const TSkladPrijemData &radky, const Hlavicka
 }
 } // namespace
 
-void postStockIssue(const TSkladPrijemData &radky, const HlavickaVydeje &hlavicka,
-                    const std::function<void()> &poRadku)
+int postStockIssue(const TSkladPrijemData &radky, const HlavickaVydeje &hlavicka,
+                   const std::function<void()> &poRadku)
 {
     TPohyby vzor;
     vzor.Init();
@@ -89,6 +90,6 @@ void postStockIssue(const TSkladPrijemData &radky, const HlavickaVydeje &hlavick
         if (poRadku)
             poRadku();
     }
-    // The movements of the document in one statement, while its cards are locked.
-    TPohyby::VlozNove(pohyby);
+    karty.zapis();
+    return ZapisPohybyDokladu(pohyby, hlavicka.doklad);
 }

@@ -25,6 +25,8 @@ struct HlavickaVydeje {
 // "P" in the receiving warehouse at the line's total, which raises the
 // receiving card of a stock line. The movements are numbered 1, 2, 3 ... in
 // the order written. The quantities are not checked again. poRadku runs
-// after each line. Throws VelorError; the caller then rolls back.
-void postStockIssue(const TSkladPrijemData &radky, const HlavickaVydeje &hlavicka,
-                    const std::function<void()> &poRadku = {});
+// after each line. A header without a number (doklad 0) gets the next stock
+// document number, taken after the cards are written; returns the number.
+// Throws VelorError; the caller then rolls back.
+int postStockIssue(const TSkladPrijemData &radky, const HlavickaVydeje &hlavicka,
+                   const std::function<void()> &poRadku = {});

@@ -41,6 +41,7 @@ void TDodlistKlic::Vymaz()
         Money hodnota = (pohyb.kc_prodej - pohyb.kc_rozdil).rounded(DesetinyCastky);
         zamcene.zmen({pohyb.stredisko, pohyb.cvyr, pohyb.ucet_zasob}, pohyb.mnoz, hodnota, QDateTime());
     }
+    zamcene.zapis();
     TQZ_F_DATA &data = TQZ_F_DATA::instance();
     for (const QString &tabulka : {Tab_pohyby, Tab_polozky, Tab_faktzahlavi, Tab_faktpolozky, Tab_dokumenty})
         data.ProvedSQLd(QStringLiteral("D"), QStringLiteral(" where dodlist = ?"), tabulka, {dodlist});

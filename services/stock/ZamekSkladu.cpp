@@ -8,6 +8,9 @@
 #include "db/Sql.h"
 #include "db/Tabulky.h"
 
+#include <QStringList>
+#include <map>
+
 void VyzadujTransakciSkladu(const QSqlDatabase &conn)
 {
     if (!isInTransaction(conn))
@@ -25,6 +28,45 @@ void ZamkniKlicSkladu(const QSqlDatabase &conn, const QString &tabulka, const QS
         Sql::execCached(conn, QStringLiteral("update ") + tabulka + QStringLiteral(" set id = id where 0 = 1"));
     }
 }
+
+namespace
+{
+// Cards per statement: three bound values each, within SQLite's oldest limit of 999.
+constexpr std::size_t KaretNaDotaz = 300;
+
+using NacteneKarty = std::map<KlicKarty, QSqlRecord>;
+
+// Reads the cards of the keys (in their order) in one statement per batch,
+// FOR UPDATE on PostgreSQL when zamknout, the rows locked in the keys' order.
+NacteneKarty ctiKarty(const QSqlDatabase &conn, const std::vector<KlicKarty> &klice, bool zamknout)
+{
+    const Dialect dialect = Dialect::of(conn);
+    NacteneKarty karty;
+    for (std::size_t od = 0; od < klice.size(); od += KaretNaDotaz) {
+        const std::size_t pocet = std::min(KaretNaDotaz, klice.size() - od);
+        QVariantList hodnoty;
+        for (std::size_t i = od; i < od + pocet; ++i)
+            hodnoty << klice[i].stredisko << klice[i].cvyr << klice[i].ucetZasob;
+        CachedStatement dotaz = Sql::execCached(
+            conn,
+            QStringLiteral("select * from ") + Tab_sklad +
+                QStringLiteral(" where (stredisko, cvyr, ucet_zasob) in (") +
+                QStringList(static_cast<qsizetype>(pocet), QStringLiteral("(?, ?, ?)")).join(QStringLiteral(", ")) +
+                QStringLiteral(") order by stredisko, cvyr") +
+                (dialect.isPostgres() ? QStringLiteral(" collate \"C\"") : QString()) +
+                QStringLiteral(", ucet_zasob") + (zamknout ? dialect.forUpdate() : QString()),
+            hodnoty);
+        while (dotaz->next()) {
+            const QSqlRecord radek = dotaz->record();
+            karty.emplace(KlicKarty{radek.value(QStringLiteral("stredisko")).toInt(),
+                                    radek.value(QStringLiteral("cvyr")).toString(),
+                                    radek.value(QStringLiteral("ucet_zasob")).toInt()},
+                          radek);
+        }
+    }
+    return karty;
+}
+} // namespace
 
 QString KlicKarty::text() const
 {
@@ -58,4 +100,32 @@ std::optional<QSqlRecord> ZamkniACtiSkladovouKartu(const KlicKarty &klic)
         return radek;
     ZamkniKlicSkladu(conn, Tab_sklad, klic.text());
     return CtiSkladovouKartu(klic, true);
+}
+
+std::vector<std::pair<KlicKarty, std::optional<QSqlRecord>>> ZamkniACtiKarty(std::vector<KlicKarty> klice)
+{
+    const QSqlDatabase conn = TQZ_F_DATA::instance().Connection();
+    VyzadujTransakciSkladu(conn);
+    const std::vector<KlicKarty> vPoradi = KliceVPoradi(std::move(klice));
+    const bool postgres = Dialect::of(conn).isPostgres();
+    if (!postgres && !vPoradi.empty())
+        ZamkniKlicSkladu(conn, Tab_sklad, vPoradi.front().text());
+    NacteneKarty nactene = ctiKarty(conn, vPoradi, postgres);
+    if (postgres) {
+        std::vector<KlicKarty> chybejici;
+        for (const KlicKarty &klic : vPoradi)
+            if (!nactene.contains(klic)) {
+                ZamkniKlicSkladu(conn, Tab_sklad, klic.text());
+                chybejici.push_back(klic);
+            }
+        if (!chybejici.empty())
+            nactene.merge(ctiKarty(conn, chybejici, true));
+    }
+    std::vector<std::pair<KlicKarty, std::optional<QSqlRecord>>> karty;
+    karty.reserve(vPoradi.size());
+    for (const KlicKarty &klic : vPoradi) {
+        const auto radek = nactene.find(klic);
+        karty.emplace_back(klic, radek == nactene.end() ? std::nullopt : std::optional<QSqlRecord>(radek->second));
+    }
+    return karty;
 }

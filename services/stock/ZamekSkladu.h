@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <compare>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // Locks one key of a stock table (a card, a bundle's dimension, a log row)
@@ -67,3 +68,12 @@ std::optional<QSqlRecord> CtiSkladovouKartu(const KlicKarty &klic, bool zamknout
 // locked too. On SQLite the write lock is taken first. Outside a transaction
 // it refuses.
 std::optional<QSqlRecord> ZamkniACtiSkladovouKartu(const KlicKarty &klic);
+
+// The cards of a document, locked to the end of the caller's transaction
+// and read in one statement per batch of keys, each key once and in the
+// order of the keys, with its row (none for a card that does not exist).
+// PostgreSQL locks the rows by FOR UPDATE in the same order in every
+// session; the keys of missing cards are then locked (ZamkniKlicSkladu) and
+// those cards read again, as ZamkniACtiSkladovouKartu does. SQLite takes its
+// write lock once. Outside a transaction it refuses.
+std::vector<std::pair<KlicKarty, std::optional<QSqlRecord>>> ZamkniACtiKarty(std::vector<KlicKarty> klice);

@@ -18,6 +18,8 @@ private slots:
     void typedRowRoundTrips();
     void textRowRoundTrips();
     void updateOfDeletedRowRaises();
+    void updateManyWritesEachRow();
+    void updateManyOfDeletedRowRaises();
     void missingLiveColumn_data();
     void missingLiveColumn();
     void missingRowColumn_data();
@@ -222,6 +224,45 @@ void TestRowIO::updateOfDeletedRowRaises()
                              RowIO::update(db(), Vzor, row.id, row.pole(), RowIO::Matching::Strict));
     QVERIFY_THROWS_EXCEPTION(VelorError, RowIO::update(db(), Vzor, 0, row.pole(), RowIO::Matching::Tolerant));
     QCOMPARE(Sql::value(db(), QStringLiteral("select count(*) from vzor")).toInt(), 0);
+}
+
+void TestRowIO::updateManyWritesEachRow()
+{
+    // Three rows, the first two written together with values of every type
+    // (a null date among them), the third left alone.
+    std::vector<Typed> rows(3, fullRow());
+    for (Typed &row : rows)
+        row.id = RowIO::insert(db(), Vzor, row.pole(), RowIO::Matching::Strict);
+    const Typed untouched = rows[2];
+    rows[0].kod = QStringLiteral("první");
+    rows[0].castka = Money::fromRaw(-7);
+    rows[0].kdy = QDateTime();
+    rows[0].zapnuto = false;
+    rows[1].pocet = 7;
+    rows[1].mnoz = -0.5;
+    rows[1].soubor = QByteArray("\x00x", 2);
+    rows[1].text = QStringLiteral("druhý");
+    RowIO::updateMany(db(), Vzor, {{rows[0].id, rows[0].pole()}, {rows[1].id, rows[1].pole()}},
+                      RowIO::Matching::Strict);
+
+    for (const Typed &expected : {rows[0], rows[1], untouched}) {
+        Typed read;
+        RowIO::read(rowOf(expected.id), Vzor, read.pole(), RowIO::Matching::Strict);
+        compareRows(read, expected);
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+void TestRowIO::updateManyOfDeletedRowRaises()
+{
+    std::vector<Typed> rows(2, fullRow());
+    for (Typed &row : rows)
+        row.id = RowIO::insert(db(), Vzor, row.pole(), RowIO::Matching::Strict);
+    Sql::exec(db(), QStringLiteral("delete from vzor where id = ?"), {rows[1].id});
+    QVERIFY_THROWS_EXCEPTION(VelorError, RowIO::updateMany(db(), Vzor,
+                                                           {{rows[0].id, rows[0].pole()}, {rows[1].id, rows[1].pole()}},
+                                                           RowIO::Matching::Strict));
 }
 
 void TestRowIO::missingLiveColumn_data()

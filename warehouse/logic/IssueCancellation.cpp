@@ -121,6 +121,7 @@ void cancelIssueDocument(int doklad, const QList<qint64> &ids)
             zamcene.zmen(klic, -pohyb.mnoz, hodnota, QDateTime());
         }
     }
+    zamcene.zapis();
     QStringList otazniky;
     QVariantList hodnoty;
     for (const TPohyby &pohyb : pohyby) {

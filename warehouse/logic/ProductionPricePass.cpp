@@ -31,11 +31,10 @@ QString sloupceKarty(SkladPreceneni sklad)
                           " skl.rozmsir, skl.rozmdel");
 }
 
-TPohyby pohybZbozi(const QSqlQuery &karta, int kod, int doklad, Money rozdil)
+TPohyby pohybZbozi(const QSqlQuery &karta, int kod, Money rozdil)
 {
     TPohyby p;
     p.Init();
-    p.doklad = doklad;
     p.poradi = 1;
     p.druh = QStringLiteral("P");
     p.polozka = QStringLiteral("S");
@@ -50,7 +49,7 @@ TPohyby pohybZbozi(const QSqlQuery &karta, int kod, int doklad, Money rozdil)
     return p;
 }
 
-TRec_RPohyby pohybReziva(const QSqlQuery &karta, int kod, int doklad, Money rozdil)
+TRec_RPohyby pohybReziva(const QSqlQuery &karta, int kod, Money rozdil)
 {
     TRec_RPohyby p;
     p.stredisko = karta.value(4).toInt();
@@ -67,7 +66,6 @@ TRec_RPohyby pohybReziva(const QSqlQuery &karta, int kod, int doklad, Money rozd
     p.rozmdel = karta.value(15).toDouble();
     p.druh = QStringLiteral("S");
     p.pohyb = kod;
-    p.doklad = doklad;
     p.dat_poh = todayAtMidnight();
     p.obdobi = Relace().AktualniObdobi.toInt();
     p.kc_nakup = rozdil;
@@ -94,7 +92,6 @@ int PrecenSkladVyrobnimiCenami(SkladPreceneni sklad, const PrubehPreceneni &prub
     const QString hodnota = zbozi ? QStringLiteral("kc_sklad") : QStringLiteral("kc_nakup");
     const int kod = KodPohybuPreceneni();
     Transakce transakce(db);
-    int doklad = CisloKUlozeni(db, zbozi ? CiselnaRada::Doklad : CiselnaRada::DokladReziva, 0);
     QSqlQuery dotaz = Sql::exec(
         db, QStringLiteral("select ") + sloupceKarty(sklad) + QStringLiteral(" from ") + karty +
                 QStringLiteral(" as skl left join ") + Tab_cenik + QStringLiteral(" as cen on (") +
@@ -119,9 +116,9 @@ int PrecenSkladVyrobnimiCenami(SkladPreceneni sklad, const PrubehPreceneni &prub
             continue;
         zmeny.push_back({dotaz.value(0).toLongLong(), preceneni->novaHodnota});
         if (zbozi)
-            pohybyZbozi.push_back(pohybZbozi(dotaz, kod, doklad++, preceneni->rozdil));
+            pohybyZbozi.push_back(pohybZbozi(dotaz, kod, preceneni->rozdil));
         else
-            reziva.push_back(pohybReziva(dotaz, kod, doklad++, preceneni->rozdil));
+            reziva.push_back(pohybReziva(dotaz, kod, preceneni->rozdil));
     }
     OdmitniDrzeneRadky(db, karty, ids);
     if (prubeh.zacatek)
@@ -133,6 +130,13 @@ int PrecenSkladVyrobnimiCenami(SkladPreceneni sklad, const PrubehPreceneni &prub
         if (prubeh.krok)
             prubeh.krok();
     }
+    // The cards are locked and written; the numbers last (db/Cislovani.h),
+    // one per movement.
+    int doklad = CisloKUlozeni(db, zbozi ? CiselnaRada::Doklad : CiselnaRada::DokladReziva, 0);
+    for (TPohyby &p : pohybyZbozi)
+        p.doklad = doklad++;
+    for (TRec_RPohyby &p : reziva)
+        p.doklad = doklad++;
     if (zbozi) {
         TPohyby::VlozNove(pohybyZbozi);
     } else {

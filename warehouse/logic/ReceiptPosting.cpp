@@ -1,7 +1,5 @@
 #include "warehouse/logic/ReceiptPosting.h"
 
-#include "db/Cislovani.h"
-#include "db/QZ_U_DATA.h"
 
 TRec_DodFak HlavickaPrijmu(const TSkladPrijem &veta)
 {
@@ -21,7 +19,6 @@ int ZapisPrijmu(const TSkladPrijemData &radky, const TSkladPrijem &veta,
                 const ParametryNaskladneni &parametry)
 {
     TRec_DodFak hlavicka = HlavickaPrijmu(veta);
-    hlavicka.doklad = CisloKUlozeni(TQZ_F_DATA::instance().Connection(), CiselnaRada::Doklad, 0);
-    postStockDocument(radky, hlavicka, QStringLiteral("doklad"), parametry);
-    return hlavicka.doklad;
+    hlavicka.doklad = 0;
+    return postStockDocument(radky, hlavicka, QStringLiteral("doklad"), parametry);
 }

@@ -1,7 +1,6 @@
 #include "warehouse/logic/SupplierInvoicePosting.h"
 
 #include "core/VelorError.h"
-#include "db/Cislovani.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
 #include "db/Tabulky.h"
@@ -61,12 +60,12 @@ int postSupplierInvoice(int idFakt, const ParametryNaskladneni &parametry)
     }
 
     if (!radky.empty()) {
-        if (hlavicka.doklad == 0) {
-            hlavicka.doklad = CisloKUlozeni(RecordStore::spojeni(), CiselnaRada::Doklad, 0);
+        // An invoice without its document number gets one after its cards are written.
+        const bool bezCisla = hlavicka.doklad == 0;
+        hlavicka.doklad = postStockDocument(radky, hlavicka, QStringLiteral("polozka"), parametry);
+        if (bezCisla)
             Sql::exec(RecordStore::spojeni(), QStringLiteral("update ") + Tab_DodFak + QStringLiteral(" set doklad = ? where id = ?"),
                       {hlavicka.doklad, idFakt});
-        }
-        postStockDocument(radky, hlavicka, QStringLiteral("polozka"), parametry);
         // The lines read above, held for update until the commit.
         Sql::exec(RecordStore::spojeni(),
                   QStringLiteral("update ") + Tab_DodFakPol +

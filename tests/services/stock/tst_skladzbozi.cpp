@@ -109,6 +109,9 @@ private slots:
     void polozkaDrzenaOknem_data();
     void polozkaDrzenaOknem();
     void mimoTransakciNezapise();
+    void kartyDokladuNaKonci();
+    void cisloDokladuNaKonci_data();
+    void cisloDokladuNaKonci();
 
 private:
     TestDatabase m_database;
@@ -475,9 +478,9 @@ void TestSkladZbozi::chybejiciPolozkaZastavi()
         });
         QVERIFY(chyba);
         QCOMPARE(chyba->kod(), ChybaZamceneVety);
-        // The first line's card is written inside the caller's transaction,
-        // the third's is not; the prices wait for the whole document.
-        QVERIFY(karta(1000, QStringLiteral("M1"), 131));
+        // The cards and the prices wait for the whole document: nothing of
+        // the lines before the stop is written.
+        QVERIFY(!karta(1000, QStringLiteral("M1"), 131));
         QCOMPARE(cenyPolozky(QStringLiteral("M1")).nakup, QStringLiteral("1.0000"));
         QVERIFY(!karta(1000, QStringLiteral("M3"), 131));
     }
@@ -549,6 +552,67 @@ void TestSkladZbozi::mimoTransakciNezapise()
     QVERIFY(chyba);
     QVERIFY(chyba->zprava().contains(QStringLiteral("transakci")));
     QCOMPARE(pocet(QStringLiteral("select count(*) from sklad")), 0);
+}
+
+
+// A document's cards are read once and written once at its end: a card on
+// two lines carries the first line's change into the second, a new card and
+// an existing one are written together, the others stay as they were.
+void TestSkladZbozi::kartyDokladuNaKonci()
+{
+    for (const QString &cvyr : {QStringLiteral("K1"), QStringLiteral("K2")})
+        polozkaCeniku(cvyr);
+    novaKarta(1000, QStringLiteral("K1"), 131, 10, castka("100.00"), castka("10.00"));
+    novaKarta(1000, QStringLiteral("K3"), 131, 5, castka("50.00"), castka("10.00"));
+    Transakce transakce;
+    postStockDocument({radek("K1", 10, castka("20.00"), castka("200.00")), radek("K2", 2, castka("3.00"), castka("6.00")),
+                       radek("K1", 20, castka("5.00"), castka("100.00"))},
+                      hlavicka(10), QStringLiteral("doklad"), ParametryNaskladneni{});
+    transakce.commit();
+
+    const std::optional<Karta> k1 = karta(1000, QStringLiteral("K1"), 131);
+    QVERIFY(k1);
+    QCOMPARE(k1->mnoz, 40.0);
+    QCOMPARE(k1->kcSklad.toDecimalText(), QStringLiteral("400.0000"));
+    QCOMPARE(k1->cena.toDecimalText(), QStringLiteral("10.0000"));
+    const std::optional<Karta> k2 = karta(1000, QStringLiteral("K2"), 131);
+    QVERIFY(k2);
+    QCOMPARE(k2->mnoz, 2.0);
+    QCOMPARE(k2->kcSklad.toDecimalText(), QStringLiteral("6.0000"));
+    QCOMPARE(k2->cena.toDecimalText(), QStringLiteral("3.0000"));
+    QCOMPARE(karta(1000, QStringLiteral("K3"), 131)->mnoz, 5.0);
+    QCOMPARE(pocet(QStringLiteral("select count(*) from sklad")), 3);
+    QCOMPARE(pocet(QStringLiteral("select count(*) from sklad where uziv = ? and dat_poh is not null"),
+                   {QStringLiteral("tester")}),
+             2);
+}
+
+// A header without a number gets the next one of the series, taken after the
+// cards; a header with one keeps it. The movements carry the number returned.
+void TestSkladZbozi::cisloDokladuNaKonci_data()
+{
+    QTest::addColumn<int>("dany");
+    QTest::addColumn<int>("ocekavany");
+    QTest::newRow("without a number: the next one") << 0 << 42;
+    QTest::newRow("with its own number") << 7 << 7;
+}
+
+void TestSkladZbozi::cisloDokladuNaKonci()
+{
+    QFETCH(int, dany);
+    QFETCH(int, ocekavany);
+    polozkaCeniku(QStringLiteral("N1"));
+    Sql::exec(db(), QStringLiteral("insert into pohyby (doklad, poradi, druh, stredisko, cvyr, ucet_zasob) "
+                                   "values (41, 1, 'P', 1000, 'X', 131)"));
+    TRec_DodFak h = hlavicka(10);
+    h.doklad = dany;
+    Transakce transakce;
+    const int doklad =
+        postStockDocument({radek("N1", 1, castka("2.00"), castka("2.00")), radek("N1", 1, castka("2.00"), castka("2.00"))},
+                          h, QStringLiteral("doklad"), ParametryNaskladneni{});
+    transakce.commit();
+    QCOMPARE(doklad, ocekavany);
+    QCOMPARE(pocet(QStringLiteral("select count(*) from pohyby where doklad = ? and cvyr = 'N1'"), {ocekavany}), 2);
 }
 
 QTEST_GUILESS_MAIN(TestSkladZbozi)
