@@ -99,6 +99,15 @@ QString Dialect::caseFoldedEquals(const QString &expression) const
     return caseFolded(expression) + QStringLiteral(" = ") + caseFolded(QStringLiteral("?"));
 }
 
+QString Dialect::leftJoinPerRow(const QString &table, const QString &alias, const QString &columns,
+                                const QString &condition) const
+{
+    if (isPostgres())
+        return QStringLiteral(" left join lateral (select ") + columns + QStringLiteral(" from ") + table + u' ' +
+               alias + QStringLiteral(" where ") + condition + QStringLiteral(") ") + alias + QStringLiteral(" on true");
+    return QStringLiteral(" left join ") + table + u' ' + alias + QStringLiteral(" on (") + condition + u')';
+}
+
 QString Dialect::forUpdate() const { return isPostgres() ? QStringLiteral(" for update") : QString(); }
 
 bool Dialect::tryLockTable(const QSqlDatabase &db, const QString &table) const

@@ -19,17 +19,17 @@ struct BackgroundCount::Run {
     bool noCopy = false; // the second connection could not be opened
 };
 
-namespace
-{
-QAtomicInteger<quint64> copiesOpened;
-
-std::vector<qint64> countAll(const QSqlDatabase &db, const std::vector<CountStatement> &statements)
+std::vector<qint64> runCounts(const QSqlDatabase &db, const std::vector<CountStatement> &statements)
 {
     std::vector<qint64> values;
     for (const CountStatement &statement : statements)
         values.push_back(Sql::value(db, statement.sql, statement.values).toLongLong());
     return values;
 }
+
+namespace
+{
+QAtomicInteger<quint64> copiesOpened;
 
 // Whether a second connection reads what this one does: not inside its
 // transaction, and not an SQLite database that lives in memory.
@@ -95,7 +95,7 @@ void BackgroundCount::begin(const std::shared_ptr<Run> &run)
             }
             if (copy.isOpen()) {
                 try {
-                    run->values = countAll(copy, run->statements);
+                    run->values = runCounts(copy, run->statements);
                 } catch (const VelorError &error) {
                     run->error = error;
                 }
@@ -113,7 +113,7 @@ void BackgroundCount::countHere(const std::shared_ptr<Run> &run)
 {
     m_current.reset();
     try {
-        run->values = countAll(run->db, run->statements);
+        run->values = runCounts(run->db, run->statements);
     } catch (const VelorError &error) {
         run->failed(error);
         return;

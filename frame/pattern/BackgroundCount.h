@@ -18,6 +18,9 @@ struct CountStatement {
     QVariantList values;
 };
 
+// The values of the counts, run one by one on db; throws VelorError.
+std::vector<qint64> runCounts(const QSqlDatabase &db, const std::vector<CountStatement> &statements);
+
 // Runs the counts of a long list on another thread, on a connection of its
 // own, once the event loop runs again (after the first paint), so that the
 // window's input is never held up by them. One run at a time; a run started

@@ -127,10 +127,8 @@ void LazyTableModel::dopocitej()
         return;
     m_pocitani.cancel();
     int kolikPred = 0;
-    std::vector<qint64> pocty;
-    for (const CountStatement &prikaz : prikazyPoctu(kolikPred))
-        pocty.push_back(Sql::value(m_db, prikaz.sql, prikaz.values).toLongLong());
-    pouzijPocty(pocty, kolikPred);
+    const std::vector<CountStatement> prikazy = prikazyPoctu(kolikPred);
+    pouzijPocty(runCounts(m_db, prikazy), kolikPred);
 }
 
 std::vector<CountStatement> LazyTableModel::prikazyPoctu(int &kolikPred) const
