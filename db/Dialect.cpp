@@ -102,9 +102,11 @@ QString Dialect::caseFoldedEquals(const QString &expression) const
 QString Dialect::leftJoinPerRow(const QString &table, const QString &alias, const QString &columns,
                                 const QString &condition) const
 {
+    // "offset 0" keeps the planner from pulling the subquery up into a plain join.
     if (isPostgres())
         return QStringLiteral(" left join lateral (select ") + columns + QStringLiteral(" from ") + table + u' ' +
-               alias + QStringLiteral(" where ") + condition + QStringLiteral(") ") + alias + QStringLiteral(" on true");
+               alias + QStringLiteral(" where ") + condition + QStringLiteral(" offset 0) ") + alias +
+               QStringLiteral(" on true");
     return QStringLiteral(" left join ") + table + u' ' + alias + QStringLiteral(" on (") + condition + u')';
 }
 

@@ -512,7 +512,8 @@ void drzAktualniRadekVidet(QAbstractItemView &grid, const LazyTableModel &model)
 
 namespace
 {
-// Ctrl+End in a list not counted yet goes to its end, read backwards.
+// Ctrl+End in a list not counted yet shows its end, read backwards, before
+// the grid moves there.
 class SkokNaKonec : public QObject
 {
 public:
@@ -526,15 +527,16 @@ protected:
         const auto *klavesa = static_cast<QKeyEvent *>(event);
         if (klavesa->key() != Qt::Key_End || !klavesa->modifiers().testFlag(Qt::ControlModifier))
             return QObject::eventFilter(watched, event);
+        // The grid then goes on from there to the last row (and column) as
+        // it does in a counted list; the reset of the model took its current row.
         try {
             const int radek = m_model.naKonec();
-            const QModelIndex index = m_model.index(radek, std::max(m_grid.currentIndex().column(), 0));
-            m_grid.setCurrentIndex(index);
-            m_grid.scrollTo(index, QAbstractItemView::PositionAtBottom);
+            m_grid.setCurrentIndex(m_model.index(radek, std::max(m_grid.currentIndex().column(), 0)));
         } catch (const VelorError &chyba) {
             ukazChybu(QString(), chyba);
+            return true;
         }
-        return true;
+        return QObject::eventFilter(watched, event);
     }
 
 private:

@@ -40,6 +40,7 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -134,6 +135,7 @@ private slots:
     void lazyModelFetchesPagesAndRanks_data();
     void lazyModelFetchesPagesAndRanks();
     void lazyModelCountsTheRowsOfItsOwnTransaction();
+    void ctrlEndBeforeTheCountGoesToTheEnd();
     void lazyModelReportsAPageItCannotRead_data();
     void lazyModelReportsAPageItCannotRead();
     void tableNameFromCatalogue_data();
@@ -359,6 +361,38 @@ void TestCiselniky::lazyModelCountsTheRowsOfItsOwnTransaction()
     QTRY_VERIFY(model.pocetZnam());
     QCOMPARE(model.rowCount(), 450);
     QCOMPARE(model.idRadku(449), Sql::value(db(), u"select id from cis22 where kod = 449"_s).toLongLong());
+}
+
+// Ctrl+End in a grid over a list not counted yet goes to the list's last
+// row (not to the last row read), which stays last once the count arrives.
+void TestCiselniky::ctrlEndBeforeTheCountGoesToTheEnd()
+{
+    Sql::exec(db(), u"delete from cis22"_s);
+    {
+        Transakce transakce;
+        QSqlQuery vloz = Sql::prepare(db(), u"insert into cis22 (kod, obsah) values (?, 'x')"_s);
+        for (int kod = 0; kod < 450; ++kod)
+            Sql::execPrepared(vloz, {kod});
+        transakce.commit();
+    }
+    DotazSeznamu dotaz;
+    dotaz.tabulka = u"cis22"_s;
+    dotaz.sloupce = {{u"kod"_s, u"Kód"_s, Qt::AlignLeft, {}}};
+    dotaz.razeni = {u"kod"_s};
+    LazyTableModel model;
+    QTableView mrizka;
+    mrizka.setModel(&model);
+    skokNaKonecOdzadu(mrizka, model);
+    model.nastavDotaz(db(), dotaz);
+    mrizka.setCurrentIndex(model.index(0, 0));
+    QVERIFY(!model.pocetZnam());
+    QTest::keyClick(&mrizka, Qt::Key_End, Qt::ControlModifier);
+    const qint64 posledni = Sql::value(db(), u"select id from cis22 where kod = 449"_s).toLongLong();
+    QCOMPARE(model.idRadku(mrizka.currentIndex().row()), posledni);
+    QCOMPARE(mrizka.currentIndex().row(), model.rowCount() - 1);
+    QTRY_VERIFY(model.pocetZnam());
+    QCOMPARE(model.rowCount(), 450);
+    QCOMPARE(mrizka.currentIndex().row(), 449);
 }
 
 void TestCiselniky::lazyModelReportsAPageItCannotRead_data()
