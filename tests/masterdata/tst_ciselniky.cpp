@@ -102,6 +102,20 @@ QString kodRadku(TQZ_F_SYS08 &okno)
     return okno.model().data(okno.model().index(okno.aktualniRadek(), 0)).toString();
 }
 
+// cis22 holding just the codes 0 to 449, written in the caller's
+// transaction, and the list of them by code.
+DotazSeznamu ciselnikyKody450()
+{
+    Sql::exec(db(), u"delete from cis22"_s);
+    QSqlQuery vloz = Sql::prepare(db(), u"insert into cis22 (kod, obsah) values (?, 'x')"_s);
+    for (int kod = 0; kod < 450; ++kod)
+        Sql::execPrepared(vloz, {kod});
+    DotazSeznamu dotaz;
+    dotaz.tabulka = u"cis22"_s;
+    dotaz.sloupce = {{u"kod"_s, u"Kód"_s, Qt::AlignLeft, {}}};
+    dotaz.razeni = {u"kod"_s};
+    return dotaz;
+}
 } // namespace
 
 // A detail with one field that refers to list 21, as larger windows have.
@@ -347,15 +361,8 @@ void TestCiselniky::lazyModelFetchesPagesAndRanks()
 // which another connection would not see.
 void TestCiselniky::lazyModelCountsTheRowsOfItsOwnTransaction()
 {
-    Sql::exec(db(), u"delete from cis22"_s);
     Transakce transakce;
-    QSqlQuery vloz = Sql::prepare(db(), u"insert into cis22 (kod, obsah) values (?, 'x')"_s);
-    for (int kod = 0; kod < 450; ++kod)
-        Sql::execPrepared(vloz, {kod});
-    DotazSeznamu dotaz;
-    dotaz.tabulka = u"cis22"_s;
-    dotaz.sloupce = {{u"kod"_s, u"Kód"_s, Qt::AlignLeft, {}}};
-    dotaz.razeni = {u"kod"_s};
+    const DotazSeznamu dotaz = ciselnikyKody450();
     LazyTableModel model;
     model.nastavDotaz(db(), dotaz);
     QTRY_VERIFY(model.pocetZnam());
@@ -367,18 +374,12 @@ void TestCiselniky::lazyModelCountsTheRowsOfItsOwnTransaction()
 // row (not to the last row read), which stays last once the count arrives.
 void TestCiselniky::ctrlEndBeforeTheCountGoesToTheEnd()
 {
-    Sql::exec(db(), u"delete from cis22"_s);
+    DotazSeznamu dotaz;
     {
         Transakce transakce;
-        QSqlQuery vloz = Sql::prepare(db(), u"insert into cis22 (kod, obsah) values (?, 'x')"_s);
-        for (int kod = 0; kod < 450; ++kod)
-            Sql::execPrepared(vloz, {kod});
+        dotaz = ciselnikyKody450();
         transakce.commit();
     }
-    DotazSeznamu dotaz;
-    dotaz.tabulka = u"cis22"_s;
-    dotaz.sloupce = {{u"kod"_s, u"Kód"_s, Qt::AlignLeft, {}}};
-    dotaz.razeni = {u"kod"_s};
     LazyTableModel model;
     QTableView mrizka;
     mrizka.setModel(&model);
