@@ -1,74 +1,77 @@
-// Opening the price list on 100,000 items with 150,000 stock rows and
-// showing its first screen, measured against the bare select of that screen
-// (the same join and order) on the same connection, in the same run; on
-// SQLite, and on PostgreSQL when VELOR_TEST_PG names a server. Prints the
-// times and their ratios.
+// Opening the price list and showing its first screen at 10,000, 100,000 and
+// 1,000,000 items (or the sizes of "--sizes"), each item with a stock row and
+// every other one with a second, measured against the bare select of that
+// screen (the same join and order) on the same connection, in the same run,
+// with the window's time as a ratio to the smallest size; on SQLite, and on
+// PostgreSQL when VELOR_TEST_PG names a server.
 
-#include "bench/BenchList.h"
+#include "bench/BenchData.h"
+#include "bench/BenchMeasure.h"
 #include "db/Dialect.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
-#include "frame/controls/TWqDBGrid.h"
-#include "services/PriceListJoin.h"
 #include "masterdata/CEN/QZ_U_CEN01.h"
 #include "masterdata/CEN/SeznamCeniku.h"
+#include "services/PriceListJoin.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/UzivatelTestu.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 #include <QTextStream>
 
 namespace
 {
 
-constexpr int ItemCount = 100000;
-constexpr int StockCount = 150000;
 constexpr int Repeats = 5;
 
-QString code(int i)
-{
-    return QStringLiteral("C%1").arg(i, 8, 10, QLatin1Char('0'));
-}
-
-void fill(const QSqlDatabase &db)
+void fill(const QSqlDatabase &db, int from, int to)
 {
     Transakce transakce;
-    QSqlQuery item =
-        Sql::prepare(db, QStringLiteral("insert into cenik (cvyr, nvyr, vyrobce, skupina, druh, mj, dph, "
-                                        "kc_prodej, cena1) values (?, ?, ?, ?, 'S', 'ks', 21, ?, -10)"));
-    for (int i = 0; i < ItemCount; ++i) {
-        // Codes in a scrambled order, so that the table's order is not the list's;
-        // every tenth item a supplier's copy of an own code.
-        const int k = static_cast<int>((static_cast<qint64>(i) * 48271) % ItemCount);
-        const bool supplier = i % 10 == 9;
-        Sql::execPrepared(item, {code(supplier ? (k + 1) % ItemCount : k),
-                                 QStringLiteral("Položka číslo %1").arg(k), QStringLiteral("V%1").arg(k % 50),
-                                 supplier ? QStringLiteral("D") : QStringLiteral("V"),
-                                 QStringLiteral("%1.50").arg(k % 1000)});
-    }
-    QSqlQuery stock = Sql::prepare(
-        db, QStringLiteral(
-                "insert into sklad (stredisko, cvyr, ucet_zasob, mnoz, cena) values (?, ?, 112, ?, 10)"));
-    for (int i = 0; i < StockCount; ++i)
-        Sql::execPrepared(stock, {1000 * (1 + i / ItemCount), code(i % ItemCount), i % 17});
+    fillItemsWithStock(db, from, to);
     transakce.commit();
     Sql::exec(db, QStringLiteral("analyze"));
 }
 
 void run(const char *engine, QTextStream &out)
 {
-    ListBench bench;
-    bench.data = QStringLiteral("%1 items, %2 stock rows").arg(ItemCount).arg(StockCount);
-    bench.fill = fill;
-    bench.makeWindow = [] { return std::make_unique<TQZ_F_CEN01>(nullptr); };
-    bench.size = QSize(900, 560);
-    bench.listQuery = [](const QSqlDatabase &db) { return dotazCeniku(FiltrCeniku(), Dialect::of(db)); };
-    bench.bareSelect = [](const QSqlDatabase &db, int screenRows) {
-        return Sql::exec(db,
-                      QStringLiteral("select cen.*, skl.mnoz from cenik cen left join sklad skl on ") +
-                          priceListJoin(QStringLiteral("cen"), QStringLiteral("skl")) +
-                          QStringLiteral(" order by cen.cvyr, cen.vyrobce, skl.id, cen.id limit ?"),
-                      {screenRows});
-    };
-    runListBench(engine, out, bench, Repeats);
+    qputenv("VELOR_TEST_ENGINE", engine);
+    TestDatabase database;
+    database.createAndConnect();
+    const QSqlDatabase db = TQZ_F_DATA::instance().Connection();
+    prihlas(QStringLiteral("spravce"), true);
+    int filled = 0;
+    qint64 windowAtFirstSize = 0;
+    for (const int size : benchSizes(QCoreApplication::arguments())) {
+        fill(db, filled, size);
+        filled = size;
+        int screenRows = 0;
+        const qint64 window = firstScreenOfWindow(
+            Repeats, [] { return std::make_unique<TQZ_F_CEN01>(nullptr); }, QSize(900, 560), screenRows);
+        const qint64 queries = bestOf(Repeats, [&] {
+            LazyTableModel model;
+            model.nastavDotaz(db, dotazCeniku(FiltrCeniku(), Dialect::of(db)));
+            for (int row = 0; row < screenRows; ++row)
+                model.data(model.index(row, 1));
+        });
+        const qint64 bare = bestOf(Repeats, [&] {
+            QSqlQuery query = Sql::exec(db,
+                                        QStringLiteral("select cen.*, skl.mnoz from cenik cen left join sklad skl on ") +
+                                            priceListJoin(QStringLiteral("cen"), QStringLiteral("skl")) +
+                                            QStringLiteral(" order by cen.cvyr, cen.vyrobce, skl.id, cen.id limit ?"),
+                                        {screenRows});
+            int rows = 0;
+            while (query.next())
+                ++rows;
+            if (rows != screenRows)
+                qFatal("bare select returned %d rows", rows);
+        });
+        if (windowAtFirstSize == 0)
+            windowAtFirstSize = window;
+        printFirstScreen(out, engine, QStringLiteral("%1 items").arg(size), screenRows, window, queries, bare);
+        out << "  ratio window / at the first size: " << ratio(window, windowAtFirstSize) << "\n";
+        out.flush();
+    }
 }
 
 } // namespace

@@ -35,6 +35,18 @@ QString postgresOptions(const ConnectionSettings &settings)
             options << key + u'=' + QString::number(value);
     return options.join(u';');
 }
+
+// What every connection needs before its first statement: the text and date
+// forms on PostgreSQL, the Czech collation and Unicode upper()/lower() on SQLite.
+void prepareSession(const QSqlDatabase &db)
+{
+    if (db.driverName() == QLatin1String("QPSQL")) {
+        Sql::exec(db, QStringLiteral("set client_encoding to 'UTF8'"));
+        Sql::exec(db, QStringLiteral("set datestyle to 'ISO, DMY'"));
+    } else {
+        registerSqliteFunctions(db);
+    }
+}
 } // namespace
 
 QSqlDatabase openDatabase(const ConnectionSettings &settings, const QString &connectionName)
@@ -77,9 +89,8 @@ QSqlDatabase openDatabase(const ConnectionSettings &settings, const QString &con
                     words;
         throw VelorError(QString(), words);
     }
+    prepareSession(db);
     if (postgres) {
-        Sql::exec(db, QStringLiteral("set client_encoding to 'UTF8'"));
-        Sql::exec(db, QStringLiteral("set datestyle to 'ISO, DMY'"));
         // The server's side of the keepalives: it is the server that must
         // notice a workstation gone dead to end its session and its locks.
         // (Ignored on a local socket, which has no TCP to probe.)
@@ -89,7 +100,6 @@ QSqlDatabase openDatabase(const ConnectionSettings &settings, const QString &con
                   {QString::number(settings.keepaliveIdle), QString::number(settings.keepaliveInterval),
                    QString::number(settings.keepaliveCount)});
     } else {
-        registerSqliteFunctions(db);
         Sql::exec(db, QStringLiteral("pragma journal_mode = wal"));
         Sql::exec(db, QStringLiteral("pragma synchronous = full"));
         // Large files: a 64 MiB page cache (the default is 2 MiB) and reads
@@ -98,6 +108,19 @@ QSqlDatabase openDatabase(const ConnectionSettings &settings, const QString &con
         Sql::exec(db, QStringLiteral("pragma mmap_size = 1073741824"));
     }
     return db;
+}
+
+QSqlDatabase openCopy(const QString &connectionName, const QString &copyName)
+{
+    QSqlDatabase copy = QSqlDatabase::cloneDatabase(connectionName, copyName);
+    if (!copy.open()) {
+        const QString words = copy.lastError().text();
+        copy = QSqlDatabase();
+        QSqlDatabase::removeDatabase(copyName);
+        throw VelorError(QString(), words);
+    }
+    prepareSession(copy);
+    return copy;
 }
 
 void closeKeepingName(const QString &connectionName)

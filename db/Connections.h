@@ -11,6 +11,11 @@ class QSqlDriver;
 // collation and Unicode upper()/lower(). A connection of that name and
 // engine that exists already is opened again, not replaced.
 QSqlDatabase openDatabase(const ConnectionSettings &settings, const QString &connectionName);
+// Opens a second connection to the database of the named connection under
+// the name copyName, with the session set-up of openDatabase, for work on
+// another thread (the count of a long list); call it on that thread (which
+// then owns the copy). Throws VelorError.
+QSqlDatabase openCopy(const QString &connectionName, const QString &copyName);
 // Closes and forgets a named connection.
 void closeDatabase(const QString &connectionName);
 // Closes a named connection and keeps its name for the next openDatabase.

@@ -99,6 +99,17 @@ QString Dialect::caseFoldedEquals(const QString &expression) const
     return caseFolded(expression) + QStringLiteral(" = ") + caseFolded(QStringLiteral("?"));
 }
 
+QString Dialect::leftJoinPerRow(const QString &table, const QString &alias, const QString &columns,
+                                const QString &condition) const
+{
+    // "offset 0" keeps the planner from pulling the subquery up into a plain join.
+    if (isPostgres())
+        return QStringLiteral(" left join lateral (select ") + columns + QStringLiteral(" from ") + table + u' ' +
+               alias + QStringLiteral(" where ") + condition + QStringLiteral(" offset 0) ") + alias +
+               QStringLiteral(" on true");
+    return QStringLiteral(" left join ") + table + u' ' + alias + QStringLiteral(" on (") + condition + u')';
+}
+
 QString Dialect::forUpdate() const { return isPostgres() ? QStringLiteral(" for update") : QString(); }
 
 bool Dialect::tryLockTable(const QSqlDatabase &db, const QString &table) const

@@ -34,6 +34,13 @@ public:
     QString likeFolded(const QString &expression) const;
     // "<expr> = ?" compared without case, for one bound value of typed text.
     QString caseFoldedEquals(const QString &expression) const;
+    // " left join <table> <alias> on <condition>" read row by row of the
+    // outer table: a lateral join on PostgreSQL, whose planner would else
+    // merge the tables and walk the joined one's index from its start even
+    // for a page bounded by the outer table's key; SQLite joins that way
+    // anyway. columns are the joined table's columns the query uses.
+    QString leftJoinPerRow(const QString &table, const QString &alias, const QString &columns,
+                           const QString &condition) const;
     // Suffix of a select that locks its rows for the transaction.
     QString forUpdate() const;
     // Locks a whole table for the caller's open transaction on db without

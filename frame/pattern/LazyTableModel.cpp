@@ -8,6 +8,7 @@
 #include "frame/messages/Zpravy.h"
 
 #include <QAbstractItemView>
+#include <QKeyEvent>
 #include <QSqlQuery>
 #include <QTimer>
 
@@ -52,7 +53,7 @@ LazyTableModel::LazyTableModel(QObject *parent) : QAbstractTableModel(parent) {}
 void LazyTableModel::nastavDotaz(const QSqlDatabase &db, const DotazSeznamu &dotaz)
 {
     beginResetModel();
-    ++m_generace;
+    m_pocitani.cancel();
     m_db = db;
     m_dotaz = dotaz;
     m_poleRadku = QStringList{Id};
@@ -95,17 +96,11 @@ void LazyTableModel::naplanujPocet()
 {
     if (pocetZnam())
         return;
-    // Counted once the event loop runs again, after the first paint; an
-    // error is shown then, as a page's is.
-    QTimer::singleShot(0, this, [this, generace = m_generace] {
-        if (generace != m_generace || pocetZnam())
-            return;
-        try {
-            spocitej();
-        } catch (const VelorError &chyba) {
-            ukazChybu(QString(), chyba);
-        }
-    });
+    int kolikPred = 0;
+    std::vector<CountStatement> prikazy = prikazyPoctu(kolikPred);
+    m_pocitani.start(
+        m_db, std::move(prikazy), [this, kolikPred](const std::vector<qint64> &pocty) { pouzijPocty(pocty, kolikPred); },
+        [](const VelorError &chyba) { ukazChybu(QString(), chyba); });
 }
 
 void LazyTableModel::obnov()
@@ -116,7 +111,7 @@ void LazyTableModel::obnov()
 void LazyTableModel::vyprazdni()
 {
     beginResetModel();
-    ++m_generace;
+    m_pocitani.cancel();
     m_pocet = 0;
     m_posun = 0;
     m_nahoreCeka = false;
@@ -128,28 +123,48 @@ void LazyTableModel::vyprazdni()
 
 void LazyTableModel::dopocitej()
 {
-    if (!pocetZnam())
-        spocitej();
+    if (pocetZnam())
+        return;
+    m_pocitani.cancel();
+    int kolikPred = 0;
+    const std::vector<CountStatement> prikazy = prikazyPoctu(kolikPred);
+    pouzijPocty(runCounts(m_db, prikazy), kolikPred);
 }
 
-void LazyTableModel::spocitej()
+std::vector<CountStatement> LazyTableModel::prikazyPoctu(int &kolikPred) const
 {
+    const QString pocet = QStringLiteral("select count(*) from ") + m_dotaz.tabulka;
+    std::vector<CountStatement> prikazy;
     if (m_nahoreCeka) {
         // The loaded rows start at a full page, so the rows above them come
         // before the first row of that page.
-        const int nahore = pocetPred(klicRadku(stranka(strankaRadku(0)).radky.front()));
+        const QVariantList klic = klicRadku(stranka(strankaRadku(0)).radky.front());
+        for (const Usek &usek : useky(klic, false))
+            prikazy.push_back({pocet + kdeS(usek.podminka), m_dotaz.podminka.hodnoty + usek.hodnoty});
+    }
+    kolikPred = static_cast<int>(prikazy.size());
+    if (m_doleCeka)
+        prikazy.push_back({pocet + kdeS(), m_dotaz.podminka.hodnoty});
+    return prikazy;
+}
+
+void LazyTableModel::pouzijPocty(const std::vector<qint64> &pocty, int kolikPred)
+{
+    if (m_nahoreCeka) {
+        qint64 nahore = 0;
+        for (int i = 0; i < kolikPred; ++i)
+            nahore += pocty.at(static_cast<size_t>(i));
         m_nahoreCeka = false;
         if (nahore > 0) {
-            beginInsertRows(QModelIndex(), 0, nahore - 1);
-            m_posun += nahore;
-            m_pocet += nahore;
+            beginInsertRows(QModelIndex(), 0, static_cast<int>(nahore) - 1);
+            m_posun += static_cast<int>(nahore);
+            m_pocet += static_cast<int>(nahore);
             endInsertRows();
         }
     }
     if (m_doleCeka) {
-        const int pocet = Sql::value(m_db, QStringLiteral("select count(*) from ") + m_dotaz.tabulka + kdeS(),
-                                     m_dotaz.podminka.hodnoty)
-                              .toInt();
+        // The whole list's count, and now every row above the loaded ones is counted too.
+        const int pocet = static_cast<int>(pocty.back());
         m_doleCeka = false;
         if (pocet > m_pocet) {
             beginInsertRows(QModelIndex(), m_pocet, pocet - 1);
@@ -157,16 +172,6 @@ void LazyTableModel::spocitej()
             endInsertRows();
         }
     }
-}
-
-int LazyTableModel::pocetPred(const QVariantList &klic) const
-{
-    int pred = 0;
-    for (const Usek &usek : useky(klic, false))
-        pred += Sql::value(m_db, QStringLiteral("select count(*) from ") + m_dotaz.tabulka + kdeS(usek.podminka),
-                           m_dotaz.podminka.hodnoty + usek.hodnoty)
-                    .toInt();
-    return pred;
 }
 
 int LazyTableModel::rowCount(const QModelIndex &parent) const
@@ -329,8 +334,18 @@ std::vector<QVariantList> LazyTableModel::nactiStranku(int cislo) const
     const bool zaPredchozi = predchozi != m_stranky.cend() && !predchozi->radky.empty() &&
                              static_cast<int>(predchozi->radky.size()) == radkuStranky(cislo - 1);
     const bool predDalsi = dalsi != m_stranky.cend() && !dalsi->radky.empty();
-    if (!zaPredchozi && !predDalsi)
-        return nactiRadky(QString(), {}, true, radku, std::max(zacatekStranky(cislo), 0));
+    if (!zaPredchozi && !predDalsi) {
+        // By offset from the nearer end: the rows below are known once the
+        // list is counted (the rows above may not be, after positioning).
+        const int zacatek = std::max(zacatekStranky(cislo), 0);
+        const int zaStrankou = m_pocet - zacatek - radku;
+        if (!m_doleCeka && (m_nahoreCeka || zaStrankou < zacatek)) {
+            std::vector<QVariantList> radky = nactiRadky(QString(), {}, false, radku, zaStrankou);
+            std::reverse(radky.begin(), radky.end());
+            return radky;
+        }
+        return nactiRadky(QString(), {}, true, radku, zacatek);
+    }
     const QVariantList klic = klicRadku(zaPredchozi ? predchozi->radky.back() : dalsi->radky.front());
     std::vector<QVariantList> radky;
     nactiPoUsecich(useky(klic, zaPredchozi), radku, radky, [&](const Usek &usek, int zbyva) {
@@ -433,44 +448,50 @@ int LazyTableModel::radekId(qint64 id)
         for (size_t i = 0; i < stranka->radky.size(); ++i)
             if (stranka->radky[i].value(0).toLongLong() == id)
                 return std::max(zacatekStranky(stranka.key()), 0) + static_cast<int>(i);
-    std::vector<QVariantList> radek = nactiRadky(QStringLiteral("id = ?"), {id}, true, 1);
-    if (radek.empty())
+    std::vector<QVariantList> od = nactiRadky(QStringLiteral("id = ?"), {id}, true, 1);
+    if (od.empty())
         return -1;
-    // In a list not counted yet every known row is loaded, so this one lies
-    // beyond them: the list is shown around it and counted later.
-    if (!pocetZnam())
-        return ukotvi(radek.front());
-    const int pred = pocetPred(klicRadku(radek.front()));
-    return pred < m_pocet ? pred : -1;
-}
-
-int LazyTableModel::ukotvi(const QVariantList &radek)
-{
-    const QVariantList klic = klicRadku(radek);
-    Stranka pred;
-    nactiPoUsecich(useky(klic, false), VelikostStranky, pred.radky, [this](const Usek &usek, int zbyva) {
+    // The list is shown around the row, read by key, and counted later.
+    const QVariantList klic = klicRadku(od.front());
+    std::vector<QVariantList> pred;
+    nactiPoUsecich(useky(klic, false), VelikostStranky, pred, [this](const Usek &usek, int zbyva) {
         return nactiRadky(usek.podminka, usek.hodnoty, false, zbyva);
     });
-    std::reverse(pred.radky.begin(), pred.radky.end());
-    Stranka od;
-    od.radky.push_back(radek);
-    nactiPoUsecich(useky(klic, true), VelikostStranky, od.radky, [this](const Usek &usek, int zbyva) {
+    std::reverse(pred.begin(), pred.end());
+    nactiPoUsecich(useky(klic, true), VelikostStranky, od, [this](const Usek &usek, int zbyva) {
         return nactiRadky(usek.podminka, usek.hodnoty, true, zbyva);
     });
+    return ukotvi(std::move(pred), std::move(od));
+}
+
+int LazyTableModel::naKonec()
+{
+    if (!m_doleCeka)
+        return m_pocet - 1;
+    // One row more than a page, so that a full page lies above the last row.
+    std::vector<QVariantList> pred = nactiRadky(QString(), {}, false, VelikostStranky + 1);
+    std::reverse(pred.begin(), pred.end());
+    std::vector<QVariantList> od{std::move(pred.back())};
+    pred.pop_back();
+    return ukotvi(std::move(pred), std::move(od));
+}
+
+int LazyTableModel::ukotvi(std::vector<QVariantList> pred, std::vector<QVariantList> od)
+{
     beginResetModel();
-    ++m_generace;
+    m_pocitani.cancel();
     m_stranky.clear();
     m_poradiStranek.clear();
     m_nactenoStranek += 2;
-    m_posun = static_cast<int>(pred.radky.size());
-    m_pocet = m_posun + static_cast<int>(od.radky.size());
-    m_nahoreCeka = pred.radky.size() == static_cast<size_t>(VelikostStranky);
-    m_doleCeka = od.radky.size() == static_cast<size_t>(VelikostStranky);
-    if (!pred.radky.empty()) {
-        m_stranky.insert(-1, std::move(pred));
+    m_posun = static_cast<int>(pred.size());
+    m_pocet = m_posun + static_cast<int>(od.size());
+    m_nahoreCeka = pred.size() == static_cast<size_t>(VelikostStranky);
+    m_doleCeka = od.size() == static_cast<size_t>(VelikostStranky);
+    if (!pred.empty()) {
+        m_stranky.insert(-1, Stranka{std::move(pred)});
         m_poradiStranek.append(-1);
     }
-    m_stranky.insert(0, std::move(od));
+    m_stranky.insert(0, Stranka{std::move(od)});
     m_poradiStranek.append(0);
     endResetModel();
     naplanujPocet();
@@ -487,4 +508,44 @@ void drzAktualniRadekVidet(QAbstractItemView &grid, const LazyTableModel &model)
                          grid.doItemsLayout();
                          grid.scrollTo(grid.currentIndex(), QAbstractItemView::PositionAtCenter);
                      });
+}
+
+namespace
+{
+// Ctrl+End in a list not counted yet shows its end, read backwards, before
+// the grid moves there.
+class SkokNaKonec : public QObject
+{
+public:
+    SkokNaKonec(QAbstractItemView &grid, LazyTableModel &model) : QObject(&grid), m_grid(grid), m_model(model) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || m_model.pocetZnam())
+            return QObject::eventFilter(watched, event);
+        const auto *klavesa = static_cast<QKeyEvent *>(event);
+        if (klavesa->key() != Qt::Key_End || !klavesa->modifiers().testFlag(Qt::ControlModifier))
+            return QObject::eventFilter(watched, event);
+        // The grid then goes on from there to the last row (and column) as
+        // it does in a counted list; the reset of the model took its current row.
+        try {
+            const int radek = m_model.naKonec();
+            m_grid.setCurrentIndex(m_model.index(radek, std::max(m_grid.currentIndex().column(), 0)));
+        } catch (const VelorError &chyba) {
+            ukazChybu(QString(), chyba);
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QAbstractItemView &m_grid;
+    LazyTableModel &m_model;
+};
+} // namespace
+
+void skokNaKonecOdzadu(QAbstractItemView &grid, LazyTableModel &model)
+{
+    grid.installEventFilter(new SkokNaKonec(grid, model));
 }

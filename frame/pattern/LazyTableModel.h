@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/pattern/BackgroundCount.h"
 #include "records/RecordStore.h"
 
 #include <QAbstractTableModel>
@@ -46,16 +47,17 @@ struct DotazSeznamu {
 
 // A read-only table model over a list that fetches its rows lazily. The
 // first page is read before anything is counted: a list shorter than a page
-// is then complete, a longer one shows its first page and is counted once
-// the event loop runs again (after the first paint), its further rows
-// appearing when the count arrives. Positioning on a row of a list not yet
-// counted reads the pages before and after that row by key and shows them;
-// the rows above and below them are counted and inserted afterwards the same
-// way, so the row keeps its place among its neighbours. A page next to a
-// loaded one is read by key, after the last row (or before the first row) of
-// that neighbour in the order columns and the id, so that it costs the same
-// anywhere in the list; only a page with no loaded neighbour is read by its
-// offset.
+// is then complete, a longer one shows its first page and is counted on
+// another thread (BackgroundCount), its further rows appearing when the
+// count arrives. Positioning on a row that is not loaded reads the pages
+// before and after that row by key and shows them, without counting; the
+// rows above and below them are counted and inserted afterwards the same
+// way, so the row keeps its place among its neighbours. The end of the list
+// is its last page read backwards, the rows above it counted afterwards. A
+// page next to a loaded one is read by key, after the last row (or before
+// the first row) of that neighbour in the order columns and the id, so that
+// it costs the same anywhere in the list; only a page with no loaded
+// neighbour is read by its offset, from the nearer end of the list.
 class LazyTableModel : public QAbstractTableModel
 {
 public:
@@ -74,6 +76,10 @@ public:
     // rowCount() is the whole list and a row's number is its place in it (a
     // caller that walks every row); throws VelorError when the count fails.
     void dopocitej();
+    // Shows the end of the list, its last page read backwards (the rows
+    // above it counted later), and returns its last row; -1 for an empty
+    // list. Throws VelorError.
+    int naKonec();
     // Whether rowCount() is the whole list.
     bool pocetZnam() const { return !m_nahoreCeka && !m_doleCeka; }
 
@@ -89,10 +95,9 @@ public:
     // The raw values of a row: id first, then the fields of the columns.
     QVariant hodnota(int row, const QString &pole) const;
     qint64 idRadku(int row) const;
-    // The row of that id in the list: from the loaded pages; in a list not
-    // yet counted, the list is shown around the row (read by key) and
-    // counted later; else its place counted in SQL. -1 when the id is not
-    // in the list.
+    // The row of that id in the list: from the loaded pages, else the list
+    // is shown around the row (read by key) and counted later, when the row
+    // moves to its place. -1 when the id is not in the list.
     int radekId(qint64 id);
     // How many pages have been read (a list opens with one).
     int nactenychStranek() const { return m_nactenoStranek; }
@@ -124,12 +129,16 @@ private:
     QString lexikograficky(int od, const QVariantList &klic, bool za, QVariantList &hodnoty) const;
     // The key of a fetched row: its order columns' values and its id.
     QVariantList klicRadku(const QVariantList &radek) const;
+    // Starts the count of the rows not counted yet.
     void naplanujPocet();
-    void spocitej();
-    // How many rows of the list lie before the key.
-    int pocetPred(const QVariantList &klic) const;
-    // Shows the list around the row of the key (its fetched values).
-    int ukotvi(const QVariantList &radek);
+    // The counts still to come: those of the rows before the first loaded
+    // row (kolikPred of them, to be summed), then that of the whole list.
+    std::vector<CountStatement> prikazyPoctu(int &kolikPred) const;
+    // Inserts the rows the counts found.
+    void pouzijPocty(const std::vector<qint64> &pocty, int kolikPred);
+    // Shows the rows around the row of the key (its fetched values): the
+    // rows before it and the row with those after it.
+    int ukotvi(std::vector<QVariantList> pred, std::vector<QVariantList> od);
     QStringList sloupceKlice() const;
     QString seznamSloupcu() const;
     QString razeni(bool vzestupne) const;
@@ -145,8 +154,8 @@ private:
     int m_posun = 0;            // the model row where page 0 starts
     bool m_nahoreCeka = false;  // rows above the loaded ones, not counted yet
     bool m_doleCeka = false;    // rows below the loaded ones, not counted yet
-    int m_generace = 0;         // a count queued for an older list is dropped
     bool m_nullyNaKonci = false; // PostgreSQL sorts nulls last, SQLite first
+    BackgroundCount m_pocitani;
     mutable QHash<int, Stranka> m_stranky;
     mutable QList<int> m_poradiStranek; // least recently used first
     mutable int m_nactenoStranek = 0;
@@ -155,3 +164,7 @@ private:
 // Keeps the current row of a grid over the model in view when rows are
 // inserted above it (the count of a list positioned before it was counted).
 void drzAktualniRadekVidet(QAbstractItemView &grid, const LazyTableModel &model);
+// Makes Ctrl+End in the grid over the model go to the list's end read
+// backwards while the list is not counted yet (the grid alone would stop at
+// the last row loaded).
+void skokNaKonecOdzadu(QAbstractItemView &grid, LazyTableModel &model);

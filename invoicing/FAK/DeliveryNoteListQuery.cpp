@@ -137,9 +137,11 @@ QStringList deliveryNoteOrder(DeliveryNoteSort sort)
 DotazSeznamu deliveryNoteListQuery(const DeliveryNoteFilter &filter)
 {
     using enum ListColumn::Side;
-    // The note with the name of its order.
-    return {QStringLiteral("(select fak.*, zak.nazev from ") + Tab_faktury + QStringLiteral(" fak left join ") +
-                Tab_zakazky + QStringLiteral(" zak on (fak.zakazka = zak.zakazka)) faktury_seznam"),
+    // The note with the name of its order, read for the note's row (so that
+    // a page bounded on the notes' key reads no more orders).
+    return {QStringLiteral("(select fak.*, (select zak.nazev from ") + Tab_zakazky +
+                QStringLiteral(" zak where zak.zakazka = fak.zakazka) as nazev from ") + Tab_faktury +
+                QStringLiteral(" fak) faktury_seznam"),
             ListQuery::columns({
                 {"dodlist", QStringLiteral("Dodací list"), Right},
                 {"cisfa", QStringLiteral("Daňový doklad"), Right},

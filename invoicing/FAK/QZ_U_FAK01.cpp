@@ -493,8 +493,7 @@ void TQZ_F_FAK01::NastavPozici()
         try {
             if (model().radekId(Klic.id) < 0) {
                 if (volajici() == DeliveryNoteCaller::Partner) {
-                    model().dopocitej();
-                    prejdiNaRadek(model().rowCount() - 1);
+                    prejdiNaRadek(model().naKonec());
                 } else {
                     prejdiNaRadek(0);
                 }

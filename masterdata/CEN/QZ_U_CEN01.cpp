@@ -18,6 +18,7 @@
 #include "frame/settings/NastaveniOken.h"
 #include "frame/settings/QZ_U_SYS02.h"
 #include "masterdata/logic/PravidlaCeniku.h"
+#include "masterdata/CEN/ManufacturerList.h"
 #include "masterdata/CEN/QZ_U_CEN01D.h"
 #include "masterdata/CEN/QZ_U_CEN01O.h"
 #include "masterdata/CEN/QZ_U_CEN03.h"
@@ -158,6 +159,7 @@ TQZ_F_CEN01::TQZ_F_CEN01(QWidget *parent) : SeznamOkno(parent, QStringLiteral("C
     CB_Vyrobce = new TWqComboBox(PanelVYBER);
     CB_Vyrobce->setMinimumContentsLength(8);
     CB_Vyrobce->installEventFilter(this);
+    m_vyrobci = new ManufacturerList(*CB_Vyrobce, [this] { return db(); });
     auto *vyrobce = new QLabel(QStringLiteral("Výrobce:"), PanelVYBER);
     vyrobce->setBuddy(CB_Vyrobce);
     QHBoxLayout *panel = layoutVYBER();
@@ -176,10 +178,7 @@ TQZ_F_CEN01::TQZ_F_CEN01(QWidget *parent) : SeznamOkno(parent, QStringLiteral("C
         }
         NactiSeznam();
     });
-    connect(CB_Vyrobce, &QComboBox::currentTextChanged, this, [this] {
-        if (!ProcesNacitaniVyrobcu)
-            NactiSeznam();
-    });
+    connect(CB_Vyrobce, &QComboBox::currentTextChanged, this, [this] { NactiSeznam(); });
 
     // The saved ordering, group and kind; the run-out choice is not saved.
     FiltrCeniku ulozeny;
@@ -264,7 +263,7 @@ bool TQZ_F_CEN01::Priprav()
 
 void TQZ_F_CEN01::pripravVolbu(const QString &klic)
 {
-    NactiVyrobce();
+    m_vyrobci->invalidate();
     filtrRetezec = false;
     for (const auto &[akce, klicVolby] : m_volby)
         if (klicVolby == klic)
@@ -287,23 +286,6 @@ void TQZ_F_CEN01::pripravVolbu(const QString &klic)
             p.edit->clear();
         }
     }
-}
-
-void TQZ_F_CEN01::NactiVyrobce()
-{
-    const QString text = CB_Vyrobce->currentText();
-    ProcesNacitaniVyrobcu = true;
-    CB_Vyrobce->clear();
-    try {
-        QSqlQuery dotaz = Sql::exec(db(), QStringLiteral("select distinct vyrobce from ") + Tab_cenik +
-                                              QStringLiteral(" order by vyrobce"));
-        while (dotaz.next())
-            CB_Vyrobce->addItem(dotaz.value(0).toString());
-    } catch (const VelorError &) {
-        // The manufacturer list is a convenience: without it the list still works.
-    }
-    CB_Vyrobce->setCurrentIndex(CB_Vyrobce->findText(text));
-    ProcesNacitaniVyrobcu = false;
 }
 
 QString TQZ_F_CEN01::titulek() const
@@ -470,7 +452,7 @@ void TQZ_F_CEN01::ProvedAkci(TTypAkce akce)
         return;
     }
     m_zamek.reset();
-    NactiVyrobce();
+    m_vyrobci->invalidate();
     NactiSeznam();
     DBGridSeznam->setFocus();
 }
@@ -489,7 +471,7 @@ void TQZ_F_CEN01::vymazVetu(qint64 id)
 void TQZ_F_CEN01::spustNastroj(const std::function<bool()> &nastroj)
 {
     if (nastroj()) {
-        NactiVyrobce();
+        m_vyrobci->invalidate();
         NactiSeznam();
     }
 }

@@ -8,6 +8,7 @@
 class QActionGroup;
 class QLabel;
 class QMenu;
+class ManufacturerList;
 class TWqComboBox;
 class TWqEdit;
 
@@ -31,6 +32,7 @@ public:
     TWqEdit *EditDODAVATEL = nullptr;
     QLabel *LabelFiltr = nullptr;
     TWqComboBox *CB_Vyrobce = nullptr;
+    ManufacturerList *m_vyrobci = nullptr; // fills CB_Vyrobce when it is first reached
     QPushButton *ButtonZobrazitVse = nullptr;
 
     QMenu *MTrideni = nullptr;
@@ -69,8 +71,6 @@ public:
     void NastavTlacitka() override;
     void NastavPozici() override;
     void ProvedAkci(TTypAkce akce) override;
-    // Refills the manufacturer list, keeping the chosen text.
-    void NactiVyrobce();
     // The search fields as the detail leaves them after a new item, without
     // a query for each.
     void NastavHledani(const QString &cvyr, const QString &nvyr, const QString &dodavatel);
@@ -83,7 +83,6 @@ public:
     FiltrCeniku filtr() const;
     // Set while the next query searches the name anywhere.
     bool filtrRetezec = false;
-    bool ProcesNacitaniVyrobcu = false;
 
 protected:
     QString titulek() const override;

@@ -13,6 +13,7 @@
 #include "frame/messages/Zpravy.h"
 #include "frame/settings/NastaveniOken.h"
 #include "masterdata/CEN/DotazVyberuCeniku.h"
+#include "masterdata/CEN/ManufacturerList.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -47,6 +48,7 @@ TQZ_F_CEN01P::TQZ_F_CEN01P(QWidget *parent) : VyberOkno(parent)
     ButtonFiltr->setAutoDefault(false);
     CB_Vyrobce = new TWqComboBox(this);
     CB_Vyrobce->setMinimumContentsLength(8);
+    m_vyrobci = new ManufacturerList(*CB_Vyrobce, [] { return TQZ_F_DATA::instance().Connection(); });
     QHBoxLayout *panel = layoutVYBER();
     panel->addWidget(LabelTrideni);
     panel->addWidget(EditCVYR);
@@ -81,10 +83,7 @@ TQZ_F_CEN01P::TQZ_F_CEN01P(QWidget *parent) : VyberOkno(parent)
         else
             Dotaz(PoleNazvuVyberu, EditNVYR->text());
     });
-    connect(CB_Vyrobce, &QComboBox::currentTextChanged, this, [this] {
-        if (!ProcesNacitaniVyrobcu)
-            Dotaz(NajdiRadku_pol, NajdiRadku_obsah);
-    });
+    connect(CB_Vyrobce, &QComboBox::currentTextChanged, this, [this] { Dotaz(NajdiRadku_pol, NajdiRadku_obsah); });
 }
 
 VstupyFrame::Vybery::VysledekCeniku TQZ_F_CEN01P::Vyber(const VstupyFrame::Vybery::PredvolbaCeniku &predvolba)
@@ -107,7 +106,7 @@ VstupyFrame::Vybery::VysledekCeniku TQZ_F_CEN01P::Vyber(const VstupyFrame::Vyber
 
 void TQZ_F_CEN01P::Zobrazeni()
 {
-    nactiVyrobce();
+    m_vyrobci->invalidate();
     Filtr = 0;
     Uzas = 0;
     const bool sklad = Stredisko != 0 && Skladove;
@@ -132,24 +131,6 @@ void TQZ_F_CEN01P::Zobrazeni()
             ukazChybu(QStringLiteral("ERR4619"), chyba);
         }
     }
-}
-
-void TQZ_F_CEN01P::nactiVyrobce()
-{
-    const QString text = CB_Vyrobce->currentText();
-    ProcesNacitaniVyrobcu = true;
-    CB_Vyrobce->clear();
-    try {
-        QSqlQuery dotaz = Sql::exec(TQZ_F_DATA::instance().Connection(),
-                                    QStringLiteral("select distinct vyrobce from ") + Tab_cenik +
-                                        QStringLiteral(" order by vyrobce"));
-        while (dotaz.next())
-            CB_Vyrobce->addItem(dotaz.value(0).toString());
-    } catch (const VelorError &) {
-        // The manufacturer list is a convenience: without it the picker still works.
-    }
-    CB_Vyrobce->setCurrentIndex(CB_Vyrobce->findText(text));
-    ProcesNacitaniVyrobcu = false;
 }
 
 void TQZ_F_CEN01P::Dotaz(const QString &pole, const QString &text)

@@ -4,6 +4,7 @@
 #include "frame/pattern/VyberOkno.h"
 
 class QAction;
+class ManufacturerList;
 class QLabel;
 class TWqComboBox;
 class TWqEdit;
@@ -53,12 +54,11 @@ protected:
     void done(int vysledek) override;
 
 private:
-    void nactiVyrobce();
+    ManufacturerList *m_vyrobci = nullptr; // fills CB_Vyrobce when it is first reached
     TWqEdit *viditelneHledani() const;
     int Filtr = 0;
     qint64 minuleId = 0;
     bool vcetneVybehu = false;
-    bool ProcesNacitaniVyrobcu = false;
     QString NajdiRadku_pol;
     QString NajdiRadku_obsah;
     bool m_nastaveniNactena = false;

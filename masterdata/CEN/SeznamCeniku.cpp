@@ -138,8 +138,10 @@ DotazSeznamu dotazCeniku(const FiltrCeniku &filtr, const Dialect &dialect)
     const Qt::Alignment vpravo = Qt::AlignRight | Qt::AlignVCenter;
     DotazSeznamu dotaz;
     dotaz.tabulka = QStringLiteral("(select cen.*, skl.mnoz, skl.id as sklid from ") + Tab_cenik +
-                    QStringLiteral(" cen left join ") + Tab_sklad + QStringLiteral(" skl on ") +
-                    priceListJoin(QStringLiteral("cen"), QStringLiteral("skl")) + QStringLiteral(") seznam");
+                    QStringLiteral(" cen") +
+                    dialect.leftJoinPerRow(Tab_sklad, QStringLiteral("skl"), QStringLiteral("skl.mnoz, skl.id"),
+                                           priceListJoin(QStringLiteral("cen"), QStringLiteral("skl"))) +
+                    QStringLiteral(") seznam");
     dotaz.sloupce = {
         sloupecCeniku("vyrobce", QStringLiteral("Výrobce")),
         sloupecCeniku("cvyr", QStringLiteral("Označení")),

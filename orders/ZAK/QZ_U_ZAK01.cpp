@@ -349,8 +349,7 @@ void TQZ_F_ZAK01::NastavPozici()
             int radek = model().radekId(Klic.id);
             if (radek < 0 && proPartnera()) {
                 // The partner's newest order: the last row of the whole list.
-                model().dopocitej();
-                radek = model().rowCount() - 1;
+                radek = model().naKonec();
             }
             radek = std::max(radek, 0);
             prejdiNaRadek(radek);

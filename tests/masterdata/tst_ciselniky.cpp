@@ -40,6 +40,7 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -101,6 +102,20 @@ QString kodRadku(TQZ_F_SYS08 &okno)
     return okno.model().data(okno.model().index(okno.aktualniRadek(), 0)).toString();
 }
 
+// cis22 holding just the codes 0 to 449, written in the caller's
+// transaction, and the list of them by code.
+DotazSeznamu ciselnikyKody450()
+{
+    Sql::exec(db(), u"delete from cis22"_s);
+    QSqlQuery vloz = Sql::prepare(db(), u"insert into cis22 (kod, obsah) values (?, 'x')"_s);
+    for (int kod = 0; kod < 450; ++kod)
+        Sql::execPrepared(vloz, {kod});
+    DotazSeznamu dotaz;
+    dotaz.tabulka = u"cis22"_s;
+    dotaz.sloupce = {{u"kod"_s, u"Kód"_s, Qt::AlignLeft, {}}};
+    dotaz.razeni = {u"kod"_s};
+    return dotaz;
+}
 } // namespace
 
 // A detail with one field that refers to list 21, as larger windows have.
@@ -133,6 +148,8 @@ private slots:
     void init();
     void lazyModelFetchesPagesAndRanks_data();
     void lazyModelFetchesPagesAndRanks();
+    void lazyModelCountsTheRowsOfItsOwnTransaction();
+    void ctrlEndBeforeTheCountGoesToTheEnd();
     void lazyModelReportsAPageItCannotRead_data();
     void lazyModelReportsAPageItCannotRead();
     void tableNameFromCatalogue_data();
@@ -256,8 +273,9 @@ void TestCiselniky::lazyModelFetchesPagesAndRanks()
     QVERIFY(model.pocetZnam());
 
     // Read forward (each page after the last row of the one before it) and
-    // backward (the last page by its offset, then each page before the first
-    // row of the one after it), every row is in its place, read once.
+    // backward (the last page read backwards from the end, then each page
+    // before the first row of the one after it), every row is in its place,
+    // read once.
     for (int radek = 0; radek < celkem; ++radek) {
         QCOMPARE(model.idRadku(radek), poradi.at(radek));
         QCOMPARE(model.data(model.index(radek, 1)).toString(), obsahy.at(radek));
@@ -298,22 +316,84 @@ void TestCiselniky::lazyModelFetchesPagesAndRanks()
         for (int i = 0; i < celkem; ++i)
             QCOMPARE(otevreny.idRadku(i), poradi.at(i));
     }
-    // A counted list finds a row it has not read by counting the rows
-    // before it; the model that read every row answers from them.
-    LazyTableModel spocitany;
-    spocitany.nastavDotaz(db(), dotaz);
-    spocitany.dopocitej();
+    // A counted list positions on a row it has not read the same way,
+    // without counting first: the row among its neighbours at once, at its
+    // place once counted again.
     for (const int radek : std::as_const(mista)) {
-        if (radek >= 0 && radek < celkem)
-            QCOMPARE(spocitany.radekId(poradi.at(radek)), radek);
+        if (radek < 0 || radek >= celkem)
+            continue;
+        LazyTableModel spocitany;
+        spocitany.nastavDotaz(db(), dotaz);
+        spocitany.dopocitej();
+        const int hned = spocitany.radekId(poradi.at(radek));
+        QCOMPARE(spocitany.idRadku(hned), poradi.at(radek));
+        QVERIFY(spocitany.nactenychStranek() <= 3);
+        const QPersistentModelIndex misto = spocitany.index(hned, 0);
+        QTRY_VERIFY(spocitany.pocetZnam());
+        QCOMPARE(spocitany.rowCount(), celkem);
+        QCOMPARE(misto.row(), radek);
     }
-    QCOMPARE(spocitany.nactenychStranek(), 1);
+    // The end of a list just opened is read backwards, before any count;
+    // once counted, its last row stands at the end.
+    LazyTableModel konec;
+    konec.nastavDotaz(db(), dotaz);
+    const int posledni = konec.naKonec();
+    for (int i = 0; i < std::min(celkem, LazyTableModel::VelikostStranky + 1); ++i)
+        QCOMPARE(konec.idRadku(posledni - i), poradi.at(celkem - 1 - i));
+    QVERIFY(konec.nactenychStranek() <= 3);
+    const QPersistentModelIndex naKonci = konec.index(posledni, 0);
+    QTRY_VERIFY(konec.pocetZnam());
+    QCOMPARE(naKonci.row(), celkem - 1);
+    QCOMPARE(konec.rowCount(), celkem);
+    // The model that read every row answers from them.
     for (int radek = 0; radek < celkem; ++radek)
         QCOMPARE(model.radekId(poradi.at(radek)), radek);
     // An id outside the list has no row.
     const qint64 venku = Sql::value(db(), u"select id from cis22 where kod = 3"_s).toLongLong();
+    LazyTableModel spocitany;
+    spocitany.nastavDotaz(db(), dotaz);
+    spocitany.dopocitej();
     QCOMPARE(spocitany.radekId(venku), static_cast<int>(poradi.indexOf(venku)));
     QCOMPARE(spocitany.radekId(-5), -1);
+}
+
+// A list read inside a transaction counts the rows that transaction wrote,
+// which another connection would not see.
+void TestCiselniky::lazyModelCountsTheRowsOfItsOwnTransaction()
+{
+    Transakce transakce;
+    const DotazSeznamu dotaz = ciselnikyKody450();
+    LazyTableModel model;
+    model.nastavDotaz(db(), dotaz);
+    QTRY_VERIFY(model.pocetZnam());
+    QCOMPARE(model.rowCount(), 450);
+    QCOMPARE(model.idRadku(449), Sql::value(db(), u"select id from cis22 where kod = 449"_s).toLongLong());
+}
+
+// Ctrl+End in a grid over a list not counted yet goes to the list's last
+// row (not to the last row read), which stays last once the count arrives.
+void TestCiselniky::ctrlEndBeforeTheCountGoesToTheEnd()
+{
+    DotazSeznamu dotaz;
+    {
+        Transakce transakce;
+        dotaz = ciselnikyKody450();
+        transakce.commit();
+    }
+    LazyTableModel model;
+    QTableView mrizka;
+    mrizka.setModel(&model);
+    skokNaKonecOdzadu(mrizka, model);
+    model.nastavDotaz(db(), dotaz);
+    mrizka.setCurrentIndex(model.index(0, 0));
+    QVERIFY(!model.pocetZnam());
+    QTest::keyClick(&mrizka, Qt::Key_End, Qt::ControlModifier);
+    const qint64 posledni = Sql::value(db(), u"select id from cis22 where kod = 449"_s).toLongLong();
+    QCOMPARE(model.idRadku(mrizka.currentIndex().row()), posledni);
+    QCOMPARE(mrizka.currentIndex().row(), model.rowCount() - 1);
+    QTRY_VERIFY(model.pocetZnam());
+    QCOMPARE(model.rowCount(), 450);
+    QCOMPARE(mrizka.currentIndex().row(), 449);
 }
 
 void TestCiselniky::lazyModelReportsAPageItCannotRead_data()

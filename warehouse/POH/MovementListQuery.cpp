@@ -87,11 +87,15 @@ SqlPodminka movementListCondition(const MovementListFilter &filter)
 DotazSeznamu movementListQuery(const MovementListFilter &filter, const QString &currencySign)
 {
     using enum ListColumn::Side;
-    // The movement with its own price-list item and the invoice of its delivery note.
-    return {QStringLiteral("(select poh.*, cen.nvyr, cen.mj, fak.cisfa from ") + Tab_pohyby +
-                QStringLiteral(" poh left join ") + Tab_cenik +
-                QStringLiteral(" cen on (cen.cvyr = poh.cvyr and cen.skupina = 'V') left join ") + Tab_faktury +
-                QStringLiteral(" fak on (fak.dodlist = poh.dodlist)) pohyby_seznam"),
+    // The movement with its own price-list item and the invoice of its
+    // delivery note, each read for the movement's row (so that a page
+    // bounded on the movements' key reads no more of them).
+    const QString item = QStringLiteral(" from ") + Tab_cenik +
+                         QStringLiteral(" cen where cen.cvyr = poh.cvyr and cen.skupina = 'V' order by cen.id limit 1)");
+    return {QStringLiteral("(select poh.*, (select cen.nvyr") + item + QStringLiteral(" as nvyr, (select cen.mj") +
+                item + QStringLiteral(" as mj, (select fak.cisfa from ") + Tab_faktury +
+                QStringLiteral(" fak where fak.dodlist = poh.dodlist) as cisfa from ") + Tab_pohyby +
+                QStringLiteral(" poh) pohyby_seznam"),
             ListQuery::columns({
                 {"stredisko", QStringLiteral("Sklad"), Right},
                 {"cvyr", QStringLiteral("Označení"), Left},

@@ -88,10 +88,14 @@ DotazSeznamu stockOverviewQuery(const StockOverviewFilter &filter, const Dialect
                                 const QString &currencySign)
 {
     DotazSeznamu query;
-    // The card with its own price-list item; a supplier item of the same code is not joined.
-    query.tabulka = QStringLiteral("(select sta.*, cen.nvyr, cen.mj, cen.cvyr as cen_cvyr from ") +
-                    Tab_sklad + QStringLiteral(" sta left join ") + Tab_cenik +
-                    QStringLiteral(" cen on (cen.skupina = 'V' and cen.cvyr = sta.cvyr)) zasoby");
+    // The card with its own price-list item, read for the card's row (so
+    // that a page bounded on the cards' key reads no more items); a supplier
+    // item of the same code is not taken.
+    const QString item = QStringLiteral(" from ") + Tab_cenik +
+                         QStringLiteral(" cen where cen.skupina = 'V' and cen.cvyr = sta.cvyr order by cen.id limit 1)");
+    query.tabulka = QStringLiteral("(select sta.*, (select cen.nvyr") + item + QStringLiteral(" as nvyr, (select cen.mj") +
+                    item + QStringLiteral(" as mj, (select cen.cvyr") + item + QStringLiteral(" as cen_cvyr from ") +
+                    Tab_sklad + QStringLiteral(" sta) zasoby");
     query.sloupce = {stockColumn("stredisko", QStringLiteral("Středisko"), StockRight),
                      stockColumn("cvyr", QStringLiteral("Označení"), StockLeft),
                      stockColumn("nvyr", QStringLiteral("Název"), StockLeft),

@@ -2,6 +2,7 @@
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
 #include "frame/controls/GridRoutines.h"
+#include "frame/controls/TWqComboBox.h"
 #include "frame/controls/TWqCurrencyEdit.h"
 #include "frame/controls/TWqDBGrid.h"
 #include "frame/controls/TWqEdit.h"
@@ -24,6 +25,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -105,6 +107,7 @@ private slots:
     void cleanup();
     void itemListedOncePerStockRow();
     void nameAnywhereOnce();
+    void manufacturersReadWhenReached();
     void rightsGateTheTools_data();
     void rightsGateTheTools();
     void deleteGuard_data();
@@ -190,6 +193,43 @@ void TestCenik::nameAnywhereOnce()
     okno->EditNVYR->setText(u"šrou"_s);
     QCOMPARE(okno->model().rowCount(), 1);
     QCOMPARE(okno->model().hodnota(0, u"cvyr"_s).toString(), u"S1"_s);
+}
+
+// Reading the manufacturers walks the whole price list, so the window
+// reads them when the clerk reaches their combo, not before its first
+// screen, and again after the items may have changed, keeping the choice.
+void TestCenik::manufacturersReadWhenReached()
+{
+    for (const auto &[cvyr, vyrobce] : {std::pair{u"A1"_s, u"Beta"_s}, {u"A2"_s, u"Alfa"_s}, {u"A3"_s, u"Beta"_s}}) {
+        vloz({cvyr});
+        Sql::exec(db(), u"update cenik set vyrobce = ? where cvyr = ?"_s, {vyrobce, cvyr});
+    }
+    auto okno = otevriSeznam<TQZ_F_CEN01>();
+    QVERIFY(okno);
+    QCOMPARE(okno->CB_Vyrobce->count(), 0);
+    QCOMPARE(okno->model().rowCount(), 3);
+    const auto polozky = [&okno] {
+        QStringList texty;
+        for (int i = 0; i < okno->CB_Vyrobce->count(); ++i)
+            texty << okno->CB_Vyrobce->itemText(i);
+        return texty;
+    };
+    QFocusEvent fokus(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(okno->CB_Vyrobce, &fokus);
+    QCOMPARE(polozky(), (QStringList{u"Alfa"_s, u"Beta"_s}));
+    okno->CB_Vyrobce->setCurrentText(u"Beta"_s);
+    QCOMPARE(okno->model().rowCount(), 2);
+    // A new manufacturer appears once the combo is reached after the next
+    // query from the menu; the chosen one stays and so does the list.
+    vloz({u"A4"_s});
+    Sql::exec(db(), u"update cenik set vyrobce = 'Gama' where cvyr = 'A4'"_s);
+    QApplication::sendEvent(okno->CB_Vyrobce, &fokus);
+    QCOMPARE(polozky().size(), 2);
+    okno->MMTNvyr->trigger();
+    QApplication::sendEvent(okno->CB_Vyrobce, &fokus);
+    QCOMPARE(polozky(), (QStringList{u"Alfa"_s, u"Beta"_s, u"Gama"_s}));
+    QCOMPARE(okno->CB_Vyrobce->currentText(), u"Beta"_s);
+    QCOMPARE(okno->model().rowCount(), 2);
 }
 
 void TestCenik::rightsGateTheTools_data()

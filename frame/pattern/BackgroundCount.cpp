@@ -1,0 +1,143 @@
+#include "frame/pattern/BackgroundCount.h"
+
+#include "db/Connections.h"
+#include "db/Sql.h"
+#include "db/StatementCache.h"
+
+#include <QAtomicInteger>
+#include <QThread>
+#include <QTimer>
+#include <optional>
+
+struct BackgroundCount::Run {
+    QSqlDatabase db; // used on the window's thread only
+    std::vector<CountStatement> statements;
+    Done done;
+    Failed failed;
+    std::vector<qint64> values;
+    std::optional<VelorError> error;
+    bool noCopy = false; // the second connection could not be opened
+};
+
+std::vector<qint64> runCounts(const QSqlDatabase &db, const std::vector<CountStatement> &statements)
+{
+    std::vector<qint64> values;
+    for (const CountStatement &statement : statements)
+        values.push_back(Sql::value(db, statement.sql, statement.values).toLongLong());
+    return values;
+}
+
+namespace
+{
+QAtomicInteger<quint64> copiesOpened;
+
+// Whether a second connection reads what this one does: not inside its
+// transaction, and not an SQLite database that lives in memory.
+bool copyReadsTheSame(const QSqlDatabase &db)
+{
+    if (isInTransaction(db))
+        return false;
+    if (db.driverName() != QLatin1String("QSQLITE"))
+        return true;
+    const QString file = db.databaseName();
+    return !file.isEmpty() && file != QLatin1String(":memory:") && !file.startsWith(QLatin1String("file::memory:"));
+}
+} // namespace
+
+BackgroundCount::BackgroundCount(QObject *parent) : QObject(parent) {}
+
+BackgroundCount::~BackgroundCount()
+{
+    if (m_thread) {
+        m_thread->wait();
+        delete m_thread;
+    }
+}
+
+void BackgroundCount::cancel()
+{
+    m_current.reset();
+}
+
+void BackgroundCount::start(const QSqlDatabase &db, std::vector<CountStatement> statements, Done done,
+                            Failed failed)
+{
+    auto run = std::make_shared<Run>();
+    run->db = db;
+    run->statements = std::move(statements);
+    run->done = std::move(done);
+    run->failed = std::move(failed);
+    m_current = run;
+    // Once the event loop runs again: after the first paint of what the
+    // caller shows now.
+    QTimer::singleShot(0, this, [this, run] {
+        if (run == m_current)
+            begin(run);
+    });
+}
+
+void BackgroundCount::begin(const std::shared_ptr<Run> &run)
+{
+    if (!copyReadsTheSame(run->db)) {
+        countHere(run);
+        return;
+    }
+    if (m_thread)
+        return; // begun when the thread of the older run ends
+    const QString copyName = QStringLiteral("velor_count_%1").arg(copiesOpened.fetchAndAddRelaxed(1));
+    m_thread = QThread::create([run, original = run->db.connectionName(), copyName] {
+        {
+            QSqlDatabase copy;
+            try {
+                copy = openCopy(original, copyName);
+            } catch (const VelorError &) {
+                run->noCopy = true;
+            }
+            if (copy.isOpen()) {
+                try {
+                    run->values = runCounts(copy, run->statements);
+                } catch (const VelorError &error) {
+                    run->error = error;
+                }
+                StatementCache::forget(copy);
+                copy.close();
+            }
+        }
+        QSqlDatabase::removeDatabase(copyName);
+    });
+    connect(m_thread, &QThread::finished, this, [this, run] { finish(run); });
+    m_thread->start(QThread::LowPriority);
+}
+
+void BackgroundCount::countHere(const std::shared_ptr<Run> &run)
+{
+    m_current.reset();
+    try {
+        run->values = runCounts(run->db, run->statements);
+    } catch (const VelorError &error) {
+        run->failed(error);
+        return;
+    }
+    run->done(run->values);
+}
+
+void BackgroundCount::finish(const std::shared_ptr<Run> &run)
+{
+    m_thread->deleteLater();
+    m_thread = nullptr;
+    if (run != m_current) {
+        // A newer run waited for this thread to end.
+        if (m_current)
+            begin(m_current);
+        return;
+    }
+    if (run->noCopy) {
+        countHere(run);
+        return;
+    }
+    m_current.reset();
+    if (run->error)
+        run->failed(*run->error);
+    else
+        run->done(run->values);
+}
