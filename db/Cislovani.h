@@ -17,6 +17,7 @@ enum class CiselnaRada {
     Doklad,         // pohyby.DOKLAD
     DokladReziva,   // rpohyby.DOKLAD
     DokladKulatiny, // porezpol.DOKLAD
+    PorezovyList,   // porezlist.PORLIST (0 on handling sheets)
     Protokol,       // protoktiskdok.porcis per protocol type
     Balik,          // rsklad.BALIK per centre
     Faktura,        // faktury.CISFA with the counter CISFA
@@ -29,6 +30,7 @@ int DalsiCisloDodlistu();
 int DalsiCisloDokladu();
 int DalsiCisloDokladuReziva();
 int DalsiCisloDokladuKulatiny();
+int DalsiCisloPorezovehoListu();
 int DalsiCisloProtokolu(const QString &typProtokolu);
 int DalsiCisloBaliku(int stredisko);
 
