@@ -6,6 +6,7 @@
 #include "sawmill/CIS/QZ_U_CIS20.h"
 #include "sawmill/CIS/QZ_U_CIS24.h"
 #include "sawmill/CIS/QZ_U_CIS25.h"
+#include "sawmill/STK/QZ_U_STK05.h"
 
 void RegistrujSawmill()
 {
@@ -18,4 +19,26 @@ void RegistrujSawmill()
         TQZ_F_CIS25 okno(HlavniOkno());
         okno.CIS25Spust();
     });
+    VstupyFrame::Nabidka::PorezovyList.registruj([] { VytvorSTK05().PorizeniSpust(); });
+}
+
+void PorezovyListZeSkladu(const TRec_PorezList &hlavicka, std::vector<TRec_PorezPol> radky)
+{
+    TQZ_F_STK05 &okno = VytvorSTK05();
+    okno.Rec_Vstupni = hlavicka;
+    okno.ZeSkladuSpust(std::move(radky));
+}
+
+void PorezovyListProhlizeni(const TRec_PorezList &hlavicka)
+{
+    TQZ_F_STK05 &okno = VytvorSTK05();
+    okno.Rec_Vstupni = hlavicka;
+    okno.ProhlizeniSpust();
+}
+
+void PorezovyListOprava(const TRec_PorezList &hlavicka)
+{
+    TQZ_F_STK05 &okno = VytvorSTK05();
+    okno.Rec_Vstupni = hlavicka;
+    okno.PretrideniSpust();
 }
