@@ -29,7 +29,6 @@ const Cekajici CekajiciPrikazy[] = {
     {"Pil. výroba/Pohyby skladu řeziva", OknoNeniHotovo},
     {"Pil. výroba/Evidence manipulace a  pořezu/Manipul. a pořez. listy - přehled", OknoNeniHotovo},
     {"Pil. výroba/Evidence manipulace a  pořezu/Manipulační list", OknoNeniHotovo},
-    {"Pil. výroba/Evidence manipulace a  pořezu/Pořezový  list", OknoNeniHotovo},
     {"Pil. výroba/Evidence manipulace a  pořezu/Sklad kulatiny", OknoNeniHotovo},
     {"Pil. výroba/Evidence manipulace a  pořezu/Pohyby kulatiny", OknoNeniHotovo},
     {"Tisky/Soupis faktur", OknoNeniHotovo},
