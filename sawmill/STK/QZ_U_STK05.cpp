@@ -167,7 +167,7 @@ void TQZ_F_STK05::postavZahlavi()
     const auto popisek = [this](const QString &text) { return new QLabel(text, PanelZahlavi); };
     const auto nazev = [this] {
         auto *l = new QLabel(PanelZahlavi);
-        l->setMinimumWidth(120);
+        l->setFixedWidth(130);
         return l;
     };
     E_Porlist = novePole(PanelZahlavi, 8);
@@ -241,6 +241,17 @@ void TQZ_F_STK05::postavZahlavi()
     B_Potvrzeni = new QPushButton(QStringLiteral("Potvrzení"), PanelZahlavi);
     vysledek->addWidget(B_Potvrzeni, 4, 5);
     m->addLayout(vysledek, 0, 8, r + 1, 1);
+    // Narrow enough for the window to fit a 1366 x 768 screen; longer texts scroll.
+    for (auto [pole, sirka] : {std::pair<QWidget *, int>{E_Porlist, 80}, {E_Datum, 90}, {CB_Stredisko, 90},
+                               {CB_Pohyb, 60}, {CB_Uzas, 70}, {CB_Kura, 45}, {CB_DruhPor, 60},
+                               {CB_Pracoviste, 60}, {E_Zakazka, 80}, {E_Smena, 45}, {E_Zpracoval, 160},
+                               {CB_Kul_Drevina, 60}, {E_CepZ, 90}, {E_DelkaZ, 160}, {E_KcZakl, 110}})
+        pole->setMaximumWidth(sirka);
+    for (TWqEdit *pole : {E_RozmRez_S, E_RozmRez_B, E_RozmKons_S, E_RozmKons_B, E_ZavesPriz_S, E_ZavesPriz_B,
+                          E_ZavesZpatk_S, E_ZavesZpatk_B})
+        pole->setMaximumWidth(100);
+    for (TWqEdit *pole : {E_PlanVytez_S, E_PlanVytez_B, E_SkutVytez_S, E_SkutVytez_B, E_Vyrobeno_S, E_Vyrobeno_B})
+        pole->setMaximumWidth(70);
     connect(B_Potvrzeni, &QPushButton::clicked, this, [this] { PotvrzeniZahlaviListu(); });
     pridejNadMrizku(PanelZahlavi);
 
@@ -623,7 +634,16 @@ void TQZ_F_STK05::ProvedAkci(TTypAkce typ)
         novy.druhkul = druhkul_akt;
         novy.drevina = drevinad_s;
         novy.jakost = jakost_s;
-        ZobrazDetail(novy);
+        // A cleared detail: empty fields, the three proposed codes when known.
+        for (TWqEdit *pole : {static_cast<TWqEdit *>(CB_DruhKulD), static_cast<TWqEdit *>(CB_DrevinaD),
+                              static_cast<TWqEdit *>(CB_Jakost), E_PrumerD, E_DelkaD, E_KusyD, E_KubikyD})
+            pole->clear();
+        if (novy.druhkul != 0)
+            CB_DruhKulD->setText(cislo(novy.druhkul));
+        if (novy.drevina != 0)
+            CB_DrevinaD->setText(cislo(novy.drevina));
+        if (novy.jakost != 0)
+            CB_Jakost->setText(cislo(novy.jakost));
         NastavOvladani();
         if (novy.druhkul == 0)
             CB_DruhKulD->setFocus();

@@ -214,13 +214,14 @@ void TestPorezovyListOkno::listZKlavesnice()
         QTest::keyClick(o.CB_Kura, Qt::Key_Return);
         o.B_Potvrzeni->click();
         o.ANovy->trigger();
-        o.CB_DruhKulD->setText(u"1"_s);
-        o.CB_DrevinaD->setText(u"3"_s);
-        o.CB_Jakost->setText(u"2"_s);
-        o.E_PrumerD->setText(u"24"_s);
-        o.E_DelkaD->setText(u"4,5"_s);
-        o.E_KusyD->setText(u"10"_s);
-        o.E_KubikyD->setText(u"2,5"_s);
+        // Typed into the cleared detail as a clerk types.
+        QTest::keyClicks(o.CB_DruhKulD, u"1"_s);
+        QTest::keyClicks(o.CB_DrevinaD, u"3"_s);
+        QTest::keyClicks(o.CB_Jakost, u"2"_s);
+        QTest::keyClicks(o.E_PrumerD, u"24"_s);
+        QTest::keyClicks(o.E_DelkaD, u"4,5"_s);
+        QTest::keyClicks(o.E_KusyD, u"10"_s);
+        QTest::keyClicks(o.E_KubikyD, u"2,5"_s);
         o.APotvrdit->trigger();
         // The next new line starts with the kind, species and quality taken.
         QCOMPARE(o.CB_DrevinaD->text(), u"3"_s);
