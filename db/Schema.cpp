@@ -70,7 +70,8 @@ QStringList createStatements(const Table &table, const Dialect &dialect)
     for (const Index &index : table.indexes)
         statements << QStringLiteral("create ") + (index.unique ? QStringLiteral("unique ") : QString()) +
                           QStringLiteral("index ") + index.name + QStringLiteral(" on ") + table.name + QStringLiteral(" (") +
-                          index.columns.join(QStringLiteral(", ")) + u')';
+                          index.columns.join(QStringLiteral(", ")) + u')' +
+                          (index.where.isEmpty() ? QString() : QStringLiteral(" where ") + index.where);
     return statements;
 }
 

@@ -42,6 +42,7 @@ struct Index {
     QStringList columns;
     bool unique = false;
     QString reason; // why the index exists, and for a unique one what it guards
+    QString where;  // the rows it covers when not all (SQL condition from the code)
 };
 
 struct Table {

@@ -90,6 +90,11 @@ inline Index unique(const char *name, QStringList columns, const char *reason)
 {
     return {QString::fromLatin1(name), std::move(columns), true, QString::fromUtf8(reason)};
 }
+// Unique among the rows that meet the condition only.
+inline Index uniqueWhere(const char *name, QStringList columns, const char *where, const char *reason)
+{
+    return {QString::fromLatin1(name), std::move(columns), true, QString::fromUtf8(reason), QString::fromLatin1(where)};
+}
 
 } // namespace Schema::Build
 

@@ -160,6 +160,7 @@ void TestSchema::uniqueIndexesAreThoseOfTheKeys()
         QStringLiteral("cis26(kod)"),
         QStringLiteral("faktury(dodlist)"),
         QStringLiteral("partneri(ico,orgj)"),
+        QStringLiteral("porezlist(porlist)"),
         QStringLiteral("protoktiskdok(typprotokolu,porcis)"),
         QStringLiteral("sklad(stredisko,cvyr,ucet_zasob)"),
         QStringLiteral("tiskovesablony(id)"),
@@ -201,6 +202,7 @@ void TestSchema::duplicateKey_data()
         {QStringLiteral("uziv"), QStringLiteral("prog"), QStringLiteral("kod")}, false);
     row("shared-table code", "cis99", {QStringLiteral("ciselnik"), QStringLiteral("kodcis")}, false);
     row("sawmill product code", "cis20", {QStringLiteral("kod")}, false);
+    row("cutting-sheet number", "porezlist", {QStringLiteral("porlist")}, true);
 }
 
 void TestSchema::duplicateKey()
@@ -244,11 +246,11 @@ void TestSchema::versionRowIsTheCurrentStructure()
         Sql::exec(db(), QStringLiteral("select versnr, versnrmajor, versnrminor, versnrrelease, versnrbuild, "
                                        "versdate from versions"));
     QVERIFY(q.next());
-    QCOMPARE(q.value(0).toString(), QStringLiteral("1.2.1.9"));
+    QCOMPARE(q.value(0).toString(), QStringLiteral("1.2.2.0"));
     QCOMPARE(q.value(1).toInt(), 1);
     QCOMPARE(q.value(2).toInt(), 2);
-    QCOMPARE(q.value(3).toInt(), 1);
-    QCOMPARE(q.value(4).toInt(), 9);
+    QCOMPARE(q.value(3).toInt(), 2);
+    QCOMPARE(q.value(4).toInt(), 0);
     QCOMPARE(Dialect::readDateTime(q.value(5)), Ted);
     QVERIFY(!q.next());
 }

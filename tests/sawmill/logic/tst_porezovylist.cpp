@@ -126,6 +126,7 @@ private slots:
     void zeSkladuSObsazenymCislemOdmitnut();
     void chybaZapisuNechaNic();
     void dalsiCislo();
+    void cisloListuJedinecne();
     void opis_data();
     void opis();
     void parametryOpisu();
@@ -364,6 +365,16 @@ void TestPorezovyList::dalsiCislo()
     radek("porezlist", u"porlist, manlist"_s, {0, 30});
     radek("porezlist", u"porlist, manlist"_s, {14, 0});
     QCOMPARE(DalsiCisloPorezovehoListu(), 15);
+}
+
+void TestPorezovyList::cisloListuJedinecne()
+{
+    // Handling sheets all hold cutting-sheet number 0; a cutting-sheet number is taken once.
+    radek("porezlist", u"porlist, manlist"_s, {0, 1});
+    radek("porezlist", u"porlist, manlist"_s, {0, 2});
+    radek("porezlist", u"porlist, manlist"_s, {7, 0});
+    QVERIFY_THROWS_EXCEPTION(VelorError, radek("porezlist", u"porlist, manlist"_s, {7, 0}));
+    QCOMPARE(pocet(u"porezlist"_s), 3);
 }
 
 void TestPorezovyList::opis_data()
