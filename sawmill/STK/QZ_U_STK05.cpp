@@ -240,16 +240,13 @@ void TQZ_F_STK05::postavZahlavi()
     dvojice(3, 3, QStringLiteral("Vyrobeno kub."), E_Vyrobeno_S, E_Vyrobeno_B, 10);
     B_Potvrzeni = new QPushButton(QStringLiteral("Potvrzení"), PanelZahlavi);
     vysledek->addWidget(B_Potvrzeni, 4, 5);
-    m->addLayout(vysledek, 0, 8, r + 1, 1);
-    // Narrow enough for the window to fit a 1366 x 768 screen; longer texts scroll.
+    m->addLayout(vysledek, r + 1, 0, 1, 8, Qt::AlignLeft);
+    // Code fields no wider than their codes, so the window fits a 1366 x 768 screen.
     for (auto [pole, sirka] : {std::pair<QWidget *, int>{E_Porlist, 80}, {E_Datum, 90}, {CB_Stredisko, 90},
                                {CB_Pohyb, 60}, {CB_Uzas, 70}, {CB_Kura, 45}, {CB_DruhPor, 60},
-                               {CB_Pracoviste, 60}, {E_Zakazka, 80}, {E_Smena, 45}, {E_Zpracoval, 160},
-                               {CB_Kul_Drevina, 60}, {E_CepZ, 90}, {E_DelkaZ, 160}, {E_KcZakl, 110}})
+                               {CB_Pracoviste, 60}, {E_Zakazka, 80}, {E_Smena, 45},
+                               {CB_Kul_Drevina, 60}, {E_KcZakl, 110}})
         pole->setMaximumWidth(sirka);
-    for (TWqEdit *pole : {E_RozmRez_S, E_RozmRez_B, E_RozmKons_S, E_RozmKons_B, E_ZavesPriz_S, E_ZavesPriz_B,
-                          E_ZavesZpatk_S, E_ZavesZpatk_B})
-        pole->setMaximumWidth(100);
     for (TWqEdit *pole : {E_PlanVytez_S, E_PlanVytez_B, E_SkutVytez_S, E_SkutVytez_B, E_Vyrobeno_S, E_Vyrobeno_B})
         pole->setMaximumWidth(70);
     connect(B_Potvrzeni, &QPushButton::clicked, this, [this] { PotvrzeniZahlaviListu(); });
