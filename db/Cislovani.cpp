@@ -33,6 +33,8 @@ PopisRady popis(CiselnaRada rada)
         return {QStringLiteral("rpohyby"), QStringLiteral("doklad"), {}};
     case CiselnaRada::DokladKulatiny:
         return {QStringLiteral("porezpol"), QStringLiteral("doklad"), {}};
+    case CiselnaRada::PorezovyList:
+        return {QStringLiteral("porezlist"), QStringLiteral("porlist"), {}};
     case CiselnaRada::Protokol:
         return {QStringLiteral("protoktiskdok"), QStringLiteral("porcis"), QStringLiteral("typprotokolu")};
     case CiselnaRada::Balik:
@@ -106,6 +108,11 @@ int DalsiCisloDokladuKulatiny()
 int DalsiCisloManipulacnihoListu()
 {
     return highestPlusOne(TQZ_F_DATA::instance().Connection_Unc(), popis(CiselnaRada::ManipulacniList), {});
+}
+
+int DalsiCisloPorezovehoListu()
+{
+    return highestPlusOne(TQZ_F_DATA::instance().Connection_Unc(), popis(CiselnaRada::PorezovyList), {});
 }
 
 int DalsiCisloProtokolu(const QString &typProtokolu)

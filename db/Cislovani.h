@@ -17,10 +17,11 @@ enum class CiselnaRada {
     Doklad,         // pohyby.DOKLAD
     DokladReziva,   // rpohyby.DOKLAD
     DokladKulatiny, // porezpol.DOKLAD
-    Protokol,       // protoktiskdok.porcis per protocol type
-    Balik,          // rsklad.BALIK per centre
-    Faktura,        // faktury.CISFA with the counter CISFA
-    PolozkaZakazky, // polozky.POLOZKA per order
+    PorezovyList,    // porezlist.PORLIST (0 on handling sheets)
+    Protokol,        // protoktiskdok.porcis per protocol type
+    Balik,           // rsklad.BALIK per centre
+    Faktura,         // faktury.CISFA with the counter CISFA
+    PolozkaZakazky,  // polozky.POLOZKA per order
     ManipulacniList, // porezlist.MANLIST
 };
 
@@ -31,6 +32,7 @@ int DalsiCisloDokladu();
 int DalsiCisloDokladuReziva();
 int DalsiCisloDokladuKulatiny();
 int DalsiCisloManipulacnihoListu();
+int DalsiCisloPorezovehoListu();
 int DalsiCisloProtokolu(const QString &typProtokolu);
 int DalsiCisloBaliku(int stredisko);
 

@@ -153,7 +153,8 @@ Table sheets()
     columns.push_back(datum());
     return {QStringLiteral("porezlist"),
             std::move(columns),
-            {index("porezlist_porlist", {QStringLiteral("porlist")}, "a cutting sheet by number"),
+            {uniqueWhere("porezlist_porlist", {QStringLiteral("porlist")}, "porlist <> 0",
+                         "one cutting sheet a number; handling sheets hold 0"),
              uniqueWhere("porezlist_manlist", {QStringLiteral("manlist")}, "manlist <> 0",
                          "a handling sheet by number; one sheet a number, cutting sheets carry 0")}};
 }

@@ -9,6 +9,7 @@
 #include "sawmill/STP/QZ_U_STP01.h"
 #include "sawmill/STM/QZ_U_STM05.h"
 #include "sawmill/STP/QZ_U_STP05.h"
+#include "sawmill/STK/QZ_U_STK05.h"
 
 void RegistrujSawmill()
 {
@@ -32,4 +33,26 @@ void RegistrujSawmill()
     VstupyFrame::Nabidka::ManipulacniList.registruj([] { VytvorSTM05().PorizeniSpust(); });
     // The sawn-timber receipt is made once and kept.
     VstupyFrame::Nabidka::PrijemReziva.registruj([] { VytvorSTP05().SkladPrijemSpust(); });
+    VstupyFrame::Nabidka::PorezovyList.registruj([] { VytvorSTK05().PorizeniSpust(); });
+}
+
+void PorezovyListZeSkladu(const TRec_PorezList &hlavicka, std::vector<TRec_PorezPol> radky)
+{
+    TQZ_F_STK05 &okno = VytvorSTK05();
+    okno.Rec_Vstupni = hlavicka;
+    okno.ZeSkladuSpust(std::move(radky));
+}
+
+void PorezovyListProhlizeni(const TRec_PorezList &hlavicka)
+{
+    TQZ_F_STK05 &okno = VytvorSTK05();
+    okno.Rec_Vstupni = hlavicka;
+    okno.ProhlizeniSpust();
+}
+
+void PorezovyListOprava(const TRec_PorezList &hlavicka)
+{
+    TQZ_F_STK05 &okno = VytvorSTK05();
+    okno.Rec_Vstupni = hlavicka;
+    okno.PretrideniSpust();
 }

@@ -1,5 +1,18 @@
 #pragma once
 
+#include "records/TRec_PorezList.h"
+#include "records/TRec_PorezPol.h"
+
+#include <vector>
+
 // Registers the windows of this subsystem under the entry points of the
 // layers below that open them.
 void RegistrujSawmill();
+
+// The cutting sheet as the log stock overview and the sheet register open
+// it: a new sheet of the selected logs (the header preset with centre,
+// quality, stock account and date), a saved sheet viewed, a saved sheet
+// corrected (the caller has locked its row).
+void PorezovyListZeSkladu(const TRec_PorezList &hlavicka, std::vector<TRec_PorezPol> radky);
+void PorezovyListProhlizeni(const TRec_PorezList &hlavicka);
+void PorezovyListOprava(const TRec_PorezList &hlavicka);

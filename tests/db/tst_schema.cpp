@@ -161,6 +161,7 @@ void TestSchema::uniqueIndexesAreThoseOfTheKeys()
         QStringLiteral("faktury(dodlist)"),
         QStringLiteral("partneri(ico,orgj)"),
         QStringLiteral("porezlist(manlist)"),
+        QStringLiteral("porezlist(porlist)"),
         QStringLiteral("protoktiskdok(typprotokolu,porcis)"),
         QStringLiteral("sklad(stredisko,cvyr,ucet_zasob)"),
         QStringLiteral("tiskovesablony(id)"),
@@ -203,6 +204,7 @@ void TestSchema::duplicateKey_data()
     row("shared-table code", "cis99", {QStringLiteral("ciselnik"), QStringLiteral("kodcis")}, false);
     row("sawmill product code", "cis20", {QStringLiteral("kod")}, false);
     row("handling-sheet number", "porezlist", {QStringLiteral("manlist")}, true);
+    row("cutting-sheet number", "porezlist", {QStringLiteral("porlist")}, true);
 }
 
 void TestSchema::duplicateKey()
