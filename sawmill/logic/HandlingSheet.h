@@ -29,7 +29,7 @@ public:
     void pridej(const TRec_PorezPol &radek);
     void nahrad(int index, const TRec_PorezPol &radek);
     void vymaz(int index);
-    LogSheetTotals soucty() const { return LogSheetTotalsOf(m_radky); }
+    LogSheetTotals soucty() const { return souhrnyListu(m_radky); }
 
     // Saves the new sheet (ZapisManipulacnihoListu); krok runs after each
     // line. Throws VelorError and stays new when the save fails.

@@ -45,7 +45,7 @@ VystupSestavy HandlingSheetCopy(const TRec_PorezList &zahlavi, const std::vector
         opis.appendRow(QVariantList(Sloupce.size(), QString()));
 
     const QString tri(3, u' ');
-    const LogSheetTotals soucty = LogSheetTotalsOf(radky);
+    const LogSheetTotals soucty = souhrnyListu(radky);
     VystupSestavy vystup;
     vystup.JmSest = HandlingSheetReport;
     vystup.NazSest = QStringLiteral("Opis manipulačního listu");

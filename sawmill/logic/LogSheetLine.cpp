@@ -9,11 +9,6 @@ namespace logSheetLine
 {
 namespace
 {
-QString dveCislice(int kod)
-{
-    return (QStringLiteral("00") + QString::number(kod)).right(2);
-}
-
 QString kodNeodpovida(const QString &uvod, const QString &kod)
 {
     return uvod + kod + QStringLiteral(" neodpovídá číselníku");
@@ -35,13 +30,6 @@ QString kodRadku(const QString &text)
 }
 } // namespace
 } // namespace logSheetLine
-
-QString LogItemNumber(int druhkul, int drevina, int jakost)
-{
-    using namespace logSheetLine;
-    return QStringLiteral("052") + dveCislice(druhkul) + dveCislice(drevina) + QString::number(jakost) +
-           QStringLiteral("00000");
-}
 
 Money LogLineValue(const QString &cvyr, double kubiky)
 {
@@ -90,17 +78,7 @@ TRec_PorezPol LogLineOf(const QSqlDatabase &db, const LogLineEntry &radek)
     if (pol.kubiky == 0)
         pol.kubiky = VypocetKubikuKulatiny(db, QString::number(pol.druhkul), pol.prumer, pol.delka, pol.kusy)
                          .value_or(0);
-    pol.cvyr = LogItemNumber(pol.druhkul, pol.drevina, pol.jakost);
+    pol.cvyr = CisloVyrobkuKulatiny(pol.druhkul, pol.drevina, pol.jakost);
     pol.kc_celk = LogLineValue(pol.cvyr, pol.kubiky);
     return pol;
-}
-
-LogSheetTotals LogSheetTotalsOf(const std::vector<TRec_PorezPol> &radky)
-{
-    LogSheetTotals soucty;
-    for (const TRec_PorezPol &r : radky) {
-        soucty.kubiky += r.kubiky;
-        soucty.metry += r.kusy * r.delka;
-    }
-    return soucty;
 }

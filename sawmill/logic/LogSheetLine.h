@@ -2,6 +2,7 @@
 
 #include "core/Money.h"
 #include "records/TRec_PorezPol.h"
+#include "sawmill/logic/LogSheet.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -9,13 +10,8 @@
 #include <vector>
 
 // The rules every log sheet (handling and cutting sheets) applies to a line
-// of logs: its checks, its price-list item, its volume and value, and the
-// sheet's totals.
-
-// The price-list item code of a log (13 characters): "052", the kind and the
-// species as two digits each (the last two of "00" + code), the quality and
-// "00000". Kind 1, species 2, quality 3 give "0520102300000".
-QString LogItemNumber(int druhkul, int drevina, int jakost);
+// of logs: its checks, its volume and value (the item number and the totals
+// are in LogSheet.h).
 
 // The value of a line: the item's purchase price KC_NAKUP times the volume,
 // to 2 decimals; 0 for an item the price list does not know.
@@ -46,10 +42,3 @@ std::optional<LogLineError> LogLineCheck(const LogLineEntry &radek);
 // The line of a checked entry: the codes as whole numbers, the volume as
 // typed or, when 0, from the cubing tables on db, the item code and the value.
 TRec_PorezPol LogLineOf(const QSqlDatabase &db, const LogLineEntry &radek);
-
-// "kubíky" (sum of the volumes) and "b. metry" (sum of pieces × length).
-struct LogSheetTotals {
-    double kubiky = 0;
-    double metry = 0;
-};
-LogSheetTotals LogSheetTotalsOf(const std::vector<TRec_PorezPol> &radky);

@@ -27,6 +27,6 @@ inline void naplnCiselniky()
     for (const auto &[delka, objem] : {std::pair{3.0, V3}, {4.0, V4}, {5.0, V5}})
         radek("cis25", u"drevina, druh, tabu, kura, prumer, delka, kubiky"_s, {7, 12, 1, u"A"_s, 20, delka, objem});
     radek("cis25", u"drevina, druh, tabu, kura, prumer, delka, kubiky"_s, {7, 12, 1, u"A"_s, 16, 4.0, 0.111});
-    radek("cenik", u"cvyr, nvyr, kc_nakup"_s, {LogItemNumber(12, 7, 1), u"Smrk výřez I."_s, castka("1500.00").toSql()});
+    radek("cenik", u"cvyr, nvyr, kc_nakup"_s, {CisloVyrobkuKulatiny(12, 7, 1), u"Smrk výřez I."_s, castka("1500.00").toSql()});
 }
 } // namespace HandlingSheetFixture

@@ -224,7 +224,7 @@ void TestManipulacniList::itemNumber()
     QFETCH(int, drevina);
     QFETCH(int, jakost);
     QFETCH(QString, cvyr);
-    QCOMPARE(LogItemNumber(druh, drevina, jakost), cvyr);
+    QCOMPARE(CisloVyrobkuKulatiny(druh, drevina, jakost), cvyr);
 }
 
 void TestManipulacniList::lineVolume_data()
@@ -252,8 +252,8 @@ void TestManipulacniList::lineVolume()
 void TestManipulacniList::lineValue()
 {
     // 1500 × 0.333 = 499.50; an item missing from the price list is worth 0.
-    QCOMPARE(LogLineValue(LogItemNumber(12, 7, 1), 0.333), castka("499.50"));
-    QCOMPARE(LogLineValue(LogItemNumber(12, 7, 2), 0.333), castka("0"));
+    QCOMPARE(LogLineValue(CisloVyrobkuKulatiny(12, 7, 1), 0.333), castka("499.50"));
+    QCOMPARE(LogLineValue(CisloVyrobkuKulatiny(12, 7, 2), 0.333), castka("0"));
     QCOMPARE(LogLineOf(db(), {u"12"_s, u"7"_s, u"1"_s, 20, 4, 1, 0.4}).kc_celk, castka("600.00"));
 }
 
