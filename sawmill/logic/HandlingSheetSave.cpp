@@ -6,7 +6,7 @@
 #include "db/Sql.h"
 #include "db/Tabulky.h"
 #include "records/RecordStore.h"
-#include "services/stock/SkladPily.h"
+#include "sawmill/logic/LogSheetLines.h"
 
 void ZapisManipulacnihoListu(TRec_PorezList &zahlavi, const std::vector<TRec_PorezPol> &radky,
                              const std::function<void()> &krok)
@@ -24,37 +24,8 @@ void ZapisManipulacnihoListu(TRec_PorezList &zahlavi, const std::vector<TRec_Por
         throw VelorError(QStringLiteral("Toto číslo man. listu již existuje"));
     hlavicka.id = static_cast<int>(RecordStore::zapis(true, Tab_porezlist, 0, PoleVety(hlavicka)));
 
-    Sql::exec(conn, QStringLiteral("delete from ") + Tab_porezpol + QStringLiteral(" where manlist = ?"),
-              {hlavicka.manlist});
-    std::vector<TRec_PorezPol> pohyby;
-    pohyby.reserve(radky.size());
-    for (const TRec_PorezPol &radek : radky) {
-        TRec_PorezPol pol;
-        pol.manlist = hlavicka.manlist;
-        pol.doklad = hlavicka.doklad;
-        pol.stredisko = hlavicka.stredisko;
-        pol.pohyb = hlavicka.pohyb;
-        pol.obdobi = hlavicka.obdobi;
-        pol.ucet_zasob = hlavicka.ucet_zasob;
-        pol.dat_poh = hlavicka.datum;
-        pol.kalk = radek.kalk;
-        pol.tabu = radek.tabu;
-        pol.jakost = radek.jakost;
-        pol.drevina = radek.drevina;
-        pol.druhkul = radek.druhkul;
-        pol.prumer = radek.prumer;
-        pol.delka = radek.delka;
-        pol.cvyr = radek.cvyr;
-        pol.kusy = radek.kusy;
-        pol.kubiky = radek.kubiky;
-        pol.kc_dph = radek.kc_dph;
-        pol.kc_celk = radek.kc_celk;
-        pol.id = static_cast<int>(RecordStore::zapis(true, Tab_porezpol, 0, PoleVety(pol)));
-        pohyby.push_back(pol);
-        if (krok)
-            krok();
-    }
-    ZapisSkladuKulatinyDokladu(pohyby);
+    // The lines come into the log stock as entered.
+    ZapisPolozekListuKulatiny(QStringLiteral("manlist"), hlavicka, radky, 1, krok);
     transakce.commit();
     zahlavi = hlavicka;
 }
