@@ -215,6 +215,11 @@ void ZapisSkladuKulatiny(const TRec_PorezPol &m)
         smaz(Tab_msklad, radek.id);
 }
 
+void ZamkniRadekReziva(const TRec_RPohyby &m)
+{
+    ZamkniKlicSkladu(spojeni(), Tab_rsklad, KlicReziva(m).text());
+}
+
 void ZapisSkladuRezivaDokladu(const std::vector<TRec_RPohyby> &pohyby)
 {
     ZamkniKliceSkladu(spojeni(), Tab_rsklad, std::vector<KlicReziva>(pohyby.begin(), pohyby.end()));

@@ -1,5 +1,7 @@
 #include "admin/SYS/QZ_U_SYSP1.h"
 #include "admin/SYS/QZ_U_SYSP2.h"
+#include "admin/SYS/QZ_U_SYSP5.h"
+#include "frame/controls/TWqEdit.h"
 #include "db/Session.h"
 #include "db/ZakladniData.h"
 #include "frame/upgrade/SkriptVerzi.h"
@@ -37,6 +39,7 @@ private slots:
     void init();
     void renumberingShowsItsBox();
     void duplicatesShowItsBox();
+    void revaluationAsksFirst();
     void userWithoutTheRightIsRefused();
     void administratorsHoldTheRights();
     void upgradeGrantsTheRights();
@@ -82,11 +85,49 @@ void TestOpravy::duplicatesShowItsBox()
     QCOMPARE(zpravy.shown().at(0).text, u"Hotovo"_s);
 }
 
+void TestOpravy::revaluationAsksFirst()
+{
+    Sql::exec(db(), u"delete from sklad"_s);
+    Sql::exec(db(), u"delete from cenik where cvyr = 'A1'"_s);
+    radek("sklad", u"stredisko, cvyr, ucet_zasob, mnoz, kc_sklad"_s, {1, u"A1"_s, 1, 3.0, u"100"_s});
+    radek("cenik", u"cvyr, nvyr, kc_vyrob"_s, {u"A1"_s, u"Prkno"_s, u"40"_s});
+    const auto hodnota = [] { return Sql::value(db(), u"select kc_sklad from sklad"_s).toDouble(); };
+    {
+        ScriptedMessages zpravy;
+        TQZ_F_SYSP5 okno;
+        okno.show();
+        QCOMPARE(okno.E_Pohyb->text(), u"10"_s);
+        QCOMPARE(okno.E_Obdobi->text(), u"200901"_s);
+        okno.E_Obdobi->setText(u"202313"_s);
+        okno.B_Spustit->click();
+        QCOMPARE(zpravy.shown().size(), 1);
+        QCOMPARE(zpravy.shown().at(0).text, u"Chyba období"_s);
+        QVERIFY(!okno.isVisible());
+    }
+    {
+        ScriptedMessages zpravy; // the question answered No
+        TQZ_F_SYSP5 okno;
+        okno.show();
+        okno.B_Spustit->click();
+        QCOMPARE(zpravy.shown().at(0).text, u"Opravdu chcete pustit přecenění poč. stavů ?"_s);
+        QCOMPARE(hodnota(), 100.0);
+    }
+    ScriptedMessages zpravy;
+    zpravy.answer(QMessageBox::Yes);
+    TQZ_F_SYSP5 okno;
+    okno.show();
+    okno.B_Spustit->click();
+    QCOMPARE(zpravy.shown().size(), 2);
+    QCOMPARE(zpravy.shown().at(1).caption, u"oprava stavu"_s);
+    QCOMPARE(zpravy.shown().at(1).text, u"Hotovo"_s);
+    QCOMPARE(hodnota(), 120.0);
+}
+
 void TestOpravy::userWithoutTheRightIsRefused()
 {
     dejUzivateliPrava(u"karel"_s, {{u"SYS16"_s, u"P"_s}});
     prihlas(u"karel"_s, false);
-    for (const QString &kod : {u"SYSP1"_s, u"SYSP2"_s}) {
+    for (const QString &kod : {u"SYSP1"_s, u"SYSP2"_s, u"SYSP5"_s}) {
         ScriptedMessages zpravy;
         TQZ_F_SYSP1 okno;
         okno.spust(kod);
@@ -99,11 +140,12 @@ void TestOpravy::administratorsHoldTheRights()
 {
     QVERIFY(groupHolds(u"SYSP1"_s));
     QVERIFY(groupHolds(u"SYSP2"_s));
+    QVERIFY(groupHolds(u"SYSP5"_s));
 }
 
 void TestOpravy::upgradeGrantsTheRights()
 {
-    for (const QString &kod : {u"SYSP1"_s, u"SYSP2"_s}) {
+    for (const QString &kod : {u"SYSP1"_s, u"SYSP2"_s, u"SYSP5"_s}) {
         Sql::exec(db(), u"delete from cis13 where opravneni = ?"_s, {kod});
         Sql::exec(db(), u"delete from cis14 where kod = ?"_s, {kod});
     }
@@ -121,6 +163,7 @@ void TestOpravy::upgradeGrantsTheRights()
     QCOMPARE(VerzeDatabaze(db()), CisloVerze(ZakladniData::VerzeStruktury));
     QVERIFY(groupHolds(u"SYSP1"_s));
     QVERIFY(groupHolds(u"SYSP2"_s));
+    QVERIFY(groupHolds(u"SYSP5"_s));
 }
 
 QTEST_MAIN(TestOpravy)
