@@ -20,6 +20,7 @@
 #include "frame/pattern/ReportWindowOutput.h"
 #include "frame/pickers/VyberyZPrehledu.h"
 #include "frame/settings/NastaveniOken.h"
+#include "sawmill/LogSheetColumns.h"
 #include "sawmill/STK/CodePickList.h"
 #include "sawmill/logic/CuttingSheetPrint.h"
 #include "sawmill/logic/CuttingSheetSave.h"
@@ -92,7 +93,6 @@ TWqComboEdit *noveKodovePole(QWidget *rodic, int delka)
     return pole;
 }
 
-using Sloupec = ColumnTableModel<TRec_PorezPol>::Sloupec;
 } // namespace
 
 TQZ_F_STK05::TQZ_F_STK05(QWidget *parent)
@@ -101,19 +101,7 @@ TQZ_F_STK05::TQZ_F_STK05(QWidget *parent)
 {
     okna.nahled = [this](const VystupSestavy &vystup) { ZobrazSestavu(vystup, this); };
     m_model = new ColumnTableModel<TRec_PorezPol>(
-        std::vector<Sloupec>{
-            {u"Druh kulatiny", u"druhkul", true, [](const TRec_PorezPol &r) -> QVariant { return r.druhkul; }},
-            {u"Dřevina", u"drevina", true, [](const TRec_PorezPol &r) -> QVariant { return r.drevina; }},
-            {u"Jakost", u"jakost", true, [](const TRec_PorezPol &r) -> QVariant { return r.jakost; }},
-            {u"Čep", u"prumer", true,
-             [](const TRec_PorezPol &r) -> QVariant { return CzechNumberText::writeDecimal(r.prumer, 2); }},
-            {u"Délka", u"delka", true, [](const TRec_PorezPol &r) -> QVariant { return CisloText(r.delka, 2); }},
-            {u"Kusy", u"kusy", true, [](const TRec_PorezPol &r) -> QVariant { return r.kusy; }},
-            {u"Kubíky", u"kubiky", true, [](const TRec_PorezPol &r) -> QVariant { return CisloText(r.kubiky, 3); }},
-            {u"", u"", false, [](const TRec_PorezPol &) -> QVariant { return {}; }},
-            {u"", u"", false, [](const TRec_PorezPol &) -> QVariant { return {}; }},
-            {u"", u"", false, [](const TRec_PorezPol &) -> QVariant { return {}; }},
-        },
+        SloupceListuKulatiny(),
         [this] { return static_cast<int>(m_list.radky.size()); },
         [this](int r) -> const TRec_PorezPol & { return m_list.radky[static_cast<size_t>(r)]; }, this);
 

@@ -21,6 +21,7 @@
 #include "frame/pickers/SeznamKVyberu.h"
 #include "frame/pickers/VyberyZPrehledu.h"
 #include "frame/settings/NastaveniOken.h"
+#include "sawmill/LogSheetColumns.h"
 #include "sawmill/logic/HandlingSheetHeader.h"
 #include "sawmill/logic/VypocetKubikuKulatiny.h"
 #include "services/Meny.h"
@@ -41,28 +42,6 @@ namespace stm05
 namespace
 {
 using Model = ColumnTableModel<TRec_PorezPol>;
-
-QVariant prazdny(const TRec_PorezPol &)
-{
-    return {};
-}
-
-std::vector<Model::Sloupec> sloupce()
-{
-    return {
-        {u"Druh kulatiny", u"druhkul", true, [](const TRec_PorezPol &r) -> QVariant { return r.druhkul; }},
-        {u"Dřevina", u"drevina", true, [](const TRec_PorezPol &r) -> QVariant { return r.drevina; }},
-        {u"Jakost", u"jakost", true, [](const TRec_PorezPol &r) -> QVariant { return r.jakost; }},
-        {u"Čep", u"prumer", true,
-         [](const TRec_PorezPol &r) -> QVariant { return CzechNumberText::writeDecimal(r.prumer, 2); }},
-        {u"Délka", u"delka", true, [](const TRec_PorezPol &r) -> QVariant { return CisloText(r.delka, 2); }},
-        {u"Kusy", u"kusy", true, [](const TRec_PorezPol &r) -> QVariant { return r.kusy; }},
-        {u"Kubíky", u"kubiky", true, [](const TRec_PorezPol &r) -> QVariant { return CisloText(r.kubiky, 3); }},
-        {u"", u"", false, prazdny},
-        {u"", u"", false, prazdny},
-        {u"", u"", false, prazdny},
-    };
-}
 
 // A number typed into a line field; what is no number counts as 0, which
 // the line's checks refuse.
@@ -128,7 +107,7 @@ TQZ_F_STM05::TQZ_F_STM05(QWidget *parent)
     connect(ADetZpet, &QAction::triggered, this, &TQZ_F_STM05::ZpetZRadku);
 
     m_model = new Model(
-        sloupce(), [this] { return static_cast<int>(m_list.radky().size()); },
+        SloupceListuKulatiny(), [this] { return static_cast<int>(m_list.radky().size()); },
         [this](int i) -> const TRec_PorezPol & { return m_list.radky()[static_cast<std::size_t>(i)]; }, this);
     nastavMrizku(m_model, {ANovy, AOprava, AZruseni, AUloz, ATisk});
     sestavZahlavi();
