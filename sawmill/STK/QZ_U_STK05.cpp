@@ -324,19 +324,15 @@ void TQZ_F_STK05::ZeSkladuSpust(std::vector<TRec_PorezPol> radky)
 
 void TQZ_F_STK05::ProhlizeniSpust()
 {
-    if (!KontrolaPravaProhlizeni(JmenoFormu))
-        return;
-    m_list.hlavicka = Rec_Vstupni;
-    try {
-        NactiPolozkyListu();
-    } catch (const VelorError &chyba) {
-        ukazChybu(kodChyby(), chyba);
-        return;
-    }
-    spust(Prohlizeni);
+    spustUlozeny(Prohlizeni);
 }
 
 void TQZ_F_STK05::PretrideniSpust()
+{
+    spustUlozeny(Pretrideni);
+}
+
+void TQZ_F_STK05::spustUlozeny(TFunkce funkce)
 {
     if (!KontrolaPravaProhlizeni(JmenoFormu))
         return;
@@ -347,7 +343,7 @@ void TQZ_F_STK05::PretrideniSpust()
         ukazChybu(kodChyby(), chyba);
         return;
     }
-    spust(Pretrideni);
+    spust(funkce);
 }
 
 void TQZ_F_STK05::ZapisNastaveni()

@@ -146,6 +146,8 @@ private:
     void postavZahlavi();
     void postavDetail();
     void spust(TFunkce funkce);
+    // A stored sheet (Rec_Vstupni) opened with its lines.
+    void spustUlozeny(TFunkce funkce);
     void NovyPorezovyList();
     void ZobrazZahlavi();
     void PrevezmiZahlavi();
