@@ -108,19 +108,15 @@ std::vector<std::pair<KlicKarty, std::optional<QSqlRecord>>> ZamkniACtiKarty(std
     VyzadujTransakciSkladu(conn);
     const std::vector<KlicKarty> vPoradi = KliceVPoradi(std::move(klice));
     const bool postgres = Dialect::of(conn).isPostgres();
-    if (!postgres && !vPoradi.empty())
+    // Every writer of cards takes their key locks, in the order of the keys,
+    // before it touches a card row; a row locked before its key would let
+    // two documents wait for each other in a circle. On SQLite the first
+    // key takes the database's one write lock.
+    if (postgres)
+        ZamkniKliceSkladu(conn, Tab_sklad, vPoradi);
+    else if (!vPoradi.empty())
         ZamkniKlicSkladu(conn, Tab_sklad, vPoradi.front().text());
-    NacteneKarty nactene = ctiKarty(conn, vPoradi, postgres);
-    if (postgres) {
-        std::vector<KlicKarty> chybejici;
-        for (const KlicKarty &klic : vPoradi)
-            if (!nactene.contains(klic)) {
-                ZamkniKlicSkladu(conn, Tab_sklad, klic.text());
-                chybejici.push_back(klic);
-            }
-        if (!chybejici.empty())
-            nactene.merge(ctiKarty(conn, chybejici, true));
-    }
+    const NacteneKarty nactene = ctiKarty(conn, vPoradi, postgres);
     std::vector<std::pair<KlicKarty, std::optional<QSqlRecord>>> karty;
     karty.reserve(vPoradi.size());
     for (const KlicKarty &klic : vPoradi) {

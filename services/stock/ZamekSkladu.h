@@ -72,8 +72,7 @@ std::optional<QSqlRecord> ZamkniACtiSkladovouKartu(const KlicKarty &klic);
 // The cards of a document, locked to the end of the caller's transaction
 // and read in one statement per batch of keys, each key once and in the
 // order of the keys, with its row (none for a card that does not exist).
-// PostgreSQL locks the rows by FOR UPDATE in the same order in every
-// session; the keys of missing cards are then locked (ZamkniKlicSkladu) and
-// those cards read again, as ZamkniACtiSkladovouKartu does. SQLite takes its
+// PostgreSQL takes every key's lock in the order of the keys first, as every
+// writer of cards does, then reads the rows FOR UPDATE; SQLite takes its
 // write lock once. Outside a transaction it refuses.
 std::vector<std::pair<KlicKarty, std::optional<QSqlRecord>>> ZamkniACtiKarty(std::vector<KlicKarty> klice);
