@@ -10,6 +10,8 @@
 #include "admin/SYS/QZ_U_SYS16.h"
 #include "admin/SYS/QZ_U_SYSP1.h"
 #include "admin/SYS/QZ_U_SYSP2.h"
+#include "admin/SYS/QZ_U_SYSP3.h"
+#include "admin/SYS/QZ_U_SYSP4.h"
 #include "admin/SYS/QZ_U_SYSP5.h"
 #include "frame/entry/HlavniOkno.h"
 #include "frame/entry/UschovaneOkno.h"
@@ -32,6 +34,8 @@ void RegistrujAdmin()
     // The repairs that the report menu starts, made for each call.
     VstupyFrame::Opravy::SYSP1.registruj([] { TQZ_F_SYSP1(HlavniOkno()).spust(QStringLiteral("SYSP1")); });
     VstupyFrame::Opravy::SYSP2.registruj([] { TQZ_F_SYSP2(HlavniOkno()).spust(QStringLiteral("SYSP2")); });
+    VstupyFrame::Opravy::SYSP3.registruj([] { TQZ_F_SYSP3(HlavniOkno()).spust(); });
+    VstupyFrame::Opravy::SYSP4.registruj([] { TQZ_F_SYSP4(HlavniOkno()).KorvKodySpust(); });
     VstupyFrame::Opravy::SYSP5.registruj([] { TQZ_F_SYSP5(HlavniOkno()).spust(QStringLiteral("SYSP5")); });
     // The permission groups and the permissions that the catalogue opens are
     // made on first use and kept.

@@ -158,7 +158,8 @@ const QStringList &pravaSpravcu()
             QStringLiteral("SYS16"), QStringLiteral("SYS16-KOMPVYK"), QStringLiteral("SYS22"),
             QStringLiteral("SYS23"), QStringLiteral("SYS26-EXPORT"), QStringLiteral("SYS27"),
             // the repairs of the report menu
-            QStringLiteral("SYSP1"), QStringLiteral("SYSP2"), QStringLiteral("SYSP5")};
+            QStringLiteral("SYSP1"), QStringLiteral("SYSP2"), QStringLiteral("SYSP3"), QStringLiteral("SYSP4"),
+            QStringLiteral("SYSP5")};
         // reports
         for (int n = 1; n <= 16; ++n)
             all << QStringLiteral("SES%1").arg(n, 2, 10, QLatin1Char('0'));

@@ -248,7 +248,7 @@ void TestSchema::versionRowIsTheCurrentStructure()
         Sql::exec(db(), QStringLiteral("select versnr, versnrmajor, versnrminor, versnrrelease, versnrbuild, "
                                        "versdate from versions"));
     QVERIFY(q.next());
-    QCOMPARE(q.value(0).toString(), QStringLiteral("1.2.2.0"));
+    QCOMPARE(q.value(0).toString(), QStringLiteral("1.2.3.0"));
     QCOMPARE(q.value(1).toInt(), 1);
     QCOMPARE(q.value(2).toInt(), 2);
     QCOMPARE(q.value(3).toInt(), 2);

@@ -1,7 +1,11 @@
 #include "admin/SYS/QZ_U_SYSP1.h"
 #include "admin/SYS/QZ_U_SYSP2.h"
+#include "admin/SYS/QZ_U_SYSP3.h"
+#include "admin/SYS/QZ_U_SYSP4.h"
 #include "admin/SYS/QZ_U_SYSP5.h"
 #include "frame/controls/TWqEdit.h"
+#include "frame/controls/TWqMemo.h"
+#include "frame/controls/TWqStatusBar.h"
 #include "db/Session.h"
 #include "db/ZakladniData.h"
 #include "frame/upgrade/SkriptVerzi.h"
@@ -14,7 +18,9 @@
 #include "tests/support/TestRows.h"
 #include "tests/support/UzivatelTestu.h"
 
+#include <QFile>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -25,6 +31,21 @@ bool groupHolds(const QString &pravo)
 {
     return Sql::exists(db(), u"select 1 from cis13 where kod = 'SPRAVCI' and opravneni = ?"_s, {pravo}) &&
            Sql::exists(db(), u"select 1 from cis14 where kod = ? and prohlizeni = 'X'"_s, {pravo});
+}
+
+const QStringList RepairRights{u"SYSP1"_s, u"SYSP2"_s, u"SYSP3"_s, u"SYSP4"_s, u"SYSP5"_s};
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 } // namespace OpravyTest
 
@@ -40,6 +61,10 @@ private slots:
     void renumberingShowsItsBox();
     void duplicatesShowItsBox();
     void revaluationAsksFirst();
+    void proposalImportListsWhatItDidNotFind();
+    void proposalImportChecksTheFile_data();
+    void proposalImportChecksTheFile();
+    void codeImportProtocolGrowsOverRuns();
     void userWithoutTheRightIsRefused();
     void administratorsHoldTheRights();
     void upgradeGrantsTheRights();
@@ -123,6 +148,83 @@ void TestOpravy::revaluationAsksFirst()
     QCOMPARE(hodnota(), 120.0);
 }
 
+void TestOpravy::proposalImportListsWhatItDidNotFind()
+{
+    Sql::exec(db(), u"delete from cenik where cvyr in ('7001', '7002')"_s);
+    radek("cenik", u"cvyr, nvyr, skupina"_s, {u"7001"_s, u"staré"_s, u"V"_s});
+    QTemporaryDir slozka;
+    const QString soubor = slozka.filePath(u"Cenik.txt"_s);
+    const auto line = [](const char *kod, const QByteArray &nazev1, const char *cena) {
+        return QByteArray(kod).leftJustified(18) + nazev1.leftJustified(43) + QByteArray().leftJustified(20) + cena;
+    };
+    writeFile(soubor, line("7001", "\xC8" "erstv\xE9", "1.250,-") + "\n" + line("7002", "Chyb\xED", "5") + "\n");
+    ScriptedMessages zpravy;
+    zpravy.answer(QMessageBox::Yes);
+    TQZ_F_SYSP3 okno;
+    okno.show();
+    okno.E_Soubor->setText(soubor);
+    okno.ButtonProved->click();
+    QCOMPARE(zpravy.shown().size(), 2);
+    QCOMPARE(zpravy.shown().at(0).text, u"Opravdu chcete provést změny?"_s);
+    QCOMPARE(zpravy.shown().at(1).text, u"Zpracovano / Nenalezeno = 2 / 1"_s);
+    QCOMPARE(okno.M_Protokol->toPlainText(), u"7002  Chybí  "_s);
+    QCOMPARE(readFile(slozka.filePath(u"chyby.txt"_s)), QByteArray("7002  Chyb\xED  \r\n"));
+    QCOMPARE(Sql::value(db(), u"select nvyr from cenik where cvyr = '7001'"_s).toString(), u"Čerstvé  "_s);
+    QVERIFY(okno.ButtonProved->isEnabled());
+}
+
+void TestOpravy::proposalImportChecksTheFile_data()
+{
+    QTest::addColumn<bool>("folder");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("no file") << false << u"Soubor nebyl nalezen"_s << QString();
+    QTest::newRow("a folder") << true << QString() << u"Chyba při přiřazení souboru"_s;
+}
+
+void TestOpravy::proposalImportChecksTheFile()
+{
+    QFETCH(bool, folder);
+    QFETCH(QString, box);
+    QFETCH(QString, status);
+    QTemporaryDir slozka;
+    ScriptedMessages zpravy;
+    TQZ_F_SYSP3 okno;
+    okno.show();
+    okno.E_Soubor->setText(folder ? slozka.path() : slozka.filePath(u"chybi.txt"_s));
+    okno.ButtonProved->click();
+    QCOMPARE(zpravy.shown().isEmpty(), box.isEmpty());
+    if (!box.isEmpty())
+        QCOMPARE(zpravy.shown().at(0).text, box);
+    QCOMPARE(okno.StatusBar->TextChyba(), status);
+    QVERIFY(!QFile::exists(slozka.filePath(u"chyby.txt"_s)));
+}
+
+void TestOpravy::codeImportProtocolGrowsOverRuns()
+{
+    Sql::exec(db(), u"delete from partneri where ico = 24681357"_s);
+    radek("partneri", u"ico, orgj, nazev1"_s, {24681357, 0, u"Žluťoučký kůň"_s});
+    QTemporaryDir slozka;
+    const QString soubor = slozka.filePath(u"KorvatexOdberatele.csv"_s);
+    writeFile(soubor, "31;x;\x8Elu\x9Dou\xE8k\xFD;;;;;24681357\r\n");
+    ScriptedMessages zpravy;
+    zpravy.answer(QMessageBox::Yes);
+    zpravy.answer(QMessageBox::Yes);
+    TQZ_F_SYSP4 okno;
+    okno.show();
+    QVERIFY(okno.E_SouborOdb->text().endsWith(u"KorvatexOdberatele.csv"_s));
+    QVERIFY(okno.E_SouborNakl->text().endsWith(u"KorvatexNakJed.csv"_s));
+    okno.E_SouborOdb->setText(soubor);
+    okno.ButtonOdb->click();
+    okno.ButtonOdb->click();
+    const QByteArray run = QByteArray(36, '*') + "\r\n\xC8\xEDsla odb\xEC" "ratel\xF9\r\n" + QByteArray(36, '*') +
+                           "\r\n31  " + QByteArray("\x8Elu\x9Dou\xE8k\xFD").leftJustified(30) + "  246813" +
+                           "  \x8Elu\x9Dou\xE8k\xFD k\xF9\xF2\r\n  Konec \r\n";
+    QCOMPARE(readFile(slozka.filePath(u"ProtokolOdb.txt"_s)), run + run);
+    QCOMPARE(okno.M_Protokol->toPlainText().count(u"  Konec "_s), 2);
+    QCOMPARE(Sql::value(db(), u"select vazba from partneri where ico = 24681357"_s).toString(), u"31"_s);
+}
+
 void TestOpravy::userWithoutTheRightIsRefused()
 {
     dejUzivateliPrava(u"karel"_s, {{u"SYS16"_s, u"P"_s}});
@@ -134,18 +236,29 @@ void TestOpravy::userWithoutTheRightIsRefused()
         QCOMPARE(zpravy.shown().size(), 1);
         QCOMPARE(zpravy.shown().at(0).text, ZakazVstupu);
     }
+    {
+        ScriptedMessages zpravy;
+        TQZ_F_SYSP3 okno;
+        okno.spust();
+        QCOMPARE(zpravy.shown().size(), 1);
+        QCOMPARE(zpravy.shown().at(0).text, ZakazVstupu);
+    }
+    ScriptedMessages zpravy;
+    TQZ_F_SYSP4 okno;
+    okno.KorvKodySpust();
+    QCOMPARE(zpravy.shown().size(), 1);
+    QCOMPARE(zpravy.shown().at(0).text, ZakazVstupu);
 }
 
 void TestOpravy::administratorsHoldTheRights()
 {
-    QVERIFY(groupHolds(u"SYSP1"_s));
-    QVERIFY(groupHolds(u"SYSP2"_s));
-    QVERIFY(groupHolds(u"SYSP5"_s));
+    for (const QString &kod : RepairRights)
+        QVERIFY2(groupHolds(kod), qPrintable(kod));
 }
 
 void TestOpravy::upgradeGrantsTheRights()
 {
-    for (const QString &kod : {u"SYSP1"_s, u"SYSP2"_s, u"SYSP5"_s}) {
+    for (const QString &kod : RepairRights) {
         Sql::exec(db(), u"delete from cis13 where opravneni = ?"_s, {kod});
         Sql::exec(db(), u"delete from cis14 where kod = ?"_s, {kod});
     }
@@ -161,9 +274,8 @@ void TestOpravy::upgradeGrantsTheRights()
         QVERIFY2(upgrade.ProvedUpgrade(), qPrintable(protokol.join(u'\n')));
     }
     QCOMPARE(VerzeDatabaze(db()), CisloVerze(ZakladniData::VerzeStruktury));
-    QVERIFY(groupHolds(u"SYSP1"_s));
-    QVERIFY(groupHolds(u"SYSP2"_s));
-    QVERIFY(groupHolds(u"SYSP5"_s));
+    for (const QString &kod : RepairRights)
+        QVERIFY2(groupHolds(kod), qPrintable(kod));
 }
 
 QTEST_MAIN(TestOpravy)
