@@ -5,6 +5,9 @@
 #include "reports/SES/QZ_U_SES01E.h"
 #include "reports/SES/QZ_U_SES05.h"
 #include "reports/SES/QZ_U_SES06E.h"
+#include "reports/SES/QZ_U_SES09E.h"
+#include "reports/SES/QZ_U_SES10E.h"
+#include "reports/SES/QZ_U_SES13E.h"
 #include "reports/SES/QZ_U_SES33.h"
 #include "reports/SYS/QZ_U_SYS21.h"
 
@@ -20,6 +23,9 @@ void RegistrujReports()
     // Report windows are made and released per call.
     S::SES01.registruj([] { TQZ_F_SES01E(HlavniOkno()).Sestava001Spust(); });
     S::SES06.registruj([] { TQZ_F_SES06E(HlavniOkno()).Sestava006Spust(); });
+    S::SES09.registruj([] { TQZ_F_SES09E(HlavniOkno()).Sestava009Spust(); });
+    S::SES10.registruj([] { TQZ_F_SES10E(HlavniOkno()).Sestava010Spust(); });
+    S::SES13.registruj([] { TQZ_F_SES13E(HlavniOkno()).Sestava013Spust(); });
     S::SES33.registruj([] { TQZ_F_SES33(HlavniOkno()).Sestava033Spust(); });
     // The forecast is made and released without being shown.
     S::SES05.registruj([] { TQZ_F_SES05 okno(HlavniOkno()); });

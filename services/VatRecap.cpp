@@ -4,6 +4,7 @@
 #include "core/Rounding.h"
 #include "core/VelorError.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -23,6 +24,18 @@ Money roundedAmount(Money castka, long double cinitel, long double delitel)
 Money vatOfBase(Money zaklad, double sazba)
 {
     return roundedAmount(zaklad, static_cast<long double>(sazba), 100);
+}
+
+RecapRow &rateRow(std::vector<RecapRow> &sazby, double dph)
+{
+    const auto it = std::find_if(sazby.begin(), sazby.end(), [dph](const RecapRow &r) { return r.DPH == dph; });
+    if (it != sazby.end())
+        return *it;
+    RecapRow novy;
+    novy.DPH = dph;
+    novy.TISK = QStringLiteral("X");
+    sazby.push_back(novy);
+    return sazby.back();
 }
 
 Money roundedTotal(const QString &zaokrouhleni, Money celkem)

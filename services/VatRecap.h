@@ -18,6 +18,10 @@ struct RecapRow {
     QString TISK;
 };
 
+// The row of the rate: the one with that DPH, or a new row (TISK "X")
+// appended when the rows have none.
+RecapRow &rateRow(std::vector<RecapRow> &sazby, double dph);
+
 // R2(amount × factor / divisor), worked on the ten-thousandths of the
 // amount so that an exact half haléř is a tie and goes to the even haléř.
 // Throws VelorError when the amount leaves the range the computation holds.

@@ -16,7 +16,7 @@ bool MaBytVystup(qsizetype pocetRadku, BezDat chovani)
 
 namespace
 {
-void doOkna(const VystupSestavy &vystup, TAkceSestava akce, QWidget *parent)
+void doOkna(const VystupSestavy &vystup, TAkceSestava akce, QWidget *parent, bool bezDotazu = false)
 {
     TQZ_F_Rep01 output(parent);
     if (!output.SelectReport(vystup.JmSest))
@@ -26,7 +26,7 @@ void doOkna(const VystupSestavy &vystup, TAkceSestava akce, QWidget *parent)
         output.SetParam(it.key(), it.value());
     for (auto it = data.tables.begin(); it != data.tables.end(); ++it)
         output.SetTable(it.key(), it.value());
-    output.VytvorSestavu(akce, false, false);
+    output.VytvorSestavu(akce, bezDotazu, false);
 }
 
 void doPdf(const VystupSestavy &vystup, const QString &soubor)
@@ -52,6 +52,9 @@ void VydejSestavu(const VystupSestavy &vystup, ReportOutput vystupDo, const QStr
             break;
         case ReportOutput::Print:
             doOkna(vystup, TAkceSestava::AkceSestavaTisk, parent);
+            break;
+        case ReportOutput::PrintWithoutDialog:
+            doOkna(vystup, TAkceSestava::AkceSestavaTisk, parent, true);
             break;
         case ReportOutput::Pdf:
             doPdf(vystup, soubor);

@@ -21,8 +21,9 @@ enum class BezDat {
 // report asks for it.
 bool MaBytVystup(qsizetype pocetRadku, BezDat chovani);
 
-// Where a report goes: the preview, the printer, a PDF or a workbook file.
-enum class ReportOutput { Preview, Print, Pdf, Xlsx };
+// Where a report goes: the preview, the printer (PrintWithoutDialog: the
+// current printer, no print dialog), a PDF or a workbook file.
+enum class ReportOutput { Preview, Print, PrintWithoutDialog, Pdf, Xlsx };
 
 // Runs the report into the preview. A report name without a layout gives
 // no output and no message; an error shows the box of "ERR4633".

@@ -18,19 +18,6 @@ RecapRow offerSummaryRow(const QString &sl1 = {}, const QString &sl2 = {}, const
     r.SL4 = sl4;
     return r;
 }
-
-RecapRow &offerRateRow(std::vector<RecapRow> &sazby, double dph)
-{
-    const auto it =
-        std::find_if(sazby.begin(), sazby.end(), [dph](const RecapRow &r) { return r.DPH == dph; });
-    if (it != sazby.end())
-        return *it;
-    RecapRow novy;
-    novy.DPH = dph;
-    novy.TISK = QStringLiteral("X");
-    sazby.push_back(novy);
-    return sazby.back();
-}
 } // namespace
 
 OfferRecap offerRecap(const std::vector<TPolozkaMD> &polozky, const std::vector<double> &sazbyCiselniku,
@@ -38,10 +25,10 @@ OfferRecap offerRecap(const std::vector<TPolozkaMD> &polozky, const std::vector<
 {
     std::vector<RecapRow> sazby;
     for (double dph : sazbyCiselniku)
-        offerRateRow(sazby, dph);
+        rateRow(sazby, dph);
     for (const TPolozkaMD &p : polozky)
         if (p.TYP.isEmpty() && p.PUVOD == QLatin1String("P"))
-            offerRateRow(sazby, p.DPH).CZK += p.CENA_CELK;
+            rateRow(sazby, p.DPH).CZK += p.CENA_CELK;
 
     OfferRecap v;
     for (RecapRow &r : sazby) {

@@ -1,9 +1,13 @@
 #include "reports/SES/CriteriaFields.h"
 
 #include "frame/controls/EditRoutines.h"
+#include "frame/controls/TWqDateEdit.h"
 #include "frame/controls/TWqEdit.h"
 
+#include <QDate>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
@@ -33,4 +37,18 @@ QGroupBox *choiceGroup(QWidget *parent, const QString &title, std::initializer_l
         layout->addWidget(choice);
     }
     return group;
+}
+
+QHBoxLayout *todayRange(QWidget *parent, TWqDateEdit *&od, TWqDateEdit *&doDne)
+{
+    od = new TWqDateEdit(parent);
+    doDne = new TWqDateEdit(parent);
+    od->setDate(QDate::currentDate());
+    doDne->setDate(QDate::currentDate());
+    auto *radek = new QHBoxLayout;
+    radek->addWidget(od);
+    radek->addWidget(new QLabel(QStringLiteral("do:"), parent));
+    radek->addWidget(doDne);
+    radek->addStretch(1);
+    return radek;
 }
