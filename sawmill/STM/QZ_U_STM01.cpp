@@ -17,21 +17,18 @@
 #include "frame/settings/NastaveniOken.h"
 #include "frame/settings/QZ_U_SYS02.h"
 #include "sawmill/STM/LogSelectionModel.h"
+#include "sawmill/StockSelectionPanel.h"
 #include "services/Meny.h"
 #include "services/Opravneni.h"
 
-#include <QAbstractItemDelegate>
 #include <QAction>
 #include <QActionGroup>
 #include <QFocusEvent>
-#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTimer>
@@ -43,34 +40,37 @@ namespace stm01
 namespace
 {
 const QString ProgramMrizky = QStringLiteral("STM01_G");
+const QString PrilisMnoho = QStringLiteral("Požadováno víc, než kolik je na skladě");
 
-bool nahradit()
+QString castkaTextem(const QVariant &hodnota)
 {
-    return ukazZpravu({TitulekUpozorneni, QStringLiteral("Řádka už byla jednou vybrána. Chcete ji nahradit?"),
-                       QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
-                       QMessageBox::No}) == QMessageBox::Yes;
+    return NumberMask::format(Money::fromSql(hodnota), QStringLiteral("#0.00"));
 }
 
+QString kubikyTextem(const QVariant &hodnota)
+{
+    return NumberMask::format(hodnota.toDouble(), QStringLiteral("#0.000"));
+}
+
+// The stock list: the log stock of the store (0: every store) with its price
+// list and stock account, in the sort's order.
 DotazSeznamu dotazSkladu(int sklad, LogStockSort sort, const QString &znackaMeny)
 {
+    constexpr auto R = ListColumn::Right;
     DotazSeznamu dotaz;
     dotaz.tabulka = LogStockRows::zdroj();
-    constexpr auto R = ListColumn::Right;
-    dotaz.sloupce = ListQuery::columns(
-        {{"drevina", QStringLiteral("Dřevina"), R},
-         {"jakost", QStringLiteral("Jakost"), R},
-         {"prumer", QStringLiteral("Čep"), R},
-         {"delka", QStringLiteral("Délka"), R},
-         {"kusy", QStringLiteral("Kusy"), R},
-         {"kubiky", QStringLiteral("Kubíky"), R,
-          [](const QVariant &v) { return NumberMask::format(v.toDouble(), QStringLiteral("#0.000")); }},
-         {"kc_celk", znackaMeny + QStringLiteral(" sklad"), R,
-          [](const QVariant &v) { return NumberMask::format(Money::fromSql(v), QStringLiteral("#0.00")); }}});
-    if (sklad != 0)
-        dotaz.podminka = {QStringLiteral("stredisko = ?"), {sklad}};
+    dotaz.sloupce = ListQuery::columns({{"drevina", QStringLiteral("Dřevina"), R},
+                                        {"jakost", QStringLiteral("Jakost"), R},
+                                        {"prumer", QStringLiteral("Čep"), R},
+                                        {"delka", QStringLiteral("Délka"), R},
+                                        {"kusy", QStringLiteral("Kusy"), R},
+                                        {"kubiky", QStringLiteral("Kubíky"), R, kubikyTextem},
+                                        {"kc_celk", znackaMeny + QStringLiteral(" sklad"), R, castkaTextem}});
     dotaz.razeni = logStockOrder(sort);
     dotaz.dalsiPole = {QStringLiteral("stredisko"), QStringLiteral("cvyr"), QStringLiteral("nvyr"),
                        QStringLiteral("kc_prodej")};
+    if (sklad != 0)
+        dotaz.podminka = {QStringLiteral("stredisko = ?"), {sklad}};
     return dotaz;
 }
 } // namespace
@@ -87,57 +87,127 @@ TQZ_F_STM01::TQZ_F_STM01(QWidget *parent) : SeznamOkno(parent, QStringLiteral("S
         removeAction(a);
     }
     vytvorAkce();
+    vytvorPanely();
+    nactiNastaveni();
+}
 
+void TQZ_F_STM01::vytvorAkce()
+{
+    const auto akce = [this](const char16_t *text, const char16_t *napoveda, const QKeySequence &klavesa,
+                             void (TQZ_F_STM01::*metoda)()) {
+        QAction *a = AkceOkna(this, QString::fromUtf16(text), QString::fromUtf16(napoveda), klavesa);
+        if (metoda)
+            connect(a, &QAction::triggered, this, metoda);
+        return a;
+    };
+    // The stock list.
+    AVybrad = akce(u"Výběr řádky", u"Aktuální řádka se vybere pro výdej", Qt::Key_F5, &TQZ_F_STM01::VyberRadky);
+    APrechod = akce(u"Do výběru ->", u"Do výběru", Qt::Key_F3, &TQZ_F_STM01::PrechodDoVyberu);
+    ASklad = akce(u"Změna skladu", u"Výběr jiného skladu", {}, &TQZ_F_STM01::ZmenaSkladu);
+    ANastaveniPrehledu = akce(u"Nastavení přehledu", u"Nastavení přehledu", {}, nullptr);
+    AStandard = akce(u"Standardní nastavení obrazovky", u"Standardní nastavení obrazovky", {},
+                     &TQZ_F_STM01::StandardniNastaveni);
+    // The selection.
+    AVybradZrus = akce(u"Zrušení řádky ", u"Aktuální řádka se odstraní ze seznamu pro výběr", Qt::Key_F5,
+                       &TQZ_F_STM01::ZrusRadekVyberu);
+    AVybZrus = akce(u"Zrušení výběru", u"Zrušení všech řádek výběru", {}, &TQZ_F_STM01::ZrusVyber);
+    AVybSort = akce(u"Třídění výběru", u"Třídění výběru", {}, &TQZ_F_STM01::TrideniVyberu);
+    AVybPrehled = akce(u"<- Do přehledu", u"Návrat do přehledu skladu ", QKeySequence(Qt::SHIFT | Qt::Key_F3),
+                       &TQZ_F_STM01::OpustVyber);
+    AVYBZpet = akce(u"Zpět ", u"Návrat do přehledu skladu ", Qt::Key_Escape, &TQZ_F_STM01::OpustVyber);
+    AProved = akce(u"Pořezový list", u"Přejde se na zpracování pořezového listu", Qt::Key_F2, &TQZ_F_STM01::Proved);
+    AProvedSklad = akce(u"Výdejka", u"Provede se výdej vybraných položek do spotřeby, nebo na jiný sklad ", {},
+                        &TQZ_F_STM01::ProvedSklad);
+    AprovedFakt = akce(u"Faktura", u"Vybrané položky se přenesou do faktury ", {}, &TQZ_F_STM01::ProvedFakt);
+    // The layout dialog is for the grid that has the focus.
+    connect(ANastaveniPrehledu, &QAction::triggered, this,
+            [this] { ZmenaPrehledu(oblast == TOblast::vyber ? *DBGridVyber : *DBGridSeznam); });
+
+    MTrideni = new QMenu(QStringLiteral("&Třídění"), this);
+    auto *volby = new QActionGroup(this);
+    ATridRozmery = volby->addAction(QStringLiteral("Rozměry"));
+    ATridDrevina = volby->addAction(QStringLiteral("Dřevina, jakost"));
+    for (const auto &[volba, sort] : {std::pair{ATridRozmery, LogStockSort::Rozmery},
+                                      std::pair{ATridDrevina, LogStockSort::Drevina}}) {
+        volba->setCheckable(true);
+        MTrideni->addAction(volba);
+        connect(volba, &QAction::triggered, this, [this, sort] { NastavTrideni(sort); });
+    }
+
+    m_akceSeznamu = {AVybrad, APrechod, ASklad, AStandard, AZpet};
+    m_akceVyberu = {AVybradZrus, AVybZrus, AVybSort, AVybPrehled, AVYBZpet, AProved, AProvedSklad, AprovedFakt};
+}
+
+void TQZ_F_STM01::vytvorPanely()
+{
     LabelHledani = new QLabel(PanelVYBER);
     E_Rozmery = TWqEdit::Textove(PanelVYBER, 13, true);
     E_Drevina = TWqEdit::Textove(PanelVYBER, 13);
-    layoutVYBER()->addWidget(LabelHledani);
-    for (TWqEdit *pole : {E_Rozmery, E_Drevina}) {
-        layoutVYBER()->addWidget(pole);
-        pole->installEventFilter(this);
-    }
-    layoutVYBER()->addStretch(1);
+    QHBoxLayout *hledani = layoutVYBER();
+    hledani->addWidget(LabelHledani);
+    hledani->addWidget(E_Rozmery);
+    hledani->addWidget(E_Drevina);
+    hledani->addStretch(1);
+    E_Rozmery->installEventFilter(this);
+    E_Drevina->installEventFilter(this);
     ButtonNastav->hide();
 
-    auto *levy = new QWidget(this);
-    auto *sloupecLevy = new QVBoxLayout(levy);
-    sloupecLevy->setContentsMargins(0, 0, 0, 0);
-    layout()->replaceWidget(DBGridSeznam, levy);
-    sloupecLevy->addWidget(DBGridSeznam, 1);
-    LabelVyrobek = new QLabel(levy);
-    LabelProdej = new QLabel(levy);
-    sloupecLevy->addWidget(LabelVyrobek);
-    sloupecLevy->addWidget(LabelProdej);
+    // Left: the stock list over its detail strip; right: the selection.
+    auto *seznam = new QWidget(this);
+    layout()->replaceWidget(DBGridSeznam, seznam);
+    LabelVyrobek = new QLabel(seznam);
+    LabelProdej = new QLabel(seznam);
+    auto *pod = new QVBoxLayout(seznam);
+    pod->setContentsMargins(0, 0, 0, 0);
+    pod->addWidget(DBGridSeznam, 1);
+    pod->addWidget(LabelVyrobek);
+    pod->addWidget(LabelProdej);
+    DBGridSeznam->installEventFilter(this);
+    connect(DBGridSeznam, &QAbstractItemView::doubleClicked, AVybrad, &QAction::trigger);
+
+    m_modelVyberu = new LogSelectionModel(m_vyber, this);
+    m_panelVyberu = new StockSelectionPanel(
+        m_modelVyberu, {AProved, AProvedSklad, AprovedFakt, AVybPrehled, AVybSort, AVYBZpet}, 3, this);
+    m_panelVyberu->Mrizka->addActions({AVybradZrus, AVybZrus});
+    LabelVyber = m_panelVyberu->Popisek;
+    DBGridVyber = m_panelVyberu->Mrizka;
+    LabelKubiky = m_panelVyberu->Kubiky;
+    LabelCastka = m_panelVyberu->Castka;
+    DBGridVyber->installEventFilter(this);
+    connect(m_panelVyberu, &StockSelectionPanel::radekOpusten, this, [this] {
+        if (!m_prepocet)
+            QTimer::singleShot(0, this, &TQZ_F_STM01::PrepoctiVyber);
+    });
+    connect(m_panelVyberu, &StockSelectionPanel::editacePotvrzena, this,
+            [this] { QTimer::singleShot(0, this, &TQZ_F_STM01::enterVeVyberu); });
+
     Splitter = new QSplitter(this);
-    layout()->replaceWidget(levy, Splitter);
-    Splitter->addWidget(levy);
-    Splitter->addWidget(vytvorPanelVyberu());
+    layout()->replaceWidget(seznam, Splitter);
+    Splitter->addWidget(seznam);
+    Splitter->addWidget(m_panelVyberu);
     Splitter->setStretchFactor(0, 3);
     Splitter->setStretchFactor(1, 2);
-    connect(DBGridSeznam, &QAbstractItemView::doubleClicked, this, [this] {
-        if (AVybrad->isEnabled())
-            VyberRadky();
-    });
-    DBGridSeznam->installEventFilter(this);
 
     sestavNabidku(ANastaveniPrehledu, [this](QMenuBar &menu) {
-        QMenu *aplikace = menu.actions().isEmpty() ? nullptr : menu.actions().constFirst()->menu();
-        if (aplikace)
+        if (QMenu *aplikace = menu.actions().isEmpty() ? nullptr : menu.actions().constFirst()->menu())
             aplikace->insertAction(aplikace->actions().value(1), AStandard);
-        QMenu *polozka = menu.addMenu(QStringLiteral("&Položka"));
-        polozka->addActions({AVybrad, APrechod, ASklad});
+        menu.addMenu(QStringLiteral("&Položka"))->addActions({AVybrad, APrechod, ASklad});
         menu.addMenu(MTrideni);
     });
     nastavMistniNabidku({AVybrad, APrechod, nullptr, ASklad, ANastaveniPrehledu, nullptr, AZpet});
     toolBar()->clear();
     toolBar()->addActions({AZpet, AVybrad, APrechod, ASklad, AHelp});
+}
 
+void TQZ_F_STM01::nactiNastaveni()
+{
     try {
-        trideni_akt = logStockSortOfKey(NactiUlozenouPolozku(JmenoFormu, QStringLiteral("trideni")));
-        sklad_akt = NactiUlozenouPolozku(JmenoFormu, QStringLiteral("sklad"));
-        const int sirka = NactiUlozenouPolozku(JmenoFormu, QStringLiteral("splitter")).toInt();
-        if (sirka > 0)
-            Splitter->setSizes({sirka, qMax(1, width() - sirka)});
+        const auto polozka = [this](const QString &klic) { return NactiUlozenouPolozku(JmenoFormu, klic); };
+        trideni_akt = logStockSortOfKey(polozka(QStringLiteral("trideni")));
+        sklad_akt = polozka(QStringLiteral("sklad"));
+        // A saved width is the width of the left panel.
+        if (const int levy = polozka(QStringLiteral("splitter")).toInt(); levy > 0)
+            Splitter->setSizes({levy, qMax(1, width() - levy)});
         NactiNastaveniFormulare(*this, stm01::ProgramMrizky, DBGridVyber);
     } catch (const VelorError &chyba) {
         ukazChybu(kodChyby(), chyba);
@@ -146,120 +216,13 @@ TQZ_F_STM01::TQZ_F_STM01(QWidget *parent) : SeznamOkno(parent, QStringLiteral("S
     ATridDrevina->setChecked(trideni_akt == LogStockSort::Drevina);
 }
 
-void TQZ_F_STM01::vytvorAkce()
-{
-    AVybrad = AkceOkna(this, QStringLiteral("Výběr řádky"), QStringLiteral("Aktuální řádka se vybere pro výdej"),
-                       Qt::Key_F5);
-    APrechod = AkceOkna(this, QStringLiteral("Do výběru ->"), QStringLiteral("Do výběru"), Qt::Key_F3);
-    ASklad = AkceOkna(this, QStringLiteral("Změna skladu"), QStringLiteral("Výběr jiného skladu"));
-    ANastaveniPrehledu =
-        AkceOkna(this, QStringLiteral("Nastavení přehledu"), QStringLiteral("Nastavení přehledu"));
-    AStandard = AkceOkna(this, QStringLiteral("Standardní nastavení obrazovky"),
-                         QStringLiteral("Standardní nastavení obrazovky"));
-    AVybradZrus = AkceOkna(this, QStringLiteral("Zrušení řádky "),
-                           QStringLiteral("Aktuální řádka se odstraní ze seznamu pro výběr"), Qt::Key_F5);
-    AVybZrus = AkceOkna(this, QStringLiteral("Zrušení výběru"), QStringLiteral("Zrušení všech řádek výběru"));
-    AVybSort = AkceOkna(this, QStringLiteral("Třídění výběru"), QStringLiteral("Třídění výběru"));
-    AVybPrehled = AkceOkna(this, QStringLiteral("<- Do přehledu"), QStringLiteral("Návrat do přehledu skladu "),
-                           QKeySequence(Qt::SHIFT | Qt::Key_F3));
-    AVYBZpet = AkceOkna(this, QStringLiteral("Zpět "), QStringLiteral("Návrat do přehledu skladu "),
-                        Qt::Key_Escape);
-    AProved = AkceOkna(this, QStringLiteral("Pořezový list"),
-                       QStringLiteral("Přejde se na zpracování pořezového listu"), Qt::Key_F2);
-    AProvedSklad =
-        AkceOkna(this, QStringLiteral("Výdejka"),
-                 QStringLiteral("Provede se výdej vybraných položek do spotřeby, nebo na jiný sklad "));
-    AprovedFakt =
-        AkceOkna(this, QStringLiteral("Faktura"), QStringLiteral("Vybrané položky se přenesou do faktury "));
-
-    connect(AVybrad, &QAction::triggered, this, &TQZ_F_STM01::VyberRadky);
-    connect(APrechod, &QAction::triggered, this, &TQZ_F_STM01::PrechodDoVyberu);
-    connect(ASklad, &QAction::triggered, this, &TQZ_F_STM01::ZmenaSkladu);
-    connect(ANastaveniPrehledu, &QAction::triggered, this,
-            [this] { ZmenaPrehledu(DBGridVyber->hasFocus() ? *DBGridVyber : *DBGridSeznam); });
-    connect(AStandard, &QAction::triggered, this, &TQZ_F_STM01::StandardniNastaveni);
-    connect(AVybradZrus, &QAction::triggered, this, &TQZ_F_STM01::ZrusRadekVyberu);
-    connect(AVybZrus, &QAction::triggered, this, &TQZ_F_STM01::ZrusVyber);
-    connect(AVybSort, &QAction::triggered, this, &TQZ_F_STM01::TrideniVyberu);
-    connect(AVybPrehled, &QAction::triggered, this, &TQZ_F_STM01::OpustVyber);
-    connect(AVYBZpet, &QAction::triggered, this, &TQZ_F_STM01::OpustVyber);
-    connect(AProved, &QAction::triggered, this, &TQZ_F_STM01::Proved);
-    connect(AProvedSklad, &QAction::triggered, this, &TQZ_F_STM01::ProvedSklad);
-    connect(AprovedFakt, &QAction::triggered, this, &TQZ_F_STM01::ProvedFakt);
-
-    MTrideni = new QMenu(QStringLiteral("&Třídění"), this);
-    auto *skupina = new QActionGroup(this);
-    ATridRozmery = MTrideni->addAction(QStringLiteral("Rozměry"));
-    ATridDrevina = MTrideni->addAction(QStringLiteral("Dřevina, jakost"));
-    for (QAction *a : {ATridRozmery, ATridDrevina}) {
-        a->setCheckable(true);
-        skupina->addAction(a);
-    }
-    connect(ATridRozmery, &QAction::triggered, this, [this] { NastavTrideni(LogStockSort::Rozmery); });
-    connect(ATridDrevina, &QAction::triggered, this, [this] { NastavTrideni(LogStockSort::Drevina); });
-
-    m_akceSeznamu = {AVybrad, APrechod, ASklad, AStandard, AZpet};
-    m_akceVyberu = {AVybradZrus, AVybZrus, AVybSort, AVybPrehled, AVYBZpet, AProved, AProvedSklad, AprovedFakt};
-}
-
-QWidget *TQZ_F_STM01::vytvorPanelVyberu()
-{
-    auto *panel = new QWidget(this);
-    auto *sloupec = new QVBoxLayout(panel);
-    sloupec->setContentsMargins(0, 0, 0, 0);
-    LabelVyber = new QLabel(panel);
-    sloupec->addWidget(LabelVyber);
-
-    m_modelVyberu = new LogSelectionModel(m_vyber, this);
-    DBGridVyber = new TWqDBGrid(panel);
-    DBGridVyber->NastavSeznam(m_modelVyberu);
-    DBGridVyber->setSelectionBehavior(QAbstractItemView::SelectItems);
-    DBGridVyber->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
-                                 QAbstractItemView::EditKeyPressed);
-    DBGridVyber->horizontalHeader()->setSectionsMovable(true);
-    DBGridVyber->setContextMenuPolicy(Qt::ActionsContextMenu);
-    DBGridVyber->addActions(m_akceVyberu);
-    DBGridVyber->installEventFilter(this);
-    sloupec->addWidget(DBGridVyber, 1);
-    // Columns cannot be moved: a moved one goes back.
-    connect(DBGridVyber->horizontalHeader(), &QHeaderView::sectionMoved, this, [this](int logicky, int, int) {
-        QHeaderView *hlavicka = DBGridVyber->horizontalHeader();
-        const QSignalBlocker blok(hlavicka);
-        hlavicka->moveSection(hlavicka->visualIndex(logicky), logicky);
-    });
-    connect(DBGridVyber->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex &novy, const QModelIndex &stary) {
-                if (!m_prepocet && novy.isValid() && stary.isValid() && novy.row() != stary.row())
-                    QTimer::singleShot(0, this, [this] { PrepoctiVyber(); });
-            });
-    connect(DBGridVyber->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
-            [this](QWidget *, QAbstractItemDelegate::EndEditHint hint) {
-                if (hint == QAbstractItemDelegate::SubmitModelCache)
-                    QTimer::singleShot(0, this, [this] { enterVeVyberu(); });
-            });
-
-    LabelKubiky = new QLabel(panel);
-    LabelCastka = new QLabel(panel);
-    auto *soucty = new QHBoxLayout;
-    soucty->addWidget(LabelKubiky);
-    soucty->addStretch(1);
-    soucty->addWidget(LabelCastka);
-    sloupec->addLayout(soucty);
-
-    auto *tlacitka = new QGridLayout;
-    const QList<QAction *> akce{AProved, AProvedSklad, AprovedFakt, AVybPrehled, AVybSort, AVYBZpet};
-    for (int i = 0; i < akce.size(); ++i)
-        tlacitka->addWidget(ActionButton(akce[i]->text(), akce[i], panel), i / 3, i % 3);
-    sloupec->addLayout(tlacitka);
-    return panel;
-}
-
 bool TQZ_F_STM01::Priprav()
 {
-    oblast = TOblast::seznam;
-    stav = TStav::prohlizeni;
+    // No selection is kept from an earlier visit.
     m_vyber.vyprazdni();
     m_vyber.nulujPoradi();
+    oblast = TOblast::seznam;
+    stav = TStav::prohlizeni;
     ukazVyber(-1);
     try {
         m_znackaMeny = ZnackaAktualniMeny();
@@ -272,15 +235,15 @@ bool TQZ_F_STM01::Priprav()
 
 QString TQZ_F_STM01::titulek() const
 {
-    QString nazev;
-    if (!sklad_akt.isEmpty()) {
-        try {
-            nazev = HodnotaCiselniku(1, sklad_akt, QString(), false);
-        } catch (const VelorError &) {
-            // The caption goes without the name; the list reports a failing database.
-        }
+    QString titulek = QStringLiteral("Přehled skladu kulatiny ") + sklad_akt + QStringLiteral("  ");
+    if (sklad_akt.isEmpty())
+        return titulek;
+    try {
+        titulek += HodnotaCiselniku(1, sklad_akt, QString(), false);
+    } catch (const VelorError &) {
+        // The caption goes without the name; the list reports a failing database.
     }
-    return QStringLiteral("Přehled skladu kulatiny ") + sklad_akt + QStringLiteral("  ") + nazev;
+    return titulek;
 }
 
 DotazSeznamu TQZ_F_STM01::dotazSeznamu() const
@@ -295,22 +258,22 @@ void TQZ_F_STM01::nactiKlic(int radek)
         LabelProdej->clear();
         return;
     }
-    const LazyTableModel &m = model();
-    sklad_akt = m.hodnota(radek, QStringLiteral("stredisko")).toString();
-    ID_akt = m.idRadku(radek);
-    LabelVyrobek->setText(QStringLiteral("Výrobek: ") + m.hodnota(radek, QStringLiteral("cvyr")).toString() +
-                          QLatin1Char(' ') + m.hodnota(radek, QStringLiteral("nvyr")).toString());
+    const auto pole = [this, radek](const char *nazev) { return model().hodnota(radek, QLatin1String(nazev)); };
+    // The current row's centre becomes the current store.
+    sklad_akt = pole("stredisko").toString();
+    ID_akt = model().idRadku(radek);
+    LabelVyrobek->setText(QStringLiteral("Výrobek: %1 %2").arg(pole("cvyr").toString(), pole("nvyr").toString()));
     LabelProdej->setText(QStringLiteral("Prodejní cena: ") +
-                         CzechNumberText::format(Money::fromSql(m.hodnota(radek, QStringLiteral("kc_prodej"))), 2));
-    const QSignalBlocker b1(E_Rozmery), b2(E_Drevina);
-    E_Drevina->setText(m.hodnota(radek, QStringLiteral("drevina")).toString());
-    E_Rozmery->setText(m.hodnota(radek, QStringLiteral("prumer")).toString());
+                         CzechNumberText::format(Money::fromSql(pole("kc_prodej")), 2));
+    const QSignalBlocker tiseRozmery(E_Rozmery);
+    const QSignalBlocker tiseDrevina(E_Drevina);
+    E_Rozmery->setText(pole("prumer").toString());
+    E_Drevina->setText(pole("drevina").toString());
 }
 
 void TQZ_F_STM01::najdiKlic()
 {
-    const qint64 id = LogStockRows::prvniRadek(sklad_akt.toInt(), trideni_akt, poleHledani()->text());
-    if (id != 0)
+    if (const qint64 id = LogStockRows::prvniRadek(sklad_akt.toInt(), trideni_akt, poleHledani()->text()))
         ID_akt = id;
 }
 
@@ -321,31 +284,31 @@ TWqEdit *TQZ_F_STM01::poleHledani() const
 
 void TQZ_F_STM01::ukazHledani()
 {
-    LabelHledani->setText(trideni_akt == LogStockSort::Drevina ? QStringLiteral("Dřevina:")
-                                                               : QStringLiteral("Čep:"));
-    E_Rozmery->setVisible(trideni_akt == LogStockSort::Rozmery);
-    E_Drevina->setVisible(trideni_akt == LogStockSort::Drevina);
+    const bool podleDreviny = trideni_akt == LogStockSort::Drevina;
+    LabelHledani->setText(podleDreviny ? QStringLiteral("Dřevina:") : QStringLiteral("Čep:"));
+    E_Drevina->setVisible(podleDreviny);
+    E_Rozmery->setVisible(!podleDreviny);
 }
 
 void TQZ_F_STM01::znakDoHledani(QChar znak)
 {
-    poleHledani()->setFocus();
-    poleHledani()->setText(QString(znak));
+    TWqEdit *pole = poleHledani();
+    pole->setText(znak);
+    pole->setFocus();
 }
 
 void TQZ_F_STM01::NastavTrideni(LogStockSort sort)
 {
     trideni_akt = sort;
-    ATridRozmery->setChecked(sort == LogStockSort::Rozmery);
-    ATridDrevina->setChecked(sort == LogStockSort::Drevina);
+    (sort == LogStockSort::Drevina ? ATridDrevina : ATridRozmery)->setChecked(true);
     ukazHledani();
     NactiSeznam();
 }
 
 QString TQZ_F_STM01::polozkyNastaveni() const
 {
-    return QStringLiteral("trideni:") + logStockSortKey(trideni_akt) + QStringLiteral(";splitter:") +
-           QString::number(Splitter->sizes().value(0)) + QStringLiteral(";sklad:") + sklad_akt + QLatin1Char(';');
+    return QStringLiteral("trideni:%1;splitter:%2;sklad:%3;")
+        .arg(logStockSortKey(trideni_akt), QString::number(Splitter->sizes().value(0)), sklad_akt);
 }
 
 void TQZ_F_STM01::ZapisNastaveni()
@@ -360,38 +323,37 @@ void TQZ_F_STM01::NastavTlacitka()
     ButtonNastav->hide();
     for (QAction *a : {ADetail, ANovy, AOprava, AZruseni})
         a->setEnabled(false);
-    const bool seznam = oblast == TOblast::seznam;
-    for (QAction *a : std::as_const(m_akceSeznamu))
-        a->setEnabled(seznam);
+    const bool veVyberu = oblast == TOblast::vyber;
     for (QAction *a : std::as_const(m_akceVyberu))
-        a->setEnabled(!seznam);
-    PanelVYBER->setEnabled(seznam);
-    if (seznam) {
-        AVybrad->setEnabled(model().rowCount() > 0);
-        APrechod->setEnabled(vybrano());
-    }
-    MTrideni->setEnabled(seznam && !vybrano());
-    // Issuing writes the stock: it needs the right to enter new documents.
-    if (!MaPravo(Security, 2, u'N'))
-        AProvedSklad->setEnabled(false);
-    // The log sale is another part of the program; until it is there, no invoice.
-    if (!predani.faktura)
-        AprovedFakt->setEnabled(false);
+        a->setEnabled(veVyberu);
+    for (QAction *a : std::as_const(m_akceSeznamu))
+        a->setEnabled(!veVyberu);
+    PanelVYBER->setEnabled(!veVyberu);
+    MTrideni->setEnabled(!veVyberu && !vybrano());
+    AVybrad->setEnabled(!veVyberu && model().rowCount() > 0);
+    APrechod->setEnabled(!veVyberu && vybrano());
     ANastaveniPrehledu->setEnabled(true);
+    // Issuing writes the stock: it needs the right to enter new documents;
+    // the invoice needs the log sale.
+    AProvedSklad->setEnabled(veVyberu && MaPravo(Security, 2, u'N'));
+    AprovedFakt->setEnabled(veVyberu && static_cast<bool>(predani.faktura));
 }
 
 void TQZ_F_STM01::prejdiDo(TOblast kam)
 {
     oblast = kam;
-    if (kam == TOblast::seznam && !vybrano())
+    if (oblast == TOblast::seznam && !vybrano())
         stav = TStav::prohlizeni;
     NastavTlacitka();
-    (kam == TOblast::vyber ? DBGridVyber : DBGridSeznam)->setFocus();
+    if (oblast == TOblast::vyber)
+        DBGridVyber->setFocus();
+    else
+        DBGridSeznam->setFocus();
 }
 
 int TQZ_F_STM01::radekVyberu() const
 {
-    return DBGridVyber->currentIndex().isValid() ? DBGridVyber->currentIndex().row() : -1;
+    return m_panelVyberu->aktualniRadek();
 }
 
 void TQZ_F_STM01::ukazVyber(int aktualni)
@@ -399,22 +361,26 @@ void TQZ_F_STM01::ukazVyber(int aktualni)
     m_prepocet = true;
     m_modelVyberu->nastavVybery(vybrano());
     m_modelVyberu->obnov();
-    if (aktualni >= 0 && aktualni < m_modelVyberu->rowCount())
+    if (aktualni >= 0 && aktualni < static_cast<int>(m_vyber.radky().size()))
         DBGridVyber->setCurrentIndex(m_modelVyberu->index(aktualni, LogSelectionModel::SloupecKusy));
     m_prepocet = false;
     LabelVyber->setText(vybrano() ? QStringLiteral("Vybráno pro výdej") : QString());
-    LabelKubiky->setText(QStringLiteral("Vybráno kubíků : ") + CisloText(m_vyber.kubikyCelkem(), 3));
-    LabelCastka->setText(QStringLiteral("částka: ") + CzechNumberText::format(m_vyber.castkaCelkem(), 2));
+    m_panelVyberu->ukazSoucty(m_vyber.kubikyCelkem(), m_vyber.castkaCelkem());
+}
+
+void TQZ_F_STM01::hlasPrekroceni(int kolikrat)
+{
+    for (int i = 0; i < kolikrat; ++i)
+        Upozorneni(stm01::PrilisMnoho);
 }
 
 bool TQZ_F_STM01::PrepoctiVyber()
 {
-    if (m_prepocet)
-        return vybrano();
-    const LogRecalculation vysledek = m_vyber.prepocti(radekVyberu());
-    ukazVyber(vysledek.aktualni);
-    for (int i = 0; i < vysledek.prekrocenych; ++i)
-        Upozorneni(QStringLiteral("Požadováno víc, než kolik je na skladě"));
+    if (!m_prepocet) {
+        const LogRecalculation vysledek = m_vyber.prepocti(radekVyberu());
+        ukazVyber(vysledek.aktualni);
+        hlasPrekroceni(vysledek.prekrocenych);
+    }
     return vybrano();
 }
 
@@ -423,26 +389,32 @@ void TQZ_F_STM01::VyberRadky()
     if (model().rowCount() == 0)
         return;
     NactiKlic();
+    std::optional<LogStockRow> radek;
     try {
-        const std::optional<LogStockRow> radek = LogStockRows::radek(static_cast<int>(ID_akt));
-        if (!radek) {
-            NactiSeznam();
-            return;
-        }
-        if (m_vyber.indexId(radek->sklad.id) >= 0 && !stm01::nahradit())
-            return;
-        m_vyber.vloz(LogSelectionRow::zeSkladu(radek->sklad, radek->nvyr, radek->kc_prodej, radek->dph,
-                                               m_vyber.dalsiPoradi()));
+        radek = LogStockRows::radek(static_cast<int>(ID_akt));
     } catch (const VelorError &chyba) {
         ukazChybu(kodChyby(), chyba);
         return;
     }
-    ukazVyber(m_vyber.indexId(static_cast<int>(ID_akt)));
-    if (PrepoctiVyber()) {
-        stav = TStav::vybery;
-        ukazVyber(radekVyberu());
-        prejdiDo(TOblast::vyber);
+    // A row gone meanwhile: the list as it is now.
+    if (!radek) {
+        NactiSeznam();
+        return;
     }
+    const bool uzVybrana = m_vyber.indexId(radek->sklad.id) >= 0;
+    if (uzVybrana && ukazZpravu({TitulekUpozorneni,
+                                 QStringLiteral("Řádka už byla jednou vybrána. Chcete ji nahradit?"),
+                                 QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No}) != QMessageBox::Yes)
+        return;
+    const int index = m_vyber.vloz(
+        LogSelectionRow::zeSkladu(radek->sklad, radek->nvyr, radek->kc_prodej, radek->dph, m_vyber.dalsiPoradi()));
+    ukazVyber(index);
+    if (!PrepoctiVyber())
+        return;
+    stav = TStav::vybery;
+    ukazVyber(radekVyberu());
+    prejdiDo(TOblast::vyber);
 }
 
 void TQZ_F_STM01::PrechodDoVyberu()
@@ -453,18 +425,19 @@ void TQZ_F_STM01::PrechodDoVyberu()
 
 void TQZ_F_STM01::ZmenaSkladu()
 {
-    const int sklad = vyberSkladu(sklad_akt.toInt());
-    if (sklad == 0)
-        return;
-    sklad_akt = QString::number(sklad);
-    ID_akt = 0;
-    NactiSeznam();
+    // A cancelled picker changes nothing.
+    if (const int sklad = vyberSkladu(sklad_akt.toInt()); sklad != 0) {
+        sklad_akt = QString::number(sklad);
+        ID_akt = 0;
+        NactiSeznam();
+    }
 }
 
 void TQZ_F_STM01::ZrusRadekVyberu()
 {
-    m_vyber.odeber(radekVyberu());
-    ukazVyber(qMin(radekVyberu(), static_cast<int>(m_vyber.radky().size()) - 1));
+    const int radek = radekVyberu();
+    m_vyber.odeber(radek);
+    ukazVyber(qMin(radek, static_cast<int>(m_vyber.radky().size()) - 1));
     if (!PrepoctiVyber())
         prejdiDo(TOblast::seznam);
 }
@@ -491,16 +464,15 @@ void TQZ_F_STM01::enterVeVyberu()
 {
     if (oblast != TOblast::vyber)
         return;
-    const int radek = radekVyberu();
-    const LogRecalculation vysledek = m_vyber.prepocti(radek);
+    const LogRecalculation vysledek = m_vyber.prepocti(radekVyberu());
     ukazVyber(vysledek.aktualni);
-    for (int i = 0; i < vysledek.prekrocenych; ++i)
-        Upozorneni(QStringLiteral("Požadováno víc, než kolik je na skladě"));
-    if (!vybrano() || (!vysledek.nechatKurzor && vysledek.aktualni == m_modelVyberu->rowCount() - 1)) {
+    hlasPrekroceni(vysledek.prekrocenych);
+    const int posledni = static_cast<int>(m_vyber.radky().size()) - 1;
+    // On the last row, or with nothing left, back to the list; the cursor
+    // stays where removals put it.
+    if (posledni < 0 || (!vysledek.nechatKurzor && vysledek.aktualni == posledni))
         prejdiDo(TOblast::seznam);
-        return;
-    }
-    if (!vysledek.nechatKurzor)
+    else if (!vysledek.nechatKurzor)
         DBGridVyber->setCurrentIndex(m_modelVyberu->index(vysledek.aktualni + 1, LogSelectionModel::SloupecKusy));
 }
 
@@ -540,58 +512,58 @@ void TQZ_F_STM01::ProvedFakt()
 
 void TQZ_F_STM01::StandardniNastaveni()
 {
+    // Only the user's own rows of this window go; the window then closes
+    // without the question and is made anew on the next call.
+    const QString uzivatel = Relace().AktualniUzivatel;
     try {
-        vymazNastaveniPrehleduKulatiny(Relace().AktualniUzivatel);
+        vymazNastaveniPrehleduKulatiny(uzivatel);
     } catch (const VelorError &chyba) {
-        ukazChybu(kodChyby(), chyba);
-        return;
+        return ukazChybu(kodChyby(), chyba);
     }
-    Upozorneni(QStringLiteral("Hotovo, spusťte znovu přehled skladu"));
     vol_release = true;
     m_vyber.vyprazdni();
+    Upozorneni(QStringLiteral("Hotovo, spusťte znovu přehled skladu"));
     QDialog::done(QDialog::Rejected);
 }
 
 bool TQZ_F_STM01::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        const int klavesa = static_cast<QKeyEvent *>(event)->key();
-        if (klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter) {
-            if (watched == E_Rozmery || watched == E_Drevina) {
-                Vyhledej();
-                StatusBar->SkryjChybu();
-                return true;
-            }
-            if (watched == DBGridSeznam) {
-                if (AVybrad->isEnabled())
-                    VyberRadky();
-                return true;
-            }
-            // Enter closing an open edit counts once, when the edit closes.
-            if (watched == DBGridVyber && !DBGridVyber->indexWidget(DBGridVyber->currentIndex())) {
-                enterVeVyberu();
-                return true;
-            }
-        }
-    } else if (event->type() == QEvent::FocusIn &&
-               static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason) {
-        if (watched == DBGridSeznam && oblast == TOblast::vyber)
-            QTimer::singleShot(0, this, &TQZ_F_STM01::OpustVyber);
-        else if (watched == DBGridVyber && oblast == TOblast::seznam)
-            QTimer::singleShot(0, this, [this] {
-                if (vybrano())
-                    prejdiDo(TOblast::vyber);
-                else
-                    DBGridSeznam->setFocus();
-            });
+    const auto *klavesa = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent *>(event) : nullptr;
+    const bool enter = klavesa && (klavesa->key() == Qt::Key_Return || klavesa->key() == Qt::Key_Enter);
+    if (enter && (watched == E_Rozmery || watched == E_Drevina)) {
+        Vyhledej();
+        StatusBar->SkryjChybu();
+        return true;
+    }
+    if (enter && watched == DBGridSeznam) {
+        if (AVybrad->isEnabled())
+            VyberRadky();
+        return true;
+    }
+    // Enter in an open edit ends the edit, which counts as the Enter.
+    if (enter && watched == DBGridVyber && !DBGridVyber->indexWidget(DBGridVyber->currentIndex())) {
+        enterVeVyberu();
+        return true;
+    }
+    const bool mysi = event->type() == QEvent::FocusIn &&
+                      static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason;
+    if (mysi && watched == DBGridSeznam && oblast == TOblast::vyber) {
+        QTimer::singleShot(0, this, &TQZ_F_STM01::OpustVyber);
+    } else if (mysi && watched == DBGridVyber && oblast == TOblast::seznam) {
+        // Nothing picked: the focus goes back to the stock list.
+        QTimer::singleShot(0, this, [this] {
+            if (vybrano())
+                prejdiDo(TOblast::vyber);
+            else
+                DBGridSeznam->setFocus();
+        });
     }
     return SeznamOkno::eventFilter(watched, event);
 }
 
 void TQZ_F_STM01::done(int vysledek)
 {
-    if (vybrano() &&
-        Otazka(QStringLiteral("Jsou vybrány položky. Opravdu chcete odejít?")) != QMessageBox::Yes)
+    if (vybrano() && Otazka(QStringLiteral("Jsou vybrány položky. Opravdu chcete odejít?")) != QMessageBox::Yes)
         return;
     m_vyber.vyprazdni();
     SeznamOkno::done(vysledek);

@@ -8,6 +8,7 @@
 #include <functional>
 
 class LogSelectionModel;
+class StockSelectionPanel;
 class QAction;
 class QLabel;
 class QMenu;
@@ -108,11 +109,14 @@ protected:
 
 private:
     void vytvorAkce();
-    QWidget *vytvorPanelVyberu();
+    void vytvorPanely();
+    void nactiNastaveni();
     void prejdiDo(TOblast kam);
     void ukazVyber(int aktualni);
     int radekVyberu() const;
     void enterVeVyberu();
+    // Tells of each row whose pieces went back to the last accepted number.
+    void hlasPrekroceni(int kolikrat);
     void ukazHledani();
     TWqEdit *poleHledani() const;
     // After a hand-over: the selection emptied and the list read again.
@@ -120,6 +124,7 @@ private:
 
     LogStockSelection m_vyber;
     LogSelectionModel *m_modelVyberu = nullptr;
+    StockSelectionPanel *m_panelVyberu = nullptr;
     QList<QAction *> m_akceSeznamu;
     QList<QAction *> m_akceVyberu;
     QString m_znackaMeny = QStringLiteral("Kč");

@@ -70,22 +70,15 @@ int UlozVydejKulatiny(const std::vector<TRec_PorezPol> &radky, int pohyb, const 
     std::vector<TRec_PorezPol> pohyby;
     pohyby.reserve(radky.size());
     for (const TRec_PorezPol &radek : radky) {
-        TRec_PorezPol pol;
+        // The picked row's logs and values under this issue; nothing of a sheet.
+        TRec_PorezPol pol = radek;
+        pol.id = pol.porlist = pol.manlist = pol.dodlist = pol.tabu = 0;
+        pol.kalk.clear();
+        pol.kc_dph = Money();
         pol.pohyb = pohyb;
         pol.obdobi = Relace().AktualniObdobi.toInt();
         pol.dat_poh = datum.startOfDay();
-        pol.stredisko = radek.stredisko;
-        pol.ucet_zasob = radek.ucet_zasob;
-        pol.jakost = radek.jakost;
-        pol.drevina = radek.drevina;
-        pol.druhkul = radek.druhkul;
-        pol.prumer = radek.prumer;
-        pol.delka = radek.delka;
-        pol.cvyr = radek.cvyr;
-        pol.kusy = radek.kusy;
-        pol.kubiky = radek.kubiky;
-        pol.kc_celk = radek.kc_celk;
-        pol.kc_prodej = radek.kc_celk;
+        pol.kc_prodej = pol.kc_celk;
         pohyby.push_back(pol);
     }
     // The stock rows first, then the number series, as every saving transaction locks.

@@ -3,31 +3,53 @@
 #include "core/Rounding.h"
 
 #include <algorithm>
+#include <numeric>
+
+namespace logStockSelection
+{
+namespace
+{
+// Takes the typed pieces with their volume (3 decimals) and value (2
+// decimals); more than the stock holds goes back to the last accepted number.
+bool prijmiKusy(LogSelectionRow &r)
+{
+    if (r.kusy > r.kusySklad) {
+        r.kusy = r.kusyPuv;
+        return false;
+    }
+    r.kusyPuv = r.kusy;
+    r.kubiky = static_cast<double>(RoundTo(r.kubatura * static_cast<long double>(r.kusy), DesetinyMnozstvi));
+    r.kc_celk = Money::fromLongDouble(RoundTo(r.cena * static_cast<long double>(r.kubiky), DesetinyCastky));
+    return true;
+}
+} // namespace
+} // namespace logStockSelection
 
 LogSelectionRow LogSelectionRow::zeSkladu(const TRec_Msklad &sklad, const QString &nvyr, const Money &kcProdej,
                                           double dph, int poradi)
 {
-    LogSelectionRow r;
-    r.ID = sklad.id;
-    r.stredisko = sklad.stredisko;
-    r.ucet_zasob = sklad.ucet_zasob;
-    r.drevina = sklad.drevina;
-    r.jakost = sklad.jakost;
-    r.druhKul = sklad.druhkul;
-    r.prumer = sklad.prumer;
-    r.delka = sklad.delka;
-    r.cvyr = sklad.cvyr;
-    r.nvyr = nvyr;
-    r.kubiky = sklad.kubiky;
-    r.kc_celk = sklad.kc_celk;
-    r.KC_Prodej = kcProdej;
-    r.kusy = r.kusyPuv = r.kusySklad = sklad.kusy;
-    r.cena = sklad.kubiky != 0 ? static_cast<double>(sklad.kc_celk.toLongDouble() / sklad.kubiky) : 0;
-    r.cenaPuv = r.cena;
-    r.kubatura = sklad.kusy != 0 ? sklad.kubiky / sklad.kusy : 0;
-    r.dphSaz = dph;
-    r.poradi = poradi;
-    return r;
+    const double cena = sklad.kubiky != 0 ? static_cast<double>(sklad.kc_celk.toLongDouble() / sklad.kubiky) : 0;
+    return {.ID = sklad.id,
+            .stredisko = sklad.stredisko,
+            .ucet_zasob = sklad.ucet_zasob,
+            .drevina = sklad.drevina,
+            .jakost = sklad.jakost,
+            .druhKul = sklad.druhkul,
+            .prumer = sklad.prumer,
+            .delka = sklad.delka,
+            .kusy = sklad.kusy,
+            .kusyPuv = sklad.kusy,
+            .kusySklad = sklad.kusy,
+            .kubiky = sklad.kubiky,
+            .cvyr = sklad.cvyr,
+            .nvyr = nvyr,
+            .kc_celk = sklad.kc_celk,
+            .KC_Prodej = kcProdej,
+            .cena = cena,
+            .cenaPuv = cena,
+            .kubatura = sklad.kusy != 0 ? sklad.kubiky / sklad.kusy : 0,
+            .dphSaz = dph,
+            .poradi = poradi};
 }
 
 void LogStockSelection::vyprazdni()
@@ -56,14 +78,14 @@ int LogStockSelection::vloz(const LogSelectionRow &radek)
 
 void LogStockSelection::odeber(int index)
 {
-    if (index >= 0 && index < static_cast<int>(m_radky.size()))
+    if (jeRadek(index))
         m_radky.erase(m_radky.begin() + index);
 }
 
 void LogStockSelection::nastavKusy(int index, int kusy)
 {
-    if (index >= 0 && index < static_cast<int>(m_radky.size()))
-        m_radky[static_cast<size_t>(index)].kusy = kusy;
+    if (jeRadek(index))
+        m_radky.at(static_cast<size_t>(index)).kusy = kusy;
 }
 
 LogRecalculation LogStockSelection::prepocti(int aktualni)
@@ -80,18 +102,8 @@ LogRecalculation LogStockSelection::prepocti(int aktualni)
             predOdebranym = static_cast<int>(zustava.size());
             continue;
         }
-        if (r.kusy != r.kusyPuv) {
-            if (r.kusy > r.kusySklad) {
-                ++vysledek.prekrocenych;
-                r.kusy = r.kusyPuv;
-            } else {
-                r.kubiky = static_cast<double>(
-                    RoundTo(static_cast<long double>(r.kusy) * r.kubatura, DesetinyMnozstvi));
-                r.kc_celk = Money::fromLongDouble(
-                    RoundTo(static_cast<long double>(r.kubiky) * r.cena, DesetinyCastky));
-                r.kusyPuv = r.kusy;
-            }
-        }
+        if (r.kusy != r.kusyPuv && !logStockSelection::prijmiKusy(r))
+            ++vysledek.prekrocenych;
         if (i == aktualni)
             noveAktualni = static_cast<int>(zustava.size());
         zustava.push_back(r);
@@ -110,9 +122,7 @@ LogRecalculation LogStockSelection::prepocti(int aktualni)
 
 int LogStockSelection::setrid(int aktualni)
 {
-    const int id = aktualni >= 0 && aktualni < static_cast<int>(m_radky.size())
-                       ? m_radky[static_cast<size_t>(aktualni)].ID
-                       : -1;
+    const int id = jeRadek(aktualni) ? m_radky.at(static_cast<size_t>(aktualni)).ID : -1;
     std::stable_sort(m_radky.begin(), m_radky.end(), [](const LogSelectionRow &a, const LogSelectionRow &b) {
         return a.prumer != b.prumer ? a.prumer < b.prumer : a.delka < b.delka;
     });
@@ -121,35 +131,26 @@ int LogStockSelection::setrid(int aktualni)
 
 double LogStockSelection::kubikyCelkem() const
 {
-    long double suma = 0;
-    for (const LogSelectionRow &r : m_radky)
-        suma += r.kubiky;
-    return static_cast<double>(RoundTo(suma, DesetinyMnozstvi));
+    return static_cast<double>(RoundTo(std::accumulate(m_radky.begin(), m_radky.end(), 0.0L,
+                                                       [](long double s, const LogSelectionRow &r) { return s + r.kubiky; }),
+                                       DesetinyMnozstvi));
 }
 
 Money LogStockSelection::castkaCelkem() const
 {
-    Money suma;
-    for (const LogSelectionRow &r : m_radky)
-        suma += r.kc_celk;
-    return suma;
+    return std::accumulate(m_radky.begin(), m_radky.end(), Money(),
+                           [](Money s, const LogSelectionRow &r) { return s + r.kc_celk; });
 }
 
 std::vector<TRec_PorezPol> LogStockSelection::radkyPorezovehoListu() const
 {
-    std::vector<TRec_PorezPol> radky;
-    for (const LogSelectionRow &r : m_radky) {
-        TRec_PorezPol p;
-        p.drevina = r.drevina;
-        p.jakost = r.jakost;
-        p.druhkul = r.druhKul;
-        p.prumer = r.prumer;
-        p.delka = r.delka;
-        p.cvyr = r.cvyr;
-        p.kusy = r.kusy;
-        p.kubiky = r.kubiky;
-        p.kc_celk = r.kc_celk;
-        radky.push_back(p);
+    // The sheet's lines carry the logs only: its header gives the centre and account.
+    std::vector<TRec_PorezPol> radky = radkyVydejky();
+    for (TRec_PorezPol &p : radky) {
+        p.id = 0;
+        p.stredisko = 0;
+        p.ucet_zasob = 0;
+        p.kc_prodej = Money();
     }
     return radky;
 }
@@ -169,23 +170,21 @@ TRec_PorezList LogStockSelection::hlavickaPorezovehoListu(const QDate &dnes) con
 std::vector<TRec_PorezPol> LogStockSelection::radkyVydejky() const
 {
     std::vector<TRec_PorezPol> radky;
-    for (const LogSelectionRow &r : m_radky) {
-        TRec_PorezPol p;
-        p.id = r.ID;
-        p.stredisko = r.stredisko;
-        p.ucet_zasob = r.ucet_zasob;
-        p.drevina = r.drevina;
-        p.jakost = r.jakost;
-        p.druhkul = r.druhKul;
-        p.prumer = r.prumer;
-        p.delka = r.delka;
-        p.kusy = r.kusy;
-        p.kubiky = r.kubiky;
-        p.cvyr = r.cvyr;
-        p.kc_celk = r.kc_celk;
-        p.kc_prodej = r.KC_Prodej;
-        radky.push_back(p);
-    }
+    radky.reserve(m_radky.size());
+    for (const LogSelectionRow &r : m_radky)
+        radky.push_back({.id = r.ID,
+                         .stredisko = r.stredisko,
+                         .cvyr = r.cvyr,
+                         .drevina = r.drevina,
+                         .jakost = r.jakost,
+                         .druhkul = r.druhKul,
+                         .prumer = r.prumer,
+                         .delka = r.delka,
+                         .kusy = r.kusy,
+                         .kubiky = r.kubiky,
+                         .kc_celk = r.kc_celk,
+                         .kc_prodej = r.KC_Prodej,
+                         .ucet_zasob = r.ucet_zasob});
     return radky;
 }
 

@@ -99,6 +99,8 @@ public:
     std::vector<LogSaleLine> radkyFaktury() const;
 
 private:
+    bool jeRadek(int index) const { return index >= 0 && index < static_cast<int>(m_radky.size()); }
+
     std::vector<LogSelectionRow> m_radky;
     int m_poradi = 0;
 };

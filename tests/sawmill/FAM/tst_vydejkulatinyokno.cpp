@@ -4,6 +4,7 @@
 #include "frame/controls/TWqEdit.h"
 #include "frame/controls/TWqStatusBar.h"
 #include "sawmill/FAM/QZ_U_FAM07.h"
+#include "tests/sawmill/LogStockFixture.h"
 #include "tests/support/ChybaZapisu.h"
 #include "tests/support/PravaUzivatele.h"
 #include "tests/support/PreviewTexts.h"
@@ -23,31 +24,11 @@ using namespace Qt::StringLiterals;
 
 namespace tst_vydejkulatinyokno
 {
-// The log-stock row of diameter 20 (10 pieces, 2.5 m3, 1000.00) and the
-// issue row of 4 of its pieces.
-TRec_PorezPol vydavanyRadek()
-{
-    radek("msklad", u"stredisko, ucet_zasob, drevina, jakost, druhkul, prumer, delka, cvyr, kusy, kubiky, cena, kc_celk"_s,
-          {100, 131, 3, 2, 1, 20.0, 4.0, u"KUL20"_s, 10, 2.5, 400.0, 1000.0});
-    TRec_PorezPol r;
-    r.stredisko = 100;
-    r.ucet_zasob = 131;
-    r.drevina = 3;
-    r.jakost = 2;
-    r.druhkul = 1;
-    r.prumer = 20;
-    r.delka = 4;
-    r.cvyr = u"KUL20"_s;
-    r.kusy = 4;
-    r.kubiky = 1.0;
-    r.kc_celk = castka("400.00");
-    return r;
-}
-
 std::unique_ptr<TQZ_F_FAM07> otevri(const QString &pohyb)
 {
     auto okno = std::make_unique<TQZ_F_FAM07>(nullptr);
-    okno->MD_Vyber = {vydavanyRadek()};
+    LogStockFixture::radekKulatiny(100, 20, QStringLiteral("KUL20"));
+    okno->MD_Vyber = LogStockFixture::vydavaneRadky(4);
     okno->show();
     if (!QTest::qWaitForWindowActive(okno.get()))
         return nullptr;
@@ -88,22 +69,14 @@ void TestVydejKulatinyOkno::initTestCase()
 {
     VELOR_REQUIRE_ENGINE();
     m_database.createSeededAndConnect();
-    Sql::exec(db(), u"delete from cis09"_s);
-    radek("cis09", u"kod, obsah, vydej"_s, {45, u"Pod hranicí"_s, 0});
-    radek("cis09", u"kod, obsah, vydej"_s, {71, u"Výdej do spotřeby"_s, 0});
-    radek("cis09", u"kod, obsah, vydej"_s, {72, u"Převod"_s, 1});
-    radek("cis09", u"kod, obsah, vydej"_s, {74, u"Odpis"_s, 0});
+    LogStockFixture::kodyVydeje();
     radek("cis01", u"kod, obsah"_s, {100, u"Pila"_s});
     radek("cenik", u"cvyr, nvyr"_s, {u"KUL20"_s, u"Smrková kulatina výřez I. třídy"_s});
 }
 
 void TestVydejKulatinyOkno::init()
 {
-    for (const char *table : {"porezpol", "msklad", "zaklparam"})
-        Sql::exec(db(), u"delete from "_s + QLatin1String(table));
-    parametr(u"SKLAD_KUL"_s, u"ano"_s);
-    parametr(u"ICO"_s, u"12345678"_s);
-    parametr(u"NAZEV1"_s, u"Pila Dubina"_s);
+    LogStockFixture::vyprazdni();
     prihlas(u"spravce"_s, true);
 }
 
@@ -137,6 +110,7 @@ void TestVydejKulatinyOkno::refusedCodeIsShownOnTheStatusLine_data()
     QTest::addColumn<QString>("pohyb");
     QTest::newRow("below 50") << u"45"_s;
     QTest::newRow("VYDEJ 1") << u"72"_s;
+    QTest::newRow("VYDEJ 2") << u"73"_s;
     QTest::newRow("empty") << QString();
     QTest::newRow("unknown") << u"99"_s;
 }

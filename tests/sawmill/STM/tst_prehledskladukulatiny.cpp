@@ -2,6 +2,7 @@
 #include "frame/controls/TWqDBGrid.h"
 #include "sawmill/STM/LogSelectionModel.h"
 #include "sawmill/STM/QZ_U_STM01.h"
+#include "tests/sawmill/LogStockFixture.h"
 #include "tests/support/OknaVTestu.h"
 #include "tests/support/PravaUzivatele.h"
 #include "tests/support/ScriptedMessages.h"
@@ -20,11 +21,9 @@ using namespace Qt::StringLiterals;
 
 namespace tst_prehledskladukulatiny
 {
-// A log-stock row of the centre: 10 pieces, 2.5 m3, 1000.00 (400 per m3).
-void radekKulatiny(int stredisko, double prumer, const QString &cvyr = u"KUL1"_s)
+void radekKulatiny(int stredisko, double prumer)
 {
-    radek("msklad", u"stredisko, ucet_zasob, drevina, jakost, druhkul, prumer, delka, cvyr, kusy, kubiky, cena, kc_celk"_s,
-          {stredisko, 131, 3, 2, 1, prumer, 4.0, cvyr, 10, 2.5, 400.0, 1000.0});
+    LogStockFixture::radekKulatiny(stredisko, prumer, u"KUL1"_s);
 }
 
 // Types the pieces into the current row of the selection and presses Enter.

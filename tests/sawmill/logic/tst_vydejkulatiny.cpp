@@ -4,6 +4,7 @@
 #include "sawmill/logic/LogIssue.h"
 #include "sawmill/logic/LogStockRows.h"
 #include "sawmill/logic/LogStockSelection.h"
+#include "tests/sawmill/LogStockFixture.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/TestMoney.h"
 #include "tests/support/TestRows.h"
@@ -18,27 +19,11 @@ using namespace Qt::StringLiterals;
 
 namespace tst_vydejkulatiny
 {
-// Two log-stock rows of centre 100: diameter 20 (10 pieces, 2.5 m3, 1000.00)
-// and 30 (4 pieces, 2.0 m3, 900.00).
-void naplnSklad()
-{
-    const QString sloupce = u"stredisko, ucet_zasob, drevina, jakost, druhkul, prumer, delka, cvyr, kusy, kubiky, cena, kc_celk"_s;
-    radek("msklad", sloupce, {100, 131, 3, 2, 1, 20.0, 4.0, u"KUL20"_s, 10, 2.5, 400.0, 1000.0});
-    radek("msklad", sloupce, {100, 131, 3, 2, 1, 30.0, 4.0, u"KUL30"_s, 4, 2.0, 450.0, 900.0});
-}
-
-// The picked rows: 4 pieces of the first stock row and all of the second.
+// Two log-stock rows of centre 100, diameters 20 and 30, cut to 4 pieces of
+// the first (1.0 m3, 400.00) and all 10 of the second when picked.
 std::vector<TRec_PorezPol> vybraneRadky()
 {
-    LogStockSelection vyber;
-    QSqlQuery ids = Sql::exec(db(), u"select id from msklad order by prumer"_s);
-    while (ids.next()) {
-        const std::optional<LogStockRow> r = LogStockRows::radek(ids.value(0).toInt());
-        vyber.vloz(LogSelectionRow::zeSkladu(r->sklad, r->nvyr, r->kc_prodej, r->dph, vyber.dalsiPoradi()));
-    }
-    vyber.nastavKusy(0, 4);
-    vyber.prepocti(0);
-    return vyber.radkyVydejky();
+    return LogStockFixture::vydavaneRadky(4);
 }
 
 QStringList sklad()
@@ -82,12 +67,7 @@ void TestVydejKulatiny::initTestCase()
     VELOR_REQUIRE_ENGINE();
     m_database.createSeededAndConnect();
     Relace().AktualniUzivatel = u"tester"_s;
-    Sql::exec(db(), u"delete from cis09"_s);
-    const QString sloupce = u"kod, obsah, vydej"_s;
-    radek("cis09", sloupce, {45, u"Výdej pod hranicí"_s, 0});
-    radek("cis09", sloupce, {71, u"Výdej do spotřeby"_s, 0});
-    radek("cis09", sloupce, {72, u"Převod"_s, 1});
-    radek("cis09", sloupce, {73, u"Prodej"_s, 2});
+    LogStockFixture::kodyVydeje();
     radek("cis01", u"kod, obsah"_s, {100, u"Pila"_s});
     radek("cenik", u"cvyr, nvyr, skupina"_s, {u"KUL20"_s, u"Smrková kulatina výřez I. třídy"_s, u""_s});
     radek("cenik", u"cvyr, nvyr, skupina"_s, {u"KUL30"_s, u"Krátký název"_s, u""_s});
@@ -97,13 +77,10 @@ void TestVydejKulatiny::initTestCase()
 
 void TestVydejKulatiny::init()
 {
-    for (const char *table : {"porezpol", "msklad", "zaklparam"})
-        Sql::exec(db(), u"delete from "_s + QLatin1String(table));
-    parametr(u"SKLAD_KUL"_s, u"ano"_s);
-    parametr(u"ICO"_s, u"12345678"_s);
-    parametr(u"NAZEV1"_s, u"Pila Dubina"_s);
+    LogStockFixture::vyprazdni();
     Relace().AktualniObdobi = u"202603"_s;
-    tst_vydejkulatiny::naplnSklad();
+    LogStockFixture::radekKulatiny(100, 20, u"KUL20"_s);
+    LogStockFixture::radekKulatiny(100, 30, u"KUL30"_s);
 }
 
 void TestVydejKulatiny::issueWritesOneDocumentAndLowersTheStock()
@@ -124,7 +101,7 @@ void TestVydejKulatiny::issueWritesOneDocumentAndLowersTheStock()
                      .arg(q.value(3).toDouble(), 0, 'f', 3)
                      .arg(Money::fromSql(q.value(4)).toDouble(), 0, 'f', 2);
     }
-    QCOMPARE(radky, (QStringList{u"KUL20 4 1.000 400.00"_s, u"KUL30 4 2.000 900.00"_s}));
+    QCOMPARE(radky, (QStringList{u"KUL20 4 1.000 400.00"_s, u"KUL30 10 2.500 1000.00"_s}));
     // The second row issued whole leaves the stock.
     QCOMPARE(tst_vydejkulatiny::sklad(), QStringList{u"20: 6 ks 1.500 m3 600.00"_s});
 }
@@ -157,7 +134,7 @@ void TestVydejKulatiny::codesOutsideTheIssueCodesAreRefused()
     QList<int> nabizene;
     for (const LogIssueCode &k : logIssueCodes())
         nabizene << k.kod;
-    QCOMPARE(nabizene, QList<int>{71});
+    QCOMPARE(nabizene, (QList<int>{71, 74}));
     try {
         UlozVydejKulatiny(tst_vydejkulatiny::vybraneRadky(), pohyb, QDate(2026, 3, 12));
         QFAIL("the code was taken");
