@@ -50,9 +50,14 @@ StockSelectionPanel::StockSelectionPanel(QAbstractItemModel *model, const QList<
     soucty->addStretch(1);
     soucty->addWidget(Castka);
     auto *mrizkaTlacitek = new QGridLayout;
-    for (qsizetype i = 0; i < tlacitka.size(); ++i)
-        mrizkaTlacitek->addWidget(ActionButton(tlacitka[i]->text(), tlacitka[i], this), static_cast<int>(i) / sloupcu,
-                                  static_cast<int>(i) % sloupcu);
+    for (qsizetype i = 0; i < tlacitka.size(); ++i) {
+        QAction *akce = tlacitka[i];
+        // A button is usable when its action is.
+        QPushButton *tlacitko = ActionButton(akce->text(), akce, this);
+        tlacitko->setEnabled(akce->isEnabled());
+        connect(akce, &QAction::enabledChanged, tlacitko, &QPushButton::setEnabled);
+        mrizkaTlacitek->addWidget(tlacitko, static_cast<int>(i) / sloupcu, static_cast<int>(i) % sloupcu);
+    }
 
     auto *svisle = new QVBoxLayout(this);
     svisle->setContentsMargins(0, 0, 0, 0);

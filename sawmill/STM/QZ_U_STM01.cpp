@@ -174,6 +174,9 @@ void TQZ_F_STM01::vytvorPanely()
     LabelKubiky = m_panelVyberu->Kubiky;
     LabelCastka = m_panelVyberu->Castka;
     DBGridVyber->installEventFilter(this);
+    // The five columns fit the panel as designed.
+    for (int sloupec = 0; sloupec < m_modelVyberu->columnCount(); ++sloupec)
+        DBGridVyber->setColumnWidth(sloupec, 80);
     connect(m_panelVyberu, &StockSelectionPanel::radekOpusten, this, [this] {
         if (!m_prepocet)
             QTimer::singleShot(0, this, &TQZ_F_STM01::PrepoctiVyber);
@@ -239,7 +242,8 @@ QString TQZ_F_STM01::titulek() const
     if (sklad_akt.isEmpty())
         return titulek;
     try {
-        titulek += HodnotaCiselniku(1, sklad_akt, QString(), false);
+        // Read anew: other windows may have read other code lists meanwhile.
+        titulek += HodnotaCiselniku(1, sklad_akt, QString(), true);
     } catch (const VelorError &) {
         // The caption goes without the name; the list reports a failing database.
     }

@@ -1,4 +1,5 @@
 #include "db/Sql.h"
+#include "db/Vyhledavani.h"
 #include "frame/controls/TWqDBGrid.h"
 #include "sawmill/STM/LogSelectionModel.h"
 #include "sawmill/STM/QZ_U_STM01.h"
@@ -183,6 +184,8 @@ void TestPrehledSkladuKulatiny::handOversReceiveThePickedRows()
                     : kam == u"vydejka"_s    ? okno->AProvedSklad
                                              : okno->AprovedFakt;
     QVERIFY(akce->isEnabled());
+    // The windows handed to read other code lists, as the issue window does.
+    HodnotaCiselniku(9, u"57"_s, QString(), true);
     akce->trigger();
     QCOMPARE(predano.kam, kam);
     if (kam == u"faktura"_s) {
@@ -211,6 +214,7 @@ void TestPrehledSkladuKulatiny::handOversReceiveThePickedRows()
     QVERIFY(!okno->vybrano());
     QTEST(int(okno->oblast), "oblastPotom");
     QCOMPARE(okno->model().rowCount(), 2);
+    QCOMPARE(okno->windowTitle(), u"Přehled skladu kulatiny 100  Pila"_s);
 }
 
 void TestPrehledSkladuKulatiny::issueAndInvoiceNeedTheirRightsAndTheSale()
