@@ -59,6 +59,7 @@ private slots:
     void failedWriteShowsNoSuccess();
     void userWithoutNewRightCannotSave();
     void pickListOffersTheIssueCodes();
+    void closingAfterAChangeAsks();
     void slipPrintsOnlyASavedIssue();
 
 private:
@@ -185,6 +186,24 @@ void TestVydejKulatinyOkno::pickListOffersTheIssueCodes()
     QCOMPARE(okno->E_Pohyb->text(), u"74"_s);
     QCOMPARE(okno->E_NPohybu->text(), u"Odpis"_s);
     QCOMPARE(okno->zmena, 1);
+}
+
+void TestVydejKulatinyOkno::closingAfterAChangeAsks()
+{
+    ScriptedMessages zpravy;
+    auto okno = tst_vydejkulatinyokno::otevri(QString());
+    QVERIFY(okno);
+    okno->E_Pohyb->setFocus();
+    QTest::keyClicks(okno->E_Pohyb, u"71"_s);
+    zpravy.answer(QMessageBox::No);
+    QTest::keyClick(okno.get(), Qt::Key_Escape);
+    QCOMPARE(zpravy.shown().size(), 1);
+    QCOMPARE(zpravy.shown().front().text, OtazkaZmeny);
+    QVERIFY(okno->isVisible());
+    zpravy.answer(QMessageBox::Yes);
+    QTest::keyClick(okno.get(), Qt::Key_Escape);
+    QVERIFY(!okno->isVisible());
+    QCOMPARE(tst_vydejkulatinyokno::radkuVydeje(), 0);
 }
 
 void TestVydejKulatinyOkno::slipPrintsOnlyASavedIssue()

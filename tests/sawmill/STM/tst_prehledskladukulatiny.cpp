@@ -77,6 +77,7 @@ private slots:
     void issueAndInvoiceNeedTheirRightsAndTheSale();
     void supplierItemDoesNotRepeatAStockRow();
     void closingWithAPickAsks();
+    void failingStockQueryIsReported();
     void standardSettingsRestoreTheDesignedWindow();
 
 private:
@@ -261,6 +262,21 @@ void TestPrehledSkladuKulatiny::closingWithAPickAsks()
     zpravy.answer(QMessageBox::Yes);
     okno->reject();
     QVERIFY(!okno->isVisible());
+}
+
+void TestPrehledSkladuKulatiny::failingStockQueryIsReported()
+{
+    ScriptedMessages zpravy;
+    auto okno = tst_prehledskladukulatiny::otevri();
+    QVERIFY(okno);
+    zpravy.clear();
+    Sql::exec(db(), u"alter table msklad rename to msklad_jinde"_s);
+    okno->NactiSeznam();
+    Sql::exec(db(), u"alter table msklad_jinde rename to msklad"_s);
+    // Not an empty list that looks like an empty stock: the error box.
+    QCOMPARE(zpravy.shown().size(), 1);
+    QCOMPARE(zpravy.shown().front().icon, QMessageBox::Critical);
+    QVERIFY(zpravy.shown().front().text.contains(u"msklad"_s));
 }
 
 void TestPrehledSkladuKulatiny::standardSettingsRestoreTheDesignedWindow()
