@@ -1,6 +1,7 @@
 #include "db/Sql.h"
 #include "db/Vyhledavani.h"
 #include "frame/controls/TWqDBGrid.h"
+#include "frame/controls/TWqEdit.h"
 #include "sawmill/STM/LogSelectionModel.h"
 #include "sawmill/STM/QZ_U_STM01.h"
 #include "tests/sawmill/LogStockFixture.h"
@@ -76,6 +77,8 @@ private slots:
     void handOversReceiveThePickedRows();
     void issueAndInvoiceNeedTheirRightsAndTheSale();
     void supplierItemDoesNotRepeatAStockRow();
+    void searchPositionsOnTheTypedValue_data();
+    void searchPositionsOnTheTypedValue();
     void closingWithAPickAsks();
     void failingStockQueryIsReported();
     void standardSettingsRestoreTheDesignedWindow();
@@ -246,6 +249,39 @@ void TestPrehledSkladuKulatiny::supplierItemDoesNotRepeatAStockRow()
     QCOMPARE(okno->model().rowCount(), 2);
     QCOMPARE(okno->LabelVyrobek->text(), u"Výrobek: KUL1 Smrk výřez"_s);
     QCOMPARE(okno->LabelProdej->text(), u"Prodejní cena: 612,35"_s);
+}
+
+void TestPrehledSkladuKulatiny::searchPositionsOnTheTypedValue_data()
+{
+    QTest::addColumn<int>("trideni");
+    QTest::addColumn<QString>("hledano");
+    QTest::addColumn<double>("prumer");
+
+    QTest::newRow("diameter") << int(LogStockSort::Rozmery) << u"30"_s << 30.0;
+    QTest::newRow("species") << int(LogStockSort::Drevina) << u"7"_s << 25.0;
+    QTest::newRow("no such diameter: stays") << int(LogStockSort::Rozmery) << u"99"_s << 20.0;
+    QTest::newRow("not a number: stays") << int(LogStockSort::Rozmery) << u"3x"_s << 20.0;
+}
+
+void TestPrehledSkladuKulatiny::searchPositionsOnTheTypedValue()
+{
+    QFETCH(int, trideni);
+    QFETCH(QString, hledano);
+    // Species 7, first of its species and last by diameter.
+    radek("msklad", u"stredisko, drevina, jakost, druhkul, prumer, delka, cvyr, kusy, kubiky, kc_celk"_s,
+          {100, 7, 1, 1, 25.0, 4.0, u"KUL1"_s, 3, 0.6, 240.0});
+    auto okno = tst_prehledskladukulatiny::otevri();
+    QVERIFY(okno);
+    okno->NastavTrideni(static_cast<LogStockSort>(trideni));
+    TWqEdit *pole = okno->trideni_akt == LogStockSort::Drevina ? okno->E_Drevina : okno->E_Rozmery;
+    QVERIFY(pole->isVisible());
+    pole->setFocus();
+    pole->setText(hledano);
+    QTest::keyClick(pole, Qt::Key_Return);
+    QApplication::processEvents();
+    const int radek = okno->aktualniRadek();
+    QVERIFY(radek >= 0);
+    QTEST(okno->model().hodnota(radek, u"prumer"_s).toDouble(), "prumer");
 }
 
 void TestPrehledSkladuKulatiny::closingWithAPickAsks()
