@@ -7,6 +7,7 @@
 #include "sawmill/CIS/QZ_U_CIS24.h"
 #include "sawmill/CIS/QZ_U_CIS25.h"
 #include "sawmill/STP/QZ_U_STP01.h"
+#include "sawmill/STM/QZ_U_STM01.h"
 #include "sawmill/STM/QZ_U_STM05.h"
 #include "sawmill/STP/QZ_U_STP05.h"
 #include "sawmill/STK/QZ_U_STK05.h"
@@ -34,6 +35,14 @@ void RegistrujSawmill()
     // The sawn-timber receipt is made once and kept.
     VstupyFrame::Nabidka::PrijemReziva.registruj([] { VytvorSTP05().SkladPrijemSpust(); });
     VstupyFrame::Nabidka::PorezovyList.registruj([] { VytvorSTK05().PorizeniSpust(); });
+    // The log stock overview is kept between calls; "Standardní nastavení
+    // obrazovky" asks for it to be made anew.
+    VstupyFrame::Nabidka::SkladKulatiny.registruj([] {
+        TQZ_F_STM01 &okno = VytvorSTM01();
+        okno.SkladSpust();
+        if (okno.vol_release)
+            delete &okno;
+    });
 }
 
 void PorezovyListZeSkladu(const TRec_PorezList &hlavicka, std::vector<TRec_PorezPol> radky)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "frame/entry/Vstup.h"
 #include "records/TRec_PorezList.h"
 #include "records/TRec_PorezPol.h"
+#include "sawmill/logic/LogStockSelection.h"
 
 #include <vector>
 
@@ -16,3 +18,11 @@ void RegistrujSawmill();
 void PorezovyListZeSkladu(const TRec_PorezList &hlavicka, std::vector<TRec_PorezPol> radky);
 void PorezovyListProhlizeni(const TRec_PorezList &hlavicka);
 void PorezovyListOprava(const TRec_PorezList &hlavicka);
+
+// The sale of logs picked in the log stock overview: the priced lines go to
+// the log sale's invoice. Registered by the log sale; until then the
+// overview's "Faktura" stays disabled.
+namespace VstupySawmill
+{
+inline const Vstup<void(std::vector<LogSaleLine>)> VydejFaktura{u"TQZ_F_FAM20.VydejFakturaSpust"};
+} // namespace VstupySawmill

@@ -24,7 +24,6 @@ const Cekajici CekajiciPrikazy[] = {
     {"Aplikace/Servis/Export dat do EXCELu", OknoNeniHotovo},
     {"Pil. výroba/Pohyby skladu řeziva", OknoNeniHotovo},
     {"Pil. výroba/Evidence manipulace a  pořezu/Manipul. a pořez. listy - přehled", OknoNeniHotovo},
-    {"Pil. výroba/Evidence manipulace a  pořezu/Sklad kulatiny", OknoNeniHotovo},
     {"Pil. výroba/Evidence manipulace a  pořezu/Pohyby kulatiny", OknoNeniHotovo},
     {"Tisky/Regleta skladu", OknoNeniHotovo},
     {"Tisky/Rekapitulace pohybů skladu podle středisek", OknoNeniHotovo},
