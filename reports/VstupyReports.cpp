@@ -6,7 +6,9 @@
 #include "reports/SES/QZ_U_SES05.h"
 #include "reports/SES/QZ_U_SES06E.h"
 #include "reports/SES/QZ_U_SES33.h"
+#include "reports/SES/QZ_U_SES43.h"
 #include "reports/SYS/QZ_U_SYS21.h"
+#include "reports/SYS/QZ_U_SYS26.h"
 
 void RegistrujReports()
 {
@@ -21,6 +23,8 @@ void RegistrujReports()
     S::SES01.registruj([] { TQZ_F_SES01E(HlavniOkno()).Sestava001Spust(); });
     S::SES06.registruj([] { TQZ_F_SES06E(HlavniOkno()).Sestava006Spust(); });
     S::SES33.registruj([] { TQZ_F_SES33(HlavniOkno()).Sestava033Spust(); });
+    S::SES43.registruj([] { TQZ_F_SES43(HlavniOkno()).VytvoreniExportuSpust(); });
+    VstupyFrame::Nabidka::ExportDoExcelu.registruj([] { TQZ_F_SYS26(HlavniOkno()).VytvoreniExportuSpust(); });
     // The forecast is made and released without being shown.
     S::SES05.registruj([] { TQZ_F_SES05 okno(HlavniOkno()); });
 }
