@@ -28,10 +28,9 @@ TQZ_F_SYS26::TQZ_F_SYS26(QWidget *parent, Collaborators spolupracovnici)
     E_Obdobi = wholeNumberEdit(this, 6);
     E_ObdobiDo = wholeNumberEdit(this, 6);
     auto *obdobi = new QHBoxLayout;
-    obdobi->addWidget(E_Obdobi);
+    obdobi->addWidget(E_Obdobi, 1);
     obdobi->addWidget(new QLabel(QStringLiteral("do"), this));
-    obdobi->addWidget(E_ObdobiDo);
-    obdobi->addStretch(1);
+    obdobi->addWidget(E_ObdobiDo, 1);
     Pole->addRow(QStringLiteral("Období - od"), obdobi);
     Pole->addRow(QStringLiteral("Středisko, sklad"), strediskoSTlacitkem());
     LabelDOTAZ = new QLabel(QStringLiteral("Provést?"), this);
