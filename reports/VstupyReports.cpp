@@ -9,7 +9,9 @@
 #include "reports/SES/QZ_U_SES10E.h"
 #include "reports/SES/QZ_U_SES13E.h"
 #include "reports/SES/QZ_U_SES33.h"
+#include "reports/SES/QZ_U_SES43.h"
 #include "reports/SYS/QZ_U_SYS21.h"
+#include "reports/SYS/QZ_U_SYS26.h"
 
 void RegistrujReports()
 {
@@ -27,6 +29,8 @@ void RegistrujReports()
     S::SES10.registruj([] { TQZ_F_SES10E(HlavniOkno()).Sestava010Spust(); });
     S::SES13.registruj([] { TQZ_F_SES13E(HlavniOkno()).Sestava013Spust(); });
     S::SES33.registruj([] { TQZ_F_SES33(HlavniOkno()).Sestava033Spust(); });
+    S::SES43.registruj([] { TQZ_F_SES43(HlavniOkno()).VytvoreniExportuSpust(); });
+    VstupyFrame::Nabidka::ExportDoExcelu.registruj([] { TQZ_F_SYS26(HlavniOkno()).VytvoreniExportuSpust(); });
     // The forecast is made and released without being shown.
     S::SES05.registruj([] { TQZ_F_SES05 okno(HlavniOkno()); });
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QDate>
 #include <QList>
+#include <QSqlDatabase>
 #include <QString>
+#include <optional>
 
 // The sawn-timber stock at a past moment: today's stock rows united with the
 // movement rows made after that moment, walked into lines of store, bundle,
@@ -25,6 +28,20 @@ struct PolozkaStavuReziva {
     QString cvyr;
     QString nvyr;
 };
+
+// The moment of the stock: the end of a period or the start of a day (the
+// day decides when both are given), for one store or for all.
+struct StavRezivaKriteria {
+    std::optional<qint64> stredisko;
+    std::optional<qint64> obdobi;
+    QDate datum;
+};
+
+// Today's stock rows united with the movement rows made after the period or
+// written from the day on, each with its price-list name, in the order the
+// line walk needs: store, bundle, item, quality, dimensions, the stock row
+// before the movements. Throws VelorError.
+QList<PolozkaStavuReziva> radkyStavuReziva(const QSqlDatabase &db, const StavRezivaKriteria &kriteria);
 
 // The lines of rows ordered by store, bundle, item, quality and dimensions:
 // a change of store, bundle, quality or a dimension begins a new line; the

@@ -21,7 +21,6 @@ struct Cekajici {
 const Cekajici CekajiciPrikazy[] = {
     {"Aplikace/Servis/Archivace/Vytvoření archivu dat", OknoNeniHotovo},
     {"Aplikace/Servis/Archivace/Obnova z archivu dat", OknoNeniHotovo},
-    {"Aplikace/Servis/Export dat do EXCELu", OknoNeniHotovo},
     {"Pil. výroba/Pohyby skladu řeziva", OknoNeniHotovo},
     {"Pil. výroba/Evidence manipulace a  pořezu/Manipul. a pořez. listy - přehled", OknoNeniHotovo},
     {"Pil. výroba/Evidence manipulace a  pořezu/Pohyby kulatiny", OknoNeniHotovo},
@@ -36,7 +35,6 @@ const Cekajici CekajiciPrikazy[] = {
     {"Tisky/Rekapitulace výdeje", OknoNeniHotovo},
     {"Tisky/Rekapitulace prodeje", OknoNeniHotovo},
     {"Tisky/Statistika nákupu podle dodavatelů", OknoNeniHotovo},
-    {"Tisky/Řezivo na skladě - výstup EXCEL", OknoNeniHotovo},
     {"Tisky/Detail", OknoNeniHotovo},
     {"Tisky/KORVATEX/Rekapitulace faktur podle kalkulačních položek", OknoNeniHotovo},
     {"Tisky/KORVATEX/Rekapitulace nefakturovaných služeb", OknoNeniHotovo},

@@ -5,10 +5,13 @@
 #include "output/ZipArchivu.h"
 
 #include <QByteArray>
+#include <QHash>
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QXmlStreamReader>
+#include <cmath>
 
 // Small workbook templates written in the tests (one sheet "Opis", shared
 // strings, styles with a money and a date format, a calculation chain) and
@@ -154,6 +157,7 @@ struct Cell {
     QString text;
     QString formula;
     int style = 0;
+    QString type; // the cell's t attribute: "inlineStr", "s", "str"; empty for a number
 };
 
 // The cells of the sheet by address; shared strings resolved from strings.
@@ -172,6 +176,7 @@ inline QMap<QString, Cell> cells(const QByteArray &sheet, const QStringList &str
                 type = reader.attributes().value(QLatin1String("t")).toString();
                 cell = Cell();
                 cell.style = reader.attributes().value(QLatin1String("s")).toInt();
+                cell.type = type;
             }
         } else if (reader.isCharacters() && !ref.isEmpty()) {
             if (element == u"f")
@@ -189,6 +194,60 @@ inline QMap<QString, Cell> cells(const QByteArray &sheet, const QStringList &str
         }
     }
     return result;
+}
+
+// The number format code of a cell style: a custom code from numFmts, or
+// "builtin:<id>" for a built-in format.
+inline QString formatCode(const QByteArray &styles, int style)
+{
+    QXmlStreamReader reader(styles);
+    QHash<int, QString> codes;
+    QList<int> formatIds;
+    bool inFormats = false;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement()) {
+            const auto attributes = reader.attributes();
+            if (reader.name() == u"numFmt")
+                codes.insert(attributes.value(QLatin1String("numFmtId")).toInt(),
+                             attributes.value(QLatin1String("formatCode")).toString());
+            else if (reader.name() == u"cellXfs")
+                inFormats = true;
+            else if (inFormats && reader.name() == u"xf")
+                formatIds.append(attributes.value(QLatin1String("numFmtId")).toInt());
+        } else if (reader.isEndElement() && reader.name() == u"cellXfs") {
+            inFormats = false;
+        }
+    }
+    const int id = formatIds.value(style, -1);
+    return codes.contains(id) ? codes.value(id) : QStringLiteral("builtin:%1").arg(id);
+}
+
+// The width of each column in pixels, from the sheet's <col> widths: the
+// stored width counts the cell's padding in, 7 pixels a character.
+inline QList<int> columnPixels(const QByteArray &sheet)
+{
+    QXmlStreamReader reader(sheet);
+    QList<int> pixels;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.name() == u"col")
+            pixels.append(static_cast<int>(
+                std::lround(reader.attributes().value(QLatin1String("width")).toDouble() * 7)));
+    }
+    return pixels;
+}
+
+// The name of the workbook's first sheet.
+inline QString sheetName(const QString &path)
+{
+    QXmlStreamReader reader(part(path, QStringLiteral("xl/workbook.xml")));
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.name() == u"sheet")
+            return reader.attributes().value(QLatin1String("name")).toString();
+    }
+    return {};
 }
 
 // Whether the style's font is bold.

@@ -8,8 +8,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QXmlStreamReader>
-#include <cmath>
 
 // A table written from scratch into a workbook and read back from the file.
 class TestXlsxTableWriter : public QObject
@@ -26,64 +24,9 @@ private slots:
 
 namespace XlsxTableWriterTest {
 
-// The number format code of a cell style: a custom code from numFmts, or
-// "builtin:<id>" for a built-in format.
-QString formatCode(const QByteArray &styles, int style)
-{
-    QXmlStreamReader reader(styles);
-    QHash<int, QString> codes;
-    QList<int> formatIds;
-    bool inFormats = false;
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (reader.isStartElement()) {
-            const auto attributes = reader.attributes();
-            if (reader.name() == u"numFmt")
-                codes.insert(attributes.value(QLatin1String("numFmtId")).toInt(),
-                             attributes.value(QLatin1String("formatCode")).toString());
-            else if (reader.name() == u"cellXfs")
-                inFormats = true;
-            else if (inFormats && reader.name() == u"xf")
-                formatIds.append(attributes.value(QLatin1String("numFmtId")).toInt());
-        } else if (reader.isEndElement() && reader.name() == u"cellXfs") {
-            inFormats = false;
-        }
-    }
-    const int id = formatIds.value(style, -1);
-    return codes.contains(id) ? codes.value(id) : QStringLiteral("builtin:%1").arg(id);
-}
-
-// The width of each column in pixels, from the sheet's <col> widths: the
-// stored width counts the cell's padding in, 7 pixels a character.
-QList<int> columnPixels(const QByteArray &sheet)
-{
-    QXmlStreamReader reader(sheet);
-    QList<int> pixels;
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (reader.isStartElement() && reader.name() == u"col")
-            pixels.append(static_cast<int>(
-                std::lround(reader.attributes().value(QLatin1String("width")).toDouble() * 7)));
-    }
-    return pixels;
-}
-
-QString sheetName(const QString &path)
-{
-    QXmlStreamReader reader(XlsxFixture::part(path, QStringLiteral("xl/workbook.xml")));
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (reader.isStartElement() && reader.name() == u"sheet")
-            return reader.attributes().value(QLatin1String("name")).toString();
-    }
-    return {};
-}
-
 QByteArray sheet(const QString &path) { return XlsxFixture::part(path, QStringLiteral("xl/worksheets/sheet1.xml")); }
 
 } // namespace XlsxTableWriterTest
-
-using XlsxTableWriterTest::formatCode;
 
 void TestXlsxTableWriter::rowsTitlesWidthsAndBlanks()
 {
@@ -98,7 +41,7 @@ void TestXlsxTableWriter::rowsTitlesWidthsAndBlanks()
     writer.addRow({8, QVariant(), QVariant()});
     writer.close();
 
-    QCOMPARE(XlsxTableWriterTest::sheetName(path), QStringLiteral("Pohyby skladu řeziva"));
+    QCOMPARE(XlsxFixture::sheetName(path), QStringLiteral("Pohyby skladu řeziva"));
     const QByteArray sheet = XlsxTableWriterTest::sheet(path);
     const QMap<QString, XlsxFixture::Cell> cells = XlsxFixture::cells(sheet);
     // Row 1 and row 3 empty, the titles in row 2, the data from row 4; the
@@ -111,7 +54,7 @@ void TestXlsxTableWriter::rowsTitlesWidthsAndBlanks()
     QCOMPARE(cells.value(QStringLiteral("C2")).text, QStringLiteral("Objem"));
     QCOMPARE(cells.value(QStringLiteral("B4")).text, QStringLiteral("Řezivo smrkové"));
     QCOMPARE(cells.value(QStringLiteral("A5")).text, QStringLiteral("8"));
-    QCOMPARE(XlsxTableWriterTest::columnPixels(sheet), (QList<int>{50, 180, 75}));
+    QCOMPARE(XlsxFixture::columnPixels(sheet), (QList<int>{50, 180, 75}));
 }
 
 void TestXlsxTableWriter::cellKinds_data()
@@ -157,7 +100,7 @@ void TestXlsxTableWriter::cellKinds()
 
     const XlsxFixture::Cell cell = XlsxFixture::cells(XlsxTableWriterTest::sheet(path)).value(QStringLiteral("A2"));
     QCOMPARE(cell.text, stored);
-    QCOMPARE(formatCode(XlsxFixture::part(path, QStringLiteral("xl/styles.xml")), cell.style), format);
+    QCOMPARE(XlsxFixture::formatCode(XlsxFixture::part(path, QStringLiteral("xl/styles.xml")), cell.style), format);
 }
 
 void TestXlsxTableWriter::droppedWriterLeavesFileAlone()
