@@ -3,8 +3,11 @@
 #include "frame/entry/HlavniOkno.h"
 #include "frame/entry/VstupyFrame.h"
 #include "reports/SES/QZ_U_SES01E.h"
+#include "reports/SES/QZ_U_SES02E.h"
 #include "reports/SES/QZ_U_SES05.h"
 #include "reports/SES/QZ_U_SES06E.h"
+#include "reports/SES/QZ_U_SES11E.h"
+#include "reports/SES/QZ_U_SES12E.h"
 #include "reports/SES/QZ_U_SES33.h"
 #include "reports/SYS/QZ_U_SYS21.h"
 
@@ -20,6 +23,9 @@ void RegistrujReports()
     // Report windows are made and released per call.
     S::SES01.registruj([] { TQZ_F_SES01E(HlavniOkno()).Sestava001Spust(); });
     S::SES06.registruj([] { TQZ_F_SES06E(HlavniOkno()).Sestava006Spust(); });
+    S::SES02.registruj([] { TQZ_F_SES02E(HlavniOkno()).Sestava002Spust(); });
+    S::SES11.registruj([] { TQZ_F_SES11E(HlavniOkno()).Sestava011Spust(); });
+    S::SES12.registruj([] { TQZ_F_SES12E(HlavniOkno()).Sestava012Spust(); });
     S::SES33.registruj([] { TQZ_F_SES33(HlavniOkno()).Sestava033Spust(); });
     // The forecast is made and released without being shown.
     S::SES05.registruj([] { TQZ_F_SES05 okno(HlavniOkno()); });
