@@ -27,15 +27,18 @@ void fill(const QSqlDatabase &db)
     Transakce transakce;
     fillNumbered(db, 0, CardCount, QStringLiteral("cenik (cvyr, nvyr, skupina, mj)"),
                  QStringLiteral("'K' || cast(i as text), 'Položka ' || cast(i as text), 'V', 'ks'"));
-    fillNumbered(db, 0, CardCount, QStringLiteral("sklad (stredisko, cvyr, ucet_zasob, mnoz, cena, kc_sklad)"),
+    fillNumbered(db, 0, CardCount,
+                 QStringLiteral("sklad (stredisko, cvyr, ucet_zasob, mnoz, cena, kc_sklad)"),
                  QStringLiteral("%1, 'K' || cast(i as text), 112, i % 50, 10, (i % 50) * 10").arg(Store));
     const QString pohyby = QStringLiteral(
         "pohyby (obdobi, stredisko, pohyb, cvyr, ucet_zasob, mnoz, kc_nakup, kc_prodej, kc_rozdil, polozka)");
-    const QString pohyb = QStringLiteral(", %1, case when i % 3 = 0 then 60 else 10 end, 'K' || cast(%2 as text), 112, "
-                                         "1, 10, 12, 2, 'S'")
-                              .arg(Store);
+    const QString pohyb =
+        QStringLiteral(", %1, case when i % 3 = 0 then 60 else 10 end, 'K' || cast(%2 as text), 112, "
+                       "1, 10, 12, 2, 'S'")
+            .arg(Store);
     fillNumbered(db, 0, PeriodMovements, pohyby,
-                 QStringLiteral("202603") + pohyb.arg(scrambledSql(QStringLiteral("i")) + QStringLiteral(" % %1").arg(CardCount)));
+                 QStringLiteral("202603") +
+                     pohyb.arg(scrambledSql(QStringLiteral("i")) + QStringLiteral(" % %1").arg(CardCount)));
     fillNumbered(db, 0, LaterMovements, pohyby,
                  QStringLiteral("202604 + i % 9") +
                      pohyb.arg(scrambledSql(QStringLiteral("i")) + QStringLiteral(" % %1").arg(CardCount)));
@@ -66,8 +69,10 @@ void run(const char *engine, QTextStream &out)
     });
     const qint64 bare = bestOf(Repeats, [&] {
         int rows = 0;
-        readAll(Sql::exec(db, QStringLiteral("select * from sklad as skl left join cenik as cen on (cen.cvyr = skl.cvyr "
-                                             "and cen.skupina = 'V') where skl.stredisko = ?"),
+        readAll(Sql::exec(db,
+                          QStringLiteral(
+                              "select * from sklad as skl left join cenik as cen on (cen.cvyr = skl.cvyr "
+                              "and cen.skupina = 'V') where skl.stredisko = ?"),
                           {Store}),
                 rows);
         for (const QString &obdobi : {QStringLiteral("obdobi = ?"), QStringLiteral("obdobi > ?")})
@@ -75,7 +80,8 @@ void run(const char *engine, QTextStream &out)
                  {QStringLiteral("sum(mnoz), sum(kc_nakup) from pohyby where pohyb < 50"),
                   QStringLiteral("sum(mnoz), sum(kc_prodej - kc_rozdil) from pohyby where pohyb > 49")})
                 readAll(Sql::exec(db,
-                                  QStringLiteral("select cvyr, ucet_zasob, ") + smer + QStringLiteral(" and ") + obdobi +
+                                  QStringLiteral("select cvyr, ucet_zasob, ") + smer +
+                                      QStringLiteral(" and ") + obdobi +
                                       QStringLiteral(" and stredisko = ? group by ucet_zasob, cvyr order by "
                                                      "ucet_zasob, cvyr"),
                                   {202603, Store}),

@@ -107,8 +107,9 @@ bool TQZ_F_SES11E::eventFilter(QObject *objekt, QEvent *udalost)
 
 void TQZ_F_SES11E::kontroly(CriteriaCheck &kontrola)
 {
-    kontrola.field(EditOBDOBI, [this] { return periodError(EditOBDOBI->text()); })
-        .field(EditCVYR, [this] { return m_vyrobek->error(); });
+    kontrola.field(EditOBDOBI, [this] { return periodError(EditOBDOBI->text()); }).field(EditCVYR, [this] {
+        return m_vyrobek->error();
+    });
     if (RBPrijem->isChecked())
         kontrola.date(EditDOKLADOD).date(EditDOKLADDO).dateRange(EditDOKLADOD, EditDOKLADDO);
     else if (RBVydej->isChecked())

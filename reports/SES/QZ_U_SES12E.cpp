@@ -87,8 +87,9 @@ bool TQZ_F_SES12E::eventFilter(QObject *objekt, QEvent *udalost)
 
 void TQZ_F_SES12E::kontroly(CriteriaCheck &kontrola)
 {
-    kontrola.field(EditOBDOBI, [this] { return periodError(EditOBDOBI->text()); })
-        .field(EditCVYR, [this] { return m_vyrobek->error(); });
+    kontrola.field(EditOBDOBI, [this] { return periodError(EditOBDOBI->text()); }).field(EditCVYR, [this] {
+        return m_vyrobek->error();
+    });
 }
 
 StockStateCriteria TQZ_F_SES12E::kriteria() const

@@ -22,8 +22,9 @@ QString StockItemField::error() const
 void StockItemField::refreshName()
 {
     const QString kod = m_kod->text().trimmed();
-    m_nazev->setText(kod.isEmpty() || !ExistujeCenik(kod) ? QString()
-                                                           : PoleCenikuText(kod, QStringLiteral("NVYR"), false));
+    m_nazev->setText(kod.isEmpty() || !ExistujeCenik(kod)
+                         ? QString()
+                         : PoleCenikuText(kod, QStringLiteral("NVYR"), false));
 }
 
 bool StockItemField::eventFilter(QObject *objekt, QEvent *udalost)

@@ -10,10 +10,11 @@
 
 namespace
 {
-const QStringList SloupcePohybu{QStringLiteral("doklad"), QStringLiteral("dokl_id"),  QStringLiteral("dat_poh"),
-                                QStringLiteral("pohyb"),  QStringLiteral("cvyr"),     QStringLiteral("nvyr"),
-                                QStringLiteral("cena"),   QStringLiteral("mnoz"),     QStringLiteral("kc_nakup"),
-                                QStringLiteral("uzas"),   QStringLiteral("sklad"),    QStringLiteral("stred_prij")};
+const QStringList SloupcePohybu{
+    QStringLiteral("doklad"), QStringLiteral("dokl_id"), QStringLiteral("dat_poh"),
+    QStringLiteral("pohyb"),  QStringLiteral("cvyr"),    QStringLiteral("nvyr"),
+    QStringLiteral("cena"),   QStringLiteral("mnoz"),    QStringLiteral("kc_nakup"),
+    QStringLiteral("uzas"),   QStringLiteral("sklad"),   QStringLiteral("stred_prij")};
 
 bool inRange(const QDateTime &kdy, QDate od, QDate doDne)
 {
@@ -36,7 +37,8 @@ bool taken(const ReceiptsAndIssuesCriteria &k, int pohyb, const QDateTime &kdy)
 
 std::pair<QDate, QDate> receiptsAndIssuesDates(const QString &obdobi)
 {
-    const QDate od = QDate::fromString(VypoctiObdobi(QStringLiteral("prvniho"), obdobi), QStringLiteral("d.M.yyyy"));
+    const QDate od =
+        QDate::fromString(VypoctiObdobi(QStringLiteral("prvniho"), obdobi), QStringLiteral("d.M.yyyy"));
     return {od, QDate(od.year(), 12, 31)};
 }
 
@@ -57,8 +59,9 @@ VystupSestavy receiptsAndIssues(const QSqlDatabase &db, const ReceiptsAndIssuesC
         if (!taken(k, p.pohyb, p.datPoh))
             continue;
         const Money cena = p.mnoz != 0 ? p.kcNakup / p.mnoz : Money();
-        tabulka.appendRow({p.doklad, p.reference, p.datPoh, p.pohybText, p.cvyr, p.nvyr, QVariant::fromValue(cena),
-                           p.mnoz, QVariant::fromValue(p.kcNakup), p.ucetZasob, QString::number(p.stredisko),
+        tabulka.appendRow({p.doklad, p.reference, p.datPoh, p.pohybText, p.cvyr, p.nvyr,
+                           QVariant::fromValue(cena), p.mnoz, QVariant::fromValue(p.kcNakup), p.ucetZasob,
+                           QString::number(p.stredisko),
                            isStockReceipt(p.pohyb) ? QString() : QString::number(p.stredPrij)});
     }
 

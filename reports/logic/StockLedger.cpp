@@ -2,8 +2,8 @@
 
 #include "core/Money.h"
 #include "db/Sql.h"
-#include "db/Tabulky.h"
 #include "reports/logic/InvoiceReportQuery.h"
+#include "reports/logic/StockCardQuery.h"
 #include "reports/logic/StockRollBack.h"
 #include "services/Meny.h"
 
@@ -12,11 +12,12 @@
 
 namespace
 {
-const QStringList SloupceReglety{QStringLiteral("CVYR"),   QStringLiteral("Ucet_Zasob"), QStringLiteral("NVYR"),
-                                 QStringLiteral("MJ"),     QStringLiteral("CENA_KUS"),   QStringLiteral("A_MNOZ"),
-                                 QStringLiteral("A_CENA"), QStringLiteral("K_MNOZ"),     QStringLiteral("K_CENA"),
-                                 QStringLiteral("V_MNOZ"), QStringLiteral("V_CENA"),     QStringLiteral("P_MNOZ"),
-                                 QStringLiteral("P_CENA")};
+const QStringList SloupceReglety{
+    QStringLiteral("CVYR"),   QStringLiteral("Ucet_Zasob"), QStringLiteral("NVYR"),
+    QStringLiteral("MJ"),     QStringLiteral("CENA_KUS"),   QStringLiteral("A_MNOZ"),
+    QStringLiteral("A_CENA"), QStringLiteral("K_MNOZ"),     QStringLiteral("K_CENA"),
+    QStringLiteral("V_MNOZ"), QStringLiteral("V_CENA"),     QStringLiteral("P_MNOZ"),
+    QStringLiteral("P_CENA")};
 
 QString itemFilter(StockLedgerItems polozky)
 {
@@ -26,8 +27,9 @@ QString itemFilter(StockLedgerItems polozky)
     case StockLedgerItems::Nulove:
         return QStringLiteral(" and skl.mnoz <= 0");
     case StockLedgerItems::Nestandardni:
-        return QStringLiteral(" and ((skl.mnoz = 0 and skl.kc_sklad <> 0) or (skl.mnoz <> 0 and skl.kc_sklad = 0)"
-                              " or skl.mnoz < 0 or skl.kc_sklad < 0)");
+        return QStringLiteral(
+            " and ((skl.mnoz = 0 and skl.kc_sklad <> 0) or (skl.mnoz <> 0 and skl.kc_sklad = 0)"
+            " or skl.mnoz < 0 or skl.kc_sklad < 0)");
     case StockLedgerItems::Vsechny:
         break;
     }
@@ -56,36 +58,20 @@ VystupSestavy stockLedger(const QSqlDatabase &db, const StockLedgerCriteria &k)
     const qint64 obdobi = k.obdobi.trimmed().toLongLong();
     const StockPeriodRollBack stavy(db, k.sklad, obdobi, obdobi == k.aktualniObdobi.trimmed().toLongLong(),
                                     RollBackRounding::None);
-    // A code repeated in the price list under group V names the card once.
-    const QString sql = QStringLiteral("select skl.ucet_zasob, skl.cvyr, cen.nvyr, cen.mj, skl.cena, skl.mnoz, "
-                                       "skl.kc_sklad from ") +
-                        Tab_sklad + QStringLiteral(" as skl left join ") + Tab_cenik +
-                        QStringLiteral(" as cen on cen.id = (select min(v.id) from ") + Tab_cenik +
-                        QStringLiteral(" as v where v.cvyr = skl.cvyr and v.skupina = 'V') where skl.stredisko = ?") +
-                        itemFilter(k.polozky);
+    const QString sql =
+        stockCardSelect(QStringLiteral("c.cvyr = skl.cvyr and c.skupina = 'V'")) + itemFilter(k.polozky);
     QList<RadekReglety> radky;
     QSqlQuery dotaz = Sql::exec(db, sql, {k.sklad});
     while (dotaz.next()) {
-        RadekReglety r;
-        r.ucet = dotaz.value(0).toInt();
-        r.cvyr = dotaz.value(1).toString();
-        r.nvyr = dotaz.value(2).toString();
-        const StockPeriodState s =
-            stavy.state(r.ucet, r.cvyr, StockAmount{dotaz.value(5).toDouble(), Money::fromSql(dotaz.value(6))});
-        r.hodnoty = {r.cvyr,
-                     QString::number(r.ucet),
-                     r.nvyr,
-                     dotaz.value(3).toString(),
-                     QVariant::fromValue(Money::fromSql(dotaz.value(4))),
-                     s.pocatecni.mnoz,
-                     QVariant::fromValue(s.pocatecni.kc),
-                     s.konecny.mnoz,
-                     QVariant::fromValue(s.konecny.kc),
-                     s.vydej.mnoz,
-                     QVariant::fromValue(s.vydej.kc),
-                     s.prijem.mnoz,
-                     QVariant::fromValue(s.prijem.kc)};
-        radky.append(std::move(r));
+        const StockCardRow karta = stockCardRow(dotaz);
+        const StockPeriodState s = stavy.state(karta.ucetZasob, karta.cvyr, karta.ted);
+        radky.append({karta.ucetZasob,
+                      karta.cvyr,
+                      karta.nvyr,
+                      {karta.cvyr, QString::number(karta.ucetZasob), karta.nvyr, karta.mj,
+                       QVariant::fromValue(karta.cena), s.pocatecni.mnoz, QVariant::fromValue(s.pocatecni.kc),
+                       s.konecny.mnoz, QVariant::fromValue(s.konecny.kc), s.vydej.mnoz,
+                       QVariant::fromValue(s.vydej.kc), s.prijem.mnoz, QVariant::fromValue(s.prijem.kc)}});
     }
 
     QCollator cesky{QLocale(QLocale::Czech, QLocale::CzechRepublic)};

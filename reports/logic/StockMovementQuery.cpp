@@ -10,14 +10,16 @@ QString stockMovementSelect()
     // One invoice per delivery note and one price-list item per code, so
     // that no movement is listed twice; a movement without a delivery note
     // has no invoice.
-    return QStringLiteral("select poh.doklad, poh.d_doklad, poh.dodlist, poh.pohyb, poh.dat_poh, poh.cvyr, poh.mnoz, "
-                          "poh.kc_nakup, poh.ucet_zasob, poh.stredisko, poh.stred_prij, (select min(fak.cisfa) from ") +
+    return QStringLiteral(
+               "select poh.doklad, poh.d_doklad, poh.dodlist, poh.pohyb, poh.dat_poh, poh.cvyr, poh.mnoz, "
+               "poh.kc_nakup, poh.ucet_zasob, poh.stredisko, poh.stred_prij, (select min(fak.cisfa) from ") +
            Tab_faktury +
-           QStringLiteral(" as fak where fak.dodlist = poh.dodlist and poh.dodlist <> 0), cen.nvyr, c09.obsah from ") +
+           QStringLiteral(
+               " as fak where fak.dodlist = poh.dodlist and poh.dodlist <> 0), cen.nvyr, c09.obsah from ") +
            Tab_pohyby + QStringLiteral(" as poh left join ") + Tab_cenik +
-           QStringLiteral(" as cen on cen.id = (select min(c.id) from ") + Tab_cenik + QStringLiteral(" as c where ") +
-           priceListJoin(QStringLiteral("c"), QStringLiteral("poh")) + QStringLiteral(") left join ") + Tab_cis09 +
-           QStringLiteral(" as c09 on c09.kod = poh.pohyb");
+           QStringLiteral(" as cen on cen.id = (select min(c.id) from ") + Tab_cenik +
+           QStringLiteral(" as c where ") + priceListJoin(QStringLiteral("c"), QStringLiteral("poh")) +
+           QStringLiteral(") left join ") + Tab_cis09 + QStringLiteral(" as c09 on c09.kod = poh.pohyb");
 }
 
 StockMovementRow stockMovementRow(const QSqlQuery &dotaz)
@@ -35,8 +37,9 @@ StockMovementRow stockMovementRow(const QSqlQuery &dotaz)
     r.nvyr = dotaz.value(12).toString();
     r.pohybNazev = dotaz.value(13).toString();
     r.pohybText = QString::number(r.pohyb) + QStringLiteral(" - ") + r.pohybNazev;
-    r.reference = stockMovementReference(r.pohyb, r.doklad, dotaz.value(1).toString(), dotaz.value(2).toLongLong(),
-                                         dotaz.value(11).isNull() ? QString() : dotaz.value(11).toString());
+    r.reference =
+        stockMovementReference(r.pohyb, r.doklad, dotaz.value(1).toString(), dotaz.value(2).toLongLong(),
+                               dotaz.value(11).isNull() ? QString() : dotaz.value(11).toString());
     return r;
 }
 

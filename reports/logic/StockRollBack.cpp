@@ -15,7 +15,10 @@ void roundStep(StockAmount &stav)
 }
 } // namespace
 
-bool isStockReceipt(int pohyb) { return pohyb < PrvniVydej; }
+bool isStockReceipt(int pohyb)
+{
+    return pohyb < PrvniVydej;
+}
 
 Money stockMovementValue(int pohyb, Money kcNakup, Money kcProdej, Money kcRozdil)
 {
@@ -63,9 +66,11 @@ Money closingUnitPrice(const StockAmount &konecny)
     return Money::fromLongDouble(RoundTo(konecny.kc.toLongDouble() / konecny.mnoz, DesetinyCastky));
 }
 
-StockPeriodRollBack::StockPeriodRollBack(const QSqlDatabase &db, int sklad, qint64 obdobi, bool aktualniObdobi,
-                                         RollBackRounding zaokrouhleni, const QString &cvyr)
-    : m_zaokrouhleni(zaokrouhleni), m_aktualni(aktualniObdobi), m_obdobi(flows(db, sklad, obdobi, false, cvyr))
+StockPeriodRollBack::StockPeriodRollBack(const QSqlDatabase &db, int sklad, qint64 obdobi,
+                                         bool aktualniObdobi, RollBackRounding zaokrouhleni,
+                                         const QString &cvyr)
+    : m_zaokrouhleni(zaokrouhleni), m_aktualni(aktualniObdobi),
+      m_obdobi(flows(db, sklad, obdobi, false, cvyr))
 {
     if (!m_aktualni)
         m_pozdeji = flows(db, sklad, obdobi, true, cvyr);
@@ -81,14 +86,15 @@ StockPeriodState StockPeriodRollBack::state(int ucetZasob, const QString &cvyr, 
 }
 
 QHash<StockPeriodRollBack::CardKey, StockFlows> StockPeriodRollBack::flows(const QSqlDatabase &db, int sklad,
-                                                                             qint64 obdobi, bool pozdeji,
-                                                                             const QString &cvyr) const
+                                                                           qint64 obdobi, bool pozdeji,
+                                                                           const QString &cvyr) const
 {
     // Summed per card and direction in one select; later movements rounded
     // one by one are read singly.
     const bool poPohybech = pozdeji && m_zaokrouhleni == RollBackRounding::EachMovement;
     const QString smer = QStringLiteral("case when pohyb < 50 then 0 else 50 end");
-    const QString hodnota = QStringLiteral("case when pohyb < 50 then kc_nakup else kc_prodej - kc_rozdil end");
+    const QString hodnota =
+        QStringLiteral("case when pohyb < 50 then kc_nakup else kc_prodej - kc_rozdil end");
     QString sql = QStringLiteral("select ucet_zasob, cvyr, ") + smer +
                   (poPohybech ? QStringLiteral(", mnoz, ") + hodnota
                               : QStringLiteral(", sum(mnoz), sum(") + hodnota + QStringLiteral(")")) +

@@ -23,8 +23,8 @@ struct StockAmount {
 
 // How the later periods are undone.
 enum class RollBackRounding {
-    None,         // the sums as they are
-    EachStep,     // quantity and value to 2 decimals after the later receipts and again after the later issues
+    None,     // the sums as they are
+    EachStep, // quantity and value to 2 decimals after the later receipts and again after the later issues
     EachMovement, // each later movement to 3 decimals (quantity) and 2 (value) before it is summed
 };
 

@@ -4,9 +4,9 @@
 #include "core/Rounding.h"
 #include "core/VelorError.h"
 #include "db/Sql.h"
-#include "db/Tabulky.h"
 #include "db/Vyhledavani.h"
 #include "reports/logic/InvoiceReportQuery.h"
+#include "reports/logic/StockCardQuery.h"
 #include "reports/logic/StockMovementQuery.h"
 #include "reports/logic/StockRollBack.h"
 #include "services/Meny.h"
@@ -17,12 +17,13 @@
 namespace
 {
 const QStringList SloupceStavu{
-    QStringLiteral("CVYR"),    QStringLiteral("NVYR"),     QStringLiteral("MJ"),         QStringLiteral("CENA_kus"),
-    QStringLiteral("K_MNOZ"),  QStringLiteral("K_CENA"),   QStringLiteral("V_MNOZ"),     QStringLiteral("V_CENA"),
-    QStringLiteral("P_MNOZ"),  QStringLiteral("P_CENA"),   QStringLiteral("Ucet_Zasob"), QStringLiteral("POH_Poh"),
-    QStringLiteral("POH_Naz"), QStringLiteral("POH_Dat"),  QStringLiteral("POH_Cena"),   QStringLiteral("POH_Mnoz"),
-    QStringLiteral("POH_Kc"),  QStringLiteral("POH_Dokl"), QStringLiteral("Cena_KKus"),  QStringLiteral("A_Mnoz"),
-    QStringLiteral("A_Cena")};
+    QStringLiteral("CVYR"),      QStringLiteral("NVYR"),       QStringLiteral("MJ"),
+    QStringLiteral("CENA_kus"),  QStringLiteral("K_MNOZ"),     QStringLiteral("K_CENA"),
+    QStringLiteral("V_MNOZ"),    QStringLiteral("V_CENA"),     QStringLiteral("P_MNOZ"),
+    QStringLiteral("P_CENA"),    QStringLiteral("Ucet_Zasob"), QStringLiteral("POH_Poh"),
+    QStringLiteral("POH_Naz"),   QStringLiteral("POH_Dat"),    QStringLiteral("POH_Cena"),
+    QStringLiteral("POH_Mnoz"),  QStringLiteral("POH_Kc"),     QStringLiteral("POH_Dokl"),
+    QStringLiteral("Cena_KKus"), QStringLiteral("A_Mnoz"),     QStringLiteral("A_Cena")};
 
 const QString MaskaMnozstvi = QStringLiteral("### ### ##0.000");
 const QString MaskaCastky = QStringLiteral("### ### ##0.00");
@@ -66,8 +67,9 @@ QMultiHash<CardKey, StockMovementRow> listedMovements(const QSqlDatabase &db, in
 
 void addState(StockPeriodState &soucet, const StockPeriodState &stav)
 {
-    for (auto [cil, zdroj] : {std::pair{&soucet.pocatecni, &stav.pocatecni}, std::pair{&soucet.prijem, &stav.prijem},
-                              std::pair{&soucet.vydej, &stav.vydej}, std::pair{&soucet.konecny, &stav.konecny}}) {
+    for (auto [cil, zdroj] :
+         {std::pair{&soucet.pocatecni, &stav.pocatecni}, std::pair{&soucet.prijem, &stav.prijem},
+          std::pair{&soucet.vydej, &stav.vydej}, std::pair{&soucet.konecny, &stav.konecny}}) {
         cil->mnoz += zdroj->mnoz;
         cil->kc += zdroj->kc;
     }
@@ -82,49 +84,44 @@ VystupSestavy stockStateMovements(const QSqlDatabase &db, const StockStateCriter
                                     RollBackRounding::EachStep, k.cvyr);
     const QMultiHash<CardKey, StockMovementRow> pohyby = listedMovements(db, sklad, obdobi, k);
 
-    QString sql = QStringLiteral("select sta.ucet_zasob, sta.cvyr, cen.nvyr, cen.mj, sta.cena, sta.mnoz, sta.kc_sklad "
-                                 "from ") +
-                  Tab_sklad + QStringLiteral(" as sta left join ") + Tab_cenik +
-                  QStringLiteral(" as cen on cen.id = (select min(c.id) from ") + Tab_cenik + QStringLiteral(" as c where ") +
-                  priceListJoin(QStringLiteral("c"), QStringLiteral("sta")) + QStringLiteral(") where sta.stredisko = ?");
+    QString sql = stockCardSelect(priceListJoin(QStringLiteral("c"), QStringLiteral("skl")));
     QVariantList hodnoty{sklad};
     if (!k.cvyr.isEmpty()) {
-        sql += QStringLiteral(" and sta.cvyr = ?");
+        sql += QStringLiteral(" and skl.cvyr = ?");
         hodnoty << k.cvyr;
     }
-    sql += QStringLiteral(" order by sta.ucet_zasob, sta.cvyr");
+    sql += QStringLiteral(" order by skl.ucet_zasob, skl.cvyr");
 
     ReportTable tabulka(SloupceStavu);
     StockPeriodState soucet;
     QSqlQuery dotaz = Sql::exec(db, sql, hodnoty);
     while (dotaz.next()) {
-        const CardKey karta{dotaz.value(0).toInt(), dotaz.value(1).toString()};
-        const StockPeriodState s =
-            stavy.state(karta.first, karta.second, StockAmount{dotaz.value(5).toDouble(), Money::fromSql(dotaz.value(6))});
+        const StockCardRow karta = stockCardRow(dotaz);
+        const StockPeriodState s = stavy.state(karta.ucetZasob, karta.cvyr, karta.ted);
         addState(soucet, s);
-        const QVariantList hlava{karta.second,
-                                 dotaz.value(2).toString(),
-                                 dotaz.value(3).toString(),
-                                 QVariant::fromValue(Money::fromSql(dotaz.value(4))),
+        const QVariantList hlava{karta.cvyr,
+                                 karta.nvyr,
+                                 karta.mj,
+                                 QVariant::fromValue(karta.cena),
                                  s.konecny.mnoz,
                                  QVariant::fromValue(s.konecny.kc),
                                  s.vydej.mnoz,
                                  QVariant::fromValue(s.vydej.kc),
                                  s.prijem.mnoz,
                                  QVariant::fromValue(s.prijem.kc),
-                                 QString::number(karta.first)};
+                                 QString::number(karta.ucetZasob)};
         const QVariantList pata{QVariant::fromValue(closingUnitPrice(s.konecny)), s.pocatecni.mnoz,
                                 QVariant::fromValue(s.pocatecni.kc)};
-        const QList<StockMovementRow> radky = pohyby.values(karta);
+        const QList<StockMovementRow> radky = pohyby.values(CardKey{karta.ucetZasob, karta.cvyr});
         if (radky.isEmpty())
             tabulka.appendRow(hlava + QVariantList(7) + pata);
         for (const StockMovementRow &p : radky) {
-            const QVariant cena = p.mnoz == 0
-                                      ? QVariant()
-                                      : QVariant::fromValue(Money::fromLongDouble(
-                                            RoundTo(p.kcNakup.toLongDouble() / p.mnoz, DesetinyCastky)));
-            tabulka.appendRow(hlava + QVariantList{QString::number(p.pohyb), p.pohybNazev, p.datPoh.date(), cena,
-                                                   p.mnoz, QVariant::fromValue(p.kcNakup), p.reference} +
+            const QVariant cena = p.mnoz == 0 ? QVariant()
+                                              : QVariant::fromValue(Money::fromLongDouble(RoundTo(
+                                                    p.kcNakup.toLongDouble() / p.mnoz, DesetinyCastky)));
+            tabulka.appendRow(hlava +
+                              QVariantList{QString::number(p.pohyb), p.pohybNazev, p.datPoh.date(), cena,
+                                           p.mnoz, QVariant::fromValue(p.kcNakup), p.reference} +
                               pata);
         }
     }
@@ -132,9 +129,9 @@ VystupSestavy stockStateMovements(const QSqlDatabase &db, const StockStateCriter
     VystupSestavy vystup;
     vystup.JmSest = StockStateReport;
     vystup.Zahlsest = reportFirmLine(db);
-    vystup.NazSest = QStringLiteral("Stav a pohyb materiálu skladu ") + QString::number(sklad) + QStringLiteral("  ") +
-                     HodnotaCiselniku(1, QString::number(sklad), QString(), true) + QStringLiteral(" Období: ") +
-                     k.obdobi +
+    vystup.NazSest = QStringLiteral("Stav a pohyb materiálu skladu ") + QString::number(sklad) +
+                     QStringLiteral("  ") + HodnotaCiselniku(1, QString::number(sklad), QString(), true) +
+                     QStringLiteral(" Období: ") + k.obdobi +
                      (k.typ == StockMovementKind::Prijem  ? QStringLiteral(" - příjem")
                       : k.typ == StockMovementKind::Vydej ? QStringLiteral(" - výdej")
                                                           : QString());
@@ -144,8 +141,10 @@ VystupSestavy stockStateMovements(const QSqlDatabase &db, const StockStateCriter
                                                               {QStringLiteral("V"), &soucet.vydej},
                                                               {QStringLiteral("K"), &soucet.konecny}};
     for (const auto &[pismeno, stav] : soucty) {
-        vystup.parametry.insert(QStringLiteral("Sum%1_mnoz").arg(pismeno), NumberMask::format(stav->mnoz, MaskaMnozstvi));
-        vystup.parametry.insert(QStringLiteral("Sum%1_cena").arg(pismeno), NumberMask::format(stav->kc, MaskaCastky));
+        vystup.parametry.insert(QStringLiteral("Sum%1_mnoz").arg(pismeno),
+                                NumberMask::format(stav->mnoz, MaskaMnozstvi));
+        vystup.parametry.insert(QStringLiteral("Sum%1_cena").arg(pismeno),
+                                NumberMask::format(stav->kc, MaskaCastky));
     }
     vystup.tabulky.insert(StockStateTable, std::move(tabulka));
     return vystup;

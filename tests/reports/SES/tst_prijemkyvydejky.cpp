@@ -103,13 +103,14 @@ void TestPrijemkyVydejky::checks_data()
     QTest::addColumn<QString>("od");
     QTest::addColumn<QString>("chyba");
     QTest::addColumn<QString>("pole");
-    QTest::newRow("a supplier item is no item") << 2 << u"D4"_s << u"1.4.2026"_s << u"Zadejte existující kód!"_s
-                                                << u"EditCVYR"_s;
-    QTest::newRow("unknown item") << 2 << u"XX"_s << u"1.4.2026"_s << u"Zadejte existující kód!"_s << u"EditCVYR"_s;
-    QTest::newRow("receipt date not a date") << 0 << QString() << u"31.2.2026"_s << u"Zadejte platné datum!"_s
-                                             << u"EditDOKLADOD"_s;
-    QTest::newRow("receipt dates reversed") << 0 << QString() << u"1.1.2027"_s << u"Zadejte platné rozmezí datumů!"_s
-                                            << u"EditDOKLADOD"_s;
+    QTest::newRow("a supplier item is no item")
+        << 2 << u"D4"_s << u"1.4.2026"_s << u"Zadejte existující kód!"_s << u"EditCVYR"_s;
+    QTest::newRow("unknown item") << 2 << u"XX"_s << u"1.4.2026"_s << u"Zadejte existující kód!"_s
+                                  << u"EditCVYR"_s;
+    QTest::newRow("receipt date not a date")
+        << 0 << QString() << u"31.2.2026"_s << u"Zadejte platné datum!"_s << u"EditDOKLADOD"_s;
+    QTest::newRow("receipt dates reversed")
+        << 0 << QString() << u"1.1.2027"_s << u"Zadejte platné rozmezí datumů!"_s << u"EditDOKLADOD"_s;
 }
 
 void TestPrijemkyVydejky::checks()

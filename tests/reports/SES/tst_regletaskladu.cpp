@@ -80,9 +80,9 @@ void TestRegletaSkladu::previewOfTheWarehouse()
     const QStringList texty = PreviewTexts::reportTexts(StockLedgerReport);
     // A1 in March: opening 4.996 for 49.67, closing 7.996 for 79.67.
     QCOMPARE(PreviewTexts::missingText(texty, {u"Regleta skladu 5001 - nenulové stavy"_s, u"Období: 202603"_s,
-                                               u"Poč. Kč"_s, u"Účet zásob 1"_s, u"Žluté"_s, u"4,996"_s, u"49,67"_s,
-                                               u"7,996"_s, u"79,67"_s, u"Celkem účet 1"_s, u"Účet zásob 2"_s, u"čaj"_s,
-                                               u"Celkem sklad: 3 položek"_s}),
+                                               u"Poč. Kč"_s, u"Účet zásob 1"_s, u"Žluté"_s, u"4,996"_s,
+                                               u"49,67"_s, u"7,996"_s, u"79,67"_s, u"Celkem účet 1"_s,
+                                               u"Účet zásob 2"_s, u"čaj"_s, u"Celkem sklad: 3 položek"_s}),
              QString());
     QVERIFY(!texty.contains(u"bílé"_s));
 }

@@ -81,10 +81,10 @@ void TestStavPohybMaterialu::previewWithTotals()
     QVERIFY(zpravy.shown().isEmpty());
     const QStringList texty = PreviewTexts::reportTexts(StockStateReport);
     // Receipts listed, the sums and totals of every movement.
-    QCOMPARE(PreviewTexts::missingText(texty, {u"Stav a pohyb materiálu skladu 5001  Sklad zboží Období: 202603 - příjem"_s,
-                                               u"A1"_s, u"Žluté (ks) účet 1"_s, u"700/FD-1"_s, u"5.3.2026"_s,
-                                               u"79,67"_s, u"9,96"_s, u"Celkem"_s, u"9,000"_s, u"59,67"_s,
-                                               u"84,67"_s, u"11,000"_s}),
+    QCOMPARE(PreviewTexts::missingText(
+                 texty, {u"Stav a pohyb materiálu skladu 5001  Sklad zboží Období: 202603 - příjem"_s,
+                         u"A1"_s, u"Žluté (ks) účet 1"_s, u"700/FD-1"_s, u"5.3.2026"_s, u"79,67"_s, u"9,96"_s,
+                         u"Celkem"_s, u"9,000"_s, u"59,67"_s, u"84,67"_s, u"11,000"_s}),
              QString());
     QVERIFY(!texty.contains(u"701"_s));
 }

@@ -32,7 +32,8 @@ QStringList rows(const VystupSestavy &vystup)
     const ReportTable &t = vystup.tabulky.value(ReceiptsAndIssuesTable);
     for (qsizetype i = 0; i < t.rowCount(); ++i) {
         const QVariantList &r = t.row(i);
-        radky << QStringList{r.at(t.columnIndex(u"dokl_id"_s)).toString(), r.at(t.columnIndex(u"cvyr"_s)).toString(),
+        radky << QStringList{r.at(t.columnIndex(u"dokl_id"_s)).toString(),
+                             r.at(t.columnIndex(u"cvyr"_s)).toString(),
                              NumberMask::formatValue(r.at(t.columnIndex(u"cena"_s)), u"#0.00"_s, false)}
                      .join(u' ');
     }
@@ -73,25 +74,26 @@ void TestReceiptsAndIssues::movements_data()
     QTest::addColumn<ReceiptsAndIssuesCriteria>("kriteria");
     QTest::addColumn<QStringList>("radky");
     QTest::addColumn<QString>("nazev");
-    const QStringList vsechny{u"700/FD-1 A1 10,00"_s, u"704/ Z9 1,00"_s, u"701 A1 8,00"_s, u"8801/4801 C3 0,00"_s,
-                              u"8802/ E5 5,00"_s};
+    const QStringList vsechny{u"700/FD-1 A1 10,00"_s, u"704/ Z9 1,00"_s, u"701 A1 8,00"_s,
+                              u"8801/4801 C3 0,00"_s, u"8802/ E5 5,00"_s};
     QTest::newRow("all whatever the dates")
         << pohyby(StockMovementKind::Vsechny, QDate(2030, 1, 1), QDate(2030, 1, 1)) << vsechny
         << u"Příjemky / výdejky 202603"_s;
     QTest::newRow("receipts from the 6th")
-        << pohyby(StockMovementKind::Prijem, QDate(2026, 3, 6), QDate(2026, 12, 31)) << QStringList{u"704/ Z9 1,00"_s}
-        << u"Příjemky / výdejky 202603 - příjem"_s;
+        << pohyby(StockMovementKind::Prijem, QDate(2026, 3, 6), QDate(2026, 12, 31))
+        << QStringList{u"704/ Z9 1,00"_s} << u"Příjemky / výdejky 202603 - příjem"_s;
     QTest::newRow("receipts: both ends count")
         << pohyby(StockMovementKind::Prijem, QDate(2026, 3, 5), QDate(2026, 3, 10))
         << QStringList{u"700/FD-1 A1 10,00"_s, u"704/ Z9 1,00"_s} << u"Příjemky / výdejky 202603 - příjem"_s;
     QTest::newRow("issues: the whole last day counts")
-        << pohyby(StockMovementKind::Vydej, QDate(2026, 3, 1), QDate(2026, 3, 20)) << QStringList{u"701 A1 8,00"_s}
-        << u"Příjemky / výdejky 202603 - výdej"_s;
+        << pohyby(StockMovementKind::Vydej, QDate(2026, 3, 1), QDate(2026, 3, 20))
+        << QStringList{u"701 A1 8,00"_s} << u"Příjemky / výdejky 202603 - výdej"_s;
     QTest::newRow("issues to the year's end")
         << pohyby(StockMovementKind::Vydej, QDate(2026, 3, 21), QDate(2026, 12, 31))
         << QStringList{u"8801/4801 C3 0,00"_s, u"8802/ E5 5,00"_s} << u"Příjemky / výdejky 202603 - výdej"_s;
     QTest::newRow("one item") << pohyby(StockMovementKind::Vsechny, QDate(), QDate(), u"A1"_s)
-                              << QStringList{u"700/FD-1 A1 10,00"_s, u"701 A1 8,00"_s} << u"Příjemky / výdejky 202603"_s;
+                              << QStringList{u"700/FD-1 A1 10,00"_s, u"701 A1 8,00"_s}
+                              << u"Příjemky / výdejky 202603"_s;
 }
 
 void TestReceiptsAndIssues::movements()
@@ -115,11 +117,13 @@ void TestReceiptsAndIssues::rowFields()
     QCOMPARE(t.rowCount(), 1);
     QStringList radek;
     for (const QVariant &hodnota : t.row(0))
-        radek << (hodnota.typeId() == QMetaType::Double || hodnota.typeId() == QMetaType::fromType<Money>().id()
+        radek << (hodnota.typeId() == QMetaType::Double ||
+                          hodnota.typeId() == QMetaType::fromType<Money>().id()
                       ? NumberMask::formatValue(hodnota, u"#0.000"_s, false)
                       : NumberMask::formatValue(hodnota, QString(), false));
-    QCOMPARE(radek, (QStringList{u"702"_s, u"8801/4801"_s, u"25.3.2026"_s, u"61 - Výdej na zakázku"_s, u"C3"_s,
-                                 u"Modré"_s, u"0,000"_s, u"0,000"_s, u"3,000"_s, u"1"_s, u"5001"_s, u"5002"_s}));
+    QCOMPARE(radek,
+             (QStringList{u"702"_s, u"8801/4801"_s, u"25.3.2026"_s, u"61 - Výdej na zakázku"_s, u"C3"_s,
+                          u"Modré"_s, u"0,000"_s, u"0,000"_s, u"3,000"_s, u"1"_s, u"5001"_s, u"5002"_s}));
     const VystupSestavy prijem =
         receiptsAndIssues(db(), pohyby(StockMovementKind::Prijem, QDate(2026, 3, 1), QDate(2026, 3, 5)));
     const ReportTable &p = prijem.tabulky.value(ReceiptsAndIssuesTable);
@@ -133,7 +137,8 @@ void TestReceiptsAndIssues::defaultDates_data()
     QTest::addColumn<QString>("obdobi");
     QTest::addColumn<QDate>("od");
     QTest::addColumn<QDate>("doDne");
-    QTest::newRow("to 31 December, not the period's end") << u"202603"_s << QDate(2026, 3, 1) << QDate(2026, 12, 31);
+    QTest::newRow("to 31 December, not the period's end")
+        << u"202603"_s << QDate(2026, 3, 1) << QDate(2026, 12, 31);
     QTest::newRow("December") << u"202512"_s << QDate(2025, 12, 1) << QDate(2025, 12, 31);
 }
 

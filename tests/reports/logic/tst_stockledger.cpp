@@ -66,9 +66,9 @@ void TestStockLedger::items_data()
     QTest::newRow("all cards, by account and code")
         << v(StockLedgerItems::Vsechny) << cislo << QStringList{u"A1"_s, u"B2"_s, u"C3"_s, u"D4"_s, u"E5"_s}
         << u"Regleta skladu 5001"_s;
-    QTest::newRow("non-zero: a quantity above 0") << v(StockLedgerItems::Nenulove) << cislo
-                                                  << QStringList{u"A1"_s, u"C3"_s, u"E5"_s}
-                                                  << u"Regleta skladu 5001 - nenulové stavy"_s;
+    QTest::newRow("non-zero: a quantity above 0")
+        << v(StockLedgerItems::Nenulove) << cislo << QStringList{u"A1"_s, u"C3"_s, u"E5"_s}
+        << u"Regleta skladu 5001 - nenulové stavy"_s;
     QTest::newRow("zero also lists a negative quantity")
         << v(StockLedgerItems::Nulove) << cislo << QStringList{u"B2"_s, u"D4"_s}
         << u"Regleta skladu 5001 - nulové stavy"_s;
@@ -78,7 +78,8 @@ void TestStockLedger::items_data()
     // Within the account: no name (D4 has only a supplier row), "bílé",
     // "Modré", "Žluté", without regard to case.
     QTest::newRow("by name") << v(StockLedgerItems::Vsechny) << static_cast<int>(StockLedgerOrder::Nazev)
-                             << QStringList{u"D4"_s, u"B2"_s, u"C3"_s, u"A1"_s, u"E5"_s} << u"Regleta skladu 5001"_s;
+                             << QStringList{u"D4"_s, u"B2"_s, u"C3"_s, u"A1"_s, u"E5"_s}
+                             << u"Regleta skladu 5001"_s;
 }
 
 void TestStockLedger::items()
@@ -104,8 +105,9 @@ void TestStockLedger::cardLine()
     QStringList radek;
     for (const QVariant &hodnota : tabulka.row(0))
         radek << NumberMask::formatValue(hodnota, u"#0.0000"_s, false);
-    QCOMPARE(radek, (QStringList{u"A1"_s, u"1"_s, u"Žluté"_s, u"ks"_s, u"10,0000"_s, u"4,9960"_s, u"49,6667"_s,
-                                 u"7,9960"_s, u"79,6667"_s, u"1,0000"_s, u"10,0000"_s, u"4,0000"_s, u"40,0000"_s}));
+    QCOMPARE(radek,
+             (QStringList{u"A1"_s, u"1"_s, u"Žluté"_s, u"ks"_s, u"10,0000"_s, u"4,9960"_s, u"49,6667"_s,
+                          u"7,9960"_s, u"79,6667"_s, u"1,0000"_s, u"10,0000"_s, u"4,0000"_s, u"40,0000"_s}));
 }
 
 QTEST_GUILESS_MAIN(TestStockLedger)

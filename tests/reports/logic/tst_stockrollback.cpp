@@ -17,10 +17,12 @@ QString amount(const StockAmount &a)
 // "opening | receipts | issues | closing", each as quantity/value.
 QString states(const StockPeriodState &s)
 {
-    return QStringList{amount(s.pocatecni), amount(s.prijem), amount(s.vydej), amount(s.konecny)}.join(u" | "_s);
+    return QStringList{amount(s.pocatecni), amount(s.prijem), amount(s.vydej), amount(s.konecny)}.join(
+        u" | "_s);
 }
 
-StockFlows flows(std::initializer_list<std::tuple<int, double, const char *>> pohyby, RollBackRounding zaokrouhleni)
+StockFlows flows(std::initializer_list<std::tuple<int, double, const char *>> pohyby,
+                 RollBackRounding zaokrouhleni)
 {
     StockFlows f;
     for (const auto &[pohyb, mnoz, kc] : pohyby)
@@ -67,21 +69,27 @@ void TestStockRollBack::cards_data()
 
     // April's own movements are the period's; May's receipt is not undone.
     QTest::newRow("current period: closing is the card now")
-        << u"202604"_s << bez << u"A1"_s << u"8.9960/89.6667 | 3.0040/30.3333 | 2.0000/20.0000 | 10.0000/100.0000"_s;
+        << u"202604"_s << bez << u"A1"_s
+        << u"8.9960/89.6667 | 3.0040/30.3333 | 2.0000/20.0000 | 10.0000/100.0000"_s;
     // Later: an April issue before an April receipt, and a May receipt;
     // 5002's April receipt belongs to another warehouse.
     QTest::newRow("earlier period undoes later receipts and issues")
-        << u"202603"_s << bez << u"A1"_s << u"4.9960/49.6667 | 4.0000/40.0000 | 1.0000/10.0000 | 7.9960/79.6667"_s;
+        << u"202603"_s << bez << u"A1"_s
+        << u"4.9960/49.6667 | 4.0000/40.0000 | 1.0000/10.0000 | 7.9960/79.6667"_s;
     QTest::newRow("each step to 2 decimals, the opening not rounded")
-        << u"202603"_s << kroky << u"A1"_s << u"5.0000/49.6700 | 4.0000/40.0000 | 1.0000/10.0000 | 8.0000/79.6700"_s;
+        << u"202603"_s << kroky << u"A1"_s
+        << u"5.0000/49.6700 | 4.0000/40.0000 | 1.0000/10.0000 | 8.0000/79.6700"_s;
     QTest::newRow("two periods back") << u"202602"_s << bez << u"A1"_s
                                       << u"4.9960/49.6667 | 0.0000/0.0000 | 0.0000/0.0000 | 4.9960/49.6667"_s;
-    QTest::newRow("card without movements") << u"202603"_s << kroky << u"B2"_s
-                                            << u"0.0000/5.0000 | 0.0000/0.0000 | 0.0000/0.0000 | 0.0000/5.0000"_s;
-    QTest::newRow("issue of quantity 0") << u"202603"_s << bez << u"C3"_s
-                                         << u"2.0000/0.0000 | 0.0000/0.0000 | 0.0000/0.0000 | 2.0000/0.0000"_s;
+    QTest::newRow("card without movements")
+        << u"202603"_s << kroky << u"B2"_s
+        << u"0.0000/5.0000 | 0.0000/0.0000 | 0.0000/0.0000 | 0.0000/5.0000"_s;
+    QTest::newRow("issue of quantity 0")
+        << u"202603"_s << bez << u"C3"_s
+        << u"2.0000/0.0000 | 0.0000/0.0000 | 0.0000/0.0000 | 2.0000/0.0000"_s;
     QTest::newRow("issue at sale value less margin")
-        << u"202603"_s << bez << u"E5"_s << u"3.0000/15.0000 | 0.0000/0.0000 | 1.0000/5.0000 | 2.0000/10.0000"_s;
+        << u"202603"_s << bez << u"E5"_s
+        << u"3.0000/15.0000 | 0.0000/0.0000 | 1.0000/5.0000 | 2.0000/10.0000"_s;
 }
 
 void TestStockRollBack::cards()
@@ -90,14 +98,15 @@ void TestStockRollBack::cards()
     QFETCH(int, zaokrouhleni);
     QFETCH(QString, cvyr);
     QFETCH(QString, stav);
-    QSqlQuery karta = Sql::exec(db(), u"select ucet_zasob, mnoz, kc_sklad from sklad where stredisko = ? and cvyr = ?"_s,
-                                {StockReportFixture::Sklad, cvyr});
+    QSqlQuery karta =
+        Sql::exec(db(), u"select ucet_zasob, mnoz, kc_sklad from sklad where stredisko = ? and cvyr = ?"_s,
+                  {StockReportFixture::Sklad, cvyr});
     QVERIFY(karta.next());
     const StockPeriodRollBack rollBack(db(), StockReportFixture::Sklad, obdobi.toLongLong(),
                                        obdobi == StockReportFixture::AktualniObdobi,
                                        static_cast<RollBackRounding>(zaokrouhleni));
     QCOMPARE(states(rollBack.state(karta.value(0).toInt(), cvyr,
-                                  StockAmount{karta.value(1).toDouble(), Money::fromSql(karta.value(2))})),
+                                   StockAmount{karta.value(1).toDouble(), Money::fromSql(karta.value(2))})),
              stav);
 }
 
@@ -131,8 +140,8 @@ void TestStockRollBack::rounding()
     std::optional<StockFlows> pozdeji;
     if (!aktualni)
         pozdeji = flows({{10, 0.0049, "1.0049"}, {11, 1.0054, "2.0051"}, {60, 0.5, "0.455"}}, z);
-    const StockPeriodState s =
-        rollBackStock(StockAmount{10, castka("100")}, flows({{10, 1, "10.005"}}, RollBackRounding::None), pozdeji, z);
+    const StockPeriodState s = rollBackStock(StockAmount{10, castka("100")},
+                                             flows({{10, 1, "10.005"}}, RollBackRounding::None), pozdeji, z);
     QCOMPARE(states(s), stav);
 }
 

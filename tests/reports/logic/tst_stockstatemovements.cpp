@@ -31,7 +31,8 @@ QStringList rows(const VystupSestavy &vystup)
     QStringList radky;
     const ReportTable &t = vystup.tabulky.value(StockStateTable);
     for (qsizetype i = 0; i < t.rowCount(); ++i)
-        radky << QStringList{field(t, i, u"CVYR"_s), field(t, i, u"POH_Dokl"_s), field(t, i, u"POH_Cena"_s, u"#0.00"_s)}
+        radky << QStringList{field(t, i, u"CVYR"_s), field(t, i, u"POH_Dokl"_s),
+                             field(t, i, u"POH_Cena"_s, u"#0.00"_s)}
                      .join(u' ');
     return radky;
 }
@@ -43,8 +44,8 @@ QStringList cardValues(const VystupSestavy &vystup)
     const ReportTable &t = vystup.tabulky.value(StockStateTable);
     for (qsizetype i = 0; i < t.rowCount(); ++i) {
         QStringList karta{field(t, i, u"CVYR"_s)};
-        for (const QString &sloupec : {u"A_Mnoz"_s, u"A_Cena"_s, u"P_MNOZ"_s, u"P_CENA"_s, u"V_MNOZ"_s, u"V_CENA"_s,
-                                       u"K_MNOZ"_s, u"K_CENA"_s, u"Cena_KKus"_s})
+        for (const QString &sloupec : {u"A_Mnoz"_s, u"A_Cena"_s, u"P_MNOZ"_s, u"P_CENA"_s, u"V_MNOZ"_s,
+                                       u"V_CENA"_s, u"K_MNOZ"_s, u"K_CENA"_s, u"Cena_KKus"_s})
             karta << field(t, i, sloupec, u"#0.000"_s);
         hodnoty << karta.join(u' ');
     }
@@ -94,11 +95,12 @@ void TestStockStateMovements::kinds_data()
     QTest::addColumn<QStringList>("radky");
     QTest::addColumn<QString>("nazev");
     QTest::newRow("all") << static_cast<int>(StockMovementKind::Vsechny)
-                         << QStringList{u"A1 700/FD-1 10,00"_s, u"A1 701 8,00"_s, u"B2  "_s, u"C3 8801/4801 "_s,
-                                        u"D4  "_s, u"E5 8802/ 5,00"_s}
+                         << QStringList{u"A1 700/FD-1 10,00"_s, u"A1 701 8,00"_s, u"B2  "_s,
+                                        u"C3 8801/4801 "_s,     u"D4  "_s,        u"E5 8802/ 5,00"_s}
                          << QString();
     QTest::newRow("receipts") << static_cast<int>(StockMovementKind::Prijem)
-                              << QStringList{u"A1 700/FD-1 10,00"_s, u"B2  "_s, u"C3  "_s, u"D4  "_s, u"E5  "_s}
+                              << QStringList{u"A1 700/FD-1 10,00"_s, u"B2  "_s, u"C3  "_s, u"D4  "_s,
+                                             u"E5  "_s}
                               << u" - příjem"_s;
     QTest::newRow("issues") << static_cast<int>(StockMovementKind::Vydej)
                             << QStringList{u"A1 701 8,00"_s, u"B2  "_s, u"C3 8801/4801 "_s, u"D4  "_s,
@@ -119,8 +121,8 @@ void TestStockStateMovements::kinds()
                           u"C3 2,000 0,000 0,000 0,000 0,000 0,000 2,000 0,000 0,000"_s,
                           u"D4 -1,000 -10,000 0,000 0,000 0,000 0,000 -1,000 -10,000 10,000"_s,
                           u"E5 3,000 15,000 0,000 0,000 1,000 5,000 2,000 10,000 5,000"_s}));
-    QCOMPARE(totals(vystup), (QStringList{u"9,000"_s, u"59,67"_s, u"4,000"_s, u"40,00"_s, u"2,000"_s, u"15,00"_s,
-                                          u"11,000"_s, u"84,67"_s}));
+    QCOMPARE(totals(vystup), (QStringList{u"9,000"_s, u"59,67"_s, u"4,000"_s, u"40,00"_s, u"2,000"_s,
+                                          u"15,00"_s, u"11,000"_s, u"84,67"_s}));
     QCOMPARE(vystup.NazSest, u"Stav a pohyb materiálu skladu 5001  Sklad zboží Období: 202603"_s + nazev);
 }
 
