@@ -12,6 +12,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QRadioButton>
 
 TQZ_F_SES02E::TQZ_F_SES02E(QWidget *parent, Collaborators spolupracovnici)
@@ -38,6 +39,9 @@ TQZ_F_SES02E::TQZ_F_SES02E(QWidget *parent, Collaborators spolupracovnici)
 
     bezDat = BezDat::PrazdnaSestava;
     kodChyby = QStringLiteral("ERR4632");
+    // The warehouse is asked for between the check and the run.
+    disconnect(ButtonSestava, &QPushButton::clicked, this, &ReportWindow::Zpracuj);
+    connect(ButtonSestava, &QPushButton::clicked, this, &TQZ_F_SES02E::Spustit);
 }
 
 void TQZ_F_SES02E::Sestava002Spust()
@@ -48,6 +52,19 @@ void TQZ_F_SES02E::Sestava002Spust()
     RBVsechny->setChecked(true);
     RBCislo->setChecked(true);
     exec();
+}
+
+bool TQZ_F_SES02E::Spustit()
+{
+    CriteriaCheck kontrola(*StatusBar);
+    kontroly(kontrola);
+    if (!kontrola.run())
+        return false;
+    // A cancelled choice ends the run without a report.
+    m_sklad = vyberSkladu(Relace().AktualniStredisko);
+    const bool vystup = m_sklad != 0 && Zpracuj();
+    m_sklad = 0;
+    return vystup;
 }
 
 void TQZ_F_SES02E::kontroly(CriteriaCheck &kontrola)
@@ -71,9 +88,7 @@ StockLedgerCriteria TQZ_F_SES02E::kriteria(int sklad) const
 
 std::optional<VystupSestavy> TQZ_F_SES02E::sestava()
 {
-    // A cancelled choice of the warehouse ends the run without a report.
-    const int sklad = vyberSkladu(Relace().AktualniStredisko);
-    if (sklad == 0)
+    if (m_sklad == 0)
         return std::nullopt;
-    return stockLedger(TQZ_F_DATA::instance().Connection(), kriteria(sklad));
+    return stockLedger(TQZ_F_DATA::instance().Connection(), kriteria(m_sklad));
 }

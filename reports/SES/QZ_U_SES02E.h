@@ -22,6 +22,9 @@ public:
     // With the view right of "SES02": shows the window modally, both choices
     // at their first item.
     void Sestava002Spust();
+    // "Zpracování sestavy": the period checked, the warehouse chosen, then
+    // the run; false when no report was made.
+    bool Spustit();
 
     TWqEdit *EditOBDOBI = nullptr;
     QRadioButton *RBVsechny = nullptr;
@@ -41,4 +44,7 @@ public:
 protected:
     void kontroly(CriteriaCheck &kontrola) override;
     std::optional<VystupSestavy> sestava() override;
+
+private:
+    int m_sklad = 0; // the warehouse chosen for the run
 };

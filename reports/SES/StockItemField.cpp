@@ -22,9 +22,8 @@ QString StockItemField::error() const
 void StockItemField::refreshName()
 {
     const QString kod = m_kod->text().trimmed();
-    m_nazev->setText(kod.isEmpty() || !ExistujeCenik(kod)
-                         ? QString()
-                         : PoleCenikuText(kod, QStringLiteral("NVYR"), false));
+    m_nazev->setText(!kod.isEmpty() && NactiCenik(kod) ? PoleCenikuText(kod, QStringLiteral("NVYR"), false)
+                                                        : QString());
 }
 
 bool StockItemField::eventFilter(QObject *objekt, QEvent *udalost)

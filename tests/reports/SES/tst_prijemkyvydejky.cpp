@@ -40,6 +40,8 @@ class TestPrijemkyVydejky : public QObject
 private slots:
     void initTestCase();
     void datesFollowThePeriod();
+    void itemNameOnLeaving_data();
+    void itemNameOnLeaving();
     void dateAccess_data();
     void dateAccess();
     void checks_data();
@@ -74,6 +76,31 @@ void TestPrijemkyVydejky::datesFollowThePeriod()
     okno.EditOBDOBI->setText(u"202511"_s);
     QTest::keyClick(okno.EditOBDOBI, Qt::Key_Tab);
     QCOMPARE(dates(okno), (QStringList{u"1.11.2025"_s, u"31.12.2025"_s, u"1.11.2025"_s, u"31.12.2025"_s}));
+}
+
+// Leaving the item field shows the name of the code typed, in any case; a
+// supplier item has none.
+void TestPrijemkyVydejky::itemNameOnLeaving_data()
+{
+    QTest::addColumn<QString>("cvyr");
+    QTest::addColumn<QString>("nazev");
+    QTest::newRow("own item typed in small letters") << u"a1"_s << u"Žluté"_s;
+    QTest::newRow("supplier item") << u"D4"_s << QString();
+    QTest::newRow("emptied") << QString() << QString();
+}
+
+void TestPrijemkyVydejky::itemNameOnLeaving()
+{
+    QFETCH(QString, cvyr);
+    QFETCH(QString, nazev);
+    TQZ_F_SES11E okno;
+    okno.show();
+    QVERIFY(QTest::qWaitForWindowActive(&okno));
+    okno.EditCVYR_N->setText(u"dříve"_s);
+    okno.EditCVYR->setFocus();
+    okno.EditCVYR->setText(cvyr);
+    QTest::keyClick(okno.EditCVYR, Qt::Key_Tab);
+    QCOMPARE(okno.EditCVYR_N->text(), nazev);
 }
 
 void TestPrijemkyVydejky::dateAccess_data()

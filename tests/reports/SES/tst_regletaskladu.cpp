@@ -9,6 +9,7 @@
 #include "tests/support/UzivatelTestu.h"
 
 #include <QFile>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
@@ -46,7 +47,7 @@ void TestRegletaSkladu::invalidPeriodAsksNothing()
         return StockReportFixture::Sklad;
     };
     okno.EditOBDOBI->setText(u"202613"_s);
-    QVERIFY(!okno.Zpracuj());
+    QVERIFY(!okno.Spustit());
     QCOMPARE(okno.StatusBar->TextChyba(), u"Zadejte platné období!"_s);
     QVERIFY(!zeptal);
 }
@@ -61,7 +62,7 @@ void TestRegletaSkladu::cancelledWarehouseGivesNoReport()
     };
     ScriptedMessages zpravy;
     bool vystup = true;
-    QVERIFY(!PreviewTexts::closingPreviews([&] { vystup = okno.Zpracuj(); }));
+    QVERIFY(!PreviewTexts::closingPreviews([&] { vystup = okno.Spustit(); }));
     QVERIFY(!vystup);
     QCOMPARE(vychozi, StockReportFixture::Sklad);
     QVERIFY(zpravy.shown().isEmpty());
@@ -75,7 +76,8 @@ void TestRegletaSkladu::previewOfTheWarehouse()
     okno.RBNenulove->setChecked(true);
     QFile::remove(pageFilePath(StockLedgerReport));
     ScriptedMessages zpravy;
-    QVERIFY(PreviewTexts::closingPreviews([&okno] { QVERIFY(okno.Zpracuj()); }));
+    // The button asks for the warehouse before the run.
+    QVERIFY(PreviewTexts::closingPreviews([&okno] { okno.ButtonSestava->click(); }));
     QVERIFY(zpravy.shown().isEmpty());
     const QStringList texty = PreviewTexts::reportTexts(StockLedgerReport);
     // A1 in March: opening 4.996 for 49.67, closing 7.996 for 79.67.
