@@ -12,6 +12,7 @@
 #include "frame/controls/TWqStatusBar.h"
 #include "frame/entry/PravoVstupu.h"
 
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -63,6 +64,11 @@ TQZ_F_SES11E::TQZ_F_SES11E(QWidget *parent, Collaborators spolupracovnici)
         connect(rb, &QRadioButton::toggled, this, &TQZ_F_SES11E::nastavDatumy);
     vychoziDatumy();
     nastavDatumy();
+    // The kind of movement, then its dates.
+    const QList<QWidget *> poradi{RBPrijem,     RBVydej,       RBVsechny,     EditDOKLADOD,
+                                  EditDOKLADDO, EditDODLISTOD, EditDODLISTDO, ComboVystup};
+    for (qsizetype i = 1; i < poradi.size(); ++i)
+        setTabOrder(poradi.at(i - 1), poradi.at(i));
 
     bezDat = BezDat::PrazdnaSestava;
     kodChyby = QStringLiteral("ERR4660");
