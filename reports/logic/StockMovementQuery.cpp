@@ -7,16 +7,14 @@
 
 QString stockMovementSelect()
 {
-    // One invoice per delivery note and one price-list item per code, so
-    // that no movement is listed twice; a movement without a delivery note
-    // has no invoice.
+    // One price-list item per code, so that no movement is listed twice; the
+    // delivery-note number is unique among the invoices.
     return QStringLiteral(
                "select poh.doklad, poh.d_doklad, poh.dodlist, poh.pohyb, poh.dat_poh, poh.cvyr, poh.mnoz, "
-               "poh.kc_nakup, poh.ucet_zasob, poh.stredisko, poh.stred_prij, (select min(fak.cisfa) from ") +
-           Tab_faktury +
-           QStringLiteral(
-               " as fak where fak.dodlist = poh.dodlist and poh.dodlist <> 0), cen.nvyr, c09.obsah from ") +
-           Tab_pohyby + QStringLiteral(" as poh left join ") + Tab_cenik +
+               "poh.kc_nakup, poh.ucet_zasob, poh.stredisko, poh.stred_prij, fak.cisfa, cen.nvyr, c09.obsah "
+               "from ") +
+           Tab_pohyby + QStringLiteral(" as poh left join ") + Tab_faktury +
+           QStringLiteral(" as fak on fak.dodlist = poh.dodlist left join ") + Tab_cenik +
            QStringLiteral(" as cen on cen.id = (select min(c.id) from ") + Tab_cenik +
            QStringLiteral(" as c where ") + priceListJoin(QStringLiteral("c"), QStringLiteral("poh")) +
            QStringLiteral(") left join ") + Tab_cis09 + QStringLiteral(" as c09 on c09.kod = poh.pohyb");

@@ -15,7 +15,8 @@
 // Later: A1 in April an issue (2 at 20) before a receipt (3.004 for
 // 30.3333), in May a receipt (1 for 10); 5002 in April a receipt.
 // Price list: A1 "Žluté" (group V) with a supplier row, B2 "bílé", C3
-// "Modré", E5 "čaj" (group V) and a second own row, D4 only a supplier row.
+// "Modré" (group V, twice), E5 "čaj" (group V) and a second own row, D4
+// only a supplier row.
 namespace StockReportFixture
 {
 inline const QString Obdobi = QStringLiteral("202603");
@@ -77,6 +78,8 @@ inline void naplnSklad()
           {QStringLiteral("B2"), QStringLiteral("bílé"), QStringLiteral("V"), QStringLiteral("ks")});
     radek("cenik", cenik,
           {QStringLiteral("C3"), QStringLiteral("Modré"), QStringLiteral("V"), QStringLiteral("ks")});
+    radek("cenik", cenik,
+          {QStringLiteral("C3"), QStringLiteral("Modré jinak"), QStringLiteral("V"), QStringLiteral("ks")});
     radek("cenik", cenik,
           {QStringLiteral("D4"), QStringLiteral("Dodavatel D4"), QStringLiteral("D"), QStringLiteral("m")});
     radek("cenik", cenik,
