@@ -3,11 +3,14 @@
 #include "frame/entry/HlavniOkno.h"
 #include "frame/entry/VstupyFrame.h"
 #include "reports/SES/QZ_U_SES01E.h"
+#include "reports/SES/QZ_U_SES02E.h"
 #include "reports/SES/QZ_U_SES05.h"
 #include "reports/SES/QZ_U_SES06E.h"
 #include "reports/SES/QZ_U_SES09E.h"
 #include "reports/SES/QZ_U_SES10E.h"
 #include "reports/SES/QZ_U_SES13E.h"
+#include "reports/SES/QZ_U_SES11E.h"
+#include "reports/SES/QZ_U_SES12E.h"
 #include "reports/SES/QZ_U_SES33.h"
 #include "reports/SES/QZ_U_SES43.h"
 #include "reports/SYS/QZ_U_SYS21.h"
@@ -28,6 +31,9 @@ void RegistrujReports()
     S::SES09.registruj([] { TQZ_F_SES09E(HlavniOkno()).Sestava009Spust(); });
     S::SES10.registruj([] { TQZ_F_SES10E(HlavniOkno()).Sestava010Spust(); });
     S::SES13.registruj([] { TQZ_F_SES13E(HlavniOkno()).Sestava013Spust(); });
+    S::SES02.registruj([] { TQZ_F_SES02E(HlavniOkno()).Sestava002Spust(); });
+    S::SES11.registruj([] { TQZ_F_SES11E(HlavniOkno()).Sestava011Spust(); });
+    S::SES12.registruj([] { TQZ_F_SES12E(HlavniOkno()).Sestava012Spust(); });
     S::SES33.registruj([] { TQZ_F_SES33(HlavniOkno()).Sestava033Spust(); });
     S::SES43.registruj([] { TQZ_F_SES43(HlavniOkno()).VytvoreniExportuSpust(); });
     VstupyFrame::Nabidka::ExportDoExcelu.registruj([] { TQZ_F_SYS26(HlavniOkno()).VytvoreniExportuSpust(); });
