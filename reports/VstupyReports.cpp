@@ -3,9 +3,12 @@
 #include "frame/entry/HlavniOkno.h"
 #include "frame/entry/VstupyFrame.h"
 #include "reports/SES/QZ_U_SES01E.h"
+#include "reports/SES/QZ_U_SES04E.h"
 #include "reports/SES/QZ_U_SES05.h"
 #include "reports/SES/QZ_U_SES06E.h"
+#include "reports/SES/QZ_U_SES16.h"
 #include "reports/SES/QZ_U_SES33.h"
+#include "reports/SES/QZ_U_SES41.h"
 #include "reports/SYS/QZ_U_SYS21.h"
 
 void RegistrujReports()
@@ -21,6 +24,9 @@ void RegistrujReports()
     S::SES01.registruj([] { TQZ_F_SES01E(HlavniOkno()).Sestava001Spust(); });
     S::SES06.registruj([] { TQZ_F_SES06E(HlavniOkno()).Sestava006Spust(); });
     S::SES33.registruj([] { TQZ_F_SES33(HlavniOkno()).Sestava033Spust(); });
+    S::SES04.registruj([] { TQZ_F_SES04E(HlavniOkno()).Sestava004Spust(); });
+    S::SES16.registruj([] { TQZ_F_SES16(HlavniOkno()).Sestava016Spust(); });
+    S::SES41.registruj([] { TQZ_F_SES41(HlavniOkno()).Sestava41Spust(); });
     // The forecast is made and released without being shown.
     S::SES05.registruj([] { TQZ_F_SES05 okno(HlavniOkno()); });
 }
