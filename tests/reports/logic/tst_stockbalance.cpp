@@ -31,7 +31,6 @@ QString text(const QVariant &hodnota)
 }
 } // namespace tst_stockbalance
 
-using namespace tst_stockbalance;
 
 class TestStockBalance : public QObject
 {
@@ -52,6 +51,7 @@ private:
 // cards of two stores and two accounts.
 void TestStockBalance::initTestCase()
 {
+    using namespace tst_stockbalance;
     VELOR_REQUIRE_ENGINE();
     m_database.createSeededAndConnect();
     parametr(u"ICO"_s, ReportFixture::Ico);
@@ -117,6 +117,7 @@ void TestStockBalance::lines_data()
 
 void TestStockBalance::lines()
 {
+    using namespace tst_stockbalance;
     QFETCH(int, index);
     QFETCH(QString, cvyr);
     QFETCH(QVariantList, mnozstvi);
@@ -140,6 +141,7 @@ void TestStockBalance::lines()
 // price list gives the own item's name, not the supplier's.
 void TestStockBalance::itemsNotInTheBalance()
 {
+    using namespace tst_stockbalance;
     const ReportTable tabulka = stockBalance(db(), kveten()).tabulky.value(StockBalanceTable);
     QStringList kody;
     for (qsizetype i = 0; i < tabulka.rowCount(); ++i)
@@ -152,6 +154,7 @@ void TestStockBalance::itemsNotInTheBalance()
 
 void TestStockBalance::totalAndTitle()
 {
+    using namespace tst_stockbalance;
     const VystupSestavy vystup = stockBalance(db(), kveten());
     QCOMPARE(vystup.JmSest, u"R_Ses04"_s);
     QCOMPARE(vystup.parametry.value(u"Suma"_s), u"-62,50"_s);
