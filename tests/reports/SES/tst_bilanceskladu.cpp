@@ -39,8 +39,7 @@ void TestBilanceSkladu::initTestCase()
     const QString polozka = u"druh, zpusob_uh, dat_poz, cvyr, mnoz, puvod"_s;
     radek("polozky", polozka, {u"S"_s, u"U"_s, ReportFixture::datum(2026, 5, 10), u"A100"_s, 10, u"P"_s});
     radek("polozky", polozka, {u"S"_s, u"U"_s, ReportFixture::datum(2026, 5, 12), u"A100"_s, 4, u"S"_s});
-    radek("sklad", u"stredisko, ucet_zasob, cvyr, mnoz, cena, kc_sklad"_s,
-          {1001, 1, u"A100"_s, 5, u"7.50"_s, u"37.50"_s});
+    ReportFixture::skladovaKarta(1001, 1, u"A100"_s, 5, u"7.50"_s, u"37.50"_s);
     radek("cenik", u"cvyr, nvyr, mj"_s, {u"A100"_s, u"Šroub"_s, u"ks"_s});
 }
 

@@ -42,9 +42,8 @@ void TestInventurniSestava::initTestCase()
     radek("cis01", u"kod, obsah"_s, {12, u"Malý sklad"_s});
     radek("cis04", u"kod, obsah"_s, {1, u"Materiál"_s});
     radek("cenik", u"cvyr, nvyr, mj, kc_vyrob, kc_prodej"_s, {u"120A"_s, u"Deska"_s, u"ks"_s, u"100"_s, u"150"_s});
-    const QString karta = u"stredisko, ucet_zasob, cvyr, mnoz, cena, kc_sklad"_s;
-    radek("sklad", karta, {5001, 1, u"120A"_s, 10, u"80"_s, u"800"_s});
-    radek("sklad", karta, {12, 1, u"300"_s, 7, u"1.50"_s, u"10.50"_s});
+    ReportFixture::skladovaKarta(5001, 1, u"120A"_s, 10, u"80"_s, u"800"_s);
+    ReportFixture::skladovaKarta(12, 1, u"300"_s, 7, u"1.50"_s, u"10.50"_s);
     radek("pohyby", u"stredisko, cvyr, dat_poh"_s, {12, u"300"_s, ReportFixture::datum(2026, 3, 11)});
 }
 

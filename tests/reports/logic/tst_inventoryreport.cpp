@@ -9,11 +9,6 @@ using namespace Qt::StringLiterals;
 
 namespace tst_inventoryreport
 {
-void karta(int sklad, int ucet, const QString &cvyr, double mnoz, const QString &cena, const QString &kcSklad)
-{
-    radek("sklad", u"stredisko, ucet_zasob, cvyr, mnoz, cena, kc_sklad"_s, {sklad, ucet, cvyr, mnoz, cena, kcSklad});
-}
-
 void cenik(const QString &cvyr, const QString &nvyr, const QString &mj, const QString &vyrob, const QString &prodej,
            const QString &skupina = {})
 {
@@ -77,12 +72,12 @@ void TestInventoryReport::initTestCase()
     cenik(u"120A"_s, u"Deska dodavatele"_s, u"bal"_s, u"1"_s, u"2"_s, u"D"_s);
     cenik(u"121B"_s, u"Lišta"_s, u"m"_s, u"10"_s, u"15"_s);
     cenik(u"300"_s, u"Hřebík"_s, u"kg"_s, u"1"_s, u"2"_s);
-    karta(5001, 1, u"120A"_s, 10, u"80"_s, u"800"_s);
-    karta(5001, 2, u"121B"_s, 5, u"9"_s, u"45"_s);
-    karta(12, 1, u"120A"_s, 2, u"80"_s, u"160"_s);
-    karta(12, 1, u"300"_s, 7, u"1.50"_s, u"10.50"_s);
-    karta(5001, 1, u"12X"_s, 1, u"3"_s, u"3"_s);
-    karta(5002, 1, u"300"_s, 1, u"1.50"_s, u"1.50"_s);
+    ReportFixture::skladovaKarta(5001, 1, u"120A"_s, 10, u"80"_s, u"800"_s);
+    ReportFixture::skladovaKarta(5001, 2, u"121B"_s, 5, u"9"_s, u"45"_s);
+    ReportFixture::skladovaKarta(12, 1, u"120A"_s, 2, u"80"_s, u"160"_s);
+    ReportFixture::skladovaKarta(12, 1, u"300"_s, 7, u"1.50"_s, u"10.50"_s);
+    ReportFixture::skladovaKarta(5001, 1, u"12X"_s, 1, u"3"_s, u"3"_s);
+    ReportFixture::skladovaKarta(5002, 1, u"300"_s, 1, u"1.50"_s, u"1.50"_s);
     using ReportFixture::datum;
     const QString sloupce = u"stredisko, cvyr, dat_poh"_s;
     radek("pohyby", sloupce, {5002, u"121B"_s, datum(2026, 3, 10, 14, 0)}); // on the day

@@ -15,11 +15,6 @@ void polozka(const QString &druh, const QString &zpusob, const QVariant &datum, 
     radek("polozky", u"druh, zpusob_uh, dat_poz, cvyr, mnoz, puvod"_s, {druh, zpusob, datum, cvyr, mnoz, puvod});
 }
 
-void karta(int sklad, int ucet, const QString &cvyr, double mnoz, const QString &cena, const QString &kcSklad)
-{
-    radek("sklad", u"stredisko, ucet_zasob, cvyr, mnoz, cena, kc_sklad"_s, {sklad, ucet, cvyr, mnoz, cena, kcSklad});
-}
-
 StockBalanceCriteria kveten()
 {
     return {QDate(2026, 5, 1), QDate(2026, 5, 31), u"1.5.2026"_s, u"31.5.2026"_s};
@@ -74,15 +69,15 @@ void TestStockBalance::initTestCase()
     polozka(s, u, datum(2026, 5, 31, 15, 0), u"J900"_s, 1, p);
     polozka(s, u, datum(2026, 4, 30, 23, 0), u"K000"_s, 1, p);
 
-    karta(1001, 1, u"A100"_s, 2, u"7.50"_s, u"15"_s);
-    karta(2001, 2, u"A100"_s, 3, u"7.50"_s, u"22.50"_s);
-    karta(1001, 1, u"B200"_s, 1, u"10"_s, u"10"_s);
-    karta(1001, 2, u"B200"_s, 3, u"20"_s, u"60"_s);
-    karta(1001, 1, u"C300"_s, 50, u"1"_s, u"50"_s);
-    karta(1001, 1, u"G700"_s, 5, u"3.10"_s, u"15"_s);
-    karta(1001, 1, u"H800"_s, 1, u"1"_s, u"1"_s);
-    karta(1001, 1, u"J900"_s, 2, u"10"_s, u"20"_s);
-    karta(2001, 1, u"J900"_s, -2, u"30"_s, u"-60"_s);
+    ReportFixture::skladovaKarta(1001, 1, u"A100"_s, 2, u"7.50"_s, u"15"_s);
+    ReportFixture::skladovaKarta(2001, 2, u"A100"_s, 3, u"7.50"_s, u"22.50"_s);
+    ReportFixture::skladovaKarta(1001, 1, u"B200"_s, 1, u"10"_s, u"10"_s);
+    ReportFixture::skladovaKarta(1001, 2, u"B200"_s, 3, u"20"_s, u"60"_s);
+    ReportFixture::skladovaKarta(1001, 1, u"C300"_s, 50, u"1"_s, u"50"_s);
+    ReportFixture::skladovaKarta(1001, 1, u"G700"_s, 5, u"3.10"_s, u"15"_s);
+    ReportFixture::skladovaKarta(1001, 1, u"H800"_s, 1, u"1"_s, u"1"_s);
+    ReportFixture::skladovaKarta(1001, 1, u"J900"_s, 2, u"10"_s, u"20"_s);
+    ReportFixture::skladovaKarta(2001, 1, u"J900"_s, -2, u"30"_s, u"-60"_s);
 
     const QString cenik = u"cvyr, nvyr, mj, skupina"_s;
     radek("cenik", cenik, {u"A100"_s, u"Šroub"_s, u"ks"_s, QString()});
