@@ -13,6 +13,12 @@
 #include "reports/SES/QZ_U_SES12E.h"
 #include "reports/SES/QZ_U_SES33.h"
 #include "reports/SES/QZ_U_SES43.h"
+#include "reports/SES/QZ_U_SES04E.h"
+#include "reports/SES/QZ_U_SES05.h"
+#include "reports/SES/QZ_U_SES06E.h"
+#include "reports/SES/QZ_U_SES16.h"
+#include "reports/SES/QZ_U_SES33.h"
+#include "reports/SES/QZ_U_SES41.h"
 #include "reports/SYS/QZ_U_SYS21.h"
 #include "reports/SYS/QZ_U_SYS26.h"
 
@@ -37,6 +43,9 @@ void RegistrujReports()
     S::SES33.registruj([] { TQZ_F_SES33(HlavniOkno()).Sestava033Spust(); });
     S::SES43.registruj([] { TQZ_F_SES43(HlavniOkno()).VytvoreniExportuSpust(); });
     VstupyFrame::Nabidka::ExportDoExcelu.registruj([] { TQZ_F_SYS26(HlavniOkno()).VytvoreniExportuSpust(); });
+    S::SES04.registruj([] { TQZ_F_SES04E(HlavniOkno()).Sestava004Spust(); });
+    S::SES16.registruj([] { TQZ_F_SES16(HlavniOkno()).Sestava016Spust(); });
+    S::SES41.registruj([] { TQZ_F_SES41(HlavniOkno()).Sestava41Spust(); });
     // The forecast is made and released without being shown.
     S::SES05.registruj([] { TQZ_F_SES05 okno(HlavniOkno()); });
 }

@@ -128,4 +128,12 @@ inline void naplnDodaciListy()
               {5201, QLatin1String(typ), QLatin1String(oznaceni), QLatin1String(celkem)});
     radek("faktpolozky", polozka, {5203, QStringLiteral("POL"), QStringLiteral("SLK"), QStringLiteral("-1")});
 }
+
+// One goods stock card: store, stock account, item, quantity, average price and value.
+inline void skladovaKarta(int sklad, int ucet, const QString &cvyr, double mnoz, const QString &cena,
+                          const QString &kcSklad)
+{
+    radek("sklad", QStringLiteral("stredisko, ucet_zasob, cvyr, mnoz, cena, kc_sklad"),
+          {sklad, ucet, cvyr, mnoz, cena, kcSklad});
+}
 } // namespace ReportFixture
