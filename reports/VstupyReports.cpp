@@ -6,6 +6,9 @@
 #include "reports/SES/QZ_U_SES05.h"
 #include "reports/SES/QZ_U_SES06E.h"
 #include "reports/SES/QZ_U_SES33.h"
+#include "reports/SES/QZ_U_SES37.h"
+#include "reports/SES/QZ_U_SES40.h"
+#include "reports/SES/QZ_U_SES42.h"
 #include "reports/SYS/QZ_U_SYS21.h"
 
 void RegistrujReports()
@@ -21,6 +24,16 @@ void RegistrujReports()
     S::SES01.registruj([] { TQZ_F_SES01E(HlavniOkno()).Sestava001Spust(); });
     S::SES06.registruj([] { TQZ_F_SES06E(HlavniOkno()).Sestava006Spust(); });
     S::SES33.registruj([] { TQZ_F_SES33(HlavniOkno()).Sestava033Spust(); });
+    S::SES37.registruj([] { TQZ_F_SES37(HlavniOkno()).Sestava37Spust(); });
+    S::SES40.registruj([] { TQZ_F_SES40(HlavniOkno()).Sestava40Spust(); });
+    // One window for purchases and sales; the entry chosen sets which.
+    const auto statistika = [](bool prodej) {
+        TQZ_F_SES42 okno(HlavniOkno());
+        okno.prodej = prodej;
+        okno.Sestava42Spust();
+    };
+    S::SES42.registruj([statistika] { statistika(false); });
+    S::SES42P.registruj([statistika] { statistika(true); });
     // The forecast is made and released without being shown.
     S::SES05.registruj([] { TQZ_F_SES05 okno(HlavniOkno()); });
 }
