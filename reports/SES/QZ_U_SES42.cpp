@@ -2,6 +2,7 @@
 
 #include "db/QZ_U_DATA.h"
 #include "db/Session.h"
+#include "frame/controls/EditRoutines.h"
 #include "frame/controls/TWqDateEdit.h"
 #include "frame/controls/TWqEdit.h"
 #include "frame/controls/TWqStatusBar.h"
@@ -43,6 +44,7 @@ TQZ_F_SES42::TQZ_F_SES42(QWidget *parent, Collaborators spolupracovnici)
     RB_BezDodl = new QRadioButton(QStringLiteral("Výrobky bez ohledu na dod. listy"));
     Kriteria->addRow(choiceGroup(this, QString(), {RB_Vse, RB_SumDodl, RB_BezDodl}));
     RB_Vse->setChecked(true);
+    E_OBDOBI->setFocus();
 
     // An empty result shows its own box from the rows step.
     bezDat = BezDat::BezVystupu;
@@ -80,12 +82,18 @@ bool TQZ_F_SES42::eventFilter(QObject *objekt, QEvent *udalost)
 
 void TQZ_F_SES42::kontroly(CriteriaCheck &kontrola)
 {
+    // A date field may stay empty; what is typed in it must be a date.
+    const auto datum = [](TWqDateEdit *pole) {
+        return [pole] { return pole->text().trimmed().isEmpty() ? QString() : KontrolaDatumu(*pole); };
+    };
     kontrola
         .field(E_OBDOBI,
                [this] {
                    const QString obdobi = E_OBDOBI->text().trimmed();
                    return obdobi.isEmpty() ? QString() : periodError(obdobi);
                })
+        .field(E_DatOd, datum(E_DatOd))
+        .field(E_DatDo, datum(E_DatDo))
         .field(E_DatOd, [this] {
             // A start date needs an end date not before it; an end date alone is ignored.
             const QDate od = E_DatOd->date();

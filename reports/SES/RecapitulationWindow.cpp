@@ -31,6 +31,7 @@ RecapitulationWindow::RecapitulationWindow(const QString &titulek, QWidget *pare
     stredisko->addStretch();
     Kriteria->addRow(QStringLiteral("Období:"), E_OBDOBI);
     Kriteria->addRow(QStringLiteral("Středisko:"), stredisko);
+    E_OBDOBI->setFocus();
 
     // An empty result shows its own box from the rows step.
     bezDat = BezDat::BezVystupu;

@@ -79,6 +79,8 @@ void TestStatistikaPartneru::checks_data()
     QTest::addColumn<bool>("naDatu");
     const QString datumy = u"Zadejte správně datumy od - do!"_s;
     QTest::newRow("month 13") << u"202613"_s << QString() << QString() << u"Zadejte platné období!"_s << false;
+    QTest::newRow("start date that is no date")
+        << u"202608"_s << u"32.8.2026"_s << u"1.9.2026"_s << u"Zadejte platné datum!"_s << true;
     QTest::newRow("start date without an end") << u"202608"_s << u"1.8.2026"_s << QString() << datumy << true;
     QTest::newRow("start after the end") << u"202608"_s << u"2.8.2026"_s << u"1.8.2026"_s << datumy << true;
 }
