@@ -19,6 +19,9 @@
 #include "reports/SES/QZ_U_SES16.h"
 #include "reports/SES/QZ_U_SES33.h"
 #include "reports/SES/QZ_U_SES41.h"
+#include "reports/SES/QZ_U_SES37.h"
+#include "reports/SES/QZ_U_SES40.h"
+#include "reports/SES/QZ_U_SES42.h"
 #include "reports/SYS/QZ_U_SYS21.h"
 #include "reports/SYS/QZ_U_SYS26.h"
 
@@ -46,6 +49,16 @@ void RegistrujReports()
     S::SES04.registruj([] { TQZ_F_SES04E(HlavniOkno()).Sestava004Spust(); });
     S::SES16.registruj([] { TQZ_F_SES16(HlavniOkno()).Sestava016Spust(); });
     S::SES41.registruj([] { TQZ_F_SES41(HlavniOkno()).Sestava41Spust(); });
+    S::SES37.registruj([] { TQZ_F_SES37(HlavniOkno()).Sestava37Spust(); });
+    S::SES40.registruj([] { TQZ_F_SES40(HlavniOkno()).Sestava40Spust(); });
+    // One window for purchases and sales; the entry chosen sets which.
+    const auto statistika = [](bool prodej) {
+        TQZ_F_SES42 okno(HlavniOkno());
+        okno.prodej = prodej;
+        okno.Sestava42Spust();
+    };
+    S::SES42.registruj([statistika] { statistika(false); });
+    S::SES42P.registruj([statistika] { statistika(true); });
     // The forecast is made and released without being shown.
     S::SES05.registruj([] { TQZ_F_SES05 okno(HlavniOkno()); });
 }

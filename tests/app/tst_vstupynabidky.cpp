@@ -30,6 +30,9 @@ const Cekajici CekajiciPrikazy[] = {
     {"Tisky/Rekapitulace výdeje", OknoNeniHotovo},
     {"Tisky/Rekapitulace prodeje", OknoNeniHotovo},
     {"Tisky/Statistika nákupu podle dodavatelů", OknoNeniHotovo},
+    {"Tisky/Příjemky - výdejky", OknoNeniHotovo},
+    {"Tisky/Stav a pohyb materiálu", OknoNeniHotovo},
+    {"Tisky/Řezivo na skladě - výstup EXCEL", OknoNeniHotovo},
     {"Tisky/Detail", OknoNeniHotovo},
     {"Tisky/Řezivo na skladě - výstup EXCEL", OknoNeniHotovo},
     {"Tisky/KORVATEX/Rekapitulace faktur podle kalkulačních položek", OknoNeniHotovo},
@@ -42,7 +45,6 @@ const Cekajici CekajiciPrikazy[] = {
     {"Tisky/Pilařina/Řezivo na skladě podle rozměrů", OknoNeniHotovo},
     {"Tisky/Pilařina/Dodací list k faktuře za řezivo", OknoNeniHotovo},
     {"Tisky/Pilařina/Rekapitulace pohybů kulatiny", OknoNeniHotovo},
-    {"Tisky/Statistika prodeje podle odběrateků", OknoNeniHotovo},
     {"Protokoly", OknoNeniHotovo},
 };
 
