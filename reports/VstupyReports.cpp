@@ -6,6 +6,9 @@
 #include "reports/SES/QZ_U_SES05.h"
 #include "reports/SES/QZ_U_SES06E.h"
 #include "reports/SES/QZ_U_SES33.h"
+#include "reports/SES/QZ_U_SES34.h"
+#include "reports/SES/QZ_U_SES35.h"
+#include "reports/SES/QZ_U_SES38.h"
 #include "reports/SYS/QZ_U_SYS21.h"
 
 void RegistrujReports()
@@ -21,6 +24,9 @@ void RegistrujReports()
     S::SES01.registruj([] { TQZ_F_SES01E(HlavniOkno()).Sestava001Spust(); });
     S::SES06.registruj([] { TQZ_F_SES06E(HlavniOkno()).Sestava006Spust(); });
     S::SES33.registruj([] { TQZ_F_SES33(HlavniOkno()).Sestava033Spust(); });
+    S::SES34.registruj([] { TQZ_F_SES34(HlavniOkno()).Sestava34Spust(); });
+    S::SES35.registruj([] { TQZ_F_SES35(HlavniOkno()).Sestava35Spust(); });
+    S::SES38.registruj([] { TQZ_F_SES38(HlavniOkno()).Sestava38Spust(); });
     // The forecast is made and released without being shown.
     S::SES05.registruj([] { TQZ_F_SES05 okno(HlavniOkno()); });
 }
