@@ -13,8 +13,11 @@
 #include "frame/pickers/VyberStrediska.h"
 #include "frame/settings/NastaveniOken.h"
 
+#include <QComboBox>
 #include <QFormLayout>
 #include <QKeyEvent>
+#include <QPushButton>
+#include <array>
 
 namespace LogSheetCriteriaChecks
 {
@@ -44,6 +47,12 @@ LogSheetCriteria::LogSheetCriteria(ReportWindow &okno) : QObject(&okno)
     okno.Kriteria->addRow(QStringLiteral("Středisko:"), E_Stredisko);
     okno.Kriteria->addRow(QStringLiteral("Od data:"), E_DatOd);
     okno.Kriteria->addRow(QStringLiteral("Do data:"), E_DatDo);
+    // The fields come before the buttons the pattern made first.
+    const std::array<QWidget *, 7> poradi{E_OBDOBI,         E_Stredisko,         E_DatOd,        E_DatDo,
+                                          okno.ComboVystup, okno.ButtonSestava, okno.ButtonZpet};
+    for (std::size_t i = 1; i < poradi.size(); ++i)
+        QWidget::setTabOrder(poradi[i - 1], poradi[i]);
+    E_OBDOBI->setFocus();
 
     const QString obdobi = OcistiCislo(Relace().AktualniObdobi);
     E_OBDOBI->setText(obdobi == QLatin1String("0") ? QString() : obdobi);

@@ -33,6 +33,11 @@ SheetJournalWindow::SheetJournalWindow(LogSheetKind druh, QWidget *parent, Colla
     RB_Souctovat = new QRadioButton(QStringLiteral("Podle dřevin"));
     Kriteria->addRow(choiceGroup(this, QString(), {RB_Nesouctovat, RB_Souctovat}));
     RB_Nesouctovat->setChecked(true);
+    // Species and the choice between the dates and the buttons.
+    setTabOrder(E_DatDo, E_Drevina);
+    setTabOrder(E_Drevina, RB_Nesouctovat);
+    setTabOrder(RB_Nesouctovat, RB_Souctovat);
+    setTabOrder(RB_Souctovat, ComboVystup);
 }
 
 void SheetJournalWindow::kontroly(CriteriaCheck &kontrola)

@@ -53,6 +53,15 @@ void TestVytreznostKulatiny::presets()
     QCOMPARE(okno.E_Stredisko->text(), u"1000"_s);
     QVERIFY(okno.E_DatOd->text().isEmpty());
     QVERIFY(okno.E_DatDo->text().isEmpty());
+    // The keyboard starts in the first field and goes through the fields before the buttons.
+    okno.show();
+    QVERIFY(QTest::qWaitForWindowActive(&okno));
+    QCOMPARE(QApplication::focusWidget(), okno.E_OBDOBI);
+    for (QWidget *dalsi : {static_cast<QWidget *>(okno.E_Stredisko), static_cast<QWidget *>(okno.E_DatOd),
+                           static_cast<QWidget *>(okno.E_DatDo)}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), dalsi);
+    }
 }
 
 void TestVytreznostKulatiny::criteriaChecked_data()
