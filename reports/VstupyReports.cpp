@@ -22,6 +22,9 @@
 #include "reports/SES/QZ_U_SES37.h"
 #include "reports/SES/QZ_U_SES40.h"
 #include "reports/SES/QZ_U_SES42.h"
+#include "reports/SES/QZ_U_SES34.h"
+#include "reports/SES/QZ_U_SES35.h"
+#include "reports/SES/QZ_U_SES38.h"
 #include "reports/SYS/QZ_U_SYS21.h"
 #include "reports/SYS/QZ_U_SYS26.h"
 
@@ -59,6 +62,9 @@ void RegistrujReports()
     };
     S::SES42.registruj([statistika] { statistika(false); });
     S::SES42P.registruj([statistika] { statistika(true); });
+    S::SES34.registruj([] { TQZ_F_SES34(HlavniOkno()).Sestava34Spust(); });
+    S::SES35.registruj([] { TQZ_F_SES35(HlavniOkno()).Sestava35Spust(); });
+    S::SES38.registruj([] { TQZ_F_SES38(HlavniOkno()).Sestava38Spust(); });
     // The forecast is made and released without being shown.
     S::SES05.registruj([] { TQZ_F_SES05 okno(HlavniOkno()); });
 }
