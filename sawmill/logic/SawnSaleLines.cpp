@@ -170,11 +170,11 @@ private:
             radek.kusyRad = m_kusy;
             radek.kubiky = objem;
             radek.kc = m_castka.rounded(DesetinyCastky);
-            if (!m_cena.isZero() || objem == 0) {
+            if (!m_cena.isZero() || m_kubiky == 0) {
                 radek.cena = m_cena;
-                radek.kc = m_cena.timesRounded(objem, DesetinyCastky);
+                radek.kc = m_cena.timesRounded(m_kubiky, DesetinyCastky);
             } else {
-                radek.cena = (m_castka / objem).rounded(DesetinyCastky);
+                radek.cena = (m_castka / m_kubiky).rounded(DesetinyCastky);
             }
             radek.DPH = m_dph != 0 ? m_dph : PoleCenikuReal(radek.cvyr, QStringLiteral("DPH"), true).toDouble();
             radek.SpojSum = m_n;
