@@ -2,6 +2,7 @@
 
 #include "records/TRec_PorezList.h"
 #include "records/TRec_PorezPol.h"
+#include "sawmill/logic/SawnSaleDocument.h"
 
 #include <vector>
 
@@ -16,3 +17,8 @@ void RegistrujSawmill();
 void PorezovyListZeSkladu(const TRec_PorezList &hlavicka, std::vector<TRec_PorezPol> radky);
 void PorezovyListProhlizeni(const TRec_PorezList &hlavicka);
 void PorezovyListOprava(const TRec_PorezList &hlavicka);
+
+// The sale or transfer of the sawn timber selected in the stock overview:
+// the rows as selected, MZSpresun empty for a sale and "sss" for a transfer,
+// and for a sale whether bundles are summed.
+void ProdejReziva(std::vector<SawnSaleItem> polozky, const QString &MZSpresun, bool scitatBaliky);

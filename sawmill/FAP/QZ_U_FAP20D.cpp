@@ -20,9 +20,9 @@
 
 namespace
 {
-const QString ChybaPolozky = QStringLiteral("ERR4609");
+const QString ChybaRadkyProdeje = QStringLiteral("ERR4609");
 
-QLabel *popisek(const QString &text, QWidget *edit, QWidget *rodic)
+QLabel *popisekPoleProdeje(const QString &text, QWidget *edit, QWidget *rodic)
 {
     auto *label = new QLabel(text, rodic);
     label->setBuddy(edit);
@@ -37,7 +37,7 @@ TQZ_F_FAP20D::TQZ_F_FAP20D(QWidget *parent) : QDialog(parent)
     E_Kod = new TWqEdit(P_kod);
     auto *kod = new QHBoxLayout(P_kod);
     kod->setContentsMargins(0, 0, 0, 0);
-    kod->addWidget(popisek(QStringLiteral("Kód"), E_Kod, P_kod));
+    kod->addWidget(popisekPoleProdeje(QStringLiteral("Kód"), E_Kod, P_kod));
     kod->addWidget(E_Kod, 1);
 
     E_nvyr = new TWqEdit(this);
@@ -45,8 +45,8 @@ TQZ_F_FAP20D::TQZ_F_FAP20D(QWidget *parent) : QDialog(parent)
     E_RozmAB = new TWqEdit(this);
     E_Cena = new TWqEdit(this);
     E_DPH = new TWqEdit(this);
-    L_Cena = popisek(QStringLiteral("Cena"), E_Cena, this);
-    L_DPH = popisek(QStringLiteral("DPH"), E_DPH, this);
+    L_Cena = popisekPoleProdeje(QStringLiteral("Cena"), E_Cena, this);
+    L_DPH = popisekPoleProdeje(QStringLiteral("DPH"), E_DPH, this);
 
     P_kc = new QWidget(this);
     E_MJ = new TWqEdit(P_kc);
@@ -54,15 +54,15 @@ TQZ_F_FAP20D::TQZ_F_FAP20D(QWidget *parent) : QDialog(parent)
     E_Kc = new TWqEdit(P_kc);
     auto *kc = new QGridLayout(P_kc);
     kc->setContentsMargins(0, 0, 0, 0);
-    kc->addWidget(popisek(QStringLiteral("Měrná jednotka"), E_MJ, P_kc), 0, 0);
+    kc->addWidget(popisekPoleProdeje(QStringLiteral("Měrná jednotka"), E_MJ, P_kc), 0, 0);
     kc->addWidget(E_MJ, 0, 1);
-    kc->addWidget(popisek(QStringLiteral("Množství"), E_Mnozstvi, P_kc), 1, 0);
+    kc->addWidget(popisekPoleProdeje(QStringLiteral("Množství"), E_Mnozstvi, P_kc), 1, 0);
     kc->addWidget(E_Mnozstvi, 1, 1);
-    kc->addWidget(popisek(QStringLiteral("Částka celkem"), E_Kc, P_kc), 2, 0);
+    kc->addWidget(popisekPoleProdeje(QStringLiteral("Částka celkem"), E_Kc, P_kc), 2, 0);
     kc->addWidget(E_Kc, 2, 1);
 
     auto *mrizka = new QGridLayout;
-    mrizka->addWidget(popisek(QStringLiteral("Název"), E_nvyr, this), 0, 0);
+    mrizka->addWidget(popisekPoleProdeje(QStringLiteral("Název"), E_nvyr, this), 0, 0);
     mrizka->addWidget(E_nvyr, 0, 1);
     mrizka->addWidget(E_RozmAB, 1, 1);
     mrizka->addWidget(L_Cena, 2, 0);
@@ -177,7 +177,7 @@ void TQZ_F_FAP20D::PrevezmiPolozku()
     try {
         SawnLineEntry::prevezmiPolozku(p, druhSlevy, vol_funkce, vol_CelkemBD);
     } catch (const VelorError &chyba) {
-        ukazChybu(ChybaPolozky, chyba);
+        ukazChybu(ChybaRadkyProdeje, chyba);
         return;
     }
     nastavPole(p);
@@ -224,7 +224,7 @@ void TQZ_F_FAP20D::Uloz()
     try {
         kontrola = SawnLineEntry::zkontroluj(pole(), vol_funkce, druhSlevy, hlavicka);
     } catch (const VelorError &chyba) {
-        ukazChybu(ChybaPolozky, chyba);
+        ukazChybu(ChybaRadkyProdeje, chyba);
         return;
     }
     if (!kontrola.chyba.isEmpty()) {

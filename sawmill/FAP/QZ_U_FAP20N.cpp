@@ -24,7 +24,7 @@
 
 namespace
 {
-const QString ChybaZahlavi = QStringLiteral("ERR4609");
+const QString ChybaZahlaviPrevodu = QStringLiteral("ERR4609");
 } // namespace
 
 TQZ_F_FAP20N::TQZ_F_FAP20N(QWidget *parent, SawnSaleDocument &doklad) : QDialog(parent), m_doklad(doklad)
@@ -88,7 +88,7 @@ TQZ_F_FAP20N::TQZ_F_FAP20N(QWidget *parent, SawnSaleDocument &doklad) : QDialog(
     try {
         MD_Pohyb = SawnTransferHeader::pohybyVydeje();
     } catch (const VelorError &chyba) {
-        ukazChybu(ChybaZahlavi, chyba);
+        ukazChybu(ChybaZahlaviPrevodu, chyba);
     }
     resize(620, 260);
 }
@@ -155,7 +155,7 @@ void TQZ_F_FAP20N::VyberStrediska()
         ukazNazev(1, E_Stredisko->text(), E_NStredisko);
         zmena = true;
     } catch (const VelorError &chyba) {
-        ukazChybu(ChybaZahlavi, chyba);
+        ukazChybu(ChybaZahlaviPrevodu, chyba);
     }
 }
 

@@ -102,3 +102,6 @@ struct SawnSaleDocument {
 
     bool prevod() const { return !MZSpresun.isEmpty(); }
 };
+
+// The basic VAT rate: the highest code of code list 2, 0 for an empty list.
+double ZakladniSazbaDph();

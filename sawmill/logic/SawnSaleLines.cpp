@@ -9,8 +9,8 @@
 
 namespace
 {
-const QString Stavebni = QStringLiteral("S");
-const QString Vykon = QStringLiteral("V");
+const QString DruhSkladovy = QStringLiteral("S");
+const QString DruhVykonu = QStringLiteral("V");
 
 void ocenRadek(SawnSaleItem &radek, const SawnSaleDocument &doklad)
 {
@@ -49,28 +49,28 @@ void upravRadek(SawnSaleItem &radek, const SawnSaleDocument &doklad)
     radek.Spoj = 0;
 }
 
-int porovnej(const QString &a, const QString &b)
+int porovnejBezVelikosti(const QString &a, const QString &b)
 {
     return QString::compare(a, b, Qt::CaseInsensitive);
 }
 
 bool predchazi(const SawnSaleItem &a, const SawnSaleItem &b)
 {
-    if (const int c = porovnej(a.druh, b.druh))
+    if (const int c = porovnejBezVelikosti(a.druh, b.druh))
         return c < 0;
     if (a.BalikT != b.BalikT)
         return a.BalikT < b.BalikT;
     if (a.drevina != b.drevina)
         return a.drevina < b.drevina;
-    if (const int c = porovnej(a.cvyr, b.cvyr))
+    if (const int c = porovnejBezVelikosti(a.cvyr, b.cvyr))
         return c < 0;
-    if (const int c = porovnej(a.RozmAB, b.RozmAB))
+    if (const int c = porovnejBezVelikosti(a.RozmAB, b.RozmAB))
         return c < 0;
-    return porovnej(a.RozmC, b.RozmC) < 0;
+    return porovnejBezVelikosti(a.RozmC, b.RozmC) < 0;
 }
 
 // The grouping key of a pieces cell (Tsoucty without the pieces).
-struct Klic {
+struct KlicBunky {
     QString rozmAB, rozmC, cvyr, balik;
 };
 
@@ -85,7 +85,7 @@ public:
         novyRadek(true);
         bool predchozi = false;
         for (SawnSaleItem &polozka : m_doklad.MD_Polozky) {
-            const Klic klic{polozka.RozmAB, polozka.RozmC, polozka.cvyr,
+            const KlicBunky klic{polozka.RozmAB, polozka.RozmC, polozka.cvyr,
                             polozka.BalikT == 0 ? QString() : QString::number(polozka.BalikT)};
             if (predchozi) {
                 if (klic.rozmAB != m_klic.rozmAB || klic.cvyr != m_klic.cvyr || klic.balik != m_klic.balik) {
@@ -149,11 +149,11 @@ private:
         if (m_bunky == 0)
             return;
         SawnSaleLine &radek = m_doklad.MD_Radky.back();
-        const bool vykon = radek.Druh == Vykon;
+        const bool vykon = radek.Druh == DruhVykonu;
         radek.Spoj = m_n;
         if (radek.nvyr.isEmpty() && m_prvni) {
             radek.nvyr = ZkracenyNazev(PoleCenikuText(radek.cvyr, QStringLiteral("NVYR"), true));
-            if (radek.Druh == Stavebni)
+            if (radek.Druh == DruhSkladovy)
                 radek.nvyr = radek.cvyr.left(6) + QStringLiteral("   ") + radek.nvyr;
         }
         if (!m_prvni || vykon) {
@@ -194,7 +194,7 @@ private:
     }
 
     SawnSaleDocument &m_doklad;
-    Klic m_klic;
+    KlicBunky m_klic;
     int m_n = 1;
     int m_bunky = 0;
     bool m_prvni = true;
