@@ -77,11 +77,18 @@ TQZ_F_FAP20::TQZ_F_FAP20(QWidget *parent)
     m_radkyModel = new SawnSaleLineModel(m_doklad.MD_Radky, this);
     nastavMrizku(m_radkyModel, {ANovy, ASleva, AOprava, AZruseni, AUloz, ATisk, AOpisDodlist, AZahlavi});
 
+    // Widths that show every column at the window's default size.
+    const int sirky[] = {40, 45, 90, 40, 170, 95, 95, 95, 50, 70, 70, 90, 100, 75};
+    for (int i = 0; i < static_cast<int>(std::size(sirky)); ++i)
+        DBGridSeznam->setColumnWidth(i, sirky[i]);
+
     m_rekapModel = new InvoiceRecapModel(m_doklad.MD_Rekap, this);
     G_Rekap = new QTableView(this);
     G_Rekap->setModel(m_rekapModel);
     G_Rekap->horizontalHeader()->hide();
     G_Rekap->verticalHeader()->hide();
+    G_Rekap->verticalHeader()->setMinimumSectionSize(0);
+    G_Rekap->verticalHeader()->setDefaultSectionSize(G_Rekap->fontMetrics().height() + 6);
     G_Rekap->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     G_Rekap->setEditTriggers(QAbstractItemView::NoEditTriggers);
     G_Rekap->setSelectionMode(QAbstractItemView::NoSelection);
@@ -90,7 +97,7 @@ TQZ_F_FAP20::TQZ_F_FAP20(QWidget *parent)
 
     ButtonZahlavi = ActionButton(QStringLiteral("Záhlaví faktury"), AZahlavi, this);
     RadaTlacitek->insertWidget(1, ButtonZahlavi);
-    resize(1100, 640);
+    resize(1300, 680);
 }
 
 TQZ_F_FAP20::~TQZ_F_FAP20() = default;

@@ -22,10 +22,12 @@ namespace
 {
 const QString ChybaRadkyProdeje = QStringLiteral("ERR4609");
 
+// Labels of one width, so that the edits of both panels line up.
 QLabel *popisekPoleProdeje(const QString &text, QWidget *edit, QWidget *rodic)
 {
     auto *label = new QLabel(text, rodic);
     label->setBuddy(edit);
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("Měrná jednotka")) + 8);
     return label;
 }
 } // namespace
@@ -65,6 +67,7 @@ TQZ_F_FAP20D::TQZ_F_FAP20D(QWidget *parent) : QDialog(parent)
     mrizka->addWidget(popisekPoleProdeje(QStringLiteral("Název"), E_nvyr, this), 0, 0);
     mrizka->addWidget(E_nvyr, 0, 1);
     mrizka->addWidget(E_RozmAB, 1, 1);
+    mrizka->setColumnMinimumWidth(0, L_Cena->minimumWidth());
     mrizka->addWidget(L_Cena, 2, 0);
     mrizka->addWidget(E_Cena, 2, 1);
     mrizka->addWidget(L_DPH, 3, 0);
@@ -84,7 +87,6 @@ TQZ_F_FAP20D::TQZ_F_FAP20D(QWidget *parent) : QDialog(parent)
     layout->addWidget(P_kod);
     layout->addLayout(mrizka);
     layout->addWidget(P_kc);
-    layout->addStretch(1);
     layout->addLayout(tlacitka);
     layout->addWidget(StatusBar);
 
@@ -120,6 +122,7 @@ void TQZ_F_FAP20D::showEvent(QShowEvent *event)
     E_DPH->setText(CzechNumberText::writeDecimal(veta.DPH, 2));
     NastavPolozky();
     QDialog::showEvent(event);
+    adjustSize();
     (vol_funkce == SawnLineEntry::Oprava ? E_Cena : E_Kod)->setFocus();
 }
 
