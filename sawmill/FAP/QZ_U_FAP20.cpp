@@ -50,7 +50,7 @@ QString slovaStavuProdeje(TStavFaktury stav)
 
 TQZ_F_FAP20::TQZ_F_FAP20(QWidget *parent)
     : DokladOkno(parent, {QStringLiteral("FAP20"), QStringLiteral("Prodej řeziva"), QStringLiteral("Uložení faktury"),
-                          QStringLiteral("Tisk faktury"), QStringLiteral("FAKTURA"), {}})
+                          QStringLiteral("Tisk faktury"), QStringLiteral("FAKTURA"), QKeySequence(Qt::Key_F1)})
 {
     ANovy->setToolTip(QStringLiteral("Nová výkonová položka"));
     ANovy->setStatusTip(ANovy->toolTip());
@@ -153,9 +153,9 @@ void TQZ_F_FAP20::VydejFakturaSpust()
 bool TQZ_F_FAP20::ZahlaviPrevodu()
 {
     TQZ_F_FAP20N okno(this, m_doklad);
-    const int radek = std::clamp(aktualniRadek(), 0, std::max(0, static_cast<int>(m_doklad.MD_Polozky.size()) - 1));
+    // A transfer issues from one centre: that of its rows.
     okno.vol_stredisko_puv =
-        m_doklad.MD_Polozky.empty() ? QString() : QString::number(m_doklad.MD_Polozky.at(radek).stredisko);
+        m_doklad.MD_Polozky.empty() ? QString() : QString::number(m_doklad.MD_Polozky.front().stredisko);
     okno.vol_stredisko_prij = QString::number(m_doklad.stred_prijem);
     okno.vol_uzas = QString::number(m_doklad.uzas_prijem);
     collaborators.prevod(okno);
