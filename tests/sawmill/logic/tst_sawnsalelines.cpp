@@ -99,6 +99,8 @@ void TestSawnSaleLines::initTestCase()
     radek("cis20", u"kod, nazev, vyrobek, zmvyrobek"_s, {41, u"Druhá skupina"_s, 220202, 1257});
     radek("cis20", u"kod, nazev, vyrobek, zmvyrobek"_s, {42, u"Pozdější řádek"_s, 550505, 1257});
     radek("cis20", u"kod, nazev, vyrobek, zmvyrobek"_s, {43, u"Čtvrtá skupina"_s, 440404, 13999957});
+    radek("cis20", u"kod, nazev, vyrobek, zmvyrobek"_s, {14, u"Hranoly"_s, 660606, 0});
+    radek("cis20", u"kod, nazev, vyrobek, zmvyrobek"_s, {44, u"Třetí skupina"_s, 770707, 141557});
 }
 
 void TestSawnSaleLines::radky_data()
@@ -188,6 +190,7 @@ void TestSawnSaleLines::nahrada_data()
     QTest::addColumn<int>("pohyb");
     QTest::addColumn<QString>("vysledek");
     QTest::newRow("class matched in the second group, first row by id") << u"1101010250"_s << 57 << u"2202020250"_s;
+    QTest::newRow("class matched in the third group") << u"660606"_s << 57 << u"770707"_s;
     QTest::newRow("class matched in the fourth group") << u"3303031111"_s << 57 << u"4404041111"_s;
     QTest::newRow("movement of no rule keeps the code") << u"1101010250"_s << 59 << u"1101010250"_s;
     QTest::newRow("class not found keeps the code") << u"7777770250"_s << 57 << u"7777770250"_s;
