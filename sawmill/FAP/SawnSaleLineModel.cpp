@@ -4,12 +4,12 @@
 
 namespace
 {
-enum SloupecProdeje { Bos, Drevina, Rozmery, Jakost, Vyrobek, Kusy1, Kusy2, Kusy3, Dph, Kusy, Kubiky, Cena, Kc, Balik, Pocet };
+enum SloupecProdeje { SlBos, SlDrevina, SlRozmery, SlJakost, SlVyrobek, SlKusy1, SlKusy2, SlKusy3, SlDph, SlKusy, SlKubiky, SlCena, SlKc, SlBalik, SlPocet };
 
 // The figures of a line stand on its last display row only.
 bool jeCisloRadkuProdeje(int sloupec)
 {
-    return sloupec >= Dph && sloupec <= Kc;
+    return sloupec >= SlDph && sloupec <= SlKc;
 }
 } // namespace
 
@@ -31,7 +31,7 @@ int SawnSaleLineModel::rowCount(const QModelIndex &parent) const
 
 int SawnSaleLineModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : Pocet;
+    return parent.isValid() ? 0 : SlPocet;
 }
 
 QVariant SawnSaleLineModel::data(const QModelIndex &index, int role) const
@@ -46,33 +46,33 @@ QVariant SawnSaleLineModel::data(const QModelIndex &index, int role) const
     if (jeCisloRadkuProdeje(index.column()) && r.SpojSum == 0)
         return QString();
     switch (index.column()) {
-    case Bos:
+    case SlBos:
         return r.bos;
-    case Drevina:
+    case SlDrevina:
         return r.drevina;
-    case Rozmery:
+    case SlRozmery:
         return r.rozmAB;
-    case Jakost:
+    case SlJakost:
         return r.jakost;
-    case Vyrobek:
+    case SlVyrobek:
         return r.nvyr;
-    case Kusy1:
+    case SlKusy1:
         return r.kusy1;
-    case Kusy2:
+    case SlKusy2:
         return r.kusy2;
-    case Kusy3:
+    case SlKusy3:
         return r.kusy3;
-    case Dph:
+    case SlDph:
         return CisloText(r.DPH, 1);
-    case Kusy:
+    case SlKusy:
         return CisloText(r.kusyRad, 3);
-    case Kubiky:
+    case SlKubiky:
         return CisloText(r.kubiky, 3);
-    case Cena:
+    case SlCena:
         return CzechNumberText::format(r.cena, 2);
-    case Kc:
+    case SlKc:
         return CzechNumberText::format(r.kc, 2);
-    case Balik:
+    case SlBalik:
         return r.balik;
     default:
         return {};
