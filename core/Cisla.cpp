@@ -77,6 +77,12 @@ QString CisloText(long double value, int decimals)
     return CisloTextZJednotek(static_cast<qint64>(scaled), decimals);
 }
 
+QString KratkeCisloSTeckou(double value)
+{
+    // The 'g' form of QString::number is locale-independent; -0 reads as 0.
+    return QString::number(value == 0 ? 0.0 : value, 'g', 15);
+}
+
 QString CisloTextZJednotek(qint64 units, int decimals, bool grouped)
 {
     const QString digits = QString::number(units < 0 ? -units : units).rightJustified(decimals + 1, u'0');

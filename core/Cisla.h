@@ -26,6 +26,10 @@ double TextNaDesetinne(const QString &text);
 // The value rounded to the decimals and shown with the decimal comma and a
 // blank between groups of thousands ("-12 345,50").
 QString CisloText(long double value, int decimals);
+// The shortest text of a number with a decimal point, as the program's own
+// stored texts write it, whatever the machine's locale: up to 15 significant
+// digits, no trailing zeros ("25", "0.5", "-12.125").
+QString KratkeCisloSTeckou(double value);
 // A number given in units of its last decimal place (-1234550 with 2
 // decimals) shown with the decimal comma and, when grouped, a blank between
 // groups of thousands ("-12 345,50").

@@ -6,6 +6,7 @@
 #include "sawmill/CIS/QZ_U_CIS20.h"
 #include "sawmill/CIS/QZ_U_CIS24.h"
 #include "sawmill/CIS/QZ_U_CIS25.h"
+#include "sawmill/FAP/QZ_U_FAP20.h"
 #include "sawmill/STP/QZ_U_STP01.h"
 #include "sawmill/STM/QZ_U_STM01.h"
 #include "sawmill/STM/QZ_U_STM05.h"
@@ -64,4 +65,14 @@ void PorezovyListOprava(const TRec_PorezList &hlavicka)
     TQZ_F_STK05 &okno = VytvorSTK05();
     okno.Rec_Vstupni = hlavicka;
     okno.PretrideniSpust();
+}
+
+void ProdejReziva(std::vector<SawnSaleItem> polozky, const QString &MZSpresun, bool scitatBaliky)
+{
+    TQZ_F_FAP20 &okno = VytvorFAP20();
+    SawnSaleDocument &doklad = okno.doklad();
+    doklad.MD_Polozky = std::move(polozky);
+    doklad.MZSpresun = MZSpresun;
+    doklad.scitatBaliky = scitatBaliky;
+    okno.VydejFakturaSpust();
 }

@@ -4,6 +4,7 @@
 #include "records/TRec_PorezList.h"
 #include "records/TRec_PorezPol.h"
 #include "sawmill/logic/LogStockSelection.h"
+#include "sawmill/logic/SawnSaleDocument.h"
 
 #include <vector>
 
@@ -26,3 +27,7 @@ namespace VstupySawmill
 {
 inline const Vstup<void(std::vector<LogSaleLine>)> VydejFaktura{u"TQZ_F_FAM20.VydejFakturaSpust"};
 } // namespace VstupySawmill
+// The sale or transfer of the sawn timber selected in the stock overview:
+// the rows as selected, MZSpresun empty for a sale and "sss" for a transfer,
+// and for a sale whether bundles are summed.
+void ProdejReziva(std::vector<SawnSaleItem> polozky, const QString &MZSpresun, bool scitatBaliky);

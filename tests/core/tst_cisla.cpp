@@ -17,6 +17,8 @@ private slots:
     void conversionErrors();
     void cisloText_data();
     void cisloText();
+    void kratkeCisloSTeckou_data();
+    void kratkeCisloSTeckou();
     void cisloTextZJednotek_data();
     void cisloTextZJednotek();
     void writeDecimal_data();
@@ -141,6 +143,25 @@ void TestCisla::cisloText()
     QFETCH(int, decimals);
     QFETCH(QString, text);
     QCOMPARE(CisloText(value, decimals), text);
+}
+
+void TestCisla::kratkeCisloSTeckou_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("whole") << 25.0 << "25";
+    QTest::newRow("point, not comma") << 2.5 << "2.5";
+    QTest::newRow("binary fraction noise hidden") << 0.1 + 0.2 << "0.3";
+    QTest::newRow("negative") << -12.125 << "-12.125";
+    QTest::newRow("negative zero") << -0.0 << "0";
+    QTest::newRow("no grouping") << 1234567.0 << "1234567";
+}
+
+void TestCisla::kratkeCisloSTeckou()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(KratkeCisloSTeckou(value), text);
 }
 
 void TestCisla::cisloTextZJednotek_data()

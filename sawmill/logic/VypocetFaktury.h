@@ -1,0 +1,34 @@
+#pragma once
+
+#include "sawmill/logic/SawnSaleDocument.h"
+
+#include <QString>
+
+// The computation of a sawn-timber sale or transfer: the percent, skonto and
+// money discounts spread over the stock rows by one coefficient (the residue
+// of the rounding on the first row), the base and VAT of each rate with the
+// rows' VAT balanced to the rate's, the rounding of the total by the basic
+// parameter ZAOKROUHLENI put into the rate with the largest VAT, the header's
+// totals and the recapitulation rows. Works on the document's rows, header,
+// totals, rates and recapitulation, which stay as far as they were built
+// when a step throws VelorError.
+class VypocetFaktury
+{
+public:
+    explicit VypocetFaktury(SawnSaleDocument &doklad) : m_doklad(doklad) {}
+
+    // zaokrouhleni: "100" whole crowns, "50" halves, anything else none.
+    void proved(const QString &zaokrouhleni);
+
+private:
+    void rozpocitejSlevy();
+    void spoctiDph();
+    void zaokrouhli(const QString &zaokrouhleni);
+    void zapisHlavicku();
+    void sestavRekapitulaci();
+    // RadekSlevy: the recapitulation row of one discount of kind P, S or C.
+    void radekSlevy(QChar druh, Money castka, double procento);
+    SawnVatRate &sazba(double dph);
+
+    SawnSaleDocument &m_doklad;
+};
