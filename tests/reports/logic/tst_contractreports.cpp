@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 namespace ContractReportsTest
 {
 // One column of a table's rows as text (amounts with four decimals).
-QStringList column(const VystupSestavy &vystup, const QString &tabulka, const QString &sloupec)
+QStringList contractColumn(const VystupSestavy &vystup, const QString &tabulka, const QString &sloupec)
 {
     QStringList hodnoty;
     const ReportTable &t = vystup.tabulky.value(tabulka);
@@ -23,7 +23,7 @@ QStringList column(const VystupSestavy &vystup, const QString &tabulka, const QS
     return hodnoty;
 }
 
-std::optional<qint64> cislo(qint64 hodnota)
+std::optional<qint64> contractNumber(qint64 hodnota)
 {
     return hodnota == 0 ? std::nullopt : std::optional<qint64>(hodnota);
 }
@@ -83,10 +83,10 @@ void TestContractReports::uninvoicedOrdersSelection()
     QFETCH(bool, podleNazvu);
     QFETCH(QStringList, zakazky);
     for (const QString &obdobi : {u"202603"_s, u"202612"_s}) {
-        UninvoicedOrdersCriteria k{cislo(ico), cislo(od), cislo(doZakazky), obdobi,
+        UninvoicedOrdersCriteria k{contractNumber(ico), contractNumber(od), contractNumber(doZakazky), obdobi,
                                    podleNazvu ? UninvoicedOrdersOrder::Nazev : UninvoicedOrdersOrder::Zakazka};
         const VystupSestavy vystup = uninvoicedOrders(db(), k);
-        QCOMPARE(column(vystup, UninvoicedOrdersTable, u"ZAKAZKA"_s), zakazky);
+        QCOMPARE(contractColumn(vystup, UninvoicedOrdersTable, u"ZAKAZKA"_s), zakazky);
         QVERIFY(vystup.NazSest.endsWith(u" období: "_s + obdobi));
     }
 }
@@ -96,24 +96,24 @@ void TestContractReports::uninvoicedOrderAmounts()
     const VystupSestavy vystup = uninvoicedOrders(db(), {std::nullopt, std::nullopt, std::nullopt, u"202603"_s, {}});
     QCOMPARE(vystup.JmSest, UninvoicedOrdersReport);
     QCOMPARE(vystup.NazSest, u"Soupis nefakturovaných zakázek:  období: 202603"_s);
-    QCOMPARE(column(vystup, UninvoicedOrdersTable, u"NAZEV"_s),
+    QCOMPARE(contractColumn(vystup, UninvoicedOrdersTable, u"NAZEV"_s),
              (QStringList{u"Omega s.r.o."_s, u"Beta"_s, u"Gama odběratel"_s}));
-    QCOMPARE(column(vystup, UninvoicedOrdersTable, u"SMLOUVA"_s), (QStringList{u"SML-1"_s, u"SML-2"_s, u"OBJ-3"_s}));
+    QCOMPARE(contractColumn(vystup, UninvoicedOrdersTable, u"SMLOUVA"_s), (QStringList{u"SML-1"_s, u"SML-2"_s, u"OBJ-3"_s}));
     // 501: the components and the yearly licence at 12 % and 21 %, the total
     // 1387.40 rounded to 1387 in the 21 % row.
-    QCOMPARE(column(vystup, UninvoicedOrdersTable, u"KC0"_s),
+    QCOMPARE(contractColumn(vystup, UninvoicedOrdersTable, u"KC0"_s),
              (QStringList{u"0.0000"_s, u"0.0000"_s, u"200.0000"_s}));
-    QCOMPARE(column(vystup, UninvoicedOrdersTable, u"KC1"_s),
+    QCOMPARE(contractColumn(vystup, UninvoicedOrdersTable, u"KC1"_s),
              (QStringList{u"50.0000"_s, u"0.0000"_s, u"0.0000"_s}));
-    QCOMPARE(column(vystup, UninvoicedOrdersTable, u"KC_DPH1"_s),
+    QCOMPARE(contractColumn(vystup, UninvoicedOrdersTable, u"KC_DPH1"_s),
              (QStringList{u"6.0000"_s, u"0.0000"_s, u"0.0000"_s}));
-    QCOMPARE(column(vystup, UninvoicedOrdersTable, u"KC2"_s),
+    QCOMPARE(contractColumn(vystup, UninvoicedOrdersTable, u"KC2"_s),
              (QStringList{u"1100.0000"_s, u"500.0000"_s, u"0.0000"_s}));
-    QCOMPARE(column(vystup, UninvoicedOrdersTable, u"KC_DPH2"_s),
+    QCOMPARE(contractColumn(vystup, UninvoicedOrdersTable, u"KC_DPH2"_s),
              (QStringList{u"231.0000"_s, u"105.0000"_s, u"0.0000"_s}));
-    QCOMPARE(column(vystup, UninvoicedOrdersTable, u"KC_ZAOKR"_s),
+    QCOMPARE(contractColumn(vystup, UninvoicedOrdersTable, u"KC_ZAOKR"_s),
              (QStringList{u"-0.4000"_s, u"0.0000"_s, u"0.0000"_s}));
-    QCOMPARE(column(vystup, UninvoicedOrdersTable, u"KC_CELKEM"_s),
+    QCOMPARE(contractColumn(vystup, UninvoicedOrdersTable, u"KC_CELKEM"_s),
              (QStringList{u"1387.0000"_s, u"605.0000"_s, u"200.0000"_s}));
     const VystupSestavy partnera = uninvoicedOrders(db(), {100, std::nullopt, std::nullopt, u"202603"_s, {}});
     QCOMPARE(partnera.NazSest, u"Soupis nefakturovaných zakázek:  IČ: 100 období: 202603"_s);
@@ -137,8 +137,8 @@ void TestContractReports::attachmentOrders()
     QFETCH(qint64, ico);
     QFETCH(QList<qint64>, zakazky);
     ContractAttachmentCriteria k;
-    k.obdobi = cislo(obdobi);
-    k.ico = cislo(ico);
+    k.obdobi = contractNumber(obdobi);
+    k.ico = contractNumber(ico);
     QList<qint64> vybrane;
     for (const ContractOrder &z : contractAttachmentOrders(db(), k))
         vybrane << z.zakazka;
@@ -155,15 +155,15 @@ void TestContractReports::attachmentLinesAndParameters()
     QCOMPARE(zakazky.size(), std::size_t(1));
     const VystupSestavy vystup = contractAttachment(db(), zakazky.front(), k, QDate(2026, 12, 15));
     QCOMPARE(vystup.JmSest, ContractAttachmentReport);
-    QCOMPARE(column(vystup, ContractAttachmentLines, u"POPIS"_s),
+    QCOMPARE(contractColumn(vystup, ContractAttachmentLines, u"POPIS"_s),
              (QStringList{u"Servis"_s, u"   Práce technika"_s, u"   Cestovné"_s}));
-    QCOMPARE(column(vystup, ContractAttachmentLines, u"CENA_CELK"_s),
+    QCOMPARE(contractColumn(vystup, ContractAttachmentLines, u"CENA_CELK"_s),
              (QStringList{QString(), u"1 000,33"_s, u"50,00"_s}));
-    QCOMPARE(column(vystup, ContractAttachmentLines, u"DPH"_s), (QStringList{QString(), u"21,00"_s, u"12,00"_s}));
-    QCOMPARE(column(vystup, ContractAttachmentLines, u"MNOZ"_s), (QStringList{QString(), u"1,000"_s, u"1,000"_s}));
-    QCOMPARE(column(vystup, ContractAttachmentRecap, u"POPIS"_s),
+    QCOMPARE(contractColumn(vystup, ContractAttachmentLines, u"DPH"_s), (QStringList{QString(), u"21,00"_s, u"12,00"_s}));
+    QCOMPARE(contractColumn(vystup, ContractAttachmentLines, u"MNOZ"_s), (QStringList{QString(), u"1,000"_s, u"1,000"_s}));
+    QCOMPARE(contractColumn(vystup, ContractAttachmentRecap, u"POPIS"_s),
              (QStringList{u"Nulová sazba"_s, u"Snížená sazba"_s, u"Základní sazba"_s}));
-    QCOMPARE(column(vystup, ContractAttachmentRecap, u"CZK"_s),
+    QCOMPARE(contractColumn(vystup, ContractAttachmentRecap, u"CZK"_s),
              (QStringList{u"0.0000"_s, u"50.0000"_s, u"1000.0000"_s}));
     const QHash<QString, QString> p = vystup.parametry;
     const QHash<QString, QString> ocekavane{{u"Smlouva"_s, u"501 / SML-1"_s},
@@ -207,15 +207,15 @@ void TestContractReports::attachmentOfACustomerWithoutTaxNumber()
 void TestContractReports::calendarMonths()
 {
     const VystupSestavy vystup = instalmentCalendar(db(), {501, 15, QDate(2018, 3, 1), QDate(2018, 11, 30)});
-    QCOMPARE(column(vystup, InstalmentCalendarTable, u"MESIC"_s),
+    QCOMPARE(contractColumn(vystup, InstalmentCalendarTable, u"MESIC"_s),
              (QStringList{u"3/2018"_s, u"4/2018"_s, u"5/2018"_s, u"6/2018"_s, u"7/2018"_s, u"8/2018"_s, u"9/2018"_s,
                           u"10/2018"_s, u"11/2018"_s}));
-    QCOMPARE(column(vystup, InstalmentCalendarTable, u"SPLATKA"_s).first(), u"15.3."_s);
-    QCOMPARE(column(vystup, InstalmentCalendarTable, u"PLNENI"_s).last(), u"15.11."_s);
+    QCOMPARE(contractColumn(vystup, InstalmentCalendarTable, u"SPLATKA"_s).first(), u"15.3."_s);
+    QCOMPARE(contractColumn(vystup, InstalmentCalendarTable, u"PLNENI"_s).last(), u"15.11."_s);
     // Every month carries the same amounts.
-    QCOMPARE(column(vystup, InstalmentCalendarTable, u"ZAKLAD1"_s), QStringList(9, u"50.0000"_s));
-    QCOMPARE(column(vystup, InstalmentCalendarTable, u"DAN2"_s), QStringList(9, u"210.0000"_s));
-    QCOMPARE(column(vystup, InstalmentCalendarTable, u"CELKEM"_s), QStringList(9, u"1266.0000"_s));
+    QCOMPARE(contractColumn(vystup, InstalmentCalendarTable, u"ZAKLAD1"_s), QStringList(9, u"50.0000"_s));
+    QCOMPARE(contractColumn(vystup, InstalmentCalendarTable, u"DAN2"_s), QStringList(9, u"210.0000"_s));
+    QCOMPARE(contractColumn(vystup, InstalmentCalendarTable, u"CELKEM"_s), QStringList(9, u"1266.0000"_s));
     const QHash<QString, QString> p = vystup.parametry;
     QCOMPARE(p.value(u"Nazsest"_s), u"Splátkový kalendář"_s);
     QCOMPARE(p.value(u"SMLOUVA"_s), u"Příloha ke smlouvě č: 501 / SML-1"_s);
@@ -229,8 +229,8 @@ void TestContractReports::calendarMonths()
 void TestContractReports::calendarOfAnOrderWithoutServices()
 {
     const VystupSestavy vystup = instalmentCalendar(db(), {504, 1, QDate(2018, 1, 1), QDate(2018, 2, 28)});
-    QCOMPARE(column(vystup, InstalmentCalendarTable, u"MESIC"_s), (QStringList{u"1/2018"_s, u"2/2018"_s}));
-    QCOMPARE(column(vystup, InstalmentCalendarTable, u"CELKEM"_s), (QStringList{u"0.0000"_s, u"0.0000"_s}));
+    QCOMPARE(contractColumn(vystup, InstalmentCalendarTable, u"MESIC"_s), (QStringList{u"1/2018"_s, u"2/2018"_s}));
+    QCOMPARE(contractColumn(vystup, InstalmentCalendarTable, u"CELKEM"_s), (QStringList{u"0.0000"_s, u"0.0000"_s}));
 }
 
 void TestContractReports::calendarChecks_data()

@@ -26,7 +26,7 @@ ReceiptsAndIssuesCriteria pohyby(StockMovementKind typ, QDate od, QDate doDne, c
 }
 
 // Each row as "reference movement code unit-price", the price as printed.
-QStringList rows(const VystupSestavy &vystup)
+QStringList receiptRows(const VystupSestavy &vystup)
 {
     QStringList radky;
     const ReportTable &t = vystup.tabulky.value(ReceiptsAndIssuesTable);
@@ -102,7 +102,7 @@ void TestReceiptsAndIssues::movements()
     QFETCH(QStringList, radky);
     QFETCH(QString, nazev);
     const VystupSestavy vystup = receiptsAndIssues(db(), kriteria);
-    QCOMPARE(rows(vystup), radky);
+    QCOMPARE(receiptRows(vystup), radky);
     QCOMPARE(vystup.NazSest, nazev);
     QCOMPARE(vystup.JmSest, ReceiptsAndIssuesReport);
 }

@@ -26,7 +26,7 @@ QString field(const ReportTable &t, qsizetype i, const QString &sloupec, const Q
 }
 
 // Each row as "card movement-document movement-price", empty parts for a card without movements.
-QStringList rows(const VystupSestavy &vystup)
+QStringList stateRows(const VystupSestavy &vystup)
 {
     QStringList radky;
     const ReportTable &t = vystup.tabulky.value(StockStateTable);
@@ -114,7 +114,7 @@ void TestStockStateMovements::kinds()
     QFETCH(QStringList, radky);
     QFETCH(QString, nazev);
     const VystupSestavy vystup = stockStateMovements(db(), stav(static_cast<StockMovementKind>(typ)));
-    QCOMPARE(rows(vystup), radky);
+    QCOMPARE(stateRows(vystup), radky);
     QCOMPARE(cardValues(vystup),
              (QStringList{u"A1 5,000 49,670 4,000 40,000 1,000 10,000 8,000 79,670 9,960"_s,
                           u"B2 0,000 5,000 0,000 0,000 0,000 0,000 0,000 5,000 0,000"_s,
@@ -132,7 +132,7 @@ void TestStockStateMovements::currentPeriod()
     StockStateCriteria k = stav(StockMovementKind::Vsechny, StockReportFixture::AktualniObdobi);
     k.cvyr = u"A1"_s;
     const VystupSestavy vystup = stockStateMovements(db(), k);
-    QCOMPARE(rows(vystup), (QStringList{u"A1 711 0,00"_s, u"A1 710/ 10,10"_s}));
+    QCOMPARE(stateRows(vystup), (QStringList{u"A1 711 0,00"_s, u"A1 710/ 10,10"_s}));
     QCOMPARE(cardValues(vystup),
              QStringList{u"A1 8,996 89,667 3,004 30,333 2,000 20,000 10,000 100,000 10,000"_s});
 }
