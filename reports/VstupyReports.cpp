@@ -5,6 +5,9 @@
 #include "reports/SES/QZ_U_SES01E.h"
 #include "reports/SES/QZ_U_SES05.h"
 #include "reports/SES/QZ_U_SES06E.h"
+#include "reports/SES/QZ_U_SES30.h"
+#include "reports/SES/QZ_U_SES31.h"
+#include "reports/SES/QZ_U_SES36.h"
 #include "reports/SES/QZ_U_SES33.h"
 #include "reports/SYS/QZ_U_SYS21.h"
 
@@ -21,6 +24,9 @@ void RegistrujReports()
     S::SES01.registruj([] { TQZ_F_SES01E(HlavniOkno()).Sestava001Spust(); });
     S::SES06.registruj([] { TQZ_F_SES06E(HlavniOkno()).Sestava006Spust(); });
     S::SES33.registruj([] { TQZ_F_SES33(HlavniOkno()).Sestava033Spust(); });
+    S::SES30.registruj([] { TQZ_F_SES30(HlavniOkno()).Sestava30Spust(); });
+    S::SES31.registruj([] { TQZ_F_SES31(HlavniOkno()).Sestava31Spust(); });
+    S::SES36.registruj([] { TQZ_F_SES36(HlavniOkno()).Sestava36pust(); });
     // The forecast is made and released without being shown.
     S::SES05.registruj([] { TQZ_F_SES05 okno(HlavniOkno()); });
 }
