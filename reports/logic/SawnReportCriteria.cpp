@@ -55,7 +55,7 @@ QString textDelky(double m)
 QString skladSNazvem(int sklad)
 {
     const QString kod = QString::number(sklad);
-    return kod + QStringLiteral("  ") + HodnotaCiselniku(1, kod, QString(), false);
+    return kod + QStringLiteral("  ") + HodnotaCiselniku(1, kod, QString(), true);
 }
 
 QStringList skladyReziva(const QSqlDatabase &db)

@@ -16,7 +16,7 @@ QString kodVyrobkuZVyberu(const QString &vyrobek)
 
 QString cisloVyrobku(const QString &kod)
 {
-    return HodnotaCiselniku(20, kod, QStringLiteral("vyrobek"), false).trimmed();
+    return HodnotaCiselniku(20, kod, QStringLiteral("vyrobek"), true).trimmed();
 }
 
 VystupSestavy sawnStockByDimensions(const QSqlDatabase &db, const SawnDimensionCriteria &kriteria)
