@@ -105,14 +105,18 @@ bool CriteriaListPicker::eventFilter(QObject *watched, QEvent *event)
         if (event->type() == QEvent::FocusOut) {
             skryj();
         } else if (event->type() == QEvent::KeyPress) {
-            const int klavesa = static_cast<QKeyEvent *>(event)->key();
-            if (klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter) {
+            // Enter is taken here, so that it does not reach the window's
+            // default button.
+            switch (static_cast<QKeyEvent *>(event)->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
                 prevezmi();
                 return true;
-            }
-            if (klavesa == Qt::Key_Escape) {
+            case Qt::Key_Escape:
                 skryj();
                 return true;
+            default:
+                break;
             }
         }
     } else if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F1) {

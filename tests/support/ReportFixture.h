@@ -128,7 +128,8 @@ inline void naplnDodaciListy()
               {5201, QLatin1String(typ), QLatin1String(oznaceni), QLatin1String(celkem)});
     radek("faktpolozky", polozka, {5203, QStringLiteral("POL"), QStringLiteral("SLK"), QStringLiteral("-1")});
 }
-// The sawn-timber stock of stores 5001 and 5002 (on a seeded database).
+// The firm and the sawn-timber stock of stores 5001 and 5002 (on a seeded
+// database).
 // Code list 20: product number 100001 as a centre (code 1) and a side (code
 // 2) product, 100002 (code 3). Item 1000010001 at 5 000 (a supplier item
 // repeats its code at 9 999), 1000010002 at 6 000, both of calculation
@@ -145,6 +146,8 @@ inline void naplnDodaciListy()
 // receipt 9 of bundle 200.
 inline void naplnSkladReziva()
 {
+    parametr(QStringLiteral("ICO"), Ico);
+    parametr(QStringLiteral("NAZEV1"), Firma);
     const QString ciselnik = QStringLiteral("kod, obsah");
     radek("cis01", ciselnik, {5001, QStringLiteral("Sklad řeziva")});
     radek("cis01", ciselnik, {5002, QStringLiteral("Sklad Dolní")});

@@ -27,8 +27,6 @@ void TestSawnBundleList::initTestCase()
 {
     VELOR_REQUIRE_ENGINE();
     m_database.createSeededAndConnect();
-    parametr(u"ICO"_s, ReportFixture::Ico);
-    parametr(u"NAZEV1"_s, ReportFixture::Firma);
     ReportFixture::naplnSkladReziva();
 }
 

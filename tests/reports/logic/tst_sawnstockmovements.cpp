@@ -25,8 +25,6 @@ void TestSawnStockMovements::initTestCase()
 {
     VELOR_REQUIRE_ENGINE();
     m_database.createSeededAndConnect();
-    parametr(u"ICO"_s, ReportFixture::Ico);
-    parametr(u"NAZEV1"_s, ReportFixture::Firma);
     ReportFixture::naplnSkladReziva();
 }
 
