@@ -196,11 +196,11 @@ void TestReportLayout::bandSwitchedByParameter_data()
 {
     QTest::addColumn<QString>("soucet");
     QTest::addColumn<QStringList>("expected");
-    const QStringList sums{QStringLiteral("0 0 N Balík 7: 3,50"), QStringLiteral("0 6 N Celkem 3,50")};
+    const QStringList sums{QStringLiteral("0 0 N Balík: 3,50"), QStringLiteral("0 6 N Celkem 3,50")};
     QTest::newRow("sums only") << QStringLiteral("a") << sums;
     QTest::newRow("with details") << QStringLiteral("n")
                                   << QStringList{QStringLiteral("5 0 N 1,50"), QStringLiteral("5 5 N 2,00"),
-                                                 QStringLiteral("0 10 N Balík 7: 3,50"),
+                                                 QStringLiteral("0 10 N Balík: 3,50"),
                                                  QStringLiteral("0 16 N Celkem 3,50")};
     QTest::newRow("parameter not set") << QString() << sums;
 }
@@ -215,7 +215,7 @@ void TestReportLayout::bandSwitchedByParameter()
       "sections": [{
         "table": "T",
         "groups": [{"keys": ["BALIK"],
-                    "footer": {"height": 6, "items": [{"text": "Balík [T.BALIK]: [sum:T.KUBIKY]", "rect": [0, 0, 90, 5], "mask": "#0.00"}]}}],
+                    "footer": {"height": 6, "items": [{"text": "Balík: [sum:T.KUBIKY]", "rect": [0, 0, 90, 5], "mask": "#0.00"}]}}],
         "detail": {"height": 5, "printWhen": {"parameter": "soucet", "value": "n"},
                    "items": [{"text": "[T.KUBIKY]", "rect": [5, 0, 90, 5], "mask": "#0.00"}]}
       }],
