@@ -37,6 +37,7 @@ TQZ_F_SES36::TQZ_F_SES36(QWidget *parent, Collaborators spolupracovnici)
     Kriteria->addRow(QStringLiteral("Délka m od - do"), Delka.radek);
     // An empty result is shown without a message.
     bezDat = BezDat::PrazdnaSestava;
+    CB_Sklad->setFocus();
 }
 
 void TQZ_F_SES36::Sestava36pust()
@@ -44,6 +45,7 @@ void TQZ_F_SES36::Sestava36pust()
     if (!KontrolaPravaProhlizeni(JmenoFormu))
         return;
     StatusBar->SkryjChybu();
+    CB_Sklad->setFocus();
     exec();
 }
 
