@@ -65,26 +65,32 @@ QString placeholder(const QVariant &value)
 
 // One item's condition: a range when the high value is given and differs
 // from the low one, else equality with the low value.
-QString PodminkaIntervalu(const QString &prefix, const QString &field, const ListItem &item, bool numeric,
-                          QVariantList &values)
+void appendItem(const QString &prefix, const QString &field, const ListItem &item, bool numeric,
+                SqlPodminka &podminka)
 {
     const QVariant low = boundValue(item.low, numeric);
-    values << low;
+    podminka.hodnoty << low;
     if (!item.high.isEmpty() && item.high != item.low) {
         const QVariant high = boundValue(item.high, numeric);
-        values << high;
-        return prefix + u'(' + field + QStringLiteral(" >= ") + placeholder(low) + QStringLiteral(" and ") + field +
-               QStringLiteral(" <= ") + placeholder(high) + u')';
+        podminka.hodnoty << high;
+        podminka.text += prefix + u'(' + field + QStringLiteral(" >= ") + placeholder(low) + QStringLiteral(" and ") +
+                         field + QStringLiteral(" <= ") + placeholder(high) + u')';
+        return;
     }
-    return prefix + field + QStringLiteral(" = ") + placeholder(low);
+    podminka.text += prefix + field + QStringLiteral(" = ") + placeholder(low);
+}
+
+void requireColumnName(const QString &field)
+{
+    static const QRegularExpression columnName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z_][A-Za-z0-9_]*)?$"));
+    if (!columnName.match(field).hasMatch())
+        throw VelorError(QStringLiteral("Neplatný název sloupce: „%1“.").arg(field));
 }
 } // namespace
 
 SqlPodminka PodminkaZVyctu(const QString &field, const QString &type, const QString &list)
 {
-    static const QRegularExpression columnName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z_][A-Za-z0-9_]*)?$"));
-    if (!columnName.match(field).hasMatch())
-        throw VelorError(QStringLiteral("Neplatný název sloupce: „%1“.").arg(field));
+    requireColumnName(field);
     SqlPodminka podminka;
     if (list.trimmed().isEmpty())
         return podminka;
@@ -92,10 +98,22 @@ SqlPodminka PodminkaZVyctu(const QString &field, const QString &type, const QStr
     for (const ListItem &item : readItems(list)) {
         if (item.low.isEmpty() && item.high.isEmpty())
             continue;
-        const QString prefix = podminka.text.isEmpty() ? QStringLiteral(" and (") : QStringLiteral(" or ");
-        podminka.text += PodminkaIntervalu(prefix, field, item, numeric, podminka.hodnoty);
+        appendItem(podminka.text.isEmpty() ? QStringLiteral(" and (") : QStringLiteral(" or "), field, item, numeric,
+                   podminka);
     }
     if (!podminka.text.isEmpty())
         podminka.text += u')';
+    return podminka;
+}
+
+SqlPodminka PodminkaIntervalu(const QString &prefix, const QString &field, const QString &low, const QString &type,
+                              const QString &high)
+{
+    requireColumnName(field);
+    SqlPodminka podminka;
+    const ListItem item{low.trimmed(), high.trimmed()};
+    if (item.low.isEmpty() && item.high.isEmpty())
+        return podminka;
+    appendItem(prefix, field, item, type == QLatin1String("N"), podminka);
     return podminka;
 }

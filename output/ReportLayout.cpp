@@ -257,8 +257,16 @@ LayoutBand LayoutReader::band(const QJsonValue &value, const QString &where)
     if (value.isUndefined())
         return band;
     const QJsonObject object = value.toObject();
-    checkKeys(object, {QStringLiteral("height"), QStringLiteral("items")}, quoted(where));
+    checkKeys(object, {QStringLiteral("height"), QStringLiteral("items"), QStringLiteral("printWhen")}, quoted(where));
     band.height = number(object.value(QStringLiteral("height")), QStringLiteral("height"));
+    if (object.contains(QStringLiteral("printWhen"))) {
+        const QJsonObject when = object.value(QStringLiteral("printWhen")).toObject();
+        checkKeys(when, {QStringLiteral("parameter"), QStringLiteral("value")}, QStringLiteral("„printWhen“"));
+        band.printWhenParameter = when.value(QStringLiteral("parameter")).toString();
+        band.printWhenValue = when.value(QStringLiteral("value")).toString();
+        if (!m_layout.parameters.contains(band.printWhenParameter))
+            fail(QStringLiteral("neznámý parametr %1.").arg(quoted(band.printWhenParameter)));
+    }
     for (const QJsonValue &itemValue : object.value(QStringLiteral("items")).toArray())
         band.items.append(item(itemValue.toObject(), quoted(where)));
     return band;

@@ -62,6 +62,10 @@ struct LayoutItem {
 struct LayoutBand {
     double height = 0; // mm
     QList<LayoutItem> items;
+    // A band printed only when a parameter has a value ("printWhen"): the
+    // caller switches parts of a report on and off; empty prints always.
+    QString printWhenParameter;
+    QString printWhenValue;
     bool isEmpty() const { return items.isEmpty() && height <= 0; }
 };
 

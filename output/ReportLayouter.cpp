@@ -291,6 +291,9 @@ void Layouter::placeBand(const LayoutBand &band)
 {
     if (band.isEmpty())
         return;
+    if (!band.printWhenParameter.isEmpty()
+        && m_data.parameters.value(band.printWhenParameter) != band.printWhenValue)
+        return;
     // Counting pages needs only the texts that set a height.
     const bool placing = m_sink != nullptr;
     QStringList texts;

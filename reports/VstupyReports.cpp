@@ -11,6 +11,9 @@
 #include "reports/SES/QZ_U_SES13E.h"
 #include "reports/SES/QZ_U_SES11E.h"
 #include "reports/SES/QZ_U_SES12E.h"
+#include "reports/SES/QZ_U_SES30.h"
+#include "reports/SES/QZ_U_SES31.h"
+#include "reports/SES/QZ_U_SES36.h"
 #include "reports/SES/QZ_U_SES33.h"
 #include "reports/SES/QZ_U_SES43.h"
 #include "reports/SES/QZ_U_SES04E.h"
@@ -62,6 +65,9 @@ void RegistrujReports()
     S::SES34.registruj([] { TQZ_F_SES34(HlavniOkno()).Sestava34Spust(); });
     S::SES35.registruj([] { TQZ_F_SES35(HlavniOkno()).Sestava35Spust(); });
     S::SES38.registruj([] { TQZ_F_SES38(HlavniOkno()).Sestava38Spust(); });
+    S::SES30.registruj([] { TQZ_F_SES30(HlavniOkno()).Sestava30Spust(); });
+    S::SES31.registruj([] { TQZ_F_SES31(HlavniOkno()).Sestava31Spust(); });
+    S::SES36.registruj([] { TQZ_F_SES36(HlavniOkno()).Sestava36pust(); });
     // The forecast is made and released without being shown.
     S::SES05.registruj([] { TQZ_F_SES05 okno(HlavniOkno()); });
 }

@@ -16,9 +16,13 @@ private slots:
     void initTestCase();
     void selectsTheListedRows_data();
     void selectsTheListedRows();
+    void rangeSelectsItsRows_data();
+    void rangeSelectsItsRows();
 
 private:
     static QSqlDatabase db() { return TQZ_F_DATA::instance().Connection(); }
+    // The codes of the rows the condition selects, in order.
+    static QList<int> selected(const SqlPodminka &podminka);
     TestDatabase m_database;
 };
 
@@ -40,6 +44,16 @@ void TestPodminkaZVyctuDb::initTestCase()
                                u"H"_s, u"I"_s, u"J"_s, u"K"_s, u"L"_s};
     for (int kod = 1; kod <= names.size(); ++kod)
         Sql::exec(db(), u"insert into zkouska_vycet (kod, nazev) values (?, ?)"_s, {kod, names.at(kod - 1)});
+}
+
+QList<int> TestPodminkaZVyctuDb::selected(const SqlPodminka &podminka)
+{
+    QSqlQuery query =
+        Sql::exec(db(), u"select kod from zkouska_vycet where 1 = 1"_s + podminka.text + u" order by kod"_s, podminka.hodnoty);
+    QList<int> found;
+    while (query.next())
+        found.append(query.value(0).toInt());
+    return found;
 }
 
 void TestPodminkaZVyctuDb::selectsTheListedRows_data()
@@ -66,12 +80,29 @@ void TestPodminkaZVyctuDb::selectsTheListedRows()
     QFETCH(QString, list);
     QFETCH(QList<int>, kody);
     const SqlPodminka podminka = PodminkaZVyctu(field, type, list);
-    QSqlQuery query =
-        Sql::exec(db(), u"select kod from zkouska_vycet where 1 = 1"_s + podminka.text + u" order by kod"_s, podminka.hodnoty);
-    QList<int> found;
-    while (query.next())
-        found.append(query.value(0).toInt());
-    QCOMPARE(found, kody);
+    QCOMPARE(selected(podminka), kody);
+}
+
+// A range "od - do" alone, with its prefix.
+void TestPodminkaZVyctuDb::rangeSelectsItsRows_data()
+{
+    QTest::addColumn<QString>("low");
+    QTest::addColumn<QString>("high");
+    QTest::addColumn<QList<int>>("kody");
+    QTest::newRow("both bounds") << "4" << "6" << QList<int>{4, 5, 6};
+    QTest::newRow("equal bounds") << "7" << "7" << QList<int>{7};
+    QTest::newRow("no upper bound") << "7" << "" << QList<int>{7};
+    QTest::newRow("no lower bound") << "" << "2" << QList<int>{1, 2};
+    QTest::newRow("no bounds") << " " << "" << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+}
+
+void TestPodminkaZVyctuDb::rangeSelectsItsRows()
+{
+    QFETCH(QString, low);
+    QFETCH(QString, high);
+    QFETCH(QList<int>, kody);
+    const SqlPodminka podminka = PodminkaIntervalu(u" and "_s, u"kod"_s, low, u"N"_s, high);
+    QCOMPARE(selected(podminka), kody);
 }
 
 QTEST_GUILESS_MAIN(TestPodminkaZVyctuDb)

@@ -135,5 +135,79 @@ inline void skladovaKarta(int sklad, int ucet, const QString &cvyr, double mnoz,
 {
     radek("sklad", QStringLiteral("stredisko, ucet_zasob, cvyr, mnoz, cena, kc_sklad"),
           {sklad, ucet, cvyr, mnoz, cena, kcSklad});
+// The firm and the sawn-timber stock of stores 5001 and 5002 (on a seeded
+// database).
+// Code list 20: product number 100001 as a centre (code 1) and a side (code
+// 2) product, 100002 (code 3). Item 1000010001 at 5 000 (a supplier item
+// repeats its code at 9 999), 1000010002 at 6 000, both of calculation
+// 00000011; 1000020001 at 7 000 of 00000012; 9999990001 outside the price
+// list. Stock rows of store 5001 (bundle, species, B/S, thickness, width,
+// length, pieces, m3): 120 3 S 25/100/4 10 1.0 and 5 0.5 (two items),
+// 121 5 B 25/125/3 8 0.3, 130 9 S 50/50/4 20 0.2, 140 10 S 30/150/5 4 0.09
+// (outside the price list), 110 4 S 25/100/5 2 0.1; store 5002: 200 3 S
+// 25/100/4 6 0.6.
+// Movements of store 5001 in March 2026: bundle 120 a receipt 9 of 10 pieces
+// (the 10th), an issue 55 of 10 pieces (the 14th), a receipt 49 of 3 pieces
+// written at midnight of the 15th; bundle 121 an issue 60 of 2 pieces written
+// at 9:30 on the 15th; bundle 120 a receipt 9 of April. Store 5002: a
+// receipt 9 of bundle 200.
+inline void naplnSkladReziva()
+{
+    parametr(QStringLiteral("ICO"), Ico);
+    parametr(QStringLiteral("NAZEV1"), Firma);
+    const QString ciselnik = QStringLiteral("kod, obsah");
+    radek("cis01", ciselnik, {5001, QStringLiteral("Sklad řeziva")});
+    radek("cis01", ciselnik, {5002, QStringLiteral("Sklad Dolní")});
+    // Movement 49 is no starting row; the others are.
+    radek("cis09", ciselnik, {49, QStringLiteral("Příjem opravou")});
+    const QString vyrobek = QStringLiteral("kod, nazev, vyrobek, bos");
+    radek("cis20", vyrobek, {1, QStringLiteral("Fošny střed"), 100001, QStringLiteral("S")});
+    radek("cis20", vyrobek, {2, QStringLiteral("Fošny bok"), 100001, QStringLiteral("B")});
+    radek("cis20", vyrobek, {3, QStringLiteral("Hranoly"), 100002, QStringLiteral("S")});
+    const QString kalkulace = QStringLiteral("kalkulace, nazev");
+    radek("kalkulace", kalkulace, {QStringLiteral("00000011"), QStringLiteral("Řezivo smrk")});
+    radek("kalkulace", kalkulace, {QStringLiteral("00000012"), QStringLiteral("Hranoly smrk")});
+    const QString cenik = QStringLiteral("cvyr, nvyr, skupina, kalk, kc_prodej");
+    radek("cenik", cenik, {QStringLiteral("1000010001"), QStringLiteral("Fošna 25"), QString(),
+                           QStringLiteral("00000011"), QStringLiteral("5000")});
+    radek("cenik", cenik, {QStringLiteral("1000010001"), QStringLiteral("Fošna dod."), QStringLiteral("D"),
+                           QStringLiteral("00000011"), QStringLiteral("9999")});
+    radek("cenik", cenik, {QStringLiteral("1000010002"), QStringLiteral("Fošna 25 II"), QString(),
+                           QStringLiteral("00000011"), QStringLiteral("6000")});
+    radek("cenik", cenik, {QStringLiteral("1000020001"), QStringLiteral("Hranol 50"), QString(),
+                           QStringLiteral("00000012"), QStringLiteral("7000")});
+    const QString sklad =
+        QStringLiteral("stredisko, balik, drevina, jakost, bos, rozmtlo, rozmsir, rozmdel, kusy, kubiky, cvyr");
+    const auto stav = [&sklad](int stredisko, int balik, int drevina, const char *bos, double tlo, double sir,
+                               double del, double kusy, double kubiky, const char *cvyr) {
+        radek("rsklad", sklad,
+              {stredisko, balik, drevina, 1, QLatin1String(bos), tlo, sir, del, kusy, kubiky, QLatin1String(cvyr)});
+    };
+    stav(5001, 120, 3, "S", 25, 100, 4, 10, 1.0, "1000010001");
+    stav(5001, 120, 3, "S", 25, 100, 4, 5, 0.5, "1000010002");
+    stav(5001, 121, 5, "B", 25, 125, 3, 8, 0.3, "1000010001");
+    stav(5001, 130, 9, "S", 50, 50, 4, 20, 0.2, "1000020001");
+    stav(5001, 140, 10, "S", 30, 150, 5, 4, 0.09, "9999990001");
+    stav(5001, 110, 4, "S", 25, 100, 5, 2, 0.1, "1000010001");
+    stav(5002, 200, 3, "S", 25, 100, 4, 6, 0.6, "1000010001");
+
+    const QString pohyb = QStringLiteral("stredisko, balik, pohyb, doklad, obdobi, datum, bos, rozmtlo, rozmsir, "
+                                         "rozmdel, kusy, kubiky, kc_nakup, cvyr");
+    // A movement of 2026 in its month's period.
+    const auto pohyby = [&pohyb](int stredisko, int balik, int kod, int doklad, QDate den, QTime cas, const char *bos,
+                                 double sir, double kusy, double kubiky, const char *kc) {
+        radek("rpohyby", pohyb,
+              {stredisko, balik, kod, doklad, 202600 + den.month(),
+               datum(den.year(), den.month(), den.day(), cas.hour(), cas.minute()), QLatin1String(bos), 25, sir, 4,
+               kusy, kubiky, QLatin1String(kc), QStringLiteral("1000010001")});
+    };
+    const QDate desatyBrezna(2026, 3, 10);
+    const QDate patnactyBrezna(2026, 3, 15);
+    pohyby(5001, 120, 9, 701, desatyBrezna, QTime(8, 0), "S", 100, 10, 1.0, "4000");
+    pohyby(5001, 120, 55, 702, QDate(2026, 3, 14), QTime(10, 0), "S", 100, 10, 1.0, "4000");
+    pohyby(5001, 120, 49, 703, patnactyBrezna, QTime(0, 0), "S", 100, 3, 0.3, "900");
+    pohyby(5001, 121, 60, 704, patnactyBrezna, QTime(9, 30), "B", 125, 2, 0.1, "300");
+    pohyby(5001, 120, 9, 705, QDate(2026, 4, 1), QTime(7, 0), "S", 100, 1, 0.1, "400");
+    pohyby(5002, 200, 9, 706, desatyBrezna, QTime(8, 0), "S", 100, 6, 0.6, "2400");
 }
 } // namespace ReportFixture

@@ -16,6 +16,8 @@ class TestReportLayout : public QObject
 private slots:
     void threePageListRepeatsColumnHeader();
     void groupsWithSums();
+    void bandSwitchedByParameter_data();
+    void bandSwitchedByParameter();
     void masterWithDetails();
     void missingParameterPrintsEmpty();
     void wrappedTextGrowsItsBand();
@@ -188,6 +190,47 @@ void TestReportLayout::groupsWithSums()
     QCOMPARE(document.dump(0), expected);
 }
 
+// A detail band switched by a parameter: left out, the group sums still
+// count its rows and the next bands move up into its place.
+void TestReportLayout::bandSwitchedByParameter_data()
+{
+    QTest::addColumn<QString>("soucet");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList sums{QStringLiteral("0 0 N Balík: 3,50"), QStringLiteral("0 6 N Celkem 3,50")};
+    QTest::newRow("sums only") << QStringLiteral("a") << sums;
+    QTest::newRow("with details") << QStringLiteral("n")
+                                  << QStringList{QStringLiteral("5 0 N 1,50"), QStringLiteral("5 5 N 2,00"),
+                                                 QStringLiteral("0 10 N Balík: 3,50"),
+                                                 QStringLiteral("0 16 N Celkem 3,50")};
+    QTest::newRow("parameter not set") << QString() << sums;
+}
+
+void TestReportLayout::bandSwitchedByParameter()
+{
+    QFETCH(QString, soucet);
+    QFETCH(QStringList, expected);
+    const QByteArray layout = QByteArrayLiteral(R"({
+      "name": "R_Prepinac", "page": {"margins": [0, 0, 0, 0]}, "parameters": ["soucet"],
+      "tables": [{"name": "T", "fields": [["BALIK", "integer"], ["KUBIKY", "number"]]}],
+      "sections": [{
+        "table": "T",
+        "groups": [{"keys": ["BALIK"],
+                    "footer": {"height": 6, "items": [{"text": "Balík: [sum:T.KUBIKY]", "rect": [0, 0, 90, 5], "mask": "#0.00"}]}}],
+        "detail": {"height": 5, "printWhen": {"parameter": "soucet", "value": "n"},
+                   "items": [{"text": "[T.KUBIKY]", "rect": [5, 0, 90, 5], "mask": "#0.00"}]}
+      }],
+      "summary": {"height": 6, "items": [{"text": "Celkem [sum:T.KUBIKY]", "rect": [0, 0, 90, 5], "mask": "#0.00"}]}
+    })");
+    ReportTable radky({QStringLiteral("BALIK"), QStringLiteral("KUBIKY")});
+    radky.appendRow({7, 1.5});
+    radky.appendRow({7, 2.0});
+    ReportData data;
+    data.tables.insert(QStringLiteral("T"), radky);
+    if (!soucet.isNull())
+        data.parameters.insert(QStringLiteral("soucet"), soucet);
+    QCOMPARE(layOutReport(ReportLayout::fromJson(layout), data, PrintDate).dump(0), expected);
+}
+
 void TestReportLayout::masterWithDetails()
 {
     const QByteArray layout = QByteArrayLiteral(R"({
@@ -340,6 +383,9 @@ void TestReportLayout::refusedLayouts_data()
     QTest::newRow("misspelt attribute")
         << QByteArrayLiteral(R"({"name": "R_Chyba", "title": {"height": 5, "items": [{"text": "x", "rect": [0, 0, 5, 5], "blod": true}]}})")
         << QStringLiteral("Sestava „R_Chyba“: neznámá položka „blod“ v „title“.");
+    QTest::newRow("band switched by an undeclared parameter")
+        << QByteArrayLiteral(R"({"name": "R_Chyba", "title": {"height": 5, "printWhen": {"parameter": "soucet", "value": "a"}}})")
+        << QStringLiteral("Sestava „R_Chyba“: neznámý parametr „soucet“.");
     QTest::newRow("not JSON") << QByteArrayLiteral("{\"name\": ")
                               << QStringLiteral("Rozvržení sestavy nelze přečíst");
 }
