@@ -78,7 +78,7 @@ void TestSawnBundleList::lines()
     QFETCH(SawnBundleCriteria, kriteria);
     QFETCH(QStringList, radky);
     const VystupSestavy vystup = sawnBundleList(db(), kriteria);
-    QCOMPARE(radkyTabulky(vystup.tabulky.value(SawnBundleListTable)), radky);
+    QCOMPARE(ReportTableText::radky(vystup.tabulky.value(SawnBundleListTable)), radky);
 }
 
 void TestSawnBundleList::titleAndParameters_data()

@@ -44,23 +44,23 @@ void TestSawnStockByDimensions::groups_data()
     // item of the same code doubles nothing; the item outside the price list
     // has no calculation and no sale value.
     QTest::newRow("one store") << kriteria([](SawnDimensionCriteria &k) { k.sklad = 5001; })
-                               << QStringList{u"5001|| |30|150|5,00|4|0.09|0.0000"_s,
-                                              u"5001|00000011|00000011 Řezivo smrk|25|100|4,00|15|1.5|8000.0000"_s,
-                                              u"5001|00000011|00000011 Řezivo smrk|25|100|5,00|2|0.1|500.0000"_s,
-                                              u"5001|00000011|00000011 Řezivo smrk|25|12,5|3,00|8|0.3|1500.0000"_s,
-                                              u"5001|00000012|00000012 Hranoly smrk|50|50|4,00|20|0.2|1400.0000"_s};
+                               << QStringList{u"5001|| |30|150|5,00|4|0.09|0"_s,
+                                              u"5001|00000011|00000011 Řezivo smrk|25|100|4,00|15|1.5|8000"_s,
+                                              u"5001|00000011|00000011 Řezivo smrk|25|100|5,00|2|0.1|500"_s,
+                                              u"5001|00000011|00000011 Řezivo smrk|25|12,5|3,00|8|0.3|1500"_s,
+                                              u"5001|00000012|00000012 Hranoly smrk|50|50|4,00|20|0.2|1400"_s};
     QTest::newRow("all stores summed")
         << kriteria([](SawnDimensionCriteria &k) { k.delka = {4, 0}; k.tloustka = {25, 0}; })
-        << QStringList{u"|00000011|00000011 Řezivo smrk|25|100|4,00|21|2.1|11000.0000"_s};
+        << QStringList{u"|00000011|00000011 Řezivo smrk|25|100|4,00|21|2.1|11000"_s};
     QTest::newRow("product number") << kriteria([](SawnDimensionCriteria &k) {
         k.sklad = 5001;
         k.cisloVyrobku = u"100002"_s;
-    }) << QStringList{u"5001|00000012|00000012 Hranoly smrk|50|50|4,00|20|0.2|1400.0000"_s};
+    }) << QStringList{u"5001|00000012|00000012 Hranoly smrk|50|50|4,00|20|0.2|1400"_s};
     // A pattern character in the number matches only itself.
     QTest::newRow("product number with a pattern character")
         << kriteria([](SawnDimensionCriteria &k) { k.cisloVyrobku = u"10000_"_s; }) << QStringList{};
     QTest::newRow("width 125") << kriteria([](SawnDimensionCriteria &k) { k.sirka = {125, 0}; })
-                               << QStringList{u"|00000011|00000011 Řezivo smrk|25|12,5|3,00|8|0.3|1500.0000"_s};
+                               << QStringList{u"|00000011|00000011 Řezivo smrk|25|12,5|3,00|8|0.3|1500"_s};
 }
 
 void TestSawnStockByDimensions::groups()
@@ -68,7 +68,7 @@ void TestSawnStockByDimensions::groups()
     QFETCH(SawnDimensionCriteria, kriteria);
     QFETCH(QStringList, radky);
     const VystupSestavy vystup = sawnStockByDimensions(db(), kriteria);
-    QCOMPARE(radkyTabulky(vystup.tabulky.value(SawnStockByDimensionsTable)), radky);
+    QCOMPARE(ReportTableText::radky(vystup.tabulky.value(SawnStockByDimensionsTable)), radky);
 }
 
 void TestSawnStockByDimensions::title_data()

@@ -79,13 +79,13 @@ void TestSawnStockMovements::balanceOfReceiptAndIssue()
     kriteria.doDne = QDate(2026, 3, 15);
     const VystupSestavy vystup = sawnStockMovements(db(), kriteria);
     // datum|doklad|balik|pohyb|npohybu|nvyr|kalk|tloustka|sirka|delka|kusy|kubiky|kc|SumKs|SumKubiky|SumKc
-    QStringList radky = radkyTabulky(vystup.tabulky.value(SawnStockMovementsTable));
+    QStringList radky = ReportTableText::radky(vystup.tabulky.value(SawnStockMovementsTable));
     for (QString &radek : radky)
         radek = radek.section(u'|', 1);
     const QStringList ocekavane{
-        u"701|120|9|Příjem z pořezu|Řezivo smrk||25|100|4,00|10|1|4000.0000|10|1|4000.0000"_s,
-        u"703|120|49|Příjem opravou|Řezivo smrk||25|100|4,00|3|0.3|900.0000|3|0.3|900.0000"_s,
-        u"702|120|55|Výdej bez daňového dokladu|Řezivo smrk||25|100|4,00|10|1|4000.0000|-10|-1|-4000.0000"_s,
+        u"701|120|9|Příjem z pořezu|Řezivo smrk||25|100|4,00|10|1|4000|10|1|4000"_s,
+        u"703|120|49|Příjem opravou|Řezivo smrk||25|100|4,00|3|0.3|900|3|0.3|900"_s,
+        u"702|120|55|Výdej bez daňového dokladu|Řezivo smrk||25|100|4,00|10|1|4000|-10|-1|-4000"_s,
     };
     QCOMPARE(radky, ocekavane);
     const ReportTable &tabulka = vystup.tabulky.value(SawnStockMovementsTable);
