@@ -1,8 +1,12 @@
 #include "reports/logic/ProtocolListQuery.h"
 
 #include "db/Dialect.h"
+#include "db/QZ_U_DATA.h"
+#include "db/Sql.h"
 #include "db/Tabulky.h"
 #include "orders/logic/ChoiceKeys.h"
+
+#include <QSqlQuery>
 
 namespace
 {
@@ -86,4 +90,14 @@ QStringList protocolSortColumns(ProtocolSort sort, const Dialect &dialect)
         break;
     }
     return {QStringLiteral("PROT.porcis")};
+}
+
+std::vector<std::pair<QString, QString>> protocolTypes()
+{
+    QSqlQuery dotaz = Sql::exec(TQZ_F_DATA::instance().Connection(),
+                                QStringLiteral("select kod, obsah from ") + Tab_cis26 + QStringLiteral(" order by kod"));
+    std::vector<std::pair<QString, QString>> typy;
+    while (dotaz.next())
+        typy.emplace_back(dotaz.value(0).toString().trimmed(), dotaz.value(1).toString().trimmed());
+    return typy;
 }

@@ -4,6 +4,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <utility>
+#include <vector>
 
 class Dialect;
 
@@ -35,3 +37,6 @@ QString protocolListTable();
 SqlPodminka protocolListCondition(const ProtocolFilter &filter, const Dialect &dialect);
 // The order columns of the sort (the list adds the id last).
 QStringList protocolSortColumns(ProtocolSort sort, const Dialect &dialect);
+
+// The protocol types of code list 26 as (code, name), in code order. Throws VelorError.
+std::vector<std::pair<QString, QString>> protocolTypes();

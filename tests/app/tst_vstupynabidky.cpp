@@ -53,7 +53,6 @@ const Cekajici CekajiciPrikazy[] = {
     {"Tisky/Pilařina/Dodací list k faktuře za řezivo", OknoNeniHotovo},
     {"Tisky/Pilařina/Rekapitulace pohybů kulatiny", OknoNeniHotovo},
     {"Tisky/Statistika prodeje podle odběrateků", OknoNeniHotovo},
-    {"Protokoly", OknoNeniHotovo},
 };
 
 const char *duvodCekani(const QString &cesta)
