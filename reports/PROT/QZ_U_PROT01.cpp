@@ -1,6 +1,6 @@
 #include "reports/PROT/QZ_U_PROT01.h"
 
-#include "core/Datumy.h"
+#include "core/NumberMask.h"
 #include "core/VelorError.h"
 #include "db/Dialect.h"
 #include "frame/controls/EditRoutines.h"
@@ -44,13 +44,13 @@ namespace
 {
 QString datumTisku(const QVariant &hodnota)
 {
-    return DatumText(Dialect::readDateTime(hodnota).date());
+    return NumberMask::formatDate(Dialect::readDateTime(hodnota).date());
 }
 
 QString datumZmeny(const QVariant &hodnota)
 {
     const QDateTime cas = Dialect::readDateTime(hodnota);
-    return cas.isValid() ? DatumText(cas.date()) + cas.toString(QStringLiteral(" H:mm:ss")) : QString();
+    return cas.isValid() ? NumberMask::formatDate(cas.date()) + cas.toString(QStringLiteral(" H:mm:ss")) : QString();
 }
 
 // The whole protocol of the id, or an empty one when it is gone.

@@ -294,9 +294,10 @@ void TQZ_F_PROT01D::ukazPartnera()
     try {
         const int ico = static_cast<int>(EditICO->asInteger());
         const int orgj = static_cast<int>(EditORGJ->asInteger());
-        EditPARTNER->setText((PolePartneraText(ico, orgj, QStringLiteral("nazev1"), true).trimmed() + u' ' +
-                              PolePartneraText(ico, orgj, QStringLiteral("nazev2"), false).trimmed())
-                                 .trimmed());
+        // The first read fetches the partner, the second reads the same row.
+        const QString nazev1 = PolePartneraText(ico, orgj, QStringLiteral("nazev1"), true).trimmed();
+        const QString nazev2 = PolePartneraText(ico, orgj, QStringLiteral("nazev2"), false).trimmed();
+        EditPARTNER->setText((nazev1 + u' ' + nazev2).trimmed());
     } catch (const VelorError &chyba) {
         ukazChybu(kodChybyZapisu(), chyba);
     }
