@@ -13,6 +13,7 @@
 #include "tests/support/PravaUzivatele.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestConnection.h"
+#include "tests/support/SlozkyDokumentu.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/TestRows.h"
 #include "tests/support/UzivatelTestu.h"
@@ -92,9 +93,7 @@ void TestProtokoly::initTestCase()
     VELOR_REQUIRE_ENGINE();
     QVERIFY(m_root.isValid());
     m_database.createSeededAndConnect();
-    QDir root(m_root.path());
-    QVERIFY(root.mkpath(u"dokum"_s) && root.mkpath(u"temp"_s));
-    wordProstredi() = {root.filePath(u"dokum"_s), root.filePath(u"temp"_s), m_root.path()};
+    QVERIFY(nastavSlozkyDokumentu(m_root.path()));
 }
 
 void TestProtokoly::init()

@@ -11,6 +11,7 @@
 #include "reports/logic/ProtocolTemplates.h"
 #include "tests/frame/output/DocxFixture.h"
 #include "tests/support/TestConnection.h"
+#include "tests/support/SlozkyDokumentu.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/TestRows.h"
 #include "tests/support/UzivatelTestu.h"
@@ -120,9 +121,7 @@ void TestProtocols::initTestCase()
     VELOR_REQUIRE_ENGINE();
     QVERIFY(m_root.isValid());
     m_database.createSeededAndConnect();
-    QDir root(m_root.path());
-    QVERIFY(root.mkpath(u"dokum"_s) && root.mkpath(u"temp"_s));
-    wordProstredi() = {root.filePath(u"dokum"_s), root.filePath(u"temp"_s), m_root.path()};
+    QVERIFY(nastavSlozkyDokumentu(m_root.path()));
 }
 
 void TestProtocols::init()
