@@ -28,7 +28,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -49,9 +48,13 @@ QLabel *popisek(QWidget *rodic, const QString &jmeno, const QString &text, QWidg
 
 TQZ_F_PROT01D::TQZ_F_PROT01D(QWidget *parent) : DetailOkno(parent)
 {
+    // The header and the number rows on the left, the forty free fields on
+    // the right: 1 to 20 and 21 to 40 sharing that width half and half.
     auto *obsah = new QWidget(this);
-    auto *sloupec = new QVBoxLayout(obsah);
-    sloupec->setContentsMargins(0, 0, 0, 0);
+    auto *radek = new QHBoxLayout(obsah);
+    radek->setContentsMargins(0, 0, 0, 0);
+    auto *vlevo = new QVBoxLayout;
+    radek->addLayout(vlevo);
 
     auto *hlavicka = new QGroupBox(obsah);
     auto *h = new QGridLayout(hlavicka);
@@ -61,7 +64,7 @@ TQZ_F_PROT01D::TQZ_F_PROT01D(QWidget *parent) : DetailOkno(parent)
     EditZAKAZKA = TWqCurrencyEdit::CeleCislo(hlavicka, 8, true);
     EditNAZEV = TWqEdit::Textove(hlavicka, 50);
     JvDB_Polozka = new QComboBox(hlavicka);
-    JvDB_Polozka->setMinimumContentsLength(40);
+    JvDB_Polozka->setMinimumContentsLength(30);
     EditICO = TWqCurrencyEdit::CeleCislo(hlavicka, 8, true);
     EditORGJ = TWqCurrencyEdit::CeleCislo(hlavicka, 3, true);
     EditPARTNER = TWqEdit::Textove(hlavicka, 100);
@@ -69,39 +72,26 @@ TQZ_F_PROT01D::TQZ_F_PROT01D(QWidget *parent) : DetailOkno(parent)
     EditJmenoDok = TWqEdit::Textove(hlavicka, 150);
     EditPopisDok = TWqEdit::Textove(hlavicka, 150);
     EditText = new TWqMemo(hlavicka);
-    EditText->setFixedHeight(EditText->fontMetrics().lineSpacing() * 4);
-    h->addWidget(popisek(hlavicka, QStringLiteral("LabelTypProtokolu"), QStringLiteral("Typ protokolu"),
-                         EditTypProtokolu), 0, 0);
-    h->addWidget(EditTypProtokolu, 0, 1);
-    h->addWidget(EditTypProtokolu_Text, 0, 2, 1, 2);
-    h->addWidget(popisek(hlavicka, QStringLiteral("LabelPorcis"), QStringLiteral("Poř. číslo"), EditPorcis), 0, 4);
-    h->addWidget(EditPorcis, 0, 5);
-    h->addWidget(popisek(hlavicka, QStringLiteral("LabelZAKAZKA"), QStringLiteral("Zakázka"), EditZAKAZKA), 1, 0);
-    h->addWidget(EditZAKAZKA, 1, 1);
-    h->addWidget(popisek(hlavicka, QStringLiteral("LabelNAZEV"), QStringLiteral("Název zakázky"), EditNAZEV), 1, 2);
-    h->addWidget(EditNAZEV, 1, 3, 1, 3);
-    h->addWidget(popisek(hlavicka, QStringLiteral("LabelPolozka"), QStringLiteral("Položka:"), JvDB_Polozka), 2, 2);
-    h->addWidget(JvDB_Polozka, 2, 3, 1, 3);
-    h->addWidget(popisek(hlavicka, QStringLiteral("LabelICO"), QStringLiteral("IČO"), EditICO), 3, 0);
-    h->addWidget(EditICO, 3, 1);
-    h->addWidget(popisek(hlavicka, QStringLiteral("LabelPARTNER"), QStringLiteral("Název partnera"), EditPARTNER),
-                 3, 2);
-    h->addWidget(EditPARTNER, 3, 3, 1, 3);
-    h->addWidget(popisek(hlavicka, QStringLiteral("LabelORGJ"), QStringLiteral("Org.jednotka"), EditORGJ), 4, 0);
-    h->addWidget(EditORGJ, 4, 1);
-    h->addWidget(popisek(hlavicka, QStringLiteral("LabelDATUMDOK"), QStringLiteral("Datum tisku"), EditDATUMDOK),
-                 4, 2);
-    h->addWidget(EditDATUMDOK, 4, 3);
-    h->addWidget(popisek(hlavicka, QStringLiteral("LabelJmenoDok"), QStringLiteral("Jméno dokumentu"), EditJmenoDok),
-                 5, 0);
-    h->addWidget(EditJmenoDok, 5, 1, 1, 5);
-    h->addWidget(popisek(hlavicka, QStringLiteral("LabelPopisDok"), QStringLiteral("Popis dokumentu"), EditPopisDok),
-                 6, 0);
-    h->addWidget(EditPopisDok, 6, 1, 1, 5);
-    h->addWidget(popisek(hlavicka, QStringLiteral("LabelText"), QStringLiteral("Text"), EditText), 7, 0);
-    h->addWidget(EditText, 7, 1, 1, 5);
+    EditText->setFixedHeight(EditText->fontMetrics().lineSpacing() * 5);
+    const auto pridej = [&](int r, int c, const char *jmeno, const QString &text, QWidget *pole, int sirka = 1) {
+        h->addWidget(popisek(hlavicka, QString::fromLatin1(jmeno), text, pole), r, c);
+        h->addWidget(pole, r, c + 1, 1, sirka);
+    };
+    pridej(0, 0, "LabelTypProtokolu", QStringLiteral("Typ protokolu"), EditTypProtokolu);
+    h->addWidget(EditTypProtokolu_Text, 0, 2);
+    pridej(1, 0, "LabelPorcis", QStringLiteral("Poř. číslo"), EditPorcis);
+    pridej(1, 2, "LabelDATUMDOK", QStringLiteral("Datum tisku"), EditDATUMDOK);
+    pridej(2, 0, "LabelZAKAZKA", QStringLiteral("Zakázka"), EditZAKAZKA);
+    pridej(2, 2, "LabelNAZEV", QStringLiteral("Název zakázky"), EditNAZEV);
+    pridej(3, 2, "LabelPolozka", QStringLiteral("Položka:"), JvDB_Polozka);
+    pridej(4, 0, "LabelICO", QStringLiteral("IČO"), EditICO);
+    pridej(4, 2, "LabelPARTNER", QStringLiteral("Název partnera"), EditPARTNER);
+    pridej(5, 0, "LabelORGJ", QStringLiteral("Org.jednotka"), EditORGJ);
+    pridej(6, 0, "LabelJmenoDok", QStringLiteral("Jméno dokumentu"), EditJmenoDok, 3);
+    pridej(7, 0, "LabelPopisDok", QStringLiteral("Popis dokumentu"), EditPopisDok, 3);
+    pridej(8, 0, "LabelText", QStringLiteral("Text"), EditText, 3);
     h->setColumnStretch(3, 1);
-    sloupec->addWidget(hlavicka);
+    vlevo->addWidget(hlavicka);
 
     auto *cisla = new QGroupBox(obsah);
     auto *c = new QGridLayout(cisla);
@@ -110,28 +100,27 @@ TQZ_F_PROT01D::TQZ_F_PROT01D(QWidget *parent) : DetailOkno(parent)
     for (int i = 0; i < 5; ++i)
         c->addWidget(new QLabel(tituly[i], cisla), 0, i);
     for (size_t n = 0; n < EditCisla.size(); ++n) {
-        std::array<TWqEdit *, 4> &radek = EditCisla[n];
-        radek = {TWqEdit::Textove(cisla, 15), TWqEdit::Textove(cisla, 3), TWqEdit::Textove(cisla, 15),
-                 TWqEdit::Textove(cisla, 15)};
+        std::array<TWqEdit *, 4> &rada = EditCisla[n];
+        rada = {TWqEdit::Textove(cisla, 15), TWqEdit::Textove(cisla, 3), TWqEdit::Textove(cisla, 15),
+                TWqEdit::Textove(cisla, 15)};
         const int r = static_cast<int>(n) + 1;
-        c->addWidget(radek[0], r, 0);
-        c->addWidget(radek[1], r, 1);
-        c->addWidget(radek[2], r, 2);
+        c->addWidget(rada[0], r, 0);
+        c->addWidget(rada[1], r, 1);
+        c->addWidget(rada[2], r, 2);
         c->addWidget(new QLabel(QStringLiteral("="), cisla), r, 3);
-        c->addWidget(radek[3], r, 4);
+        c->addWidget(rada[3], r, 4);
     }
     c->setColumnStretch(5, 1);
-    sloupec->addWidget(cisla);
+    vlevo->addWidget(cisla);
+    vlevo->addStretch(1);
 
-    // The free fields: 1 to 20 left, 21 to 40 right, sharing the width half and half.
-    auto *posuvnik = new QScrollArea(obsah);
-    posuvnik->setWidgetResizable(true);
-    auto *pole = new QWidget(posuvnik);
+    auto *pole = new QGroupBox(obsah);
     auto *poleLayout = new QHBoxLayout(pole);
     for (int panel = 0; panel < 2; ++panel) {
         auto *strana = new QWidget(pole);
         auto *g = new QGridLayout(strana);
         g->setContentsMargins(0, 0, 0, 0);
+        g->setVerticalSpacing(2);
         for (int i = 0; i < 20; ++i) {
             const size_t k = static_cast<size_t>(panel * 20 + i);
             EditPole[k] = TWqEdit::Textove(strana, 30);
@@ -143,9 +132,7 @@ TQZ_F_PROT01D::TQZ_F_PROT01D(QWidget *parent) : DetailOkno(parent)
         g->setColumnStretch(1, 1);
         poleLayout->addWidget(strana, 1);
     }
-    posuvnik->setWidget(pole);
-    posuvnik->setMinimumHeight(fontMetrics().lineSpacing() * 9);
-    sloupec->addWidget(posuvnik, 1);
+    radek->addWidget(pole, 1);
     pridejRadek(QString(), obsah);
 
     pridejKlicovyEditor(EditTypProtokolu);
@@ -153,8 +140,8 @@ TQZ_F_PROT01D::TQZ_F_PROT01D(QWidget *parent) : DetailOkno(parent)
     for (TWqEdit *e : std::initializer_list<TWqEdit *>{EditZAKAZKA, EditNAZEV, EditICO, EditORGJ, EditPARTNER,
                                                       EditDATUMDOK, EditJmenoDok, EditPopisDok})
         pridejEditor(e);
-    for (const auto &radek : EditCisla)
-        for (TWqEdit *e : radek)
+    for (const auto &rada : EditCisla)
+        for (TWqEdit *e : rada)
             pridejEditor(e);
     for (TWqEdit *e : EditPole)
         pridejEditor(e);
@@ -168,7 +155,6 @@ TQZ_F_PROT01D::TQZ_F_PROT01D(QWidget *parent) : DetailOkno(parent)
     for (QWidget *w : std::initializer_list<QWidget *>{EditICO, EditORGJ, EditPARTNER, EditZAKAZKA, EditNAZEV,
                                                        EditJmenoDok})
         w->installEventFilter(this);
-    resize(900, 700);
 }
 
 QString TQZ_F_PROT01D::titulekDetailu() const
