@@ -271,6 +271,18 @@ QString TQZ_F_PROT01::polozkyNastaveni() const
     return QStringLiteral("trideni:") + protocolSortKey(Trideni) + u';';
 }
 
+bool TQZ_F_PROT01::Priprav()
+{
+    LabelLike->setText(QStringLiteral("Vybrat:"));
+    {
+        const QSignalBlocker ticho(EditLike);
+        EditLike->clear();
+    }
+    EditLike->show();
+    Akt_TypDok.clear();
+    return SeznamOkno::Priprav();
+}
+
 void TQZ_F_PROT01::NactiSeznam()
 {
     const CekaciKurzor kurzor;

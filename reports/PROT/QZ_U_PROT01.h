@@ -61,6 +61,8 @@ public:
     QAction *APartner = nullptr;
     QAction *AZakazka = nullptr;
 
+    // Each showing starts with "Vybrat:" empty and no template chosen.
+    bool Priprav() override;
     void NactiSeznam() override;
     void NastavTlacitka() override;
     // On the row of Akt_Veta.id, else on the last row.

@@ -74,6 +74,7 @@ private slots:
     void templateChoice_data();
     void templateChoice();
     void failedPrintKeepsDateEmpty();
+    void templateOutsideItsFolder();
     void bulkDeletion_data();
     void bulkDeletion();
     void positionAfterDeletion_data();
@@ -81,6 +82,7 @@ private slots:
     void newProtocolNumberAndLabels();
     void orderFillsPowerFields();
     void savedWithSigns();
+    void copyStartsUnprinted();
 
 private:
     TestDatabase m_database;
@@ -240,6 +242,20 @@ void TestProtokoly::failedPrintKeepsDateEmpty()
     QVERIFY2(m_messages.shown().first().text.contains(u"Chyba tisku"_s), qPrintable(m_messages.shown().first().text));
     QVERIFY(Sql::value(db(), u"select datumdok from protoktiskdok"_s).isNull());
     QCOMPARE(QDir(wordProstredi().docasna).entryList(QDir::Files), QStringList());
+}
+
+// A template name of the code list that leaves the documents folder is refused.
+void TestProtokoly::templateOutsideItsFolder()
+{
+    radek("cis15", u"kod, obsah, soubor, p1, p8"_s, {u"VEN"_s, u"Ven"_s, u"../tajne.docx"_s, u"X"_s, u"X"_s});
+    protokol(u"01"_s, 1);
+    FakePrintServices tiskarny;
+    TQZ_F_PROT01 okno(nullptr);
+    QVERIFY(okno.Priprav());
+    okno.ATisk->trigger();
+    QCOMPARE(m_messages.shown().size(), 1);
+    QVERIFY2(m_messages.shown().first().text.contains(u"ERR4629"_s), qPrintable(m_messages.shown().first().text));
+    QVERIFY(Sql::value(db(), u"select datumdok from protoktiskdok"_s).isNull());
 }
 
 void TestProtokoly::bulkDeletion_data()
@@ -404,6 +420,25 @@ void TestProtokoly::savedWithSigns()
     QCOMPARE(q.value(3).toString(), u"230"_s);
     QVERIFY(q.value(4).isNull());
     QCOMPARE(q.value(5).toString(), u"01"_s);
+}
+
+// A copy keeps the fields, takes the next number of its type and starts unprinted.
+void TestProtokoly::copyStartsUnprinted()
+{
+    radek("protoktiskdok", u"typprotokolu, porcis, jmenodok, pole_3, datumdok"_s,
+          {u"02"_s, 5, u"Revize"_s, u"230 V"_s, Dialect::of(db()).dateTimeValue(QDate(2026, 3, 1).startOfDay())});
+    TQZ_F_PROT01D detail(nullptr);
+    detail.Akce = AkceCopy;
+    detail.protID = Sql::value(db(), u"select id from protoktiskdok"_s).toLongLong();
+    QVERIFY(detail.Zobrazeni());
+    QCOMPARE(detail.windowTitle(), u"Detail protokolu - kopie"_s);
+    QCOMPARE(detail.EditTypProtokolu->text(), u"02"_s);
+    QCOMPARE(detail.EditPorcis->asInteger(), 6);
+    QCOMPARE(detail.EditPole[2]->text(), u"230 V"_s);
+    QVERIFY(!detail.EditDATUMDOK->date().isValid());
+    detail.AUloz->trigger();
+    QCOMPARE(detail.Navrat, 1);
+    QCOMPARE(Sql::value(db(), u"select count(*) from protoktiskdok where datumdok is null and porcis = 6"_s).toInt(), 1);
 }
 
 QTEST_MAIN(TestProtokoly)
