@@ -23,8 +23,6 @@
 #include "orders/ZAK/ChoiceActions.h"
 #include "orders/ZAK/QZ_U_ZAK01.h"
 #include "orders/ZAK/QZ_U_ZAK01D.h"
-#include "records/RecordStore.h"
-#include "db/Tabulky.h"
 #include "reports/PROT/ProtocolPrint.h"
 #include "reports/PROT/QZ_U_PROT01D.h"
 #include "reports/logic/ProtocolStore.h"
@@ -51,15 +49,6 @@ QString datumZmeny(const QVariant &hodnota)
 {
     const QDateTime cas = Dialect::readDateTime(hodnota);
     return cas.isValid() ? NumberMask::formatDate(cas.date()) + cas.toString(QStringLiteral(" H:mm:ss")) : QString();
-}
-
-// The whole protocol of the id, or an empty one when it is gone.
-TRec_ProtokTiskDok nactiProtokol(qint64 id)
-{
-    TRec_ProtokTiskDok veta;
-    if (const auto radek = RecordStore::radekPodleId(Tab_protoktiskdok, id))
-        NactiVetuProtokTiskDok(*radek, veta);
-    return veta;
 }
 } // namespace
 
@@ -428,7 +417,7 @@ void TQZ_F_PROT01::Tisk()
     if (printServices().askPrint(this, tiskarna, 1, false)) {
         TRec_ProtokTiskDok veta;
         try {
-            veta = nactiProtokol(Akt_Veta.id);
+            veta = loadProtocol(Akt_Veta.id);
         } catch (const VelorError &chyba) {
             ukazChybu(kodChyby(), chyba);
             return;

@@ -2,7 +2,6 @@
 
 #include "core/VelorError.h"
 #include "db/Cislovani.h"
-#include "db/Tabulky.h"
 #include "db/Vyhledavani.h"
 #include "frame/controls/TWqCurrencyEdit.h"
 #include "frame/controls/TWqDateEdit.h"
@@ -13,7 +12,6 @@
 #include "frame/messages/Zpravy.h"
 #include "frame/pickers/VyberyZPrehledu.h"
 #include "output/Word.h"
-#include "records/RecordStore.h"
 #include "reports/PROT/QZ_U_PROT01.h"
 #include "reports/logic/ProtocolCheck.h"
 #include "reports/logic/ProtocolFields.h"
@@ -195,12 +193,10 @@ void TQZ_F_PROT01D::NactiVetu()
     JvDB_Polozka->clear();
     Veta = TRec_ProtokTiskDok();
     try {
-        if (Akce != AkceNew) {
-            if (const auto radek = RecordStore::radekPodleId(Tab_protoktiskdok, protID))
-                NactiVetuProtokTiskDok(*radek, Veta);
-        } else {
+        if (Akce != AkceNew)
+            Veta = loadProtocol(protID);
+        else
             Veta.typProtokolu = QStringLiteral("01");
-        }
         if (noveCislo())
             Veta.porcis = DalsiCisloProtokolu(Veta.typProtokolu);
     } catch (const VelorError &chyba) {

@@ -12,6 +12,14 @@
 
 #include <QSqlQuery>
 
+TRec_ProtokTiskDok loadProtocol(qint64 id)
+{
+    TRec_ProtokTiskDok veta;
+    if (const auto radek = RecordStore::radekPodleId(Tab_protoktiskdok, id))
+        NactiVetuProtokTiskDok(*radek, veta);
+    return veta;
+}
+
 qint64 saveProtocol(TRec_ProtokTiskDok veta, TTypAkce akce)
 {
     const QSqlDatabase conn = TQZ_F_DATA::instance().Connection();

@@ -8,6 +8,9 @@
 // The writes of the register of issued documents, each in its own
 // transaction. They throw VelorError and roll back.
 
+// The protocol of the id; an empty one (id 0) when it is gone.
+TRec_ProtokTiskDok loadProtocol(qint64 id);
+
 // Saves the protocol: a new one or a copy is added with its type's series
 // locked, refused with "Pořadové číslo už existuje" when its number was taken
 // meanwhile; a change rewrites the row of veta.id (nothing when it is gone).

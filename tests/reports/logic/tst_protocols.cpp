@@ -109,6 +109,7 @@ private slots:
     void check_data();
     void check();
     void saveRefusesTakenNumber();
+    void printDateRecordedOnce();
     void documentFilled();
 
 private:
@@ -427,6 +428,17 @@ void TestProtocols::saveRefusesTakenNumber()
     QCOMPARE(saveProtocol(v, AkceUpdate), id);
     QCOMPARE(Sql::value(db(), u"select count(*) from protoktiskdok"_s).toInt(), 1);
     QCOMPARE(Sql::value(db(), u"select popisdok from protoktiskdok"_s).toString(), u"Opraveno"_s);
+}
+
+// The first print's date is kept by later prints.
+void TestProtocols::printDateRecordedOnce()
+{
+    protokol({.porcis = 1});
+    const qint64 id = Sql::value(db(), u"select id from protoktiskdok"_s).toLongLong();
+    markProtocolPrinted(id, QDate(2026, 3, 7));
+    markProtocolPrinted(id, QDate(2026, 4, 1));
+    QCOMPARE(loadProtocol(id).datumdok, QDate(2026, 3, 7).startOfDay());
+    QCOMPARE(loadProtocol(id + 1).id, 0);
 }
 
 // The 88 placeholders in their order, split across runs, in the body only;
