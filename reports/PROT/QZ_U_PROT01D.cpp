@@ -195,7 +195,8 @@ void TQZ_F_PROT01D::NactiVetu()
     try {
         if (Akce != AkceNew)
             Veta = loadProtocol(protID);
-        else
+        // A new protocol, or a copy of a row that is gone, is of type 01.
+        if (noveCislo() && Veta.typProtokolu.isEmpty())
             Veta.typProtokolu = QStringLiteral("01");
         if (noveCislo())
             Veta.porcis = DalsiCisloProtokolu(Veta.typProtokolu);
