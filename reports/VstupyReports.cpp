@@ -2,6 +2,9 @@
 
 #include "frame/entry/HlavniOkno.h"
 #include "frame/entry/VstupyFrame.h"
+#include "masterdata/VstupyMasterdata.h"
+#include "orders/VstupyOrders.h"
+#include "reports/PROT/QZ_U_PROT01.h"
 #include "reports/SES/QZ_U_SES01E.h"
 #include "reports/SES/QZ_U_SES02E.h"
 #include "reports/SES/QZ_U_SES05.h"
@@ -70,4 +73,10 @@ void RegistrujReports()
     S::SES36.registruj([] { TQZ_F_SES36(HlavniOkno()).Sestava36pust(); });
     // The forecast is made and released without being shown.
     S::SES05.registruj([] { TQZ_F_SES05 okno(HlavniOkno()); });
+    // The register of issued documents is made once and kept; its order and
+    // partner are set for one showing.
+    VstupyFrame::Nabidka::Protokoly.registruj([] { VytvorPROT01().ProtokolySpust(); });
+    VstupyOrders::Zakazky::Protokoly.registruj([](int zakazka) { VytvorPROT01().ProtokolySpustZakazka(zakazka); });
+    VstupyMasterdata::Partneri::Protokoly.registruj(
+        [](int ico, int orgj) { VytvorPROT01().ProtokolySpustPartner(ico, orgj); });
 }

@@ -37,6 +37,7 @@ const Cekajici CekajiciPrikazy[] = {
     {"Tisky/Pilařina/Dodací list k faktuře za řezivo", OknoNeniHotovo},
     {"Tisky/Pilařina/Rekapitulace pohybů kulatiny", OknoNeniHotovo},
     {"Protokoly", OknoNeniHotovo},
+    {"Tisky/Statistika prodeje podle odběrateků", OknoNeniHotovo},
 };
 
 const char *duvodCekani(const QString &cesta)
