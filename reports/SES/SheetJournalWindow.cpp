@@ -8,6 +8,7 @@
 #include "db/QZ_U_DATA.h"
 #include "db/Vyhledavani.h"
 #include "frame/controls/TWqComboBox.h"
+#include "frame/controls/TWqDateEdit.h"
 
 #include <QFormLayout>
 #include <QGroupBox>

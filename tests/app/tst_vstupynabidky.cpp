@@ -36,7 +36,6 @@ const Cekajici CekajiciPrikazy[] = {
     {"Tisky/Pilařina/Deník manipulace", OknoNeniHotovo},
     {"Tisky/Pilařina/Dodací list k faktuře za řezivo", OknoNeniHotovo},
     {"Tisky/Pilařina/Rekapitulace pohybů kulatiny", OknoNeniHotovo},
-    {"Protokoly", OknoNeniHotovo},
     {"Tisky/Statistika prodeje podle odběrateků", OknoNeniHotovo},
 };
 

@@ -135,6 +135,8 @@ inline void skladovaKarta(int sklad, int ucet, const QString &cvyr, double mnoz,
 {
     radek("sklad", QStringLiteral("stredisko, ucet_zasob, cvyr, mnoz, cena, kc_sklad"),
           {sklad, ucet, cvyr, mnoz, cena, kcSklad});
+}
+
 // The firm and the sawn-timber stock of stores 5001 and 5002 (on a seeded
 // database).
 // Code list 20: product number 100001 as a centre (code 1) and a side (code
