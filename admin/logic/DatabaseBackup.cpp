@@ -18,6 +18,11 @@ bool postgres(const QSqlDatabase &db)
     return Dialect::of(db).isPostgres();
 }
 
+Engine stroj(const QSqlDatabase &db)
+{
+    return postgres(db) ? Engine::PostgreSQL : Engine::SQLite;
+}
+
 QStringList textyDotazu(const QSqlDatabase &db, const QString &sql)
 {
     QSqlQuery dotaz = Sql::exec(db, sql);
@@ -60,20 +65,20 @@ void KontrolaDatabaze(const QSqlDatabase &db)
         throw VelorError(vysledek.join(u'\n'));
 }
 
-QString PrikazKontroly(const QSqlDatabase &db)
+QString PrikazKontroly(Engine engine)
 {
-    return postgres(db) ? QStringLiteral("SELECT * FROM <každá tabulka>; bt_index_check(<každý index>)")
+    return engine == Engine::PostgreSQL ? QStringLiteral("SELECT * FROM <každá tabulka>; bt_index_check(<každý index>)")
                         : QStringLiteral("PRAGMA integrity_check");
 }
 
 void KomprimaceDatabaze(const QSqlDatabase &db)
 {
-    Sql::exec(db, PrikazKomprimace(db));
+    Sql::exec(db, PrikazKomprimace(stroj(db)));
 }
 
-QString PrikazKomprimace(const QSqlDatabase &db)
+QString PrikazKomprimace(Engine engine)
 {
-    return postgres(db) ? QStringLiteral("VACUUM (ANALYZE)") : QStringLiteral("VACUUM");
+    return engine == Engine::PostgreSQL ? QStringLiteral("VACUUM (ANALYZE)") : QStringLiteral("VACUUM");
 }
 
 void VytvorPracovniKopii(const QSqlDatabase &db, const ConnectionSettings &spojeni, const QString &kopie,

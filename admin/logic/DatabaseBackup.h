@@ -13,10 +13,10 @@
 // of the schema is read through, and with amcheck installed every B-tree
 // index is checked.
 void KontrolaDatabaze(const QSqlDatabase &db);
-QString PrikazKontroly(const QSqlDatabase &db);
+QString PrikazKontroly(Engine engine);
 // VACUUM, on PostgreSQL VACUUM (ANALYZE); outside a transaction.
 void KomprimaceDatabaze(const QSqlDatabase &db);
-QString PrikazKomprimace(const QSqlDatabase &db);
+QString PrikazKomprimace(Engine engine);
 // The whole database into the file kopie: SQLite VACUUM INTO, PostgreSQL
 // pg_dump --format=custom with the session's login; pracovniAdresar is the
 // run's private folder for the tool's password file.

@@ -19,8 +19,6 @@ struct Cekajici {
 // The commands of the main menu whose windows are still to come. A command
 // leaves this list once its window is built and registered.
 const Cekajici CekajiciPrikazy[] = {
-    {"Aplikace/Servis/Archivace/Vytvoření archivu dat", OknoNeniHotovo},
-    {"Aplikace/Servis/Archivace/Obnova z archivu dat", OknoNeniHotovo},
     {"Aplikace/Servis/Export dat do EXCELu", OknoNeniHotovo},
     {"Pil. výroba/Pohyby skladu řeziva", OknoNeniHotovo},
     {"Pil. výroba/Evidence manipulace a  pořezu/Manipul. a pořez. listy - přehled", OknoNeniHotovo},

@@ -57,6 +57,7 @@ private slots:
     void exclusiveUseWaits_data();
     void exclusiveUseWaits();
     void usersGetTheirLogins();
+    void backupOperatorDumpsWithItsOwnLogin();
 
 private:
     QString nazev() const { return NazevDatabaze(m_database.settings()); }
@@ -345,8 +346,10 @@ void TestDatabaseBackup::usersGetTheirLogins()
     ConnectionSettings spravce = postgres ? TestDatabase::serverSettings() : m_database.settings();
     spravce.database = m_database.settings().database;
     const QString nazevSpojeni = u"zaloha_uzivatele"_s;
-    const QSqlDatabase obnovena = postgres ? openDatabase(spravce, nazevSpojeni) : db();
-    ObnovaUzivatelu(obnovena, [&radky](const QString &radek) { radky << radek; });
+    {
+        const QSqlDatabase obnovena = postgres ? openDatabase(spravce, nazevSpojeni) : db();
+        ObnovaUzivatelu(obnovena, [&radky](const QString &radek) { radky << radek; });
+    }
     if (postgres)
         closeDatabase(nazevSpojeni);
     QVERIFY2(radky.contains(u"novak: Novák Jan   Novák - OK"_s) ||
@@ -362,6 +365,29 @@ void TestDatabaseBackup::usersGetTheirLogins()
         Sql::exec(db(), u"drop role novak"_s);
     }
     Sql::exec(db(), u"delete from cis12 where kod = 'novak'"_s);
+}
+
+// On PostgreSQL the dump runs with the session's login: a backup operator
+// reads every table through its role alone.
+void TestDatabaseBackup::backupOperatorDumpsWithItsOwnLogin()
+{
+    if (!TQZ_F_DATA::instance().dialect().isPostgres())
+        QSKIP("SQLite copies the file the session holds");
+    radek("cis12", u"kod, obsah, prijmeni"_s, {u"zalohar"_s, u"Zálohář Petr"_s, u"Zálohář"_s});
+    ZalozUzivateleSQL(u"zalohar"_s, u"heslo-12345"_s);
+    PridejBackupOperator(u"zalohar"_s);
+    ConnectionSettings zalohar = m_database.settings();
+    zalohar.user = u"zalohar"_s;
+    zalohar.password = u"heslo-12345"_s;
+    const QString kopie = QDir(m_slozka.path()).filePath(u"operator.BAK"_s);
+    VytvorPracovniKopii(db(), zalohar, kopie, m_slozka.path());
+    QVERIFY(QFileInfo(kopie).size() > 0);
+    // The password went through the file of the run's folder, readable by its owner alone.
+    const QFileInfo heslo(QDir(m_slozka.path()).filePath(u"pgpass"_s));
+    QCOMPARE(heslo.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+    QFile::remove(kopie);
+    ZrusUzivateleSQL(u"zalohar"_s, [] { return true; });
+    Sql::exec(db(), u"delete from cis12 where kod = 'zalohar'"_s);
 }
 
 QTEST_GUILESS_MAIN(TestDatabaseBackup)
