@@ -134,7 +134,8 @@ int TQZ_F_SYS22::ArchivaceDatabaze()
     const QString security = PravaProgramu(JmenoFormu);
     VysledekArchivaceDatabaze = 0;
     if (!m_spojeno || !ADO_Spojeni.isOpen()) {
-        ukazZpravu({QStringLiteral("Chyba archivace"), QStringLiteral("Nenavázáno spojení"), QMessageBox::Critical});
+        ukazZpravu(
+            {QStringLiteral("Chyba archivace"), QStringLiteral("Nenavázáno spojení"), QMessageBox::Critical});
         return 0;
     }
     const QString uzivatel = Relace().AktualniUzivatel;
@@ -231,12 +232,14 @@ void TQZ_F_SYS22::Archivace()
     }
     nastavRezim(ZadaniArchivace);
     if (hotovo)
-        ukazZpravu({TitulekArchivace, QStringLiteral("Archiv batabáze byl úspěšně vytvořen."), QMessageBox::Information});
+        ukazZpravu({TitulekArchivace, QStringLiteral("Archiv batabáze byl úspěšně vytvořen."),
+                    QMessageBox::Information});
     else
-        ukazZpravu({TitulekArchivace,
-                    QStringLiteral("Během pokusu o vytvoření archivu databáze došlo k chybě!\n\nArchiv batabáze "
-                                   "nebyl vytvořen!"),
-                    QMessageBox::Critical});
+        ukazZpravu(
+            {TitulekArchivace,
+             QStringLiteral("Během pokusu o vytvoření archivu databáze došlo k chybě!\n\nArchiv batabáze "
+                            "nebyl vytvořen!"),
+             QMessageBox::Critical});
 }
 
 bool TQZ_F_SYS22::probehniArchivaci()
@@ -275,12 +278,14 @@ bool TQZ_F_SYS22::probehniArchivaci()
                QStringLiteral("Během procesu komprimace databáze došlo k chybě!")},
               [this] { KomprimaceDatabaze(ADO_Spojeni); }))
         return false;
-    if (!krok({QStringLiteral("Pracovní kopie databáze na disku..."), PrikazPracovniKopie(spojeni, cesta(kopie)),
+    if (!krok({QStringLiteral("Pracovní kopie databáze na disku..."),
+               PrikazPracovniKopie(spojeni, cesta(kopie)),
                QStringLiteral("Chyba při vytváření pracovní kopie databáze na disku!"),
                QStringLiteral("Během procesu vytváření pracovní kopie databáze na disku došlo k chybě!")},
               [&] { VytvorPracovniKopii(ADO_Spojeni, spojeni, kopie, pracovni->path()); }))
         return false;
-    if (!krok({QStringLiteral("Komprese pracovní kopie databáze..."), cesta(kopie) + QStringLiteral(" -> ") + cesta(zip),
+    if (!krok({QStringLiteral("Komprese pracovní kopie databáze..."),
+               cesta(kopie) + QStringLiteral(" -> ") + cesta(zip),
                QStringLiteral("Chyba při kompresi pracovní kopie databáze!"),
                QStringLiteral("Během komprese pracovní kopie databáze došlo k chybě!")},
               [&] { KomprimujPracovniKopii(kopie, zip); }))
@@ -299,7 +304,8 @@ bool TQZ_F_SYS22::probehniArchivaci()
     QStringList stare;
     try {
         stare = StareArchivyDatabaze(
-            cil, databaze, HraniceStariArchivu(m_hodiny(), Rec_Archivace.dobaPocet, Rec_Archivace.dobaTyp), archiv);
+            cil, databaze, HraniceStariArchivu(m_hodiny(), Rec_Archivace.dobaPocet, Rec_Archivace.dobaTyp),
+            archiv);
     } catch (const VelorError &chyba) {
         // A folder that cannot be listed ends the run with the final box alone; the log keeps why.
         m_prubeh->loguj(chyba.zprava());

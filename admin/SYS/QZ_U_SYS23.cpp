@@ -128,31 +128,34 @@ void TQZ_F_SYS23::Obnoveni()
 {
     const QString zdroj = OdstranUvozovky(E_ZdrojObnovy->text().trimmed());
     if (zdroj.isEmpty() || !QFileInfo(zdroj).isFile()) {
-        ukazZpravu({QStringLiteral("Chyba zadaných údajů"), QStringLiteral("Zadaný zdroj archivu databáze neexistuje!"),
-                    QMessageBox::Critical});
+        ukazZpravu({QStringLiteral("Chyba zadaných údajů"),
+                    QStringLiteral("Zadaný zdroj archivu databáze neexistuje!"), QMessageBox::Critical});
         E_ZdrojObnovy->setFocus();
         return;
     }
     if (ukazZpravu({QStringLiteral("Obnovení databáze z archivu"),
                     QStringLiteral("Proces obnovení databáze z archivu nahradí současný stav databáze dříve "
                                    "archivovaným!\n\nOpravdu si přejete provést obnovu databáze z archivu?"),
-                    QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) != QMessageBox::Yes)
+                    QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) !=
+        QMessageBox::Yes)
         return;
 
     // PostgreSQL: the new database and the renames need a server login that
     // may create them, which no Velor login may; it is asked for this run only.
     ConnectionSettings spravce = m_spojeni;
     if (m_spojeni.engine == Engine::PostgreSQL) {
-        const std::optional<QString> login =
-            ZadejText({TitulekObnovy, QStringLiteral("Login serveru, který smí zakládat a přejmenovávat databáze:"),
-                       QString()});
+        const std::optional<QString> login = ZadejText(
+            {TitulekObnovy, QStringLiteral("Login serveru, který smí zakládat a přejmenovávat databáze:"),
+             QString()});
         const std::optional<QString> heslo =
             login && !login->trimmed().isEmpty()
-                ? ZadejText({TitulekObnovy, QStringLiteral("Heslo loginu %1:").arg(login->trimmed()), QString(), true})
+                ? ZadejText({TitulekObnovy, QStringLiteral("Heslo loginu %1:").arg(login->trimmed()),
+                             QString(), true})
                 : std::nullopt;
         if (!heslo) {
-            m_prubeh->chyba(QStringLiteral("Bez loginu serveru, který smí zakládat a přejmenovávat databáze, obnovu "
-                                           "databáze z archivu provést nelze.\n\nDatabáze nebyla změněna."));
+            m_prubeh->chyba(
+                QStringLiteral("Bez loginu serveru, který smí zakládat a přejmenovávat databáze, obnovu "
+                               "databáze z archivu provést nelze.\n\nDatabáze nebyla změněna."));
             return;
         }
         spravce.user = login->trimmed();
@@ -176,8 +179,9 @@ void TQZ_F_SYS23::Obnoveni()
         ukazZpravu({TitulekObnovy, QStringLiteral("Databáze byla úspěšně obnovena z archivu."),
                     QMessageBox::Information});
     else
-        m_prubeh->chyba(QStringLiteral("Během pokusu o obnovu databáze z archivu došlo k chybě!\n\nObnova databáze "
-                                       "z archivu nebyla provedena!"));
+        m_prubeh->chyba(
+            QStringLiteral("Během pokusu o obnovu databáze z archivu došlo k chybě!\n\nObnova databáze "
+                           "z archivu nebyla provedena!"));
 }
 
 bool TQZ_F_SYS23::probehniObnovu(const QString &zdroj, const ConnectionSettings &spravce)
@@ -199,22 +203,25 @@ bool TQZ_F_SYS23::probehniObnovu(const QString &zdroj, const ConnectionSettings 
         }
         vyhradni = CekejNaVyhradniPristup(
             [&] {
-                return postgres ? PocetJinychSpojeniPostgres(QSqlDatabase::database(SpojeniUdrzby), m_databaze)
-                                : PocetSpojeniSouboru(m_spojeni.file);
+                return postgres
+                           ? PocetJinychSpojeniPostgres(QSqlDatabase::database(SpojeniUdrzby), m_databaze)
+                           : PocetSpojeniSouboru(m_spojeni.file);
             },
             m_sluzby.cekani);
     } catch (const VelorError &chyba) {
         m_prubeh->loguj(QString());
         m_prubeh->loguj(QStringLiteral("Chyba při kontrole možnosti výhradního režimu!"));
-        m_prubeh->chyba(QStringLiteral("Během procesu kontroly možnosti výhradního režimu došlo k chybě!\n\n") +
-                        chyba.zprava());
+        m_prubeh->chyba(
+            QStringLiteral("Během procesu kontroly možnosti výhradního režimu došlo k chybě!\n\n") +
+            chyba.zprava());
         return false;
     }
     if (!vyhradni) {
-        const QStringList vety{QStringLiteral("Chyba, databáze nelze přepnout do výhradního režimu!"),
-                               QStringLiteral("Pro přepnutí databáze do výhradního režimu je nezbytné, aby nebyli "
-                                              "přihlášeni jiní uživatelé!"),
-                               QStringLiteral("Obnovu databáze z archivu nelze provést!")};
+        const QStringList vety{
+            QStringLiteral("Chyba, databáze nelze přepnout do výhradního režimu!"),
+            QStringLiteral("Pro přepnutí databáze do výhradního režimu je nezbytné, aby nebyli "
+                           "přihlášeni jiní uživatelé!"),
+            QStringLiteral("Obnovu databáze z archivu nelze provést!")};
         m_prubeh->loguj(QString());
         for (const QString &veta : vety)
             m_prubeh->loguj(veta);
@@ -284,7 +291,8 @@ bool TQZ_F_SYS23::probehniObnovu(const QString &zdroj, const ConnectionSettings 
         // The restore itself stands; the users after the failure are left as they are.
         m_prubeh->loguj(QString());
         m_prubeh->loguj(QStringLiteral("Chyba při obnově uživatelů databáze!"));
-        m_prubeh->chyba(QStringLiteral("Během procesu obnovy uživatelů databáze došlo k chybě!\n\n") + chyba.zprava());
+        m_prubeh->chyba(QStringLiteral("Během procesu obnovy uživatelů databáze došlo k chybě!\n\n") +
+                        chyba.zprava());
     }
     return true;
 }

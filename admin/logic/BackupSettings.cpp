@@ -28,13 +28,13 @@ QString PolozkyArchivace(const TRec_Archivace &nastaveni)
     QString cil2 = QStringLiteral("Cil2:") + zbytek.left(DelkaPolozky);
     for (zbytek = zbytek.mid(DelkaPolozky); !zbytek.isEmpty(); zbytek = zbytek.mid(DelkaPolozky))
         cil2 += QStringLiteral(";Cil2:") + zbytek.left(DelkaPolozky);
-    return QStringLiteral("Kontrola:") + priznak(nastaveni.kontrolaDatabaze) + QStringLiteral(";Komprimace:") +
-           priznak(nastaveni.komprimaceDatabaze) + QStringLiteral(";Cil:") +
+    return QStringLiteral("Kontrola:") + priznak(nastaveni.kontrolaDatabaze) +
+           QStringLiteral(";Komprimace:") + priznak(nastaveni.komprimaceDatabaze) + QStringLiteral(";Cil:") +
            nastaveni.cilArchivu.left(DelkaPolozky) + QStringLiteral(";Cil1:") +
-           nastaveni.cilArchivu.mid(DelkaPolozky, DelkaPolozky) + u';' + cil2 + QStringLiteral(";Odstranit:") +
-           priznak(nastaveni.odstranitStareSoubory) + QStringLiteral(";Doba_pocet:") +
-           QString::number(nastaveni.dobaPocet) + QStringLiteral(";Doba_typ:") +
-           QString::number(static_cast<int>(nastaveni.dobaTyp));
+           nastaveni.cilArchivu.mid(DelkaPolozky, DelkaPolozky) + u';' + cil2 +
+           QStringLiteral(";Odstranit:") + priznak(nastaveni.odstranitStareSoubory) +
+           QStringLiteral(";Doba_pocet:") + QString::number(nastaveni.dobaPocet) +
+           QStringLiteral(";Doba_typ:") + QString::number(static_cast<int>(nastaveni.dobaTyp));
 }
 
 TRec_Archivace ArchivaceZPolozek(const std::vector<std::pair<QString, QString>> &polozky)
@@ -66,7 +66,8 @@ TRec_Archivace ArchivaceZPolozek(const std::vector<std::pair<QString, QString>> 
     nastaveni.cilArchivu = cil + cil1 + cil2;
     nastaveni.dobaPocet = pocet == 0 ? 1 : pocet;
     const int jednotka = typ.trimmed().isEmpty() ? -1 : cislo(typ);
-    nastaveni.dobaTyp = jednotka >= 0 && jednotka <= 2 ? static_cast<JednotkaStari>(jednotka) : JednotkaStari::Zadna;
+    nastaveni.dobaTyp =
+        jednotka >= 0 && jednotka <= 2 ? static_cast<JednotkaStari>(jednotka) : JednotkaStari::Zadna;
     return nastaveni;
 }
 

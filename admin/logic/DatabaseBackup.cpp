@@ -47,10 +47,11 @@ void kontrolaPostgres(const QSqlDatabase &db)
     }
     if (!Sql::exists(db, QStringLiteral("select 1 from pg_extension where extname = 'amcheck'")))
         return;
-    Sql::exec(db, QStringLiteral("select bt_index_check(c.oid) from pg_index i join pg_class c on c.oid = i.indexrelid "
-                                 "join pg_am a on a.oid = c.relam join pg_namespace n on n.oid = c.relnamespace "
-                                 "where a.amname = 'btree' and c.relpersistence <> 't' and i.indisvalid "
-                                 "and n.nspname not in ('pg_catalog', 'information_schema')"));
+    Sql::exec(db, QStringLiteral(
+                      "select bt_index_check(c.oid) from pg_index i join pg_class c on c.oid = i.indexrelid "
+                      "join pg_am a on a.oid = c.relam join pg_namespace n on n.oid = c.relnamespace "
+                      "where a.amname = 'btree' and c.relpersistence <> 't' and i.indisvalid "
+                      "and n.nspname not in ('pg_catalog', 'information_schema')"));
 }
 } // namespace
 
@@ -67,8 +68,9 @@ void KontrolaDatabaze(const QSqlDatabase &db)
 
 QString PrikazKontroly(Engine engine)
 {
-    return engine == Engine::PostgreSQL ? QStringLiteral("SELECT * FROM <každá tabulka>; bt_index_check(<každý index>)")
-                        : QStringLiteral("PRAGMA integrity_check");
+    return engine == Engine::PostgreSQL
+               ? QStringLiteral("SELECT * FROM <každá tabulka>; bt_index_check(<každý index>)")
+               : QStringLiteral("PRAGMA integrity_check");
 }
 
 void KomprimaceDatabaze(const QSqlDatabase &db)
@@ -87,8 +89,9 @@ void VytvorPracovniKopii(const QSqlDatabase &db, const ConnectionSettings &spoje
     if (QFile::exists(kopie) && !QFile::remove(kopie))
         throw VelorError(QStringLiteral("Soubor %1 nelze odstranit.").arg(kopie));
     if (spojeni.engine == Engine::PostgreSQL)
-        SpustNastrojPostgres(QStringLiteral("pg_dump"), {QStringLiteral("--format=custom"), QStringLiteral("--file"), kopie},
-                             spojeni, spojeni.database, pracovniAdresar);
+        SpustNastrojPostgres(QStringLiteral("pg_dump"),
+                             {QStringLiteral("--format=custom"), QStringLiteral("--file"), kopie}, spojeni,
+                             spojeni.database, pracovniAdresar);
     else
         Sql::exec(db, QStringLiteral("vacuum into ?"), {kopie});
 }
@@ -115,5 +118,6 @@ void KopirujArchivDatabaze(const QString &zip, const QString &archiv)
         throw VelorError(QStringLiteral("Soubor %1 nelze přepsat.").arg(archiv));
     QFile zdroj(zip);
     if (!zdroj.copy(archiv))
-        throw VelorError(QStringLiteral("Soubor %1 nelze zkopírovat do %2: %3").arg(zip, archiv, zdroj.errorString()));
+        throw VelorError(
+            QStringLiteral("Soubor %1 nelze zkopírovat do %2: %3").arg(zip, archiv, zdroj.errorString()));
 }

@@ -53,32 +53,38 @@ void prikaz(const QSqlDatabase &db, const QString &format, const QVariantList &h
 // The old database's access granted on the new one as it stood.
 void prevezmiPristup(const QSqlDatabase &server, const QString &z, const QString &na)
 {
-    if (Sql::value(server, QStringLiteral("select datacl is null from pg_database where datname = ?"), {z}).toBool())
+    if (Sql::value(server, QStringLiteral("select datacl is null from pg_database where datname = ?"), {z})
+            .toBool())
         return;
     prikaz(server, QStringLiteral("'revoke all on database %I from public', cast(? as text)"), {na});
-    const QStringList granty = textyDotazu(
-        server,
-        QStringLiteral("select case when a.grantee = 0 then format('grant %s on database %I to public', a.privilege_type, "
-                       "cast(? as text)) else format('grant %s on database %I to %I', a.privilege_type, cast(? as text), "
-                       "r.rolname) end from pg_database d cross join aclexplode(d.datacl) a "
-                       "left join pg_roles r on r.oid = a.grantee where d.datname = ?"),
-        {na, na, z});
+    const QStringList granty =
+        textyDotazu(server,
+                    QStringLiteral("select case when a.grantee = 0 then format('grant %s on database %I to "
+                                   "public', a.privilege_type, "
+                                   "cast(? as text)) else format('grant %s on database %I to %I', "
+                                   "a.privilege_type, cast(? as text), "
+                                   "r.rolname) end from pg_database d cross join aclexplode(d.datacl) a "
+                                   "left join pg_roles r on r.oid = a.grantee where d.datname = ?"),
+                    {na, na, z});
     for (const QString &grant : granty)
         Sql::exec(server, grant);
 }
 
 void nahradDatabazi(const QSqlDatabase &server, const QString &databaze, const QString &nova)
 {
-    const QString stara = QStringLiteral("velor_puvodni_") + QString::number(QDateTime::currentMSecsSinceEpoch());
+    const QString stara =
+        QStringLiteral("velor_puvodni_") + QString::number(QDateTime::currentMSecsSinceEpoch());
     // Nobody gets in while the names change.
-    prikaz(server, QStringLiteral("'alter database %I with allow_connections false', cast(? as text)"), {databaze});
+    prikaz(server, QStringLiteral("'alter database %I with allow_connections false', cast(? as text)"),
+           {databaze});
     try {
         if (PocetJinychSpojeniPostgres(server, databaze) > 0)
             throw VelorError(QStringLiteral("Databázi %1 používají jiní uživatelé.").arg(databaze));
         prikaz(server, QStringLiteral("'alter database %I rename to %I', cast(? as text), cast(? as text)"),
                {databaze, stara});
     } catch (const VelorError &) {
-        prikaz(server, QStringLiteral("'alter database %I with allow_connections true', cast(? as text)"), {databaze});
+        prikaz(server, QStringLiteral("'alter database %I with allow_connections true', cast(? as text)"),
+               {databaze});
         throw;
     }
     try {
@@ -87,7 +93,8 @@ void nahradDatabazi(const QSqlDatabase &server, const QString &databaze, const Q
     } catch (const VelorError &) {
         prikaz(server, QStringLiteral("'alter database %I rename to %I', cast(? as text), cast(? as text)"),
                {stara, databaze});
-        prikaz(server, QStringLiteral("'alter database %I with allow_connections true', cast(? as text)"), {databaze});
+        prikaz(server, QStringLiteral("'alter database %I with allow_connections true', cast(? as text)"),
+               {databaze});
         throw;
     }
     prikaz(server, QStringLiteral("'drop database %I', cast(? as text)"), {stara});
@@ -139,8 +146,9 @@ void RozbalPracovniKopii(const QString &zdroj, const QString &databaze, const QS
         if (polozky.at(i).toUpper() == hledana && !zip.jeOdkaz(i))
             index = i;
     if (index < 0)
-        throw VelorError(ChybaChybejiciKopie, QStringLiteral("Určený soubor ('%1') neobsahuje požadovaný archiv ('%2')!")
-                                                  .arg(zdroj, databaze.toUpper()));
+        throw VelorError(ChybaChybejiciKopie,
+                         QStringLiteral("Určený soubor ('%1') neobsahuje požadovaný archiv ('%2')!")
+                             .arg(zdroj, databaze.toUpper()));
     const std::unique_ptr<PolozkaZipu> obsah = zip.otevri(index, std::numeric_limits<qint64>::max());
     QSaveFile vystup(cil);
     if (!vystup.open(QIODevice::WriteOnly))
@@ -181,7 +189,8 @@ void ObnovSQLite(const QString &kopie, const QString &souborDatabaze)
         for (const QString &pripona : {QStringLiteral("-wal"), QStringLiteral("-shm")})
             if (QFile::exists(souborDatabaze + pripona) && !QFile::remove(souborDatabaze + pripona))
                 throw VelorError(QStringLiteral("Soubor %1 nelze odstranit.").arg(souborDatabaze + pripona));
-        if (std::rename(QFile::encodeName(nova).constData(), QFile::encodeName(souborDatabaze).constData()) != 0)
+        if (std::rename(QFile::encodeName(nova).constData(), QFile::encodeName(souborDatabaze).constData()) !=
+            0)
             throw VelorError(QStringLiteral("Soubor %1 nelze nahradit: %2")
                                  .arg(souborDatabaze, QString::fromLocal8Bit(std::strerror(errno))));
     } catch (const VelorError &) {
@@ -197,20 +206,22 @@ void ObnovPostgres(const ConnectionSettings &spravce, const QString &databaze, c
     udrzba.database = QStringLiteral("postgres");
     ZavreniSpojeni zavreni{SpojeniServeru};
     const QSqlDatabase server = openDatabase(udrzba, SpojeniServeru);
-    const QString nova = QStringLiteral("velor_obnova_") + QString::number(QDateTime::currentMSecsSinceEpoch());
+    const QString nova =
+        QStringLiteral("velor_obnova_") + QString::number(QDateTime::currentMSecsSinceEpoch());
     const QString zalozeni = formatovany(
         server,
-        QStringLiteral("select format('create database %I with template template0 owner %I encoding %L "
-                       "lc_collate %L lc_ctype %L', cast(? as text), pg_get_userbyid(datdba), "
-                       "pg_encoding_to_char(encoding), datcollate, datctype) from pg_database where datname = ?"),
+        QStringLiteral(
+            "select format('create database %I with template template0 owner %I encoding %L "
+            "lc_collate %L lc_ctype %L', cast(? as text), pg_get_userbyid(datdba), "
+            "pg_encoding_to_char(encoding), datcollate, datctype) from pg_database where datname = ?"),
         {nova, databaze});
     if (zalozeni.isEmpty())
         throw VelorError(QStringLiteral("Databáze %1 na serveru neexistuje.").arg(databaze));
     Sql::exec(server, zalozeni);
     try {
         prevezmiPristup(server, databaze, nova);
-        SpustNastrojPostgres(QStringLiteral("pg_restore"), {QStringLiteral("--exit-on-error"), kopie}, spravce, nova,
-                             pracovniAdresar);
+        SpustNastrojPostgres(QStringLiteral("pg_restore"), {QStringLiteral("--exit-on-error"), kopie},
+                             spravce, nova, pracovniAdresar);
         nahradDatabazi(server, databaze, nova);
     } catch (const VelorError &) {
         prikaz(server, QStringLiteral("'drop database if exists %I', cast(? as text)"), {nova});
@@ -230,28 +241,33 @@ void ObnovaUzivatelu(const QSqlDatabase &obnovena, const std::function<void(cons
     const bool postgres = Dialect::of(obnovena).isPostgres();
     QString skupina;
     if (postgres)
-        skupina = Sql::value(obnovena, QStringLiteral("select coalesce((select name from velor_logins.group_roles "
-                                                      "where role = 'velor_user'), 'velor_user')"))
-                      .toString();
+        skupina =
+            Sql::value(obnovena, QStringLiteral("select coalesce((select name from velor_logins.group_roles "
+                                                "where role = 'velor_user'), 'velor_user')"))
+                .toString();
     struct Uzivatel {
         QString kod;
         QString radek;
     };
     std::vector<Uzivatel> uzivatele;
-    QSqlQuery dotaz = Sql::exec(obnovena, QStringLiteral("select kod, obsah, prijmeni from cis12 order by kod"));
+    QSqlQuery dotaz =
+        Sql::exec(obnovena, QStringLiteral("select kod, obsah, prijmeni from cis12 order by kod"));
     while (dotaz.next())
-        uzivatele.push_back({dotaz.value(0).toString(), dotaz.value(0).toString() + QStringLiteral(": ") +
-                                                            dotaz.value(1).toString() + QStringLiteral("   ") +
-                                                            dotaz.value(2).toString() + QStringLiteral(" - ")});
+        uzivatele.push_back({dotaz.value(0).toString(),
+                             dotaz.value(0).toString() + QStringLiteral(": ") + dotaz.value(1).toString() +
+                                 QStringLiteral("   ") + dotaz.value(2).toString() + QStringLiteral(" - ")});
     for (const Uzivatel &uzivatel : uzivatele) {
         QString radek = uzivatel.radek + QStringLiteral("OK");
         if (postgres && !uzivatel.kod.isEmpty()) {
-            if (!Sql::exists(obnovena, QStringLiteral("select 1 from pg_roles where rolname = ?"), {uzivatel.kod})) {
-                prikaz(obnovena, QStringLiteral("'create role %I login in role velor_login', cast(? as text)"),
+            if (!Sql::exists(obnovena, QStringLiteral("select 1 from pg_roles where rolname = ?"),
+                             {uzivatel.kod})) {
+                prikaz(obnovena,
+                       QStringLiteral("'create role %I login in role velor_login', cast(? as text)"),
                        {uzivatel.kod});
                 radek += QStringLiteral(" (login bez hesla, heslo nastavte v „Kontrola login databáze“)");
             }
-            if (!Sql::value(obnovena, QStringLiteral("select pg_has_role(?, ?, 'member')"), {uzivatel.kod, skupina})
+            if (!Sql::value(obnovena, QStringLiteral("select pg_has_role(?, ?, 'member')"),
+                            {uzivatel.kod, skupina})
                      .toBool())
                 prikaz(obnovena, QStringLiteral("'grant %I to %I', cast(? as text), cast(? as text)"),
                        {skupina, uzivatel.kod});

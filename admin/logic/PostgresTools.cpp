@@ -19,24 +19,29 @@ QString zapisHeslo(const ConnectionSettings &server, const QString &pracovniAdre
     };
     const QString cesta = QDir(pracovniAdresar).filePath(QStringLiteral("pgpass"));
     QFile soubor(cesta);
-    if (!soubor.open(QIODevice::WriteOnly | QIODevice::Truncate, QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+    if (!soubor.open(QIODevice::WriteOnly | QIODevice::Truncate,
+                     QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
         !soubor.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
-        soubor.write(QStringLiteral("*:*:*:%1:%2\n").arg(chranene(server.user), chranene(server.password)).toUtf8()) <
+        soubor.write(
+            QStringLiteral("*:*:*:%1:%2\n").arg(chranene(server.user), chranene(server.password)).toUtf8()) <
             0 ||
         !soubor.flush())
-        throw VelorError(QStringLiteral("Soubor s heslem pro %1 nelze zapsat: %2").arg(cesta, soubor.errorString()));
+        throw VelorError(
+            QStringLiteral("Soubor s heslem pro %1 nelze zapsat: %2").arg(cesta, soubor.errorString()));
     return cesta;
 }
 } // namespace
 
-void SpustNastrojPostgres(const QString &program, const QStringList &argumenty, const ConnectionSettings &server,
-                          const QString &databaze, const QString &pracovniAdresar)
+void SpustNastrojPostgres(const QString &program, const QStringList &argumenty,
+                          const ConnectionSettings &server, const QString &databaze,
+                          const QString &pracovniAdresar)
 {
     const QString cesta = QStandardPaths::findExecutable(program);
     if (cesta.isEmpty())
-        throw VelorError(QStringLiteral("Program %1 není na tomto počítači nainstalován. Nainstalujte klientské "
-                                        "nástroje PostgreSQL (balíček postgresql-client).")
-                             .arg(program));
+        throw VelorError(
+            QStringLiteral("Program %1 není na tomto počítači nainstalován. Nainstalujte klientské "
+                           "nástroje PostgreSQL (balíček postgresql-client).")
+                .arg(program));
     QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
     // Only this connection's values count, none the user's shell may hold.
     for (const QString &promenna : prostredi.keys())
@@ -58,12 +63,14 @@ void SpustNastrojPostgres(const QString &program, const QStringList &argumenty, 
     // The database as a quoted connection value, so that no character of its name reads as an option.
     QString nazev = databaze;
     nazev.replace(u'\\', QStringLiteral("\\\\")).replace(u'\'', QStringLiteral("\\'"));
-    proces.start(cesta, QStringList{QStringLiteral("--no-password"), QStringLiteral("--dbname=dbname='%1'").arg(nazev)} +
+    proces.start(cesta, QStringList{QStringLiteral("--no-password"),
+                                    QStringLiteral("--dbname=dbname='%1'").arg(nazev)} +
                             argumenty);
     if (!proces.waitForStarted(-1))
         throw VelorError(QStringLiteral("Program %1 nelze spustit: %2").arg(program, proces.errorString()));
     proces.waitForFinished(-1);
     const QString vystup = QString::fromLocal8Bit(proces.readAllStandardError()).trimmed();
     if (proces.exitStatus() != QProcess::NormalExit || proces.exitCode() != 0)
-        throw VelorError(vystup.isEmpty() ? QStringLiteral("Program %1 skončil s chybou.").arg(program) : vystup);
+        throw VelorError(vystup.isEmpty() ? QStringLiteral("Program %1 skončil s chybou.").arg(program)
+                                          : vystup);
 }

@@ -12,5 +12,6 @@
 // password file of mode 0600 in the caller's private working folder, never
 // on the command line. Throws VelorError with the tool's own words when it
 // fails, and in the system's words when it is not installed.
-void SpustNastrojPostgres(const QString &program, const QStringList &argumenty, const ConnectionSettings &server,
-                          const QString &databaze, const QString &pracovniAdresar);
+void SpustNastrojPostgres(const QString &program, const QStringList &argumenty,
+                          const ConnectionSettings &server, const QString &databaze,
+                          const QString &pracovniAdresar);

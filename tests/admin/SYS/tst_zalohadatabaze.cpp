@@ -172,8 +172,9 @@ void TestZalohaDatabaze::userWithoutBackupRoleIsRefused()
     TQZ_F_SYS22 okno;
     QCOMPARE(okno.ArchivaceDatabaze(), 0);
     QCOMPARE(m_zpravy->shown().size(), 1);
-    QCOMPARE(m_zpravy->shown().constFirst().text,
-             u"Vytvoření archivu databáze mohou provádět pouze backup operátoři, nebo administrátoři databáze!"_s);
+    QCOMPARE(
+        m_zpravy->shown().constFirst().text,
+        u"Vytvoření archivu databáze mohou provádět pouze backup operátoři, nebo administrátoři databáze!"_s);
     QCOMPARE(m_zpravy->shown().constFirst().icon, QMessageBox::Critical);
 }
 
@@ -233,10 +234,10 @@ void TestZalohaDatabaze::administratorRunLogsEveryStep()
         if (radek.endsWith(u"..."_s) || radek == u"OK"_s || radek.endsWith(stary))
             kroky << (radek.endsWith(stary) ? u"<starý archiv>"_s : radek);
     QCOMPARE(kroky, (QStringList{u"Kontrola databáze..."_s, u"OK"_s, u"Komprimace databáze..."_s, u"OK"_s,
-                                u"Pracovní kopie databáze na disku..."_s, u"OK"_s,
-                                u"Komprese pracovní kopie databáze..."_s, u"OK"_s,
-                                u"Kopie archivu databáze do cílového prostoru..."_s, u"OK"_s,
-                                u"Rušení starých archivů databáze..."_s, u"<starý archiv>"_s, u"OK"_s}));
+                                 u"Pracovní kopie databáze na disku..."_s, u"OK"_s,
+                                 u"Komprese pracovní kopie databáze..."_s, u"OK"_s,
+                                 u"Kopie archivu databáze do cílového prostoru..."_s, u"OK"_s,
+                                 u"Rušení starých archivů databáze..."_s, u"<starý archiv>"_s, u"OK"_s}));
     QVERIFY(protokol.endsWith(u"\n\nVytvoření archivu databáze bylo úspěšně dokončeno."_s));
     QCOMPARE(m_zpravy->shown().constLast().text, u"Archiv batabáze byl úspěšně vytvořen."_s);
 }
@@ -282,10 +283,11 @@ void TestZalohaDatabaze::restoreSourceChecks_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("empty") << QString() << u"Zadaný zdroj archivu databáze neexistuje!"_s;
     QTest::newRow("missing file") << u"/neni/archiv.ZIP"_s << u"Zadaný zdroj archivu databáze neexistuje!"_s;
-    QTest::newRow("quoted, answered No") << u"\"%1\""_s
-                                         << u"Proces obnovení databáze z archivu nahradí současný stav databáze "
-                                            "dříve archivovaným!\n\nOpravdu si přejete provést obnovu databáze z "
-                                            "archivu?"_s;
+    QTest::newRow("quoted, answered No")
+        << u"\"%1\""_s
+        << u"Proces obnovení databáze z archivu nahradí současný stav databáze "
+           "dříve archivovaným!\n\nOpravdu si přejete provést obnovu databáze z "
+           "archivu?"_s;
 }
 
 void TestZalohaDatabaze::restoreSourceChecks()
@@ -311,7 +313,8 @@ void TestZalohaDatabaze::restoreReplacesTheDatabase()
         m_zpravy->answerText(TestDatabase::serverSettings().password);
     }
     QString protokol;
-    QVERIFY(obnov(zip, {{1, std::chrono::milliseconds(1), [](auto) {}}, [] { TQZ_F_DATA::instance().Odpoj(); }},
+    QVERIFY(obnov(zip,
+                  {{1, std::chrono::milliseconds(1), [](auto) {}}, [] { TQZ_F_DATA::instance().Odpoj(); }},
                   &protokol));
     QCOMPARE(hodnota(), u"původní"_s);
     QCOMPARE(m_zpravy->shown().constLast().text, u"Databáze byla úspěšně obnovena z archivu."_s);
@@ -324,12 +327,13 @@ void TestZalohaDatabaze::restoreRefusals_data()
 {
     QTest::addColumn<QString>("pripad");
     QTest::addColumn<QString>("text");
-    QTest::newRow("another user stays") << u"spojeni"_s
-                                        << u"Chyba, databáze nelze přepnout do výhradního režimu!\n\nPro přepnutí "
-                                           "databáze do výhradního režimu je nezbytné, aby nebyli přihlášeni jiní "
-                                           "uživatelé!\n\nObnovu databáze z archivu nelze provést!"_s;
-    QTest::newRow("another database's archive") << u"cizi"_s
-                                                << u"Určený soubor ('%1') neobsahuje požadovaný archiv ('%2')!"_s;
+    QTest::newRow("another user stays")
+        << u"spojeni"_s
+        << u"Chyba, databáze nelze přepnout do výhradního režimu!\n\nPro přepnutí "
+           "databáze do výhradního režimu je nezbytné, aby nebyli přihlášeni jiní "
+           "uživatelé!\n\nObnovu databáze z archivu nelze provést!"_s;
+    QTest::newRow("another database's archive")
+        << u"cizi"_s << u"Určený soubor ('%1') neobsahuje požadovaný archiv ('%2')!"_s;
 }
 
 void TestZalohaDatabaze::restoreRefusals()
@@ -366,8 +370,9 @@ void TestZalohaDatabaze::restoreRefusals()
     const QList<ZpravaOkna> &boxy = m_zpravy->shown();
     QVERIFY(boxy.size() >= 3);
     QCOMPARE(boxy.at(boxy.size() - 2).text, text);
-    QCOMPARE(boxy.constLast().text,
-             u"Během pokusu o obnovu databáze z archivu došlo k chybě!\n\nObnova databáze z archivu nebyla provedena!"_s);
+    QCOMPARE(
+        boxy.constLast().text,
+        u"Během pokusu o obnovu databáze z archivu došlo k chybě!\n\nObnova databáze z archivu nebyla provedena!"_s);
     QVERIFY(protokol.endsWith(u"Obnova databáze z archivu nebyla provedena!"_s));
 }
 
@@ -388,7 +393,8 @@ void TestZalohaDatabaze::nonAdministratorIsRefusedRestore()
     VstupyFrame::Okna::ObnovaZArchivu.zrus();
     QVERIFY(!otevreno);
     QVERIFY(!m_zpravy->shown().isEmpty());
-    QCOMPARE(m_zpravy->shown().constLast().text, u"Obnovu databáze mohou provádět pouze administrátoři databáze!"_s);
+    QCOMPARE(m_zpravy->shown().constLast().text,
+             u"Obnovu databáze mohou provádět pouze administrátoři databáze!"_s);
 }
 
 QTEST_MAIN(TestZalohaDatabaze)

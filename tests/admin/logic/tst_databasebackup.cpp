@@ -116,7 +116,8 @@ void TestDatabaseBackup::archiveName_data()
     QTest::addColumn<QDateTime>("cas");
     QTest::addColumn<QString>("nazev");
     // Seconds are part of the name: two backups in one minute keep two archives.
-    QTest::newRow("seconds kept") << u"velor"_s << QDateTime({2026, 1, 2}, {3, 4, 5}) << u"velor_D20260102T030405.ZIP"_s;
+    QTest::newRow("seconds kept") << u"velor"_s << QDateTime({2026, 1, 2}, {3, 4, 5})
+                                  << u"velor_D20260102T030405.ZIP"_s;
     QTest::newRow("afternoon") << u"Firma_2"_s << QDateTime({2026, 12, 31}, {23, 59, 58})
                                << u"Firma_2_D20261231T235958.ZIP"_s;
 }
@@ -135,8 +136,8 @@ void TestDatabaseBackup::oldArchives_data()
     QTest::addColumn<int>("pocet");
     QTest::addColumn<JednotkaStari>("jednotka");
     QTest::addColumn<QStringList>("smazane");
-    const QString d15 = u"velor_D20260316T120000.ZIP"_s;       // 15 days before now
-    const QString d13 = u"velor_D20260318T120000.ZIP"_s;       // 13 days before
+    const QString d15 = u"velor_D20260316T120000.ZIP"_s;          // 15 days before now
+    const QString d13 = u"velor_D20260318T120000.ZIP"_s;          // 13 days before
     const QString mesicAHodina = u"velor_D20260228T110000.ZIP"_s; // an hour past one month back
     const QString pred31dny = u"velor_D20260228T130000.ZIP"_s;    // within the month, 31 days back
     QTest::newRow("2 weeks") << 2 << JednotkaStari::Tydny << QStringList{mesicAHodina, pred31dny, d15};
@@ -183,10 +184,10 @@ void TestDatabaseBackup::settingsItems_data()
     QTest::addColumn<bool>("odstranit");
     QTest::newRow("weeks") << u"Kontrola:X;Komprimace:;Odstranit:X;Doba_pocet:2;Doba_typ:1"_s << 2
                            << JednotkaStari::Tydny << true << true;
-    QTest::newRow("count 0 is 1, no unit") << u"Kontrola:;Odstranit:;Doba_pocet:0;Doba_typ:"_s << 1
-                                          << JednotkaStari::Zadna << false << false;
-    QTest::newRow("digits cleaned") << u"Doba_pocet: 1x2;Doba_typ:2 "_s << 12 << JednotkaStari::Mesice << false
-                                    << false;
+    QTest::newRow("count 0 is 1, no unit")
+        << u"Kontrola:;Odstranit:;Doba_pocet:0;Doba_typ:"_s << 1 << JednotkaStari::Zadna << false << false;
+    QTest::newRow("digits cleaned") << u"Doba_pocet: 1x2;Doba_typ:2 "_s << 12 << JednotkaStari::Mesice
+                                    << false << false;
     QTest::newRow("nothing stored") << QString() << 1 << JednotkaStari::Zadna << false << false;
 }
 
@@ -221,8 +222,8 @@ void TestDatabaseBackup::settingsChecks_data()
                                     << u"Cílový adresář pro export archivu neexistuje!"_s;
     QTest::newRow("age without unit") << existuje << true << -1 << int(PoleArchivace::Doba)
                                       << u"Stáří souborů k odstranění musí být vyplněné!"_s;
-    QTest::newRow("no unit needed without deletion") << existuje << false << -1 << int(PoleArchivace::Zadne)
-                                                     << QString();
+    QTest::newRow("no unit needed without deletion")
+        << existuje << false << -1 << int(PoleArchivace::Zadne) << QString();
     QTest::newRow("valid") << existuje << true << 2 << int(PoleArchivace::Zadne) << QString();
 }
 
@@ -279,8 +280,8 @@ void TestDatabaseBackup::refusedBackupsLeaveTheDatabase()
     } catch (const VelorError &chyba) {
         QCOMPARE(chyba.kod(), kod);
         if (!kod.isEmpty())
-            QCOMPARE(chyba.zprava(),
-                     u"Určený soubor ('%1') neobsahuje požadovaný archiv ('%2')!"_s.arg(zip, nazev().toUpper()));
+            QCOMPARE(chyba.zprava(), u"Určený soubor ('%1') neobsahuje požadovaný archiv ('%2')!"_s.arg(
+                                         zip, nazev().toUpper()));
     }
     QCOMPARE(hodnotaParametru(), u"původní"_s);
     KontrolaDatabaze(db());
@@ -314,7 +315,8 @@ void TestDatabaseBackup::exclusiveUseWaits()
     };
     QList<std::chrono::milliseconds> cekano;
     // The server ends a closed session's process a moment later: each wait really waits.
-    CekaniNaVyhradniPristup nastaveni{3, std::chrono::milliseconds(150), [&](std::chrono::milliseconds prodleva) {
+    CekaniNaVyhradniPristup nastaveni{3, std::chrono::milliseconds(150),
+                                      [&](std::chrono::milliseconds prodleva) {
                                           cekano << prodleva;
                                           QThread::msleep(prodleva.count());
                                           if (cekano.size() == odchodPoCekani)
@@ -353,13 +355,15 @@ void TestDatabaseBackup::usersGetTheirLogins()
     if (postgres)
         closeDatabase(nazevSpojeni);
     QVERIFY2(radky.contains(u"novak: Novák Jan   Novák - OK"_s) ||
-                 radky.contains(u"novak: Novák Jan   Novák - OK (login bez hesla, heslo nastavte v „Kontrola login "
-                                "databáze“)"_s),
+                 radky.contains(
+                     u"novak: Novák Jan   Novák - OK (login bez hesla, heslo nastavte v „Kontrola login "
+                     "databáze“)"_s),
              qPrintable(radky.join(u'\n')));
     QVERIFY(radky.size() >= 2); // the first administrator too
     if (postgres) {
-        QVERIFY(radky.contains(u"novak: Novák Jan   Novák - OK (login bez hesla, heslo nastavte v „Kontrola login "
-                               "databáze“)"_s));
+        QVERIFY(radky.contains(
+            u"novak: Novák Jan   Novák - OK (login bez hesla, heslo nastavte v „Kontrola login "
+            "databáze“)"_s));
         QVERIFY(Sql::value(db(), u"select pg_has_role('novak', ?, 'member')"_s, {RoleDatabaze(RoleUzivatel)})
                     .toBool());
         Sql::exec(db(), u"drop role novak"_s);
@@ -384,7 +388,8 @@ void TestDatabaseBackup::backupOperatorDumpsWithItsOwnLogin()
     QVERIFY(QFileInfo(kopie).size() > 0);
     // The password went through the file of the run's folder, readable by its owner alone.
     const QFileInfo heslo(QDir(m_slozka.path()).filePath(u"pgpass"_s));
-    QCOMPARE(heslo.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+    QCOMPARE(heslo.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+             QFileDevice::Permissions());
     QFile::remove(kopie);
     ZrusUzivateleSQL(u"zalohar"_s, [] { return true; });
     Sql::exec(db(), u"delete from cis12 where kod = 'zalohar'"_s);
