@@ -140,7 +140,14 @@ int TQZ_F_SYS22::ArchivaceDatabaze()
     }
     const QString uzivatel = Relace().AktualniUzivatel;
     m_jeSpravce = JeSysAdmin(uzivatel);
-    if (!m_jeSpravce && !JeBackupOperator(uzivatel)) {
+    bool operatorZalohy = m_jeSpravce;
+    try {
+        operatorZalohy = operatorZalohy || JeBackupOperator(uzivatel);
+    } catch (const VelorError &chyba) {
+        ukazChybu(QString(), chyba);
+        return 0;
+    }
+    if (!operatorZalohy) {
         ukazZpravu({windowTitle(),
                     QStringLiteral("Vytvoření archivu databáze mohou provádět pouze backup operátoři, nebo "
                                    "administrátoři databáze!"),

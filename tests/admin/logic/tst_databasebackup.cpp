@@ -314,20 +314,22 @@ void TestDatabaseBackup::exclusiveUseWaits()
                         : PocetSpojeniSouboru(m_database.settings().file);
     };
     QList<std::chrono::milliseconds> cekano;
-    // The server ends a closed session's process a moment later: each wait really waits.
-    CekaniNaVyhradniPristup nastaveni{3, std::chrono::milliseconds(150),
+    CekaniNaVyhradniPristup nastaveni{3, std::chrono::milliseconds(7),
                                       [&](std::chrono::milliseconds prodleva) {
                                           cekano << prodleva;
-                                          QThread::msleep(prodleva.count());
-                                          if (cekano.size() == odchodPoCekani)
-                                              TQZ_F_DATA::instance().Odpoj();
+                                          if (cekano.size() != odchodPoCekani)
+                                              return;
+                                          // Gone once the server has ended its sessions too.
+                                          TQZ_F_DATA::instance().Odpoj();
+                                          for (int i = 0; i < 250 && pocet() > 0; ++i)
+                                              QThread::msleep(20);
                                       }};
     const bool vysledek = CekejNaVyhradniPristup(pocet, nastaveni);
     if (!TQZ_F_DATA::instance().JePripojeno())
         TQZ_F_DATA::instance().Pripoj(m_database.settings());
     closeDatabase(nazevServeru);
     QCOMPARE(vysledek, vyhradni);
-    QCOMPARE(cekano, QList<std::chrono::milliseconds>(cekani, std::chrono::milliseconds(150)));
+    QCOMPARE(cekano, QList<std::chrono::milliseconds>(cekani, std::chrono::milliseconds(7)));
 }
 
 void TestDatabaseBackup::usersGetTheirLogins()
