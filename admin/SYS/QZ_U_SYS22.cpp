@@ -40,8 +40,8 @@ TQZ_F_SYS22::TQZ_F_SYS22(QWidget *parent, std::function<QDateTime()> hodiny)
     setWindowTitle(TitulekArchivace);
 
     GB_Kroky = new QGroupBox(QStringLiteral("Kroky před archivací databáze"), this);
-    CB_KontrolaDatabaze = new QCheckBox(QStringLiteral("Kontrola databáze"), GB_Kroky);
-    CB_KomprimaceDatabaze = new QCheckBox(QStringLiteral("Komprimace databáze"), GB_Kroky);
+    CB_KontrolaDatabaze = new QCheckBox(QStringLiteral("&Kontrola databáze"), GB_Kroky);
+    CB_KomprimaceDatabaze = new QCheckBox(QStringLiteral("Ko&mprimace databáze"), GB_Kroky);
     auto *kroky = new QVBoxLayout(GB_Kroky);
     kroky->addWidget(CB_KontrolaDatabaze);
     kroky->addWidget(CB_KomprimaceDatabaze);
@@ -56,9 +56,9 @@ TQZ_F_SYS22::TQZ_F_SYS22(QWidget *parent, std::function<QDateTime()> hodiny)
         if (!adresar.isEmpty())
             E_CilArchivu->setText(QDir::toNativeSeparators(adresar));
     });
-    auto *popisCile = new QLabel(QStringLiteral("Cíl pro archiv databáze:"), GB_Nastaveni);
+    auto *popisCile = new QLabel(QStringLiteral("&Cíl pro archiv databáze:"), GB_Nastaveni);
     popisCile->setBuddy(E_CilArchivu);
-    CB_OdstranitStareSoubory = new QCheckBox(QStringLiteral("Odstranit soubory starší než:"), GB_Nastaveni);
+    CB_OdstranitStareSoubory = new QCheckBox(QStringLiteral("&Odstranit soubory starší než:"), GB_Nastaveni);
     E_DobaPocet = new QSpinBox(GB_Nastaveni);
     E_DobaPocet->setRange(1, 999);
     CB_DobaTyp = new QComboBox(GB_Nastaveni);
@@ -76,11 +76,11 @@ TQZ_F_SYS22::TQZ_F_SYS22(QWidget *parent, std::function<QDateTime()> hodiny)
     E_Prubeh = new TWqMemo(this);
     E_Prubeh->setCteni(true);
     E_Prubeh->setLineWrapMode(QPlainTextEdit::NoWrap);
-    auto *popisPrubehu = new QLabel(QStringLiteral("Průběh vytvoření archivu databáze:"), this);
+    auto *popisPrubehu = new QLabel(QStringLiteral("&Průběh vytvoření archivu databáze:"), this);
     popisPrubehu->setBuddy(E_Prubeh);
     m_prubeh = std::make_unique<PrubehKroku>(*E_Prubeh, TitulekArchivace);
 
-    Act_Archivace = new QPushButton(QStringLiteral("Vytvoření archivu databáze"), this);
+    Act_Archivace = new QPushButton(QStringLiteral("&Vytvoření archivu databáze"), this);
     Act_Archivace->setDefault(true);
     Act_Konec = new QPushButton(QStringLiteral("Konec"), this);
     Act_Konec->setAutoDefault(false);
@@ -160,6 +160,7 @@ int TQZ_F_SYS22::ArchivaceDatabaze()
     }
     naplnOvladace();
     nastavRezim(ZadaniArchivace);
+    E_CilArchivu->setFocus();
     exec();
     return VysledekArchivaceDatabaze;
 }

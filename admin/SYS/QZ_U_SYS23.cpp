@@ -65,7 +65,7 @@ TQZ_F_SYS23::TQZ_F_SYS23(QWidget *parent, Sluzby sluzby) : QDialog(parent), m_sl
         QStringLiteral("Archivy Velor (%1);;ZIP (*.ZIP);;All files (*)").arg(VzorArchivuDatabaze(m_databaze)),
         nastaveni);
     B_ZdrojObnovy->setAutoDefault(false);
-    auto *popisZdroje = new QLabel(QStringLiteral("Zdroj archivu databáze:"), nastaveni);
+    auto *popisZdroje = new QLabel(QStringLiteral("&Zdroj archivu databáze:"), nastaveni);
     popisZdroje->setBuddy(E_ZdrojObnovy);
     auto *zdroj = new QHBoxLayout;
     zdroj->addWidget(E_ZdrojObnovy, 1);
@@ -77,11 +77,11 @@ TQZ_F_SYS23::TQZ_F_SYS23(QWidget *parent, Sluzby sluzby) : QDialog(parent), m_sl
     E_Prubeh = new TWqMemo(this);
     E_Prubeh->setCteni(true);
     E_Prubeh->setLineWrapMode(QPlainTextEdit::NoWrap);
-    auto *popisPrubehu = new QLabel(QStringLiteral("Průběh obnovy databáze z archivu"), this);
+    auto *popisPrubehu = new QLabel(QStringLiteral("&Průběh obnovy databáze z archivu"), this);
     popisPrubehu->setBuddy(E_Prubeh);
     m_prubeh = std::make_unique<PrubehKroku>(*E_Prubeh, TitulekObnovy);
 
-    Act_Obnova = new QPushButton(QStringLiteral("Obnovení databáze z archivu"), this);
+    Act_Obnova = new QPushButton(QStringLiteral("&Obnovení databáze z archivu"), this);
     Act_Obnova->setDefault(true);
     Act_Konec = new QPushButton(QStringLiteral("Konec"), this);
     Act_Konec->setAutoDefault(false);
@@ -107,6 +107,7 @@ bool TQZ_F_SYS23::ObnovaDatabaze()
 {
     E_ZdrojObnovy->clear();
     nastavRezim(ZadaniObnova);
+    E_ZdrojObnovy->setFocus();
     exec();
     return spusteno;
 }
