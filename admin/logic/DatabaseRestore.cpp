@@ -10,7 +10,6 @@
 #include "db/Sql.h"
 #include "output/ZipArchivu.h"
 
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -70,10 +69,9 @@ void prevezmiPristup(const QSqlDatabase &server, const QString &z, const QString
         Sql::exec(server, grant);
 }
 
-void nahradDatabazi(const QSqlDatabase &server, const QString &databaze, const QString &nova)
+void nahradDatabazi(const QSqlDatabase &server, const QString &databaze, const QString &nova,
+                    const QString &stara)
 {
-    const QString stara =
-        QStringLiteral("velor_puvodni_") + QString::number(QDateTime::currentMSecsSinceEpoch());
     // Nobody gets in while the names change.
     prikaz(server, QStringLiteral("'alter database %I with allow_connections false', cast(? as text)"),
            {databaze});
@@ -206,8 +204,15 @@ void ObnovPostgres(const ConnectionSettings &spravce, const QString &databaze, c
     udrzba.database = QStringLiteral("postgres");
     ZavreniSpojeni zavreni{SpojeniServeru};
     const QSqlDatabase server = openDatabase(udrzba, SpojeniServeru);
-    const QString nova =
-        QStringLiteral("velor_obnova_") + QString::number(QDateTime::currentMSecsSinceEpoch());
+    const QVariant oid =
+        Sql::value(server, QStringLiteral("select oid from pg_database where datname = ?"), {databaze});
+    if (oid.isNull())
+        throw VelorError(QStringLiteral("Databáze %1 na serveru neexistuje.").arg(databaze));
+    // Named after the database replaced: what a broken run of its restore
+    // left is dropped first, and the restores of two databases never meet.
+    const QString nova = QStringLiteral("velor_obnova_") + oid.toString();
+    const QString stara = QStringLiteral("velor_puvodni_") + oid.toString();
+    prikaz(server, QStringLiteral("'drop database if exists %I', cast(? as text)"), {nova});
     const QString zalozeni = formatovany(
         server,
         QStringLiteral(
@@ -222,7 +227,7 @@ void ObnovPostgres(const ConnectionSettings &spravce, const QString &databaze, c
         prevezmiPristup(server, databaze, nova);
         SpustNastrojPostgres(QStringLiteral("pg_restore"), {QStringLiteral("--exit-on-error"), kopie},
                              spravce, nova, pracovniAdresar);
-        nahradDatabazi(server, databaze, nova);
+        nahradDatabazi(server, databaze, nova, stara);
     } catch (const VelorError &) {
         prikaz(server, QStringLiteral("'drop database if exists %I', cast(? as text)"), {nova});
         throw;

@@ -33,7 +33,7 @@ using namespace Qt::StringLiterals;
 
 namespace zalohadatabaze
 {
-const QString Operator = u"zalohar"_s;
+const QString Operator = u"zo_operator"_s;
 const QString Prodavac = u"prodavac"_s;
 const QDateTime Ted({2026, 3, 31}, {12, 0, 7});
 
@@ -62,6 +62,7 @@ class TestZalohaDatabaze : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
     void userWithoutBackupRoleIsRefused();
@@ -103,6 +104,13 @@ void TestZalohaDatabaze::initTestCase()
     PridejBackupOperator(Operator);
     dejUzivateliPrava(Operator, {{u"SYS22"_s, u"P"_s}});
     dejUzivateliPrava(Prodavac, {{u"SYS22"_s, u"P"_s}, {u"SYS23"_s, u"P"_s}});
+}
+
+// The operator's login is the server's, not the test database's.
+void TestZalohaDatabaze::cleanupTestCase()
+{
+    if (postgres())
+        ZrusUzivateleSQL(Operator, [] { return true; });
 }
 
 void TestZalohaDatabaze::init()

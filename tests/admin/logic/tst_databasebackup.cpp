@@ -274,6 +274,12 @@ void TestDatabaseBackup::refusedBackupsLeaveTheDatabase()
         zapis.pridejData(polozka.isEmpty() ? PracovniKopieDatabaze(nazev()).toLower() : polozka, obsah);
         zapis.zavri();
     }
+    const bool postgres = TQZ_F_DATA::instance().dialect().isPostgres();
+    const auto oidDatabaze = [] {
+        return Sql::value(db(), u"select oid from pg_database where datname = current_database()"_s)
+            .toString();
+    };
+    const QString oid = postgres ? oidDatabaze() : QString();
     try {
         obnov(zip);
         QFAIL("the archive was restored");
@@ -285,8 +291,13 @@ void TestDatabaseBackup::refusedBackupsLeaveTheDatabase()
     }
     QCOMPARE(hodnotaParametru(), u"původní"_s);
     KontrolaDatabaze(db());
-    if (TQZ_F_DATA::instance().dialect().isPostgres())
-        QVERIFY(!Sql::exists(db(), u"select 1 from pg_database where datname like 'velor\\_obnova\\_%'"_s));
+    if (!postgres)
+        return;
+    // The same database as before, and nothing of the restore's left on the server.
+    QCOMPARE(oidDatabaze(), oid);
+    QVERIFY(!Sql::exists(
+        db(), u"select 1 from pg_database where datname in ('velor_obnova_' || ?, 'velor_puvodni_' || ?)"_s,
+        {oid, oid}));
 }
 
 void TestDatabaseBackup::exclusiveUseWaits_data()
@@ -335,14 +346,14 @@ void TestDatabaseBackup::exclusiveUseWaits()
 void TestDatabaseBackup::usersGetTheirLogins()
 {
     const bool postgres = TQZ_F_DATA::instance().dialect().isPostgres();
-    radek("cis12", u"kod, obsah, prijmeni"_s, {u"novak"_s, u"Novák Jan"_s, u"Novák"_s});
+    radek("cis12", u"kod, obsah, prijmeni"_s, {u"zl_novak"_s, u"Novák Jan"_s, u"Novák"_s});
     if (postgres)
-        ZalozUzivateleSQL(u"novak"_s, u"heslo-12345"_s);
+        ZalozUzivateleSQL(u"zl_novak"_s, u"heslo-12345"_s);
     const QString zip = zaloha();
-    Sql::exec(db(), u"delete from cis12 where kod = 'novak'"_s);
+    Sql::exec(db(), u"delete from cis12 where kod = 'zl_novak'"_s);
     if (postgres) {
-        ZrusUzivateleSQL(u"novak"_s, [] { return true; });
-        QVERIFY(!Sql::exists(db(), u"select 1 from pg_roles where rolname = 'novak'"_s));
+        ZrusUzivateleSQL(u"zl_novak"_s, [] { return true; });
+        QVERIFY(!Sql::exists(db(), u"select 1 from pg_roles where rolname = 'zl_novak'"_s));
     }
     obnov(zip);
 
@@ -356,21 +367,22 @@ void TestDatabaseBackup::usersGetTheirLogins()
     }
     if (postgres)
         closeDatabase(nazevSpojeni);
-    QVERIFY2(radky.contains(u"novak: Novák Jan   Novák - OK"_s) ||
+    QVERIFY2(radky.contains(u"zl_novak: Novák Jan   Novák - OK"_s) ||
                  radky.contains(
-                     u"novak: Novák Jan   Novák - OK (login bez hesla, heslo nastavte v „Kontrola login "
+                     u"zl_novak: Novák Jan   Novák - OK (login bez hesla, heslo nastavte v „Kontrola login "
                      "databáze“)"_s),
              qPrintable(radky.join(u'\n')));
     QVERIFY(radky.size() >= 2); // the first administrator too
     if (postgres) {
         QVERIFY(radky.contains(
-            u"novak: Novák Jan   Novák - OK (login bez hesla, heslo nastavte v „Kontrola login "
+            u"zl_novak: Novák Jan   Novák - OK (login bez hesla, heslo nastavte v „Kontrola login "
             "databáze“)"_s));
-        QVERIFY(Sql::value(db(), u"select pg_has_role('novak', ?, 'member')"_s, {RoleDatabaze(RoleUzivatel)})
-                    .toBool());
-        Sql::exec(db(), u"drop role novak"_s);
+        QVERIFY(
+            Sql::value(db(), u"select pg_has_role('zl_novak', ?, 'member')"_s, {RoleDatabaze(RoleUzivatel)})
+                .toBool());
+        Sql::exec(db(), u"drop role zl_novak"_s);
     }
-    Sql::exec(db(), u"delete from cis12 where kod = 'novak'"_s);
+    Sql::exec(db(), u"delete from cis12 where kod = 'zl_novak'"_s);
 }
 
 // On PostgreSQL the dump runs with the session's login: a backup operator
@@ -379,11 +391,11 @@ void TestDatabaseBackup::backupOperatorDumpsWithItsOwnLogin()
 {
     if (!TQZ_F_DATA::instance().dialect().isPostgres())
         QSKIP("SQLite copies the file the session holds");
-    radek("cis12", u"kod, obsah, prijmeni"_s, {u"zalohar"_s, u"Zálohář Petr"_s, u"Zálohář"_s});
-    ZalozUzivateleSQL(u"zalohar"_s, u"heslo-12345"_s);
-    PridejBackupOperator(u"zalohar"_s);
+    radek("cis12", u"kod, obsah, prijmeni"_s, {u"zl_operator"_s, u"Zálohář Petr"_s, u"Zálohář"_s});
+    ZalozUzivateleSQL(u"zl_operator"_s, u"heslo-12345"_s);
+    PridejBackupOperator(u"zl_operator"_s);
     ConnectionSettings zalohar = m_database.settings();
-    zalohar.user = u"zalohar"_s;
+    zalohar.user = u"zl_operator"_s;
     zalohar.password = u"heslo-12345"_s;
     const QString kopie = QDir(m_slozka.path()).filePath(u"operator.BAK"_s);
     VytvorPracovniKopii(db(), zalohar, kopie, m_slozka.path());
@@ -393,8 +405,8 @@ void TestDatabaseBackup::backupOperatorDumpsWithItsOwnLogin()
     QCOMPARE(heslo.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
              QFileDevice::Permissions());
     QFile::remove(kopie);
-    ZrusUzivateleSQL(u"zalohar"_s, [] { return true; });
-    Sql::exec(db(), u"delete from cis12 where kod = 'zalohar'"_s);
+    ZrusUzivateleSQL(u"zl_operator"_s, [] { return true; });
+    Sql::exec(db(), u"delete from cis12 where kod = 'zl_operator'"_s);
 }
 
 QTEST_GUILESS_MAIN(TestDatabaseBackup)
