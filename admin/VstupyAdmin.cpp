@@ -8,6 +8,8 @@
 #include "admin/SYS/QZ_U_SYS13.h"
 #include "admin/SYS/QZ_U_SYS15.h"
 #include "admin/SYS/QZ_U_SYS16.h"
+#include "admin/SYS/QZ_U_SYS22.h"
+#include "admin/SYS/QZ_U_SYS23.h"
 #include "admin/SYS/QZ_U_SYSP1.h"
 #include "admin/SYS/QZ_U_SYSP2.h"
 #include "admin/SYS/QZ_U_SYSP3.h"
@@ -31,6 +33,10 @@ void RegistrujAdmin()
     VstupyFrame::Nabidka::ImportDat.registruj([] { TQZ_F_SYS15(HlavniOkno()).ImportArchivuSpust(); });
     // The removal of old records, made for each call.
     VstupyFrame::Nabidka::RuseniStarychZaznamu.registruj([] { TQZ_F_SYS16(HlavniOkno()).RuseniStarychZaznamuSpust(); });
+    // The database backup and restore, made for each call.
+    VstupyFrame::Nabidka::ArchivDatabaze.registruj(
+        [] { return TQZ_F_SYS22(HlavniOkno()).ArchivaceDatabaze() == 1; });
+    VstupyFrame::Okna::ObnovaZArchivu.registruj([] { return TQZ_F_SYS23(HlavniOkno()).ObnovaDatabaze(); });
     // The repairs that the report menu starts, made for each call.
     VstupyFrame::Opravy::SYSP1.registruj([] { TQZ_F_SYSP1(HlavniOkno()).spust(QStringLiteral("SYSP1")); });
     VstupyFrame::Opravy::SYSP2.registruj([] { TQZ_F_SYSP2(HlavniOkno()).spust(QStringLiteral("SYSP2")); });

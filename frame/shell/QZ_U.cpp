@@ -291,11 +291,6 @@ void TQZ_F::ObnovaDatabaze()
 {
     const QString caption = QStringLiteral("Obnova databáze z archivu");
     const QString prava = PravaProgramu(QStringLiteral("SYS23"));
-    if (!ServerNaTomtoPocitaci()) {
-        ukazZpravu({caption, QStringLiteral("Obnovu databáze lze provádět pouze na počítači, kde běží databázové jádro!"),
-                    QMessageBox::Critical});
-        return;
-    }
     if (!JeSysAdmin(Relace().AktualniUzivatel)) {
         ukazZpravu({caption, QStringLiteral("Obnovu databáze mohou provádět pouze administrátoři databáze!"),
                     QMessageBox::Critical});
