@@ -23,19 +23,6 @@ namespace tst_logissuecancellation
 // Another issue slip that no cancellation of the first may touch.
 constexpr int CiziDoklad = 900;
 
-// The log stock as "diameter: pieces volume value".
-QStringList sklad()
-{
-    QStringList radky;
-    QSqlQuery q = Sql::exec(db(), u"select prumer, kusy, kubiky, kc_celk from msklad order by prumer"_s);
-    while (q.next())
-        radky << u"%1: %2 ks %3 m3 %4"_s.arg(q.value(0).toInt())
-                     .arg(q.value(1).toInt())
-                     .arg(q.value(2).toDouble(), 0, 'f', 3)
-                     .arg(Money::fromSql(q.value(3)).toDouble(), 0, 'f', 2);
-    return radky;
-}
-
 // Every movement as "document/code", in id order.
 QStringList pohyby()
 {
@@ -115,14 +102,14 @@ int TestLogIssueCancellation::vydej()
 
 void TestLogIssueCancellation::cancellationReturnsTheLogsAndRemovesTheDocument()
 {
-    const QStringList predVydejem = tst_logissuecancellation::sklad();
+    const QStringList predVydejem = LogStockFixture::sklad();
     const int doklad = vydej();
     // The row issued whole left the stock.
-    QCOMPARE(tst_logissuecancellation::sklad(), QStringList{u"20: 6 ks 1.500 m3 600.00"_s});
+    QCOMPARE(LogStockFixture::sklad(), QStringList{u"20: 6 ks 1.500 m3 600.00"_s});
 
     const LogIssueCancellation vysledek = cancelLogIssue(tst_logissuecancellation::posledniPohyb(doklad));
     QCOMPARE(vysledek.outcome, LogIssueCancellation::Cancelled);
-    QCOMPARE(tst_logissuecancellation::sklad(), predVydejem);
+    QCOMPARE(LogStockFixture::sklad(), predVydejem);
     QCOMPARE(tst_logissuecancellation::pohyby(), QStringList{u"900/71"_s});
 }
 
@@ -169,7 +156,7 @@ void TestLogIssueCancellation::documentsOtherThanACurrentIssueAreRefused()
     tst_logissuecancellation::pohyb(doklad, kod, obdobi, porlist, manlist, dodlist);
     if (kodDruheho != 0)
         tst_logissuecancellation::pohyb(doklad, kodDruheho, obdobi, porlist, manlist, dodlist);
-    const QStringList sklad = tst_logissuecancellation::sklad();
+    const QStringList sklad = LogStockFixture::sklad();
 
     QCOMPARE(logIssueCancellationRefusal(logIssueDocumentOf(tst_logissuecancellation::prvniPohyb(doklad))),
              odmitnuti);
@@ -177,12 +164,12 @@ void TestLogIssueCancellation::documentsOtherThanACurrentIssueAreRefused()
     if (odmitnuti.isEmpty()) {
         QCOMPARE(vysledek.outcome, LogIssueCancellation::Cancelled);
         QCOMPARE(tst_logissuecancellation::pohyby(), QStringList{u"900/71"_s});
-        QCOMPARE(tst_logissuecancellation::sklad().value(0), u"20: 11 ks 2.750 m3 1100.00"_s);
+        QCOMPARE(LogStockFixture::sklad().value(0), u"20: 11 ks 2.750 m3 1100.00"_s);
     } else {
         QCOMPARE(vysledek.outcome, LogIssueCancellation::Refused);
         QCOMPARE(vysledek.refusal, odmitnuti);
         QCOMPARE(tst_logissuecancellation::pohyby().size(), kodDruheho != 0 ? 3 : 2);
-        QCOMPARE(tst_logissuecancellation::sklad(), sklad);
+        QCOMPARE(LogStockFixture::sklad(), sklad);
     }
 }
 
@@ -197,14 +184,14 @@ void TestLogIssueCancellation::movementHeldElsewhereIsLocked()
 {
     QFETCH(bool, drzenyPrvni);
     const int doklad = vydej();
-    const QStringList sklad = tst_logissuecancellation::sklad();
+    const QStringList sklad = LogStockFixture::sklad();
     const QStringList pohyby = tst_logissuecancellation::pohyby();
     const qint64 prvni = tst_logissuecancellation::prvniPohyb(doklad);
     {
         CiziZamek cizi(m_database.settings(), u"porezpol"_s,
                        drzenyPrvni ? prvni : tst_logissuecancellation::posledniPohyb(doklad));
         QCOMPARE(cancelLogIssue(prvni).outcome, LogIssueCancellation::Locked);
-        QCOMPARE(tst_logissuecancellation::sklad(), sklad);
+        QCOMPARE(LogStockFixture::sklad(), sklad);
         QCOMPARE(tst_logissuecancellation::pohyby(), pohyby);
     }
     // Once let go, the document can be cancelled.
@@ -214,13 +201,13 @@ void TestLogIssueCancellation::movementHeldElsewhereIsLocked()
 void TestLogIssueCancellation::failureChangesNothing()
 {
     const int doklad = vydej();
-    const QStringList sklad = tst_logissuecancellation::sklad();
+    const QStringList sklad = LogStockFixture::sklad();
     const QStringList pohyby = tst_logissuecancellation::pohyby();
     {
         ChybaZapisu chyba(u"porezpol"_s, u"delete"_s);
         QVERIFY_THROWS_EXCEPTION(VelorError, cancelLogIssue(tst_logissuecancellation::prvniPohyb(doklad)));
     }
-    QCOMPARE(tst_logissuecancellation::sklad(), sklad);
+    QCOMPARE(LogStockFixture::sklad(), sklad);
     QCOMPARE(tst_logissuecancellation::pohyby(), pohyby);
 }
 

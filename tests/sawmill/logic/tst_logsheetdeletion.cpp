@@ -20,19 +20,6 @@ using namespace Qt::StringLiterals;
 
 namespace tst_logsheetdeletion
 {
-// The log stock as "diameter: pieces volume value".
-QStringList sklad()
-{
-    QStringList radky;
-    QSqlQuery q = Sql::exec(db(), u"select prumer, kusy, kubiky, kc_celk from msklad order by prumer"_s);
-    while (q.next())
-        radky << u"%1: %2 ks %3 m3 %4"_s.arg(q.value(0).toInt())
-                     .arg(q.value(1).toInt())
-                     .arg(q.value(2).toDouble(), 0, 'f', 3)
-                     .arg(Money::fromSql(q.value(3)).toDouble(), 0, 'f', 2);
-    return radky;
-}
-
 int pocet(const QString &tabulka)
 {
     return Sql::value(db(), u"select count(*) from "_s + tabulka).toInt();
@@ -123,14 +110,14 @@ void TestLogSheetDeletion::deletionUndoesTheSheetsStockEffect()
 {
     QFETCH(bool, porezovy);
     QFETCH(QString, poUlozeni);
-    const QStringList predtim = tst_logsheetdeletion::sklad();
+    const QStringList predtim = LogStockFixture::sklad();
     const qint64 id = tst_logsheetdeletion::ulozList(porezovy);
-    QCOMPARE(tst_logsheetdeletion::sklad(),
+    QCOMPARE(LogStockFixture::sklad(),
              (QStringList{u"20: "_s + poUlozeni, u"24: "_s + poUlozeni, u"28: "_s + poUlozeni}));
     QCOMPARE(tst_logsheetdeletion::pocet(u"porezpol"_s), 3);
 
     VymazListuKulatiny(id);
-    QCOMPARE(tst_logsheetdeletion::sklad(), predtim);
+    QCOMPARE(LogStockFixture::sklad(), predtim);
     QCOMPARE(tst_logsheetdeletion::pocet(u"porezpol"_s), 0);
     QCOMPARE(tst_logsheetdeletion::pocet(u"porezlist"_s), 0);
 }
@@ -146,13 +133,13 @@ void TestLogSheetDeletion::failureLeavesSheetAndStock()
 {
     QFETCH(bool, porezovy);
     const qint64 id = tst_logsheetdeletion::ulozList(porezovy);
-    const QStringList sklad = tst_logsheetdeletion::sklad();
+    const QStringList sklad = LogStockFixture::sklad();
     {
         // The header goes last: the lines and the stock were already written.
         ChybaZapisu chyba(u"porezlist"_s, u"delete"_s);
         QVERIFY_THROWS_EXCEPTION(VelorError, VymazListuKulatiny(id));
     }
-    QCOMPARE(tst_logsheetdeletion::sklad(), sklad);
+    QCOMPARE(LogStockFixture::sklad(), sklad);
     QCOMPARE(tst_logsheetdeletion::pocet(u"porezpol"_s), 3);
     QCOMPARE(tst_logsheetdeletion::pocet(u"porezlist"_s), 1);
 }
