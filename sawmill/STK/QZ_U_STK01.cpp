@@ -177,8 +177,10 @@ bool TQZ_F_STK01::nactiHlavicku()
 
 void TQZ_F_STK01::najdiKlic()
 {
-    const QString porlist = OcistiCislo(EditKOD->text());
-    const QString manlist = OcistiCislo(EditMan->text());
+    // Enter searches by its own field; "Nastav" by both, the handling sheet last.
+    const QString porlist = m_hledani != EditMan ? OcistiCislo(EditKOD->text()) : QStringLiteral("0");
+    const QString manlist = m_hledani != EditKOD ? OcistiCislo(EditMan->text()) : QStringLiteral("0");
+    m_hledani = nullptr;
     if (porlist != QLatin1String("0")) {
         if (const qint64 id = sheetRegisterFirst(filtr_akt, QStringLiteral("porlist"), porlist.toLongLong()))
             Rec_PorezList.id = static_cast<int>(id);
@@ -277,6 +279,7 @@ bool TQZ_F_STK01::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress && (watched == EditKOD || watched == EditMan)) {
         const auto *klavesa = static_cast<QKeyEvent *>(event);
         if (klavesa->key() == Qt::Key_Return || klavesa->key() == Qt::Key_Enter) {
+            m_hledani = static_cast<TWqEdit *>(watched);
             Vyhledej();
             return true;
         }

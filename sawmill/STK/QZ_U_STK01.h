@@ -73,6 +73,8 @@ private:
     void zrusList();
 
     std::vector<std::pair<QAction *, SheetRegisterFilter>> m_polozkyFiltru;
+    // The search field Enter was pressed in; null for "Nastav".
+    TWqEdit *m_hledani = nullptr;
 };
 
 // Makes the kept window when it is missing; the shutdown then saves its settings.

@@ -75,6 +75,8 @@ private slots:
     void deletionLeavesTheListOnTheRowAbove_data();
     void deletionLeavesTheListOnTheRowAbove();
     void recalculationOnlyOfCuttingSheets();
+    void searchPositionsOnTheTypedSheet_data();
+    void searchPositionsOnTheTypedSheet();
 
 private:
     TestDatabase m_database;
@@ -193,6 +195,37 @@ void TestPorezoveListy::recalculationOnlyOfCuttingSheets()
     okno->APrepocet->trigger();
     QCOMPARE(Sql::value(db(), u"select skutvytez_s from porezlist where porlist = 7"_s).toDouble(), 25.0);
     QCOMPARE(okno->model().hodnota(okno->aktualniRadek(), u"porlist"_s).toInt(), 7);
+}
+
+void TestPorezoveListy::searchPositionsOnTheTypedSheet_data()
+{
+    QTest::addColumn<QString>("porlist");
+    QTest::addColumn<QString>("manlist");
+    QTest::addColumn<QString>("enterV"); // the field Enter is pressed in; empty: "Nastav"
+    QTest::addColumn<QString>("aktualni");
+    QTest::newRow("cutting sheet from a handling sheet's row") << u"9"_s << u"5"_s << u"kod"_s << u"P9"_s;
+    QTest::newRow("handling sheet") << u"9"_s << u"5"_s << u"man"_s << u"M5"_s;
+    QTest::newRow("Nastav: the handling sheet last") << u"9"_s << u"5"_s << QString() << u"M5"_s;
+    QTest::newRow("Nastav: no handling sheet typed") << u"9"_s << u"0"_s << QString() << u"P9"_s;
+    QTest::newRow("unknown number stays") << u"8"_s << u"0"_s << u"kod"_s << u"M5"_s;
+}
+
+void TestPorezoveListy::searchPositionsOnTheTypedSheet()
+{
+    QFETCH(QString, porlist);
+    QFETCH(QString, manlist);
+    QFETCH(QString, enterV);
+    QFETCH(QString, aktualni);
+    tst_porezovelisty::Otevreno otevreno;
+    auto okno = tst_porezovelisty::otevri(otevreno);
+    QVERIFY(okno);
+    okno->EditKOD->setText(porlist);
+    okno->EditMan->setText(manlist);
+    if (enterV.isEmpty())
+        okno->ButtonNastav->click();
+    else
+        QTest::keyClick(enterV == u"kod"_s ? okno->EditKOD : okno->EditMan, Qt::Key_Return);
+    QCOMPARE(tst_porezovelisty::listy(*okno).value(okno->aktualniRadek()), aktualni);
 }
 
 QTEST_MAIN(TestPorezoveListy)
