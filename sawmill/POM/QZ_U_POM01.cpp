@@ -38,6 +38,7 @@ namespace pom01
 namespace
 {
 const QString KodZruseni = QStringLiteral("ERR4613");
+const QString KodOpisu = QStringLiteral("POM01");
 } // namespace
 } // namespace pom01
 
@@ -295,7 +296,11 @@ void TQZ_F_POM01::OpisVydejky()
     if (model().rowCount() == 0)
         return;
     // The document in the search edit: the current row's unless typed over.
-    okna.opisVydejky(static_cast<int>(CzechNumberText::wholeNumber(E_Doklad->text())));
+    try {
+        okna.opisVydejky(static_cast<int>(CzechNumberText::wholeNumber(E_Doklad->text(), QStringLiteral("Doklad"))));
+    } catch (const VelorError &chyba) {
+        ukazChybu(pom01::KodOpisu, chyba);
+    }
     DBGridSeznam->setFocus();
 }
 

@@ -201,6 +201,13 @@ void TestPohybyKulatiny::reprintOfAHandlingSheetRowFindsNoIssue()
     okno->AVydejka->trigger();
     QCOMPARE(zpravy.shown().size(), 1);
     QCOMPARE(zpravy.shown().constFirst().text, u"Nenalezly se žádné položky výdejky 800"_s);
+
+    // A typed text that is no document number is told, not thrown.
+    zpravy.clear();
+    okno->E_Doklad->setText(u"8,5"_s);
+    okno->AVydejka->trigger();
+    QCOMPARE(zpravy.shown().size(), 1);
+    QCOMPARE(zpravy.shown().constFirst().icon, QMessageBox::Critical);
 }
 
 QTEST_MAIN(TestPohybyKulatiny)
