@@ -2,15 +2,18 @@
 
 #include "frame/entry/HlavniOkno.h"
 #include "frame/entry/VstupyFrame.h"
+#include "invoicing/VstupyInvoicing.h"
 #include "masterdata/VstupyMasterdata.h"
 #include "sawmill/CIS/QZ_U_CIS20.h"
 #include "sawmill/CIS/QZ_U_CIS24.h"
 #include "sawmill/CIS/QZ_U_CIS25.h"
 #include "sawmill/FAP/QZ_U_FAP20.h"
+#include "sawmill/POM/QZ_U_POM01.h"
 #include "sawmill/STP/QZ_U_STP01.h"
 #include "sawmill/STM/QZ_U_STM01.h"
 #include "sawmill/STM/QZ_U_STM05.h"
 #include "sawmill/STP/QZ_U_STP05.h"
+#include "sawmill/STK/QZ_U_STK01.h"
 #include "sawmill/STK/QZ_U_STK05.h"
 
 void RegistrujSawmill()
@@ -44,6 +47,14 @@ void RegistrujSawmill()
         if (okno.vol_release)
             delete &okno;
     });
+    // The log movements are kept between calls; a delivery note shows its own for one opening.
+    VstupyFrame::Nabidka::PohybyKulatiny.registruj([] { VytvorPOM01().PohybySpust(); });
+    VstupyInvoicing::PohybyKulatiny.registruj([](int dodlist) {
+        TQZ_F_POM01 &okno = VytvorPOM01();
+        okno.vol_dodlist = dodlist;
+        okno.PohybySpust();
+    });
+    VstupyFrame::Nabidka::PorezoveListy.registruj([] { VytvorSTK01().PorezListySpust(); });
 }
 
 void PorezovyListZeSkladu(const TRec_PorezList &hlavicka, std::vector<TRec_PorezPol> radky)

@@ -23,8 +23,6 @@ const Cekajici CekajiciPrikazy[] = {
     {"Aplikace/Servis/Archivace/Obnova z archivu dat", OknoNeniHotovo},
     {"Aplikace/Servis/Export dat do EXCELu", OknoNeniHotovo},
     {"Pil. výroba/Pohyby skladu řeziva", OknoNeniHotovo},
-    {"Pil. výroba/Evidence manipulace a  pořezu/Manipul. a pořez. listy - přehled", OknoNeniHotovo},
-    {"Pil. výroba/Evidence manipulace a  pořezu/Pohyby kulatiny", OknoNeniHotovo},
     {"Tisky/Rekapitulace pohybů skladu podle středisek", OknoNeniHotovo},
     {"Tisky/Rekapitulace pohybů podle skladů", OknoNeniHotovo},
     {"Tisky/Rozpis zakázky", OknoNeniHotovo},

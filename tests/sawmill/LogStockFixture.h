@@ -7,6 +7,7 @@
 #include "tests/support/TestRows.h"
 
 #include <QSqlQuery>
+#include <QStringList>
 #include <vector>
 
 // The log stock the overview and the issue tests share: stock rows of
@@ -44,6 +45,20 @@ inline void vyprazdni()
     parametr(QStringLiteral("SKLAD_KUL"), QStringLiteral("ano"));
     parametr(QStringLiteral("ICO"), QStringLiteral("12345678"));
     parametr(QStringLiteral("NAZEV1"), QStringLiteral("Pila Dubina"));
+}
+
+// The log stock as "diameter: pieces volume value", by diameter.
+inline QStringList sklad()
+{
+    QStringList radky;
+    QSqlQuery q = Sql::exec(db(), QStringLiteral("select prumer, kusy, kubiky, kc_celk from msklad order by prumer"));
+    while (q.next())
+        radky << QStringLiteral("%1: %2 ks %3 m3 %4")
+                     .arg(q.value(0).toInt())
+                     .arg(q.value(1).toInt())
+                     .arg(q.value(2).toDouble(), 0, 'f', 3)
+                     .arg(Money::fromSql(q.value(3)).toDouble(), 0, 'f', 2);
+    return radky;
 }
 
 // Every stock row picked in the order of diameters, the first lowered to

@@ -26,18 +26,6 @@ std::vector<TRec_PorezPol> vybraneRadky()
     return LogStockFixture::vydavaneRadky(4);
 }
 
-QStringList sklad()
-{
-    QStringList radky;
-    QSqlQuery q = Sql::exec(db(), u"select prumer, kusy, kubiky, kc_celk from msklad order by prumer"_s);
-    while (q.next())
-        radky << u"%1: %2 ks %3 m3 %4"_s.arg(q.value(0).toInt())
-                     .arg(q.value(1).toInt())
-                     .arg(q.value(2).toDouble(), 0, 'f', 3)
-                     .arg(Money::fromSql(q.value(3)).toDouble(), 0, 'f', 2);
-    return radky;
-}
-
 int pocet(const QString &tabulka)
 {
     return Sql::value(db(), u"select count(*) from "_s + tabulka).toInt();
@@ -103,12 +91,12 @@ void TestVydejKulatiny::issueWritesOneDocumentAndLowersTheStock()
     }
     QCOMPARE(radky, (QStringList{u"KUL20 4 1.000 400.00"_s, u"KUL30 10 2.500 1000.00"_s}));
     // The second row issued whole leaves the stock.
-    QCOMPARE(tst_vydejkulatiny::sklad(), QStringList{u"20: 6 ks 1.500 m3 600.00"_s});
+    QCOMPARE(LogStockFixture::sklad(), QStringList{u"20: 6 ks 1.500 m3 600.00"_s});
 }
 
 void TestVydejKulatiny::failureOnTheSecondRowWritesNothing()
 {
-    const QStringList predtim = tst_vydejkulatiny::sklad();
+    const QStringList predtim = LogStockFixture::sklad();
     int zapsano = 0;
     QVERIFY_THROWS_EXCEPTION(VelorError, UlozVydejKulatiny(tst_vydejkulatiny::vybraneRadky(), 71, QDate(2026, 3, 12), [&zapsano] {
                                  if (++zapsano == 2)
@@ -116,7 +104,7 @@ void TestVydejKulatiny::failureOnTheSecondRowWritesNothing()
                              }));
     QCOMPARE(zapsano, 2);
     QCOMPARE(tst_vydejkulatiny::pocet(u"porezpol"_s), 0);
-    QCOMPARE(tst_vydejkulatiny::sklad(), predtim);
+    QCOMPARE(LogStockFixture::sklad(), predtim);
 }
 
 void TestVydejKulatiny::codesOutsideTheIssueCodesAreRefused_data()
@@ -142,7 +130,7 @@ void TestVydejKulatiny::codesOutsideTheIssueCodesAreRefused()
         QCOMPARE(chyba.zprava(), SpatnyPohybVydeje);
     }
     QCOMPARE(tst_vydejkulatiny::pocet(u"porezpol"_s), 0);
-    QCOMPARE(tst_vydejkulatiny::sklad().size(), 2);
+    QCOMPARE(LogStockFixture::sklad().size(), 2);
 }
 
 void TestVydejKulatiny::periodIsTheCurrentPeriod()

@@ -1,0 +1,252 @@
+#include "sawmill/POM/LogMovementQuery.h"
+
+#include "core/Cisla.h"
+#include "core/Datumy.h"
+#include "core/NumberMask.h"
+#include "db/Dialect.h"
+#include "db/QZ_U_DATA.h"
+#include "db/Sql.h"
+#include "db/Tabulky.h"
+#include "services/PriceListJoin.h"
+#include "warehouse/StockColumnTexts.h"
+
+namespace logMovementQuery
+{
+namespace
+{
+const QString Prumer = QStringLiteral("prumer");
+const QString Delka = QStringLiteral("delka");
+const QString Doklad = QStringLiteral("doklad");
+const QString Cvyr = QStringLiteral("cvyr");
+
+QString kubikyText(const QVariant &hodnota)
+{
+    return NumberMask::format(hodnota.toDouble(), QStringLiteral("#0.000"));
+}
+
+QString castkaText(const QVariant &hodnota)
+{
+    return NumberMask::format(Money::fromSql(hodnota), QStringLiteral("#0.00"));
+}
+
+QString rozmerText(const QVariant &hodnota)
+{
+    return hodnota.isNull() ? QString() : CzechNumberText::writeDecimal(hodnota.toDouble(), 2);
+}
+
+QString tabulkaSeznamu()
+{
+    return QStringLiteral("(select por.*, cen.nvyr, c09.obsah as npohyb, c04.obsah as nuzas from ") + Tab_porezpol +
+           QStringLiteral(" por left join ") + Tab_cenik + QStringLiteral(" cen on ") +
+           priceListJoin(QStringLiteral("cen"), QStringLiteral("por")) + QStringLiteral(" left join ") + Tab_cis09 +
+           QStringLiteral(" c09 on c09.kod = por.pohyb left join ") + Tab_cis04 +
+           QStringLiteral(" c04 on c04.kod = por.ucet_zasob) pohyby_kulatiny");
+}
+
+// The whole number of a typed text; nothing when it is none.
+std::optional<QVariant> celeCislo(const QString &text)
+{
+    bool ok = false;
+    const qint64 cislo = OcistiCislo(text).toLongLong(&ok);
+    return ok ? std::optional<QVariant>(cislo) : std::nullopt;
+}
+} // namespace
+} // namespace logMovementQuery
+
+const std::vector<LogMovementFilterText> &logMovementFilters()
+{
+    static const std::vector<LogMovementFilterText> filtry = {
+        {LogMovementFilter::Vse, QStringLiteral("vse"), QStringLiteral("Všechny pohyby akt. skladu"), {},
+         {QStringLiteral("id > 0")}},
+        {LogMovementFilter::Dodlist, QStringLiteral("dodlist"), QStringLiteral("Dodací listy (prodej)"), {},
+         {QStringLiteral("dodlist <> 0")}},
+        {LogMovementFilter::Manlist, QStringLiteral("manlist"), QStringLiteral("Manipulační listy (příjem)"), {},
+         {QStringLiteral("manlist <> 0")}},
+        {LogMovementFilter::Porlist, QStringLiteral("porlist"), QStringLiteral("Poř. listy (do pilnice)"), {},
+         {QStringLiteral("porlist <> 0")}},
+        {LogMovementFilter::Vydejky, QStringLiteral("vydejky"), QStringLiteral("Výdejky"), {},
+         {QStringLiteral("porlist = 0 and manlist = 0 and dodlist = 0")}},
+        {LogMovementFilter::Vses, QStringLiteral("vses"), QStringLiteral("Všechny pohyby všech skladů"), {},
+         {QStringLiteral("id > 0")}}};
+    return filtry;
+}
+
+const std::vector<LogMovementSortText> &logMovementSorts()
+{
+    using S = LogMovementSort;
+    static const std::vector<LogMovementSortText> sorty = {
+        {S::Porlist, QStringLiteral("porlist"), QStringLiteral("Pořez. list"), QStringLiteral("Poř. list:"),
+         QStringLiteral("porlist")},
+        {S::Druhkul, QStringLiteral("druhkul"), QStringLiteral("Druh kulatiny"), QStringLiteral("Druh kulatiny:"),
+         QStringLiteral("druhkul")},
+        {S::Drevina, QStringLiteral("drevina"), QStringLiteral("Dřevina"), QStringLiteral("Dřevina:"),
+         QStringLiteral("drevina")},
+        {S::Jakost, QStringLiteral("jakost"), QStringLiteral("Jakost"), QStringLiteral("Jakost:"),
+         QStringLiteral("jakost")},
+        {S::Manlist, QStringLiteral("manlist"), QStringLiteral("Manip. list"), QStringLiteral("Man. list:"),
+         QStringLiteral("manlist")},
+        {S::Cvyr, QStringLiteral("cvyr"), QStringLiteral("Výrobek"), QStringLiteral("Čís.výrobku:"),
+         QStringLiteral("cvyr")},
+        {S::Prumer, QStringLiteral("prumer"), QStringLiteral("Čep"), QStringLiteral("Čep:"), QStringLiteral("prumer")},
+        {S::DatPoh, QStringLiteral("dat_poh"), QStringLiteral("Datum pohybu"), QStringLiteral("Dat. pohybu:"),
+         QStringLiteral("dat_poh")},
+        {S::Obdobi, QStringLiteral("obdobi"), QStringLiteral("Období"), QStringLiteral("Období:"),
+         QStringLiteral("obdobi")},
+        {S::Dodlist, QStringLiteral("dodlist"), QStringLiteral("Dod. list"), QStringLiteral("Dodací list:"),
+         QStringLiteral("dodlist")},
+        {S::Doklad, QStringLiteral("doklad"), QStringLiteral("Doklad"), QStringLiteral("Doklad:"),
+         QStringLiteral("doklad")},
+        {S::Pohyb, QStringLiteral("pohyb"), QStringLiteral("Pohyb"), QStringLiteral("Pohyb:"),
+         QStringLiteral("pohyb")}};
+    return sorty;
+}
+
+const LogMovementSortText &logMovementSortText(LogMovementSort sort)
+{
+    return ListQuery::choiceOf(logMovementSorts(), sort, logMovementSorts().at(7));
+}
+
+LogMovementSort logMovementSortOfKey(const QString &key)
+{
+    return ListQuery::valueOfKey(logMovementSorts(), key, LogMovementSort::DatPoh);
+}
+
+LogMovementFilter logMovementFilterOfKey(const QString &key)
+{
+    return ListQuery::valueOfKey(logMovementFilters(), key, LogMovementFilter::Vses);
+}
+
+QString logMovementSettings(LogMovementSort sort, LogMovementFilter filter, int sklad)
+{
+    return QStringLiteral("trideni:") + logMovementSortText(sort).key + QStringLiteral(";filtr:") +
+           ListQuery::choiceOf(logMovementFilters(), filter, logMovementFilters().back()).key +
+           QStringLiteral(";sklad:") + QString::number(sklad) + u';';
+}
+
+QString logMovementCaption(const LogMovementListFilter &filter)
+{
+    if (filter.dodlist != 0)
+        return QStringLiteral("Přehled pohybů kulatiny - dodací list ") + QString::number(filter.dodlist);
+    QString text = QStringLiteral("Přehled pohybů kulatiny ");
+    if (filter.filter != LogMovementFilter::Vses)
+        text += QStringLiteral("- sklad ") + QString::number(filter.sklad);
+    return text;
+}
+
+SqlPodminka logMovementCondition(const LogMovementListFilter &filter)
+{
+    if (filter.dodlist != 0)
+        return {QStringLiteral("dodlist = ?"), {filter.dodlist}};
+    ListCondition condition(QStringLiteral("id > 0"));
+    if (filter.filter != LogMovementFilter::Vses && filter.sklad != 0)
+        condition.add(QStringLiteral("stredisko = ?"), {filter.sklad});
+    condition.filter(logMovementFilters(), filter.filter);
+    return condition.condition();
+}
+
+QStringList logMovementOrder(LogMovementSort sort)
+{
+    using namespace logMovementQuery;
+    using S = LogMovementSort;
+    QStringList dale;
+    switch (sort) {
+    case S::Porlist:
+    case S::Druhkul:
+    case S::Drevina:
+    case S::Jakost:
+    case S::Manlist:
+    case S::Cvyr:
+        dale = {Prumer, Delka};
+        break;
+    case S::Prumer:
+        dale = {Cvyr, Delka};
+        break;
+    case S::DatPoh:
+    case S::Obdobi:
+    case S::Pohyb:
+        dale = {Doklad, Cvyr};
+        break;
+    case S::Dodlist:
+    case S::Doklad:
+        dale = {Cvyr};
+        break;
+    }
+    return ListQuery::order(logMovementSortText(sort).column, dale);
+}
+
+DotazSeznamu logMovementListQuery(const LogMovementListFilter &filter, LogMovementSort sort,
+                                  const QString &currencySign)
+{
+    using namespace logMovementQuery;
+    constexpr auto L = ListColumn::Left;
+    constexpr auto R = ListColumn::Right;
+    DotazSeznamu dotaz;
+    dotaz.tabulka = tabulkaSeznamu();
+    dotaz.sloupce = ListQuery::columns({{"stredisko", QStringLiteral("Sklad"), R},
+                                        {"obdobi", QStringLiteral("Období"), R},
+                                        {"pohyb", QStringLiteral("Pohyb"), R},
+                                        {"doklad", QStringLiteral("Doklad"), R},
+                                        {"porlist", QStringLiteral("Pořez.list"), R},
+                                        {"manlist", QStringLiteral("Man.list"), R},
+                                        {"dodlist", QStringLiteral("Dod. list"), R},
+                                        {"druhkul", QStringLiteral("Dr.kul"), R},
+                                        {"drevina", QStringLiteral("Dřevina"), R},
+                                        {"jakost", QStringLiteral("Jakost"), R},
+                                        {"prumer", QStringLiteral("Čep"), R, rozmerText},
+                                        {"delka", QStringLiteral("Délka"), R, rozmerText},
+                                        {"kusy", QStringLiteral("Kusy"), R},
+                                        {"kubiky", QStringLiteral("Kubíky"), R, kubikyText},
+                                        {"cvyr", QStringLiteral("Výrobek"), L},
+                                        {"kc_celk", QStringLiteral("Sklad ") + currencySign, R, castkaText},
+                                        {"kc_prodej", QStringLiteral("Prodej ") + currencySign, R, castkaText},
+                                        {"dat_poh", QStringLiteral("Datum pohybu"), L, stockDateText},
+                                        {"ucet_zasob", QStringLiteral("Účet z."), R}});
+    dotaz.podminka = logMovementCondition(filter);
+    dotaz.razeni = logMovementOrder(sort);
+    dotaz.dalsiPole = {QStringLiteral("nvyr"), QStringLiteral("npohyb"), QStringLiteral("nuzas")};
+    return dotaz;
+}
+
+std::optional<SqlPodminka> logMovementSearch(LogMovementSort sort, const QString &text)
+{
+    using S = LogMovementSort;
+    const QString &sloupec = logMovementSortText(sort).column;
+    switch (sort) {
+    case S::Cvyr:
+        return SqlPodminka{QStringLiteral("cvyr like ?") + QLatin1String(LikeEscape),
+                           {likeStartsWith(text.trimmed())}};
+    case S::Prumer:
+        if (const std::optional<double> prumer = CzechNumberText::readDecimal(text.trimmed(), 2))
+            return SqlPodminka{QStringLiteral("prumer = ?"), {*prumer}};
+        return std::nullopt;
+    case S::DatPoh: {
+        const QDate den = PrectiDatum(text.trimmed());
+        if (!den.isValid())
+            return std::nullopt;
+        const Dialect dialect = TQZ_F_DATA::instance().dialect();
+        return SqlPodminka{QStringLiteral("dat_poh >= ? and dat_poh < ?"),
+                           {dialect.dateTimeValue(den.startOfDay()), dialect.dateTimeValue(den.addDays(1).startOfDay())}};
+    }
+    default:
+        if (const std::optional<QVariant> cislo = logMovementQuery::celeCislo(text))
+            return SqlPodminka{sloupec + QStringLiteral(" = ?"), {*cislo}};
+        return std::nullopt;
+    }
+}
+
+qint64 logMovementFirstMatch(const LogMovementListFilter &filter, LogMovementSort sort, const QString &text)
+{
+    const std::optional<SqlPodminka> hledani = logMovementSearch(sort, text);
+    if (!hledani)
+        return 0;
+    const SqlPodminka seznam = logMovementCondition(filter);
+    QVariantList hodnoty = seznam.hodnoty;
+    hodnoty << hledani->hodnoty;
+    return Sql::value(TQZ_F_DATA::instance().Connection(),
+                      QStringLiteral("select id from ") + Tab_porezpol + QStringLiteral(" where (") + seznam.text +
+                          QStringLiteral(") and ") + hledani->text + QStringLiteral(" order by ") +
+                          (logMovementOrder(sort) + QStringList{QStringLiteral("id")}).join(QStringLiteral(", ")) +
+                          QStringLiteral(" limit 1"),
+                      hodnoty)
+        .toLongLong();
+}
