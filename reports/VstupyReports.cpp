@@ -22,6 +22,8 @@
 #include "reports/SES/QZ_U_SES34.h"
 #include "reports/SES/QZ_U_SES35.h"
 #include "reports/SES/QZ_U_SES38.h"
+#include "reports/SES/QZ_U_SES03E.h"
+#include "reports/SES/QZ_U_SES39.h"
 #include "reports/SYS/QZ_U_SYS21.h"
 #include "reports/SYS/QZ_U_SYS26.h"
 
@@ -62,6 +64,15 @@ void RegistrujReports()
     S::SES34.registruj([] { TQZ_F_SES34(HlavniOkno()).Sestava34Spust(); });
     S::SES35.registruj([] { TQZ_F_SES35(HlavniOkno()).Sestava35Spust(); });
     S::SES38.registruj([] { TQZ_F_SES38(HlavniOkno()).Sestava38Spust(); });
+    // One window by centres and by warehouses; the entry chosen sets which.
+    const auto rekapitulace = [](int zaSklad) {
+        TQZ_F_SES03E okno(HlavniOkno());
+        okno.vol_zaSklad = zaSklad;
+        okno.Sestava003Spust();
+    };
+    S::SES03.registruj([rekapitulace] { rekapitulace(0); });
+    S::SES03S.registruj([rekapitulace] { rekapitulace(1); });
+    S::SES39.registruj([] { TQZ_F_SES39(HlavniOkno()).Sestava39Spust(); });
     // The forecast is made and released without being shown.
     S::SES05.registruj([] { TQZ_F_SES05 okno(HlavniOkno()); });
 }
