@@ -1,8 +1,11 @@
 #include "core/NumberMask.h"
 #include "reports/logic/StockMovementRecap.h"
+#include "reports/logic/StockRecapXlsx.h"
+#include "tests/frame/output/XlsxFixture.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/TestRows.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -83,6 +86,8 @@ private slots:
     void init();
     void recap_data();
     void recap();
+    void workbook_data();
+    void workbook();
 
 private:
     TestDatabase m_database;
@@ -248,6 +253,62 @@ void TestStockMovementRecap::recap()
     }
     const QList<RecapCentre> strediska = recapCentres(db(), k);
     QCOMPARE(lines(stockMovementRecap(db(), k, strediska)), radky);
+}
+
+// The workbook read back: sheet, headings and widths in row 1, the code and
+// the account as texts, the quantity to 3 decimals, amounts in crowns; an
+// empty result leaves the headings alone.
+void TestStockMovementRecap::workbook_data()
+{
+    QTest::addColumn<bool>("sPohyby");
+    QTest::newRow("lines") << true;
+    QTest::newRow("empty") << false;
+}
+
+void TestStockMovementRecap::workbook()
+{
+    QFETCH(bool, sPohyby);
+    if (sPohyby) {
+        stav("sklad", 5001, u"A"_s, 20, u"200"_s);
+        pohyb("pohyby", Obdobi, 5001, 60, u"A"_s, 4, u"30"_s, u"60"_s, u"20"_s);
+    }
+    StockRecapCriteria k;
+    k.obdobi = k.aktualniObdobi = Obdobi;
+    k.dleVyr = false;
+    QTemporaryDir slozka;
+    const QString cesta = slozka.filePath(u"rekapitulace.xlsx"_s);
+    writeStockRecapXlsx(stockMovementRecap(db(), k, recapCentres(db(), k)), cesta);
+
+    QCOMPARE(XlsxFixture::sheetName(cesta), u"Rekapitulace pohybů"_s);
+    const QByteArray list = XlsxFixture::part(cesta, u"xl/worksheets/sheet1.xml"_s);
+    const auto bunky = XlsxFixture::cells(list);
+    QStringList nadpisy;
+    for (const QString &sloupec : QString(u"ABCDEFGHIJKLMN"_s).split(QString(), Qt::SkipEmptyParts))
+        nadpisy << bunky.value(sloupec + u'1').text;
+    QCOMPARE(nadpisy, (QStringList{u"Středisko"_s, u"Název střediska"_s, u"Pohyb"_s, u"Název pohybu"_s,
+                                   u"Účet zásob"_s, u"Název účtu zásob"_s, u"Výrobek"_s, u"Název výrobku"_s,
+                                   u"Množství"_s, u"Prodej (Kč)"_s, u"Rozdíl (Kč)"_s, u"Sleva (Kč)"_s,
+                                   u"Sklad (Kč)"_s, u"Rabat (Kč)"_s}));
+    QCOMPARE(XlsxFixture::columnPixels(list),
+             (QList<int>{70, 250, 50, 150, 80, 150, 80, 250, 70, 100, 100, 100, 100, 100}));
+    if (!sPohyby) {
+        QVERIFY(!bunky.contains(u"A2"_s));
+        return;
+    }
+    // Opening, issue 60, closing.
+    QCOMPARE(bunky.value(u"C2"_s).text, u"01"_s);
+    QCOMPARE(bunky.value(u"C3"_s).text, u"60"_s);
+    QVERIFY(!bunky.value(u"C2"_s).type.isEmpty());
+    QCOMPARE(bunky.value(u"E3"_s).text, u"1"_s);
+    QVERIFY(!bunky.value(u"E3"_s).type.isEmpty());
+    QCOMPARE(bunky.value(u"I3"_s).text, u"4"_s);
+    QCOMPARE(bunky.value(u"J3"_s).text, u"60"_s);
+    QVERIFY(bunky.value(u"J3"_s).type.isEmpty());
+    const QByteArray styly = XlsxFixture::part(cesta, u"xl/styles.xml"_s);
+    QCOMPARE(XlsxFixture::formatCode(styly, bunky.value(u"I3"_s).style), u"0.000"_s);
+    for (const QString &bunka : {u"J3"_s, u"K3"_s, u"L3"_s, u"M3"_s, u"N3"_s})
+        QCOMPARE(XlsxFixture::formatCode(styly, bunky.value(bunka).style), u"#,##0.00\\ \"Kč\""_s);
+    QVERIFY(!bunky.contains(u"A5"_s));
 }
 
 QTEST_GUILESS_MAIN(TestStockMovementRecap)
