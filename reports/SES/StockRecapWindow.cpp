@@ -25,7 +25,8 @@ StockRecapWindow::StockRecapWindow(const QString &titulek, QWidget *parent, Coll
     ButtonStredisko->setText(QStringLiteral("..."));
     ButtonStredisko->setFocusPolicy(Qt::NoFocus);
     connect(ButtonStredisko, &QToolButton::clicked, this, [this] {
-        if (vyberStrediska)
+        // A read-only field opens no picker.
+        if (vyberStrediska && !EditStredisko->Cteni())
             takePickedCentre(*EditStredisko, vyberStrediska(Relace().AktualniStredisko));
     });
     CB_DleStred = new QCheckBox(this);
