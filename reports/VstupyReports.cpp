@@ -28,6 +28,8 @@
 #include "reports/SES/QZ_U_SES34.h"
 #include "reports/SES/QZ_U_SES35.h"
 #include "reports/SES/QZ_U_SES38.h"
+#include "reports/SES/QZ_U_SES03E.h"
+#include "reports/SES/QZ_U_SES39.h"
 #include "reports/SYS/QZ_U_SYS21.h"
 #include "reports/SYS/QZ_U_SYS26.h"
 
@@ -71,6 +73,15 @@ void RegistrujReports()
     S::SES30.registruj([] { TQZ_F_SES30(HlavniOkno()).Sestava30Spust(); });
     S::SES31.registruj([] { TQZ_F_SES31(HlavniOkno()).Sestava31Spust(); });
     S::SES36.registruj([] { TQZ_F_SES36(HlavniOkno()).Sestava36pust(); });
+    // One window by centres and by warehouses; the entry chosen sets which.
+    const auto rekapitulace = [](int zaSklad) {
+        TQZ_F_SES03E okno(HlavniOkno());
+        okno.vol_zaSklad = zaSklad;
+        okno.Sestava003Spust();
+    };
+    S::SES03.registruj([rekapitulace] { rekapitulace(0); });
+    S::SES03S.registruj([rekapitulace] { rekapitulace(1); });
+    S::SES39.registruj([] { TQZ_F_SES39(HlavniOkno()).Sestava39Spust(); });
     // The forecast is made and released without being shown.
     S::SES05.registruj([] { TQZ_F_SES05 okno(HlavniOkno()); });
     // The register of issued documents is made once and kept; its order and

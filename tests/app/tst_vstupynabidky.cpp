@@ -25,6 +25,8 @@ const Cekajici CekajiciPrikazy[] = {
     {"Pil. výroba/Pohyby skladu řeziva", OknoNeniHotovo},
     {"Tisky/Rekapitulace pohybů skladu podle středisek", OknoNeniHotovo},
     {"Tisky/Rekapitulace pohybů podle skladů", OknoNeniHotovo},
+    {"Pil. výroba/Evidence manipulace a  pořezu/Manipul. a pořez. listy - přehled", OknoNeniHotovo},
+    {"Pil. výroba/Evidence manipulace a  pořezu/Pohyby kulatiny", OknoNeniHotovo},
     {"Tisky/Rozpis zakázky", OknoNeniHotovo},
     {"Tisky/KORVATEX/Rekapitulace faktur podle kalkulačních položek", OknoNeniHotovo},
     {"Tisky/KORVATEX/Rekapitulace nefakturovaných služeb", OknoNeniHotovo},
@@ -36,6 +38,7 @@ const Cekajici CekajiciPrikazy[] = {
     {"Tisky/Pilařina/Dodací list k faktuře za řezivo", OknoNeniHotovo},
     {"Tisky/Pilařina/Rekapitulace pohybů kulatiny", OknoNeniHotovo},
     {"Tisky/Statistika prodeje podle odběrateků", OknoNeniHotovo},
+    {"Protokoly", OknoNeniHotovo},
 };
 
 const char *duvodCekani(const QString &cesta)
