@@ -22,6 +22,9 @@
 #include "reports/SES/QZ_U_SES34.h"
 #include "reports/SES/QZ_U_SES35.h"
 #include "reports/SES/QZ_U_SES38.h"
+#include "reports/SES/QZ_U_SES07E.h"
+#include "reports/SES/QZ_U_SES08E.h"
+#include "reports/SES/QZ_U_SES14E.h"
 #include "reports/SYS/QZ_U_SYS21.h"
 #include "reports/SYS/QZ_U_SYS26.h"
 
@@ -64,4 +67,7 @@ void RegistrujReports()
     S::SES38.registruj([] { TQZ_F_SES38(HlavniOkno()).Sestava38Spust(); });
     // The forecast is made and released without being shown.
     S::SES05.registruj([] { TQZ_F_SES05 okno(HlavniOkno()); });
+    S::SES07.registruj([] { TQZ_F_SES07E(HlavniOkno()).Sestava007Spust(); });
+    S::SES08.registruj([] { TQZ_F_SES08E(HlavniOkno()).Sestava008Spust(); });
+    S::SES14.registruj([] { TQZ_F_SES14E(HlavniOkno()).Sestava014Spust(); });
 }

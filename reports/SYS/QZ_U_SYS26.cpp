@@ -11,6 +11,7 @@
 #include "reports/SES/CriteriaFields.h"
 #include "reports/logic/ExcelExport.h"
 
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
