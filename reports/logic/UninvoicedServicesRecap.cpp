@@ -30,21 +30,24 @@ struct DphRadek {
     Money zaklad;
 };
 
-// The calculation code of each item of the order, in the order contractItems
-// reads them: from the item's own price-list row, supplier rows left out.
-QStringList kodyPolozek(const QSqlDatabase &db, qint64 zakazka, const ContractItemFilter &filtr)
+// The items of the order that the filter selects, as contractItems reads
+// them, each with the calculation code of its own price-list row (supplier
+// rows left out), read in one statement so that items and codes match.
+void nactiPolozky(const QSqlDatabase &db, qint64 zakazka, const ContractItemFilter &filtr,
+                  std::vector<ContractItem> &polozky, QStringList &kody)
 {
     QSqlQuery dotaz = Sql::exec(db,
-                                QStringLiteral("select (select cen.kalk from ") + Tab_cenik +
-                                    QStringLiteral(" cen where ") + priceListJoin(QStringLiteral("cen"), QStringLiteral("pol")) +
+                                QStringLiteral("select ") + ContractItemColumns + QStringLiteral(", (select cen.kalk from ") +
+                                    Tab_cenik + QStringLiteral(" cen where ") +
+                                    priceListJoin(QStringLiteral("cen"), QStringLiteral("pol")) +
                                     QStringLiteral(" order by cen.id limit 1) from ") + Tab_polozky +
                                     QStringLiteral(" pol where pol.zakazka = ? and ") + filtr.sql(QStringLiteral("pol.")) +
                                     QStringLiteral(" order by pol.polozka, pol.komponenta, pol.id"),
                                 QVariantList{zakazka} + filtr.values());
-    QStringList kody;
-    while (dotaz.next())
-        kody << dotaz.value(0).toString();
-    return kody;
+    while (dotaz.next()) {
+        polozky.push_back(contractItemAt(dotaz, 0));
+        kody << dotaz.value(7).toString();
+    }
 }
 
 // The rates of the VAT code list with their descriptions, by rate.
@@ -85,15 +88,17 @@ VystupSestavy sestava(const QSqlDatabase &db, const UninvoicedServicesCriteria &
                                           {zakazka.zakazka}))
                     .isZero())
                 continue;
-            const ContractRecap rekap = contractRecap(zakazka.polozky, sazby, zaokrouhleni);
-            const QStringList kodyZakazky = kodyPolozek(db, zakazka.zakazka, vyber.polozky);
-            for (std::size_t i = 0; i < zakazka.polozky.size(); ++i) {
+            std::vector<ContractItem> polozky;
+            QStringList kodyPolozek;
+            nactiPolozky(db, zakazka.zakazka, vyber.polozky, polozky, kodyPolozek);
+            const ContractRecap rekap = contractRecap(polozky, sazby, zaokrouhleni);
+            for (std::size_t i = 0; i < polozky.size(); ++i) {
                 if (!rekap.pocitane[i])
                     continue;
-                const ContractItem &polozka = zakazka.polozky[i];
+                const ContractItem &polozka = polozky[i];
                 // VAT rounded per item; an item without a known code goes to "nezařazené".
                 const Money dan = vatOfBase(polozka.cenaCelk, polozka.dph);
-                const auto kod = radekKodu.find(i < std::size_t(kodyZakazky.size()) ? kodyZakazky.at(i) : QString());
+                const auto kod = radekKodu.find(kodyPolozek.at(qsizetype(i)));
                 KalkRadek &radek = kalk[kod == radekKodu.end() ? 0 : kod->second];
                 radek.dan += dan;
                 radek.cena += polozka.cenaCelk;
