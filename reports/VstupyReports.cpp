@@ -30,6 +30,9 @@
 #include "reports/SES/QZ_U_SES38.h"
 #include "reports/SES/QZ_U_SES03E.h"
 #include "reports/SES/QZ_U_SES39.h"
+#include "reports/SES/QZ_U_SES07E.h"
+#include "reports/SES/QZ_U_SES08E.h"
+#include "reports/SES/QZ_U_SES14E.h"
 #include "reports/SYS/QZ_U_SYS21.h"
 #include "reports/SYS/QZ_U_SYS26.h"
 
@@ -90,4 +93,7 @@ void RegistrujReports()
     VstupyOrders::Zakazky::Protokoly.registruj([](int zakazka) { VytvorPROT01().ProtokolySpustZakazka(zakazka); });
     VstupyMasterdata::Partneri::Protokoly.registruj(
         [](int ico, int orgj) { VytvorPROT01().ProtokolySpustPartner(ico, orgj); });
+    S::SES07.registruj([] { TQZ_F_SES07E(HlavniOkno()).Sestava007Spust(); });
+    S::SES08.registruj([] { TQZ_F_SES08E(HlavniOkno()).Sestava008Spust(); });
+    S::SES14.registruj([] { TQZ_F_SES14E(HlavniOkno()).Sestava014Spust(); });
 }

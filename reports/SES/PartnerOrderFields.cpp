@@ -18,6 +18,8 @@ namespace
 {
 std::optional<qint64> cisloPole(const TWqEdit *pole)
 {
+    if (!pole)
+        return std::nullopt;
     const QString text = pole->text().trimmed();
     return text.isEmpty() || OcistiCislo(text) == QLatin1String("0") ? std::nullopt
                                                                     : std::optional<qint64>(text.toLongLong());
@@ -30,25 +32,31 @@ QString chybaZakazky(const TWqEdit *pole)
 }
 } // namespace
 
-PartnerOrderFields::PartnerOrderFields(QWidget *okno, QFormLayout *formular) : QObject(okno)
+PartnerOrderFields::PartnerOrderFields(QWidget *okno, QFormLayout *formular, Partner partner, Zakazky rozsah)
+    : QObject(okno)
 {
-    EditICO = wholeNumberEdit(okno, 8);
-    EditICO_N = nameField(okno, 71);
+    if (partner == Partner::Ano) {
+        EditICO = wholeNumberEdit(okno, 8);
+        EditICO_N = nameField(okno, 71);
+        EditICO->installEventFilter(this);
+        auto *ico = new QHBoxLayout;
+        ico->addWidget(EditICO);
+        ico->addWidget(EditICO_N, 1);
+        formular->addRow(QStringLiteral("IČO:"), ico);
+    }
     EditZAKAZKAOD = wholeNumberEdit(okno, 8);
-    EditZAKAZKADO = wholeNumberEdit(okno, 8);
-    EditZAKAZKA_N = nameField(okno, 100);
-    for (TWqEdit *pole : {EditICO, EditZAKAZKAOD, EditZAKAZKADO})
-        pole->installEventFilter(this);
-    auto *ico = new QHBoxLayout;
-    ico->addWidget(EditICO);
-    ico->addWidget(EditICO_N, 1);
+    EditZAKAZKAOD->installEventFilter(this);
     auto *zakazky = new QHBoxLayout;
     zakazky->addWidget(EditZAKAZKAOD);
-    zakazky->addWidget(new QLabel(QStringLiteral("do:"), okno));
-    zakazky->addWidget(EditZAKAZKADO);
+    if (rozsah == Zakazky::Rozmezi) {
+        EditZAKAZKADO = wholeNumberEdit(okno, 8);
+        EditZAKAZKADO->installEventFilter(this);
+        zakazky->addWidget(new QLabel(QStringLiteral("do:"), okno));
+        zakazky->addWidget(EditZAKAZKADO);
+    }
+    EditZAKAZKA_N = nameField(okno, 100);
     zakazky->addWidget(EditZAKAZKA_N, 1);
-    formular->addRow(QStringLiteral("IČO:"), ico);
-    formular->addRow(QStringLiteral("Zakázka od:"), zakazky);
+    formular->addRow(rozsah == Zakazky::Rozmezi ? QStringLiteral("Zakázka od:") : QStringLiteral("Zakázka:"), zakazky);
 }
 
 std::optional<qint64> PartnerOrderFields::ico() const
@@ -68,12 +76,14 @@ std::optional<qint64> PartnerOrderFields::zakazkaDo() const
 
 void PartnerOrderFields::obnovNazvy()
 {
-    const int ico = EditICO->text().toInt();
-    EditICO_N->setText(ico == 0 ? QString()
-                                : PolePartneraText(ico, 0, QStringLiteral("NAZEV1"), true) + QStringLiteral(" ") +
-                                      PolePartneraText(ico, 0, QStringLiteral("NAZEV2"), false));
+    if (EditICO) {
+        const int ico = EditICO->text().toInt();
+        EditICO_N->setText(ico == 0 ? QString()
+                                    : PolePartneraText(ico, 0, QStringLiteral("NAZEV1"), true) + QStringLiteral(" ") +
+                                          PolePartneraText(ico, 0, QStringLiteral("NAZEV2"), false));
+    }
     const QString od = EditZAKAZKAOD->text().trimmed();
-    const QString doZakazky = EditZAKAZKADO->text().trimmed();
+    const QString doZakazky = EditZAKAZKADO ? EditZAKAZKADO->text().trimmed() : QString();
     const bool jedna = !od.isEmpty() && (doZakazky.isEmpty() || doZakazky.toLongLong() == od.toLongLong());
     EditZAKAZKA_N->setText(jedna ? PoleZakazkyText(od.toInt(), QStringLiteral("NAZEV"), true) : QString());
 }
@@ -101,8 +111,8 @@ bool PartnerOrderFields::eventFilter(QObject *objekt, QEvent *udalost)
 
 void PartnerOrderFields::kontroly(CriteriaCheck &kontrola)
 {
-    kontrola
-        .field(EditICO,
+    if (EditICO)
+        kontrola.field(EditICO,
                [this] {
                    if (OcistiCislo(EditICO->text()) == QLatin1String("0"))
                        EditICO->clear();
@@ -110,9 +120,11 @@ void PartnerOrderFields::kontroly(CriteriaCheck &kontrola)
                    return ico.isEmpty() || ExistujePartner(ico.toInt(), 0)
                               ? QString()
                               : QStringLiteral("Zadejte IČO existjícího partnera!");
-               })
-        .field(EditZAKAZKAOD, [this] { return chybaZakazky(EditZAKAZKAOD); })
-        .field(EditZAKAZKADO, [this] { return chybaZakazky(EditZAKAZKADO); })
+               });
+    kontrola.field(EditZAKAZKAOD, [this] { return chybaZakazky(EditZAKAZKAOD); });
+    if (!EditZAKAZKADO)
+        return;
+    kontrola.field(EditZAKAZKADO, [this] { return chybaZakazky(EditZAKAZKADO); })
         .field(EditZAKAZKAOD, [this] {
             const std::optional<qint64> od = zakazkaOd();
             const std::optional<qint64> doZakazky = zakazkaDo();
