@@ -19,29 +19,8 @@ struct Cekajici {
 // The commands of the main menu whose windows are still to come. A command
 // leaves this list once its window is built and registered.
 const Cekajici CekajiciPrikazy[] = {
-    {"Aplikace/Servis/Archivace/Vytvoření archivu dat", OknoNeniHotovo},
-    {"Aplikace/Servis/Archivace/Obnova z archivu dat", OknoNeniHotovo},
-    {"Aplikace/Servis/Export dat do EXCELu", OknoNeniHotovo},
     {"Pil. výroba/Pohyby skladu řeziva", OknoNeniHotovo},
-    {"Tisky/Rekapitulace pohybů skladu podle středisek", OknoNeniHotovo},
-    {"Tisky/Rekapitulace pohybů podle skladů", OknoNeniHotovo},
-    {"Pil. výroba/Evidence manipulace a  pořezu/Manipul. a pořez. listy - přehled", OknoNeniHotovo},
-    {"Pil. výroba/Evidence manipulace a  pořezu/Pohyby kulatiny", OknoNeniHotovo},
-    {"Tisky/Rozpis zakázky", OknoNeniHotovo},
-    {"Tisky/KORVATEX/Rekapitulace faktur podle kalkulačních položek", OknoNeniHotovo},
-    {"Tisky/KORVATEX/Rekapitulace nefakturovaných služeb", OknoNeniHotovo},
-    {"Tisky/KORVATEX/Příloha ke smlouvě", OknoNeniHotovo},
-    {"Tisky/KORVATEX/Splátkový kalendář", OknoNeniHotovo},
-    {"Tisky/Pilařina/Výtěžnost kulatiny", OknoNeniHotovo},
-    {"Tisky/Pilařina/Deník pořezu", OknoNeniHotovo},
-    {"Tisky/Pilařina/Deník manipulace", OknoNeniHotovo},
-    {"Tisky/Pilařina/Balíky na skladě", OknoNeniHotovo},
-    {"Tisky/Pilařina/Opis pohybů", OknoNeniHotovo},
-    {"Tisky/Pilařina/Řezivo na skladě podle rozměrů", OknoNeniHotovo},
     {"Tisky/Pilařina/Dodací list k faktuře za řezivo", OknoNeniHotovo},
-    {"Tisky/Pilařina/Rekapitulace pohybů kulatiny", OknoNeniHotovo},
-    {"Tisky/Statistika prodeje podle odběrateků", OknoNeniHotovo},
-    {"Protokoly", OknoNeniHotovo},
 };
 
 const char *duvodCekani(const QString &cesta)
