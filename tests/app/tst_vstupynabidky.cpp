@@ -32,7 +32,6 @@ const Cekajici CekajiciPrikazy[] = {
     {"Tisky/Pilařina/Balíky na skladě", OknoNeniHotovo},
     {"Tisky/Pilařina/Opis pohybů", OknoNeniHotovo},
     {"Tisky/Pilařina/Řezivo na skladě podle rozměrů", OknoNeniHotovo},
-    {"Tisky/Pilařina/Dodací list k faktuře za řezivo", OknoNeniHotovo},
     {"Tisky/Pilařina/Rekapitulace pohybů kulatiny", OknoNeniHotovo},
     {"Protokoly", OknoNeniHotovo},
 };
