@@ -6,6 +6,7 @@
 #include "sawmill/logic/SawnSaleLines.h"
 #include "sawmill/logic/VypocetFaktury.h"
 #include "tests/support/ChybaZapisu.h"
+#include "tests/support/HelperProcess.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/TestMoney.h"
 #include "tests/support/TestRows.h"
@@ -140,6 +141,7 @@ private slots:
     void selhaniNechaNic_data();
     void selhaniNechaNic();
     void obsazeneCisloNicNezapise();
+    void dvaProcesy();
 
 private:
     TestDatabase m_database;
@@ -360,6 +362,37 @@ void TestSawnSaleBooking::obsazeneCisloNicNezapise()
     QCOMPARE(pocet(u"rpohyby"_s) + pocet(u"faktzahlavi"_s) + pocet(u"faktpolozky"_s), 0);
     QCOMPARE(pocet(u"faktury"_s), 1);
     QCOMPARE(sloupec(u"select kusy from rsklad"_s), u"10"_s);
+}
+
+void TestSawnSaleBooking::dvaProcesy()
+{
+    using namespace sawnsalebooking;
+    if (!TQZ_F_DATA::instance().dialect().isPostgres())
+        QSKIP("two processes book at once only on PostgreSQL");
+    constexpr int Prodeju = 12;
+    for (int proces : {1, 2})
+        for (int i = 0; i < Prodeju; ++i)
+            naSklade(Stredisko, proces * 100 + i, 100);
+    HelperProcess prvni(QStringLiteral(VELOR_SAWNSALE_HELPER),
+                        {m_database.settings().database, u"1"_s, QString::number(Prodeju)});
+    HelperProcess druhy(QStringLiteral(VELOR_SAWNSALE_HELPER),
+                        {m_database.settings().database, u"2"_s, QString::number(Prodeju)});
+    QCOMPARE(prvni.nextLine(), u"pripojeno"_s);
+    QCOMPARE(druhy.nextLine(), u"pripojeno"_s);
+    prvni.send("start");
+    druhy.send("start");
+    QCOMPARE(prvni.nextLine(), u"hotovo"_s);
+    QCOMPARE(druhy.nextLine(), u"hotovo"_s);
+
+    // Every sale has its own delivery note, invoice and stock document.
+    const QString ocekavano = QString::number(2 * Prodeju);
+    QCOMPARE(sloupec(u"select count(*), count(distinct dodlist), count(distinct cisfa) from faktury"_s),
+             ocekavano + u":"_s + ocekavano + u":"_s + ocekavano);
+    QCOMPARE(sloupec(u"select count(*), count(distinct doklad), count(distinct dodlist) from rpohyby"_s),
+             ocekavano + u":"_s + ocekavano + u":"_s + ocekavano);
+    QCOMPARE(pocet(u"faktzahlavi"_s), 2 * Prodeju);
+    QCOMPARE(sloupec(u"select hodnota from zaklparam where kod = 'CISFA'"_s),
+             sloupec(u"select max(cisfa) + 1 from faktury"_s));
 }
 
 QTEST_GUILESS_MAIN(TestSawnSaleBooking)
