@@ -20,6 +20,7 @@
 #include "services/stock/SkladPily.h"
 
 #include <QDateTime>
+#include <QHash>
 
 namespace
 {
@@ -213,13 +214,16 @@ std::vector<TDataFaktPolozky> TiskoveRadkyProdejeReziva(const SawnSaleDocument &
     const TFakturaHlavicka &h = doklad.VetaHlavicka;
     std::vector<TDataFaktPolozky> radky;
     int poradi = 0;
+    QHash<QString, QString> jednotky; // the price-list unit, read once a code
     for (const SawnSaleLine &r : doklad.MD_Radky) {
         TDataFaktPolozky &p = radky.emplace_back();
         p.dodlist = h.dodlist;
         p.typ = QStringLiteral("POL");
         p.poradi = ++poradi;
         p.oznaceni = r.cvyr;
-        p.mj = PoleCenikuText(r.cvyr, QStringLiteral("MJ"), true);
+        if (!jednotky.contains(r.cvyr))
+            jednotky.insert(r.cvyr, PoleCenikuText(r.cvyr, QStringLiteral("MJ"), true));
+        p.mj = jednotky.value(r.cvyr);
         p.cena = r.cena;
         p.dphproc = r.DPH;
         p.celkem = r.kc;
