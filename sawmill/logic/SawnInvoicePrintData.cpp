@@ -4,13 +4,13 @@
 #include "core/NumberMask.h"
 #include "core/Rounding.h"
 #include "db/QZ_U_DATA.h"
-#include "db/Sql.h"
 #include "db/Tabulky.h"
 #include "db/Vyhledavani.h"
 #include "invoicing/logic/InvoicePrintData.h"
 #include "sawmill/logic/SawnLineText.h"
+#include "services/stock/VsechnyRadky.h"
 
-#include <QSqlQuery>
+#include <QSqlRecord>
 #include <algorithm>
 
 namespace
@@ -65,16 +65,13 @@ struct RadekPolozky {
 
 bool SawnInvoicePrintData::zUlozenehoDokladu(int dodlist)
 {
-    QSqlQuery dotaz = Sql::exec(TQZ_F_DATA::instance().Connection(),
-                                QStringLiteral("select * from ") + Tab_faktpolozky +
-                                    QStringLiteral(" where dodlist = ? order by poradi, id"),
-                                {dodlist});
     std::vector<TDataFaktPolozky> radky;
-    while (dotaz.next()) {
-        TDataFaktPolozky radek;
-        radek.NactiPole(dotaz.record());
-        radky.push_back(radek);
-    }
+    for (const QSqlRecord &zaznam :
+         VsechnyRadky(TQZ_F_DATA::instance().Connection(),
+                      QStringLiteral("select * from ") + Tab_faktpolozky +
+                          QStringLiteral(" where dodlist = ? order by poradi, id"),
+                      {dodlist}))
+        radky.emplace_back().NactiPole(zaznam);
     if (radky.empty())
         return false;
     TFakturaHlavicka hlavicka;

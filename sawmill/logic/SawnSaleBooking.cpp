@@ -22,6 +22,8 @@
 #include <QDateTime>
 #include <QHash>
 
+#include <optional>
+
 namespace
 {
 const QString DruhSkladovehoRadku = QStringLiteral("S");
@@ -160,7 +162,7 @@ public:
     // the consecutive rows of that bundle.
     int balikPrijmu(int stredisko, int balik)
     {
-        if (balik == m_balikPuvodni)
+        if (m_balikPuvodni && balik == *m_balikPuvodni)
             return m_balikPrijmu;
         m_balikPuvodni = balik;
         const bool obsazen =
@@ -173,7 +175,7 @@ public:
 
 private:
     QSqlDatabase m_conn;
-    int m_balikPuvodni = 0;
+    std::optional<int> m_balikPuvodni;
     int m_balikPrijmu = 0;
 };
 } // namespace
@@ -261,10 +263,9 @@ SawnBookingResult ZauctujProdejReziva(SawnSaleDocument &doklad, double DphZakl, 
         return vysledek;
     const QSqlDatabase conn = TQZ_F_DATA::instance().Connection();
     Transakce transakce(conn);
-    TFakturaHlavicka h = doklad.VetaHlavicka;
     SawnSaleDocument kZapisu = doklad;
     DoplnHlavicku(kZapisu, DphZakl);
-    h = kZapisu.VetaHlavicka;
+    TFakturaHlavicka h = kZapisu.VetaHlavicka;
 
     // The issues first, posted out of their bundles (the rows locked in the
     // order of their keys); the numbers last, in the lock order of
