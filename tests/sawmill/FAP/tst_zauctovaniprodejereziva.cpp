@@ -73,6 +73,8 @@ private slots:
     void cisloFaktury();
     void predUlozenim_data();
     void predUlozenim();
+    void akcePoZauctovani_data();
+    void akcePoZauctovani();
 
 private:
     TestDatabase m_database;
@@ -171,6 +173,33 @@ void TestZauctovaniProdejeReziva::predUlozenim()
     QCOMPARE(zpravy.shown().size(), 1);
     QTEST(zpravy.shown().at(0).text, "zprava");
     QCOMPARE(okno.doklad().vol_Stav, FakturaZadana);
+}
+
+void TestZauctovaniProdejeReziva::akcePoZauctovani_data()
+{
+    QTest::addColumn<QString>("MZSpresun");
+    QTest::addColumn<bool>("tisk");
+    // A booked transfer has no slip to print until the slip is registered.
+    QTest::newRow("sale: the invoice prints") << QString() << true;
+    QTest::newRow("transfer: no slip yet") << u"sss"_s << false;
+}
+
+void TestZauctovaniProdejeReziva::akcePoZauctovani()
+{
+    QFETCH(QString, MZSpresun);
+    TQZ_F_FAP20 okno(nullptr);
+    okno.collaborators.zauctovani = ZauctovaniProdejeReziva;
+    okno.collaborators.tisk = TiskProdejeReziva;
+    okno.collaborators.opisDodacihoListu = OpisDodacihoListuReziva;
+    zauctovaniprodejereziva::pripravDoklad(okno, MZSpresun);
+    ScriptedMessages zpravy;
+
+    okno.Uloz();
+
+    QCOMPARE(okno.doklad().vol_Stav, FakturaZauctovana);
+    QVERIFY(!okno.AUloz->isEnabled());
+    QTEST(okno.ATisk->isEnabled(), "tisk");
+    QVERIFY(okno.AOpisDodlist->isEnabled());
 }
 
 QTEST_MAIN(TestZauctovaniProdejeReziva)
