@@ -14,6 +14,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 // The sawn-timber invoice: the items grouped by line from the stored print
@@ -127,8 +129,11 @@ void TestFakturaReziva::init()
 void TestFakturaReziva::ulozenyTisk()
 {
     using namespace fakturareziva;
+    // Given in reverse: the groups follow the lines' PORADI.
+    std::vector<TDataFaktPolozky> radky = ulozeneRadky();
+    std::reverse(radky.begin(), radky.end());
     SawnInvoicePrintData data;
-    data.zUlozenehoDokladu(hlavicka(), ulozeneRadky());
+    data.zUlozenehoDokladu(hlavicka(), radky);
     const ReportTable polozky = data.tabulka(SawnInvoicePrintData::TabulkaPolozek);
     // The continuation line shares the group of the line above; a blank
     // grade reads 0; a service line starts a group of its own.
