@@ -7,8 +7,10 @@
 #include "sawmill/CIS/QZ_U_CIS20.h"
 #include "sawmill/CIS/QZ_U_CIS24.h"
 #include "sawmill/CIS/QZ_U_CIS25.h"
+#include "sawmill/FAP/QZ_U_FAP06.h"
 #include "sawmill/FAP/QZ_U_FAP20.h"
 #include "sawmill/POM/QZ_U_POM01.h"
+#include "sawmill/SES/QZ_U_SES32.h"
 #include "sawmill/STP/QZ_U_STP01.h"
 #include "sawmill/STM/QZ_U_STM01.h"
 #include "sawmill/STM/QZ_U_STM05.h"
@@ -55,6 +57,17 @@ void RegistrujSawmill()
         okno.PohybySpust();
     });
     VstupyFrame::Nabidka::PorezoveListy.registruj([] { VytvorSTK01().PorezListySpust(); });
+    // The sawn-timber invoice reprint and the package list of a note; the
+    // package list is made for each call.
+    VstupyInvoicing::TiskFakturyReziva.registruj([](int dodlist) { VytvorFAP06().OpisDBSpust(dodlist); });
+    VstupyInvoicing::BalikyDodacihoListu.registruj([](int dodlist) {
+        TQZ_F_SES32 okno(HlavniOkno());
+        okno.Sestava32Spust(dodlist);
+    });
+    VstupyFrame::Sestavy::SES32.registruj([] {
+        TQZ_F_SES32 okno(HlavniOkno());
+        okno.Sestava32Spust(0);
+    });
 }
 
 void PorezovyListZeSkladu(const TRec_PorezList &hlavicka, std::vector<TRec_PorezPol> radky)

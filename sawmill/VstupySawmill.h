@@ -31,3 +31,11 @@ inline const Vstup<void(std::vector<LogSaleLine>)> VydejFaktura{u"TQZ_F_FAM20.Vy
 // the rows as selected, MZSpresun empty for a sale and "sss" for a transfer,
 // and for a sale whether bundles are summed.
 void ProdejReziva(std::vector<SawnSaleItem> polozky, const QString &MZSpresun, bool scitatBaliky);
+
+// The issue slip of a booked sawn-timber transfer (its stock document and
+// movement code). Registered by the sawn-timber movements; until then a
+// booked transfer prints no slip.
+namespace VstupySawmill
+{
+inline const Vstup<void(int doklad, int pohyb)> VydejkaRezivaDokladu{u"TQZ_F_FAP07.OpisDBSpust"};
+} // namespace VstupySawmill

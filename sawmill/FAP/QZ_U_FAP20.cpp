@@ -15,7 +15,9 @@
 #include "invoicing/FAK/QZ_U_FAK21.h"
 #include "sawmill/FAP/QZ_U_FAP20D.h"
 #include "sawmill/FAP/QZ_U_FAP20N.h"
+#include "sawmill/FAP/SawnSaleBookingFlow.h"
 #include "sawmill/FAP/SawnSaleLineModel.h"
+#include "sawmill/VstupySawmill.h"
 #include "sawmill/logic/SawnSaleLines.h"
 #include "sawmill/logic/VypocetFaktury.h"
 
@@ -202,7 +204,10 @@ void TQZ_F_FAP20::nastavAkceStavu()
     for (QAction *a : {ASleva, ASumBal, AOpisDodlist})
         a->setEnabled(false);
     AZahlavi->setEnabled(true);
-    ATisk->setEnabled(radky && static_cast<bool>(collaborators.tisk));
+    // A booked transfer prints its slip only once the slip is registered.
+    const bool vydejka = !prevod || m_doklad.vol_Stav == FakturaZadana ||
+                         VstupySawmill::VydejkaRezivaDokladu.registrovan();
+    ATisk->setEnabled(radky && vydejka && static_cast<bool>(collaborators.tisk));
     if (m_doklad.vol_Stav != FakturaZadana) {
         AOpisDodlist->setEnabled(static_cast<bool>(collaborators.opisDodacihoListu));
     } else if (radky) {
@@ -423,5 +428,9 @@ void TQZ_F_FAP20::Tisk()
 
 TQZ_F_FAP20 &VytvorFAP20()
 {
-    return UschovaneOkno<TQZ_F_FAP20>::vytvor(VstupyFrame::ZapisNastaveni::FAP20);
+    TQZ_F_FAP20 &okno = UschovaneOkno<TQZ_F_FAP20>::vytvor(VstupyFrame::ZapisNastaveni::FAP20);
+    okno.collaborators.zauctovani = ZauctovaniProdejeReziva;
+    okno.collaborators.tisk = TiskProdejeReziva;
+    okno.collaborators.opisDodacihoListu = OpisDodacihoListuReziva;
+    return okno;
 }

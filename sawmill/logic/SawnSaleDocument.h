@@ -99,6 +99,7 @@ struct SawnSaleDocument {
     std::vector<RecapRow> MD_Rekap;
     std::vector<SawnVatRate> suma;
     SawnSaleTotals vypoc;
+    int doklad_zapis_akt = 0; // the stock document of the last booking
 
     bool prevod() const { return !MZSpresun.isEmpty(); }
 };

@@ -1,0 +1,336 @@
+#include "sawmill/logic/SawnSaleBooking.h"
+
+#include "core/Cisla.h"
+#include "core/Datumy.h"
+#include "core/VelorError.h"
+#include "db/Cislovani.h"
+#include "db/QZ_U_DATA.h"
+#include "db/Session.h"
+#include "db/Sql.h"
+#include "db/Tabulky.h"
+#include "db/Vyhledavani.h"
+#include "invoicing/logic/InvoiceBooking.h"
+#include "invoicing/logic/InvoiceComputation.h"
+#include "records/RecordStore.h"
+#include "records/RowIO.h"
+#include "records/TCiselnik07.h"
+#include "records/TDodlist.h"
+#include "records/TRec_RPohyby.h"
+#include "sawmill/logic/SawnLineText.h"
+#include "services/stock/SkladPily.h"
+
+#include <QDateTime>
+#include <QHash>
+
+#include <optional>
+
+namespace
+{
+const QString DruhSkladovehoRadku = QStringLiteral("S");
+const QString DruhVykonovehoRadku = QStringLiteral("V");
+
+// The kind of sawn timber: the ninth character of the product code.
+int druhReziva(const QString &cvyr)
+{
+    if (cvyr.size() < 9 || !cvyr.at(8).isDigit())
+        throw VelorError(QStringLiteral("Kód výrobku \"%1\" nemá na deváté pozici číslici druhu řeziva.").arg(cvyr));
+    return cvyr.at(8).digitValue();
+}
+
+TRec_RPohyby vydejRadku(const SawnSaleDocument &doklad, const SawnSaleItem &r)
+{
+    const TFakturaHlavicka &h = doklad.VetaHlavicka;
+    TRec_RPohyby m;
+    m.stredisko = r.stredisko;
+    m.balik = r.balik;
+    m.ucet_zasob = r.ucet_zasob;
+    m.drevina = r.drevina;
+    m.jakost = r.jakost;
+    m.BOS = r.BOS;
+    m.omit = r.OMIT;
+    m.rozmtlo = r.rozmtlo;
+    m.rozmsir = r.rozmsir;
+    m.rozmdel = r.rozmdel;
+    m.kusy = r.kusy;
+    m.kubiky = r.kubiky;
+    m.druh = r.druh;
+    m.druhr = druhReziva(r.cvyr);
+    m.cvyr = r.cvyrPuv;
+    m.pohyb = h.pohyb;
+    m.dat_poh = h.dat_vys;
+    m.obdobi = Relace().AktualniObdobi.toInt();
+    m.zakazka = h.zakazka;
+    m.kc_nakup = r.KC_Puv;
+    m.kc_prodej = r.poSleve;
+    m.kc_rozdil = (r.poSleve - r.KC_Puv).rounded(2);
+    m.kc_dph = doklad.prevod() ? Money() : r.dan;
+    m.dodlist = doklad.prevod() ? 0 : h.dodlist;
+    m.stred_prij = doklad.prevod() ? doklad.stred_prijem : 0;
+    m.datum = QDateTime::currentDateTime();
+    m.uziv = Relace().AktualniUzivatel;
+    return m;
+}
+
+TRec_RPohyby zapornyPohyb(TRec_RPohyby m)
+{
+    m.kusy = -m.kusy;
+    m.kubiky = -m.kubiky;
+    m.kc_nakup = -m.kc_nakup;
+    m.kc_prodej = -m.kc_prodej;
+    return m;
+}
+
+// The receipt of a transferred row: the issue row in the receiving centre
+// under the line's (possibly substituted) product code.
+TRec_RPohyby prijemRadku(const SawnSaleDocument &doklad, const SawnSaleItem &r, const TRec_RPohyby &vydej)
+{
+    TRec_RPohyby m = vydej;
+    m.cvyr = r.cvyr;
+    m.stred_prij = vydej.stredisko;
+    m.stredisko = doklad.stred_prijem;
+    m.pohyb = TextNaCele(doklad.MZSpresun);
+    if (doklad.uzas_prijem != 0)
+        m.ucet_zasob = doklad.uzas_prijem;
+    m.kc_nakup = vydej.kc_prodej;
+    m.kc_prodej = Money();
+    m.kc_rozdil = Money();
+    return m;
+}
+
+TDodlist radekDodacihoListu(const SawnSaleDocument &doklad)
+{
+    const TFakturaHlavicka &h = doklad.VetaHlavicka;
+    const SawnSaleTotals &v = doklad.vypoc;
+    TDodlist d;
+    d.Init();
+    d.mena = h.mena;
+    d.stredisko = TextNaCele(doklad.sklad_akt);
+    d.dodlist = h.dodlist;
+    d.zakazka = h.zakazka;
+    d.cisfa = h.cisfa;
+    d.pohyb = h.pohyb;
+    d.druh = QStringLiteral("R");
+    d.ico = h.p_ico;
+    d.orgj = h.p_orgj;
+    d.konst = h.ksymbol;
+    d.prikaz = h.prikaz;
+    d.prijemce = recipientOfNote(h);
+    d.dobropis = h.storno_dokladu;
+    d.kc_cvyr = v.vyrobky;
+    d.kc_vykon = v.vykony;
+    d.kc0 = h.kc_zakl0;
+    d.kc1 = h.kc_zakl1;
+    d.kc_dph1 = h.kc_DPH1;
+    d.dph1 = h.DPH1;
+    d.kc2 = h.kc_zakl2;
+    d.kc_dph2 = h.kc_DPH2;
+    d.dph2 = h.DPH2;
+    d.kc_sleva = v.VypSlev_czk + v.VypSlev_proc;
+    d.kc_skontro = v.VypSlev_skontro;
+    d.kc_celkem = v.kc_zaokrouhlene;
+    d.kc_zaokr = v.zaokrouhleni;
+    d.dat_vys = h.dat_vys;
+    d.dat_spla = h.dat_spla;
+    d.dat_dph = h.dat_dph;
+    d.kc_uhrada = -h.puvkc;
+    d.kc_preplat = -h.kc_kplaceni;
+    return d;
+}
+
+// The percent caption reworded by the sign of the discount amount.
+QString popisProcentniSlevy(const QString &popis, Money slevaKc)
+{
+    const bool zaporna = slevaKc < Money();
+    if (slevaKc.isZero())
+        return popis;
+    const QString z = zaporna ? QStringLiteral("Přirážka") : QStringLiteral("Sleva");
+    const QString na = zaporna ? QStringLiteral("Sleva") : QStringLiteral("Přirážka");
+    QString text = popis;
+    const qsizetype kde = text.indexOf(z);
+    if (kde >= 0)
+        text.replace(kde, z.size(), na);
+    return text;
+}
+
+class PohybyProdeje
+{
+public:
+    explicit PohybyProdeje(const QSqlDatabase &conn) : m_conn(conn) {}
+
+    // The receiving bundle of a transferred row: the row's own number unless
+    // the receiving centre has that bundle already, then one new number for
+    // the consecutive rows of that bundle.
+    int balikPrijmu(int stredisko, int balik)
+    {
+        if (m_balikPuvodni && balik == *m_balikPuvodni)
+            return m_balikPrijmu;
+        m_balikPuvodni = balik;
+        const bool obsazen =
+            Sql::exists(m_conn, QStringLiteral("select 1 from ") + Tab_rsklad +
+                                    QStringLiteral(" where stredisko = ? and balik = ? limit 1"),
+                        {stredisko, balik});
+        m_balikPrijmu = obsazen ? CisloKUlozeni(m_conn, CiselnaRada::Balik, 0, stredisko) : balik;
+        return m_balikPrijmu;
+    }
+
+private:
+    QSqlDatabase m_conn;
+    std::optional<int> m_balikPuvodni;
+    int m_balikPrijmu = 0;
+};
+} // namespace
+
+void DoplnHlavicku(SawnSaleDocument &doklad, double DphZakl)
+{
+    TFakturaHlavicka &h = doklad.VetaHlavicka;
+    h.stredisko = TextNaCele(doklad.sklad_akt);
+    h.obdobi = Relace().AktualniObdobi.toInt();
+    TCiselnik07 banka;
+    banka.Init();
+    if (const auto radek = RecordStore::prvni(Tab_cis07, {QStringLiteral(" where kod = ?"), {h.d_b_kod}}))
+        banka.NactiPole(*radek);
+    setHeaderBankTexts(h, banka);
+    h.varianta = QStringLiteral("0.0");
+    h.datum = todayAtMidnight();
+    h.uziv = Relace().AktualniUzivatel;
+    // Further reduced rates add into slot 1, so that the slots sum to the total.
+    h.DPH1 = h.DPH2 = 0;
+    h.kc_zakl0 = h.kc_zakl1 = h.kc_zakl2 = h.kc_DPH1 = h.kc_DPH2 = Money();
+    for (const SawnVatRate &s : doklad.suma) {
+        if (s.DPH == 0) {
+            h.kc_zakl0 = s.zaklad;
+        } else if (s.DPH == DphZakl) {
+            h.kc_zakl2 = s.zaklad;
+            h.kc_DPH2 = s.dan;
+            h.DPH2 = s.DPH;
+        } else {
+            h.kc_zakl1 += s.zaklad;
+            h.kc_DPH1 += s.dan;
+            h.DPH1 = s.DPH;
+        }
+    }
+}
+
+std::vector<TDataFaktPolozky> TiskoveRadkyProdejeReziva(const SawnSaleDocument &doklad)
+{
+    const TFakturaHlavicka &h = doklad.VetaHlavicka;
+    std::vector<TDataFaktPolozky> radky;
+    int poradi = 0;
+    QHash<QString, QString> jednotky; // the price-list unit, read once a code
+    for (const SawnSaleLine &r : doklad.MD_Radky) {
+        TDataFaktPolozky &p = radky.emplace_back();
+        p.dodlist = h.dodlist;
+        p.typ = QStringLiteral("POL");
+        p.poradi = ++poradi;
+        p.oznaceni = r.cvyr;
+        if (!jednotky.contains(r.cvyr))
+            jednotky.insert(r.cvyr, PoleCenikuText(r.cvyr, QStringLiteral("MJ"), true));
+        p.mj = jednotky.value(r.cvyr);
+        p.cena = r.cena;
+        p.dphproc = r.DPH;
+        p.celkem = r.kc;
+        p.uctovani = r.Druh;
+        if (r.Druh == DruhVykonovehoRadku) {
+            p.nazev = r.nvyr;
+            p.mnozstvi = r.kusyRad;
+        } else {
+            p.nazev = ZabalRadekReziva(
+                {r.bos, r.drevina, r.rozmAB, r.jakost, r.balik, r.kusy1, r.kusy2, r.kusy3, r.nvyr});
+            p.mnozstvi = r.kubiky;
+            p.kusy = r.kusyRad;
+        }
+    }
+    poradi = TDataFaktPolozky::PripravTexty(h, poradi, radky);
+    const auto text = [&](const QString &klic, const QString &popis) {
+        if (popis.isEmpty())
+            return;
+        TDataFaktPolozky &p = radky.emplace_back();
+        p.dodlist = h.dodlist;
+        p.typ = QStringLiteral("TXT");
+        p.poradi = ++poradi;
+        p.oznaceni = klic;
+        p.nazev = popis;
+    };
+    text(QStringLiteral("NazSlevaP"), popisProcentniSlevy(doklad.Nslev.proc, h.sleva_kc));
+    text(QStringLiteral("NazSlevaC"), doklad.Nslev.czk);
+    return radky;
+}
+
+SawnBookingResult ZauctujProdejReziva(SawnSaleDocument &doklad, double DphZakl, const std::function<void()> &krok)
+{
+    SawnBookingResult vysledek;
+    if (doklad.MD_Polozky.empty())
+        return vysledek;
+    const QSqlDatabase conn = TQZ_F_DATA::instance().Connection();
+    Transakce transakce(conn);
+    SawnSaleDocument kZapisu = doklad;
+    DoplnHlavicku(kZapisu, DphZakl);
+    TFakturaHlavicka h = kZapisu.VetaHlavicka;
+
+    // The issues first, posted out of their bundles (the rows locked in the
+    // order of their keys); the numbers last, in the lock order of
+    // db/Cislovani.h, then the rows that carry them.
+    std::vector<const SawnSaleItem *> skladove;
+    std::vector<TRec_RPohyby> vydeje;
+    for (const SawnSaleItem &r : kZapisu.MD_Polozky) {
+        if (krok)
+            krok();
+        if (r.druh != DruhSkladovehoRadku)
+            continue;
+        skladove.push_back(&r);
+        vydeje.push_back(vydejRadku(kZapisu, r));
+    }
+    std::vector<TRec_RPohyby> zaporne;
+    zaporne.reserve(vydeje.size());
+    for (const TRec_RPohyby &m : vydeje)
+        zaporne.push_back(zapornyPohyb(m));
+    ZapisSkladuRezivaDokladu(zaporne);
+
+    if (!kZapisu.prevod() && h.cisfa != 0) {
+        ZamkniCiselnouRadu(conn, CiselnaRada::Faktura);
+        if (ExistujeCisloFaktury(h.cisfa, conn)) {
+            vysledek.cisloObsazeno = true;
+            return vysledek;
+        }
+    }
+    h.dodlist = CisloKUlozeni(conn, CiselnaRada::Dodlist, kZapisu.prevod() ? 0 : h.dodlist);
+    const int cisloDokladu = CisloKUlozeni(conn, CiselnaRada::DokladReziva, 0);
+
+    std::vector<RowIO::Fields> radkyPohybu;
+    const bool prijem = kZapisu.prevod() && TextNaCele(kZapisu.MZSpresun) != 0;
+    PohybyProdeje baliky(conn);
+    std::vector<TRec_RPohyby> vsechny;
+    vsechny.reserve(vydeje.size() * (prijem ? 2 : 1));
+    for (size_t i = 0; i < vydeje.size(); ++i) {
+        TRec_RPohyby &vydej = vsechny.emplace_back(vydeje[i]);
+        vydej.doklad = cisloDokladu;
+        if (!kZapisu.prevod())
+            vydej.dodlist = h.dodlist;
+        if (!prijem)
+            continue;
+        TRec_RPohyby m = prijemRadku(kZapisu, *skladove[i], vydej);
+        m.balik = baliky.balikPrijmu(m.stredisko, vydej.balik);
+        // Posted at once, so that the next bundle's check sees this one.
+        ZapisSkladuRezivaDokladu({m});
+        vsechny.push_back(m);
+    }
+    radkyPohybu.reserve(vsechny.size());
+    for (TRec_RPohyby &m : vsechny)
+        radkyPohybu.push_back(PoleVety(m));
+    RowIO::insertMany(conn, RowIO::table(Tab_rpohyby), radkyPohybu, RowIO::Matching::Strict);
+
+    kZapisu.VetaHlavicka = h;
+    if (!kZapisu.prevod()) {
+        radekDodacihoListu(kZapisu).Zapis(AkceNew);
+        h.Zapis(AkceNew);
+        std::vector<TDataFaktPolozky> tisk = TiskoveRadkyProdejeReziva(kZapisu);
+        TDataFaktPolozky::VlozNove(tisk);
+        NastavDalsiCisloFaktury(QString::number(h.cisfa), conn);
+    }
+    transakce.commit();
+
+    doklad.VetaHlavicka = h;
+    doklad.doklad_zapis_akt = cisloDokladu;
+    doklad.vol_Stav = FakturaZauctovana;
+    return vysledek;
+}
