@@ -20,19 +20,6 @@ struct Cekajici {
 // leaves this list once its window is built and registered.
 const Cekajici CekajiciPrikazy[] = {
     {"Pil. výroba/Pohyby skladu řeziva", OknoNeniHotovo},
-    {"Tisky/Pilařina/Dodací list k faktuře za řezivo", OknoNeniHotovo},
-    {"Pil. výroba/Evidence manipulace a  pořezu/Manipul. a pořez. listy - přehled", OknoNeniHotovo},
-    {"Pil. výroba/Evidence manipulace a  pořezu/Pohyby kulatiny", OknoNeniHotovo},
-    {"Tisky/Rekapitulace pohybů skladu podle středisek", OknoNeniHotovo},
-    {"Tisky/Rekapitulace pohybů podle skladů", OknoNeniHotovo},
-    {"Tisky/Rozpis zakázky", OknoNeniHotovo},
-    {"Tisky/KORVATEX/Rekapitulace faktur podle kalkulačních položek", OknoNeniHotovo},
-    {"Tisky/KORVATEX/Rekapitulace nefakturovaných služeb", OknoNeniHotovo},
-    {"Tisky/Pilařina/Balíky na skladě", OknoNeniHotovo},
-    {"Tisky/Pilařina/Opis pohybů", OknoNeniHotovo},
-    {"Tisky/Pilařina/Řezivo na skladě podle rozměrů", OknoNeniHotovo},
-    {"Tisky/Pilařina/Rekapitulace pohybů kulatiny", OknoNeniHotovo},
-    {"Protokoly", OknoNeniHotovo},
 };
 
 const char *duvodCekani(const QString &cesta)
