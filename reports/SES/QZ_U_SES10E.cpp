@@ -10,6 +10,7 @@
 #include "frame/entry/PravoVstupu.h"
 
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QRadioButton>
 
 TQZ_F_SES10E::TQZ_F_SES10E(QWidget *parent, Collaborators spolupracovnici)

@@ -13,6 +13,7 @@
 #include "frame/entry/PravoVstupu.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>

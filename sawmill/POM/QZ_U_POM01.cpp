@@ -4,6 +4,7 @@
 #include "core/Datumy.h"
 #include "core/VelorError.h"
 #include "db/Dialect.h"
+#include "frame/entry/PravoVstupu.h"
 #include "frame/controls/EditRoutines.h"
 #include "frame/controls/TWqDBGrid.h"
 #include "frame/controls/TWqEdit.h"
