@@ -47,12 +47,20 @@ NacteneKarty ctiKarty(const QSqlDatabase &conn, const std::vector<KlicKarty> &kl
         QVariantList hodnoty;
         for (std::size_t i = od; i < od + pocet; ++i)
             hodnoty << klice[i].stredisko << klice[i].cvyr << klice[i].ucetZasob;
+        // SQLite scans the whole card index for a list of row values, but
+        // searches it once per key for the same keys as a chain of "or".
+        const QString klic = dialect.isPostgres()
+                                 ? QStringLiteral("(stredisko, cvyr, ucet_zasob) in (") +
+                                       QStringList(static_cast<qsizetype>(pocet), QStringLiteral("(?, ?, ?)"))
+                                           .join(QStringLiteral(", ")) +
+                                       u')'
+                                 : QStringList(static_cast<qsizetype>(pocet),
+                                               QStringLiteral("(stredisko = ? and cvyr = ? and ucet_zasob = ?)"))
+                                       .join(QStringLiteral(" or "));
         CachedStatement dotaz = Sql::execCached(
             conn,
-            QStringLiteral("select * from ") + Tab_sklad +
-                QStringLiteral(" where (stredisko, cvyr, ucet_zasob) in (") +
-                QStringList(static_cast<qsizetype>(pocet), QStringLiteral("(?, ?, ?)")).join(QStringLiteral(", ")) +
-                QStringLiteral(") order by stredisko, cvyr") +
+            QStringLiteral("select * from ") + Tab_sklad + QStringLiteral(" where ") + klic +
+                QStringLiteral(" order by stredisko, cvyr") +
                 (dialect.isPostgres() ? QStringLiteral(" collate \"C\"") : QString()) +
                 QStringLiteral(", ucet_zasob") + (zamknout ? dialect.forUpdate() : QString()),
             hodnoty);
