@@ -29,8 +29,10 @@
 #include <QSqlRecord>
 #include <QProcess>
 #include <QTextStream>
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +41,8 @@ namespace
 {
 constexpr int Documents = 400;
 constexpr int Lines = 5;
+// Measured runs of each path on one connection.
+constexpr int Turns = 3;
 
 enum class Mode { Bare, Services };
 
@@ -354,17 +358,24 @@ bool run(const char *engine, QTextStream &out, const QList<int> &sizes)
         filled = size;
         out << engine << ": " << Documents << " documents of " << Lines << " lines, " << size
             << " items, cards and movements before" << Qt::endl;
-        // Warm-up, then the measured runs, bare first.
+        // Warm-up, then the measured runs taking turns, bare first; the
+        // shortest of each counts, so that a busy machine weighs on both alike.
         timed(Mode::Bare, size);
         clear(db);
-        const qint64 bareNs = timed(Mode::Bare, size);
-        const QStringList bareRows = storedRows(db);
-        clear(db);
-        const qint64 servicesNs = timed(Mode::Services, size);
-        const QStringList servicesRows = storedRows(db);
-        clear(db);
-        report(out, QStringLiteral("1 connection"), bareNs, servicesNs);
-        same = compareRows(out, bareRows, servicesRows) && same;
+        qint64 bareNs = std::numeric_limits<qint64>::max();
+        qint64 servicesNs = bareNs;
+        for (int turn = 0; turn < Turns; ++turn) {
+            bareNs = std::min(bareNs, timed(Mode::Bare, size));
+            const QStringList bareRows = storedRows(db);
+            clear(db);
+            servicesNs = std::min(servicesNs, timed(Mode::Services, size));
+            const QStringList servicesRows = storedRows(db);
+            clear(db);
+            if (turn == 0)
+                same = compareRows(out, bareRows, servicesRows) && same;
+        }
+        report(out, QStringLiteral("1 connection, the shortest of ") + QString::number(Turns) + QStringLiteral(" runs"),
+               bareNs, servicesNs);
         if (!TQZ_F_DATA::instance().dialect().isPostgres())
             continue;
         for (const int processes : {4, 8}) {
