@@ -112,8 +112,7 @@ Run bookByProcesses(int processes, const QString &database)
     for (int p = 0; p < processes; ++p) {
         auto process = std::make_unique<QProcess>();
         process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process->start(QCoreApplication::applicationFilePath(),
-                       {u"worker"_s, database, QString::number(p)});
+        process->start(QCoreApplication::applicationFilePath(), {u"worker"_s, database, QString::number(p)});
         workers.push_back(std::move(process));
     }
     for (const auto &process : workers)
@@ -123,8 +122,9 @@ Run bookByProcesses(int processes, const QString &database)
         process->readAll();
     const QSqlDatabase db = TQZ_F_DATA::instance().Connection();
     QSqlQuery probe = Sql::prepare(
-        db, u"select exists (select 1 from pg_locks where locktype = 'advisory' and granted and classid = "_s +
-                QString::number(static_cast<quint32>(RowLock::tableKey(u"velor.cislovani"_s))) + u')');
+        db,
+        u"select exists (select 1 from pg_locks where locktype = 'advisory' and granted and classid = "_s +
+            QString::number(static_cast<quint32>(RowLock::tableKey(u"velor.cislovani"_s))) + u')');
     Run run;
     int samples = 0;
     int held = 0;
@@ -178,10 +178,10 @@ void run(QTextStream &out)
         const double rate = processes * InvoicesPerProcess / (r.ns / 1e9);
         if (processes == 1)
             single = rate;
-        out << "  " << processes << (processes == 1 ? " process:   " : " processes: ") << QString::number(rate, 'f', 1)
-            << " invoices/s, " << QString::number(rate / single, 'f', 2) << "x one process, number locks held "
-            << QString::number(100 * r.lockShare, 'f', 0) << " % of the time, " << r.retries
-            << " bookings again for a number taken" << Qt::endl;
+        out << "  " << processes << (processes == 1 ? " process:   " : " processes: ")
+            << QString::number(rate, 'f', 1) << " invoices/s, " << QString::number(rate / single, 'f', 2)
+            << "x one process, number locks held " << QString::number(100 * r.lockShare, 'f', 0)
+            << " % of the time, " << r.retries << " bookings again for a number taken" << Qt::endl;
         const int booked = Sql::value(db(), u"select count(*) from faktury"_s).toInt();
         if (booked != processes * InvoicesPerProcess)
             qFatal("the processes booked %d invoices, not %d", booked, processes * InvoicesPerProcess);
