@@ -29,6 +29,32 @@ void ZamkniKlicSkladu(const QSqlDatabase &conn, const QString &tabulka, const QS
     }
 }
 
+void ZamkniTextyKlicuSkladu(const QSqlDatabase &conn, const QString &tabulka, const QStringList &klice)
+{
+    if (klice.isEmpty())
+        return;
+    if (!Dialect::of(conn).isPostgres()) {
+        // The first key takes SQLite's one write lock, which covers them all.
+        ZamkniKlicSkladu(conn, tabulka, klice.front());
+        return;
+    }
+    VyzadujTransakciSkladu(conn);
+    // The locks of one statement are taken one after another, left to right,
+    // so the keys keep their order; two bound values each.
+    constexpr qsizetype KliceNaDotaz = 400;
+    const QVariant trida = RowLock::tableKey(QStringLiteral("velor.") + tabulka);
+    for (qsizetype od = 0; od < klice.size(); od += KliceNaDotaz) {
+        const QStringList cast = klice.mid(od, KliceNaDotaz);
+        QVariantList hodnoty;
+        for (const QString &klic : cast)
+            hodnoty << trida << RowLock::tableKey(klic);
+        Sql::execCached(conn, QStringLiteral("select ") +
+                                  QStringList(cast.size(), QStringLiteral("pg_advisory_xact_lock(?, ?)"))
+                                      .join(QStringLiteral(", ")),
+                        hodnoty);
+    }
+}
+
 namespace
 {
 // Cards per statement: three bound values each, within SQLite's oldest limit of 999.
