@@ -130,8 +130,12 @@ Run bookByProcesses(int processes, const QString &database)
     int held = 0;
     QElapsedTimer timer;
     timer.start();
-    for (const auto &process : workers)
+    // Written through at once: a process's input is otherwise sent only
+    // while that process is waited for, and the others would start late.
+    for (const auto &process : workers) {
         process->write("go\n");
+        process->waitForBytesWritten(1000);
+    }
     for (bool running = true; running;) {
         ++samples;
         held += numberLockHeld(probe) ? 1 : 0;

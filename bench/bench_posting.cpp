@@ -311,8 +311,12 @@ qint64 timedByProcesses(Mode mode, int processes, const QString &database, int s
             qFatal("a posting process did not connect");
     QElapsedTimer timer;
     timer.start();
-    for (const auto &process : workers)
+    // Written through at once: a process's input is otherwise sent only
+    // while that process is waited for, and the others would start late.
+    for (const auto &process : workers) {
         process->write("go\n");
+        process->waitForBytesWritten(1000);
+    }
     for (const auto &process : workers)
         if (!process->waitForFinished(600000) || process->exitCode() != 0)
             qFatal("a posting process failed");
