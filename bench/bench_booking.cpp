@@ -8,13 +8,13 @@
 // VELOR_TEST_PG names a server, and whether both stored the same rows (the
 // rows of each table that only one of them stored, when not).
 
+#include "bench/BenchCards.h"
 #include "bench/BenchMeasure.h"
 #include "core/Rounding.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Session.h"
 #include "db/Sql.h"
 #include "invoicing/logic/InvoiceBooking.h"
-#include "services/stock/PohybKarty.h"
 #include "tests/invoicing/FAK/BookingFixture.h"
 #include "tests/support/TestDatabase.h"
 
@@ -150,12 +150,7 @@ void bare(const InvoiceBooking &f)
         // The cards first (SQLite's write lock before them), the numbers last, as the booking does.
         if (!postgres)
             Sql::execPrepared(lock, {1});
-        Sql::execPrepared(cards, goods);
-        QHash<QString, StavKarty> before;
-        while (cards.next())
-            before.insert(cards.value(0).toString(), {cards.value(1).toDouble(), Money::fromSql(cards.value(2)),
-                                                      Money::fromSql(cards.value(3))});
-        cards.finish();
+        QHash<QString, StavKarty> before = benchCardStates(cards, goods);
         QVariantList cardValues;
         QVariantList movementValues;
         int poradi = 0;

@@ -13,13 +13,13 @@
 // The bare SQL takes the document number under a lock as the posting does:
 // numbers that stay unique when several connections post need it.
 
+#include "bench/BenchCards.h"
 #include "bench/BenchData.h"
 #include "core/Money.h"
 #include "core/VelorError.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Session.h"
 #include "db/Sql.h"
-#include "services/stock/PohybKarty.h"
 #include "services/stock/StockDocumentPosting.h"
 #include "tests/support/TestDatabase.h"
 
@@ -207,12 +207,7 @@ void bare(int first, int count, int size)
         }
         if (!postgres)
             Sql::execPrepared(writeLock, {});
-        Sql::execPrepared(cards, codes);
-        QHash<QString, StavKarty> before;
-        while (cards.next())
-            before.insert(cards.value(0).toString(), {cards.value(1).toDouble(), Money::fromSql(cards.value(2)),
-                                                      Money::fromSql(cards.value(3))});
-        cards.finish();
+        const QHash<QString, StavKarty> before = benchCardStates(cards, codes);
         QVariantList cardValues;
         QVariantList priceValues;
         std::vector<Money> differences;
