@@ -1,16 +1,19 @@
 // Posting of stock documents of five lines (the header row, its number, five
-// movements, five card updates and the price-list items), measured against
-// the same rows written by bare prepared SQL, one transaction per document,
-// in the same run. The price list, the cards and the movements before the
-// run hold 10,000, 100,000 and 1,000,000 rows each (or the sizes of
-// "--sizes"). SQLite always; PostgreSQL when VELOR_TEST_PG names a server,
-// there also by 4 and 8 connections at once, each a process of its own,
-// against bare SQL by as many. Prints documents per second of both and
-// their ratio for each size.
+// movements, five cards with their new average price and the price-list
+// items' new prices), measured against the same rows written by bare SQL in
+// the fewest statements each engine allows, one transaction per document, in
+// the same run; the rows both stored are compared. The price list, the cards
+// and the movements before the run hold 10,000, 100,000 and 1,000,000 rows
+// each (or the sizes of "--sizes"). SQLite always; PostgreSQL when
+// VELOR_TEST_PG names a server, there also by 4 and 8 connections at once,
+// each a process of its own, against bare SQL by as many. Prints documents
+// per second of both and their ratio for each size; ends with 1 when the
+// stored rows differ.
 //
 // The bare SQL takes the document number under a lock as the posting does:
 // numbers that stay unique when several connections post need it.
 
+#include "bench/BenchCards.h"
 #include "bench/BenchData.h"
 #include "core/Money.h"
 #include "core/VelorError.h"
@@ -22,10 +25,14 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QHash>
+#include <QSqlRecord>
 #include <QProcess>
 #include <QTextStream>
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +41,8 @@ namespace
 {
 constexpr int Documents = 400;
 constexpr int Lines = 5;
+// Measured runs of each path on one connection.
+constexpr int Turns = 3;
 
 enum class Mode { Bare, Services };
 
@@ -77,7 +86,9 @@ void clear(const QSqlDatabase &db)
 {
     Sql::exec(db, QStringLiteral("delete from pohyby where obdobi = 202612"));
     Sql::exec(db, QStringLiteral("delete from dodfak"));
-    Sql::exec(db, QStringLiteral("update sklad set mnoz = 100, kc_sklad = 1000, cena = 10"));
+    Sql::exec(db, QStringLiteral("update sklad set mnoz = 100, kc_sklad = 1000, cena = 10, dat_poh = null, datum = null, "
+                                 "uziv = null where dat_poh is not null"));
+    Sql::exec(db, QStringLiteral("update cenik set kc_nakup = 10, kc_vyrob = null where kc_vyrob is not null"));
 }
 
 // The documents first to first + count - 1 through the posting services, as a receipt window saves them.
@@ -108,43 +119,123 @@ void services(int first, int count, int size)
     }
 }
 
-// The same rows by bare prepared SQL: the number under its lock, the header,
-// five movements and five card updates.
+// The rows that the runs write, as text, in one order: the cards and
+// price-list items they changed, the movements and headers they added; the
+// stamp of the moment of writing left out.
+QStringList storedRows(const QSqlDatabase &db)
+{
+    QStringList rows;
+    for (const char *select :
+         {"select 'sklad', stredisko, cvyr, ucet_zasob, mnoz, kc_sklad, cena, dat_poh, uziv from sklad "
+          "where dat_poh is not null order by cvyr",
+          "select 'cenik', cvyr, kc_nakup, kc_vyrob, kc_prodej, rabat from cenik where kc_vyrob is not null "
+          "order by cvyr",
+          "select 'pohyby', doklad, poradi, druh, polozka, komponenta, stredisko, stred_prij, dodlist, zakazka, "
+          "obdobi, pohyb, dat_poh, d_ico, d_orgj, d_doklad, cvyr, ucet_zasob, mnoz, kc_jedn, kc_nakup, kc_prodej, "
+          "kc_dph, kc_sleva, kc_rozdil, uziv from pohyby where obdobi = 202612 order by doklad, poradi",
+          "select 'dodfak', cisfa, datum, pohyb, obdobi, stredisko, doklad, zapsano from dodfak order by doklad"}) {
+        QSqlQuery query = Sql::exec(db, QLatin1String(select));
+        while (query.next()) {
+            QStringList values;
+            for (int i = 0; i < query.record().count(); ++i)
+                values << (query.isNull(i) ? QStringLiteral("null") : query.value(i).toString());
+            rows << values.join(u'|');
+        }
+    }
+    return rows;
+}
+
+// The same rows by bare SQL in the fewest statements each engine allows,
+// locks taken in the posting's order: the cards read and locked in one
+// statement and written in one, the price-list items written in one, then
+// the number under its lock, the movements in one and the header. The new
+// average price follows the posting's own rule of a receipt.
 void bare(int first, int count, int size)
 {
     TQZ_F_DATA &data = TQZ_F_DATA::instance();
     const QSqlDatabase db = data.Connection();
     const bool postgres = data.dialect().isPostgres();
-    QSqlQuery lock = Sql::prepare(db, postgres ? QStringLiteral("select pg_advisory_xact_lock(1, 1)")
-                                               : QStringLiteral("update pohyby set id = id where 0 = 1"));
+    const auto repeated = [](const QString &part, const QString &opening, const QString &separator) {
+        return opening + QString(separator + part).repeated(Lines - 1);
+    };
+    // SQLite takes its one write lock with the first write; PostgreSQL locks the card rows.
+    QSqlQuery writeLock = Sql::prepare(db, QStringLiteral("update sklad set id = id where 0 = 1"));
+    QSqlQuery cards = Sql::prepare(
+        db, QStringLiteral("select cvyr, mnoz, kc_sklad, cena from sklad where stredisko = 1000 and ucet_zasob = 131 "
+                           "and cvyr in (") +
+                repeated(QStringLiteral("?"), QStringLiteral("?"), QStringLiteral(", ")) +
+                QStringLiteral(") order by cvyr") + (postgres ? QStringLiteral(" collate \"C\"") : QString()) +
+                data.dialect().forUpdate());
+    // The values' list carries no types on PostgreSQL: its first row casts them.
+    const QString typedCard = postgres ? QStringLiteral("(cast(? as varchar(13)), cast(? as double precision), "
+                                                        "cast(? as numeric(19,4)), cast(? as numeric(19,4)))")
+                                       : QStringLiteral("(?, ?, ?, ?)");
+    QSqlQuery cardUpdate = Sql::prepare(
+        db, QStringLiteral("with v(cvyr, mnoz, kc_sklad, cena) as (values ") +
+                repeated(QStringLiteral("(?, ?, ?, ?)"), typedCard, QStringLiteral(", ")) +
+                QStringLiteral(") update sklad set mnoz = v.mnoz, kc_sklad = v.kc_sklad, cena = v.cena, dat_poh = ?, "
+                               "datum = ?, uziv = ? from v where sklad.stredisko = 1000 and sklad.ucet_zasob = 131 "
+                               "and sklad.cvyr = v.cvyr"));
+    const QString typedPrice =
+        postgres ? QStringLiteral("(cast(? as varchar(13)), cast(? as numeric(19,4)))") : QStringLiteral("(?, ?)");
+    QSqlQuery priceUpdate = Sql::prepare(
+        db, QStringLiteral("with v(cvyr, cena) as (values ") +
+                repeated(QStringLiteral("(?, ?)"), typedPrice, QStringLiteral(", ")) +
+                QStringLiteral(") update cenik set kc_nakup = v.cena, kc_vyrob = v.cena from v "
+                               "where cenik.cvyr = v.cvyr and not (cenik.skupina = 'D')"));
+    QSqlQuery numberLock = postgres ? Sql::prepare(db, QStringLiteral("select pg_advisory_xact_lock(1, 1)")) : QSqlQuery();
     QSqlQuery number = Sql::prepare(db, QStringLiteral("select coalesce(max(doklad), 0) + 1 from pohyby"));
+    const QString movementRow = QStringLiteral("(?, ?, 'P', 'S', '', 1000, 0, 0, 0, 202612, 10, ?, 0, 0, ?, ?, 131, ?, "
+                                               "?, ?, 0, 0, 0, ?, ?, ?)");
+    QSqlQuery movements = Sql::prepare(
+        db, QStringLiteral("insert into pohyby (doklad, poradi, druh, polozka, komponenta, stredisko, stred_prij, "
+                           "dodlist, zakazka, obdobi, pohyb, dat_poh, d_ico, d_orgj, d_doklad, cvyr, ucet_zasob, mnoz, "
+                           "kc_jedn, kc_nakup, kc_prodej, kc_dph, kc_sleva, kc_rozdil, datum, uziv) values ") +
+                repeated(movementRow, movementRow, QStringLiteral(", ")));
     QSqlQuery header = Sql::prepare(db, QStringLiteral("insert into dodfak (cisfa, datum, pohyb, obdobi, stredisko, "
                                                        "doklad, zapsano) values (?, ?, ?, ?, ?, ?, 1)"));
-    QSqlQuery movement = Sql::prepare(
-        db, QStringLiteral("insert into pohyby (doklad, poradi, druh, polozka, stredisko, obdobi, pohyb, dat_poh, "
-                           "d_doklad, cvyr, ucet_zasob, mnoz, kc_jedn, kc_nakup, datum, uziv) "
-                           "values (?, ?, 'P', 'S', 1000, 202612, 10, ?, ?, ?, 131, ?, ?, ?, ?, ?)"));
-    QSqlQuery card = Sql::prepare(db, QStringLiteral("update sklad set mnoz = mnoz + ?, kc_sklad = kc_sklad + ?, "
-                                                     "dat_poh = ? where stredisko = 1000 and cvyr = ? and ucet_zasob = 131"));
     const QVariant date = data.dialect().dateTimeValue(QDateTime(QDate(2026, 12, 14), QTime(0, 0)));
+    const QString user = Relace().AktualniUzivatel;
     for (int d = first; d < first + count; ++d) {
         Transakce transakce;
-        Sql::execPrepared(lock, {});
-        lock.finish();
+        const QVariant now = data.dialect().dateTimeValue(QDateTime::currentDateTime());
+        std::vector<TSkladPrijemRadek> lines;
+        QVariantList codes;
+        for (int l = 0; l < Lines; ++l) {
+            lines.push_back(line(d, l, size));
+            codes << lines.back().CVYR;
+        }
+        if (!postgres)
+            Sql::execPrepared(writeLock, {});
+        const QHash<QString, StavKarty> before = benchCardStates(cards, codes);
+        QVariantList cardValues;
+        QVariantList priceValues;
+        std::vector<Money> differences;
+        for (const TSkladPrijemRadek &r : lines) {
+            const VysledekPohybu after = PrijemNaKartu(before.value(r.CVYR), r.MNOZ, r.CENA_CELK);
+            cardValues << r.CVYR << after.karta.mnoz << after.karta.kcSklad.toSql() << after.karta.cena.toSql();
+            priceValues << r.CVYR << after.karta.cena.toSql();
+            differences.push_back(after.zmenaHodnoty - r.CENA_CELK);
+        }
+        Sql::execPrepared(cardUpdate, cardValues << date << now << user);
+        Sql::execPrepared(priceUpdate, priceValues);
+        if (postgres) {
+            Sql::execPrepared(numberLock, {});
+            numberLock.finish();
+        }
         Sql::execPrepared(number, {});
         number.next();
         const int doklad = number.value(0).toInt();
         number.finish();
         const QString cisfa = QStringLiteral("F%1").arg(d);
-        Sql::execPrepared(header, {cisfa, date, 10, 202612, 1000, doklad});
+        QVariantList movementValues;
         for (int l = 0; l < Lines; ++l) {
-            const TSkladPrijemRadek r = line(d, l, size);
-            const QVariant total = r.CENA_CELK.toSql();
-            Sql::execPrepared(movement, {doklad, l + 1, date, cisfa, r.CVYR, r.MNOZ, r.CENA.toSql(), total,
-                                         data.dialect().dateTimeValue(QDateTime::currentDateTime()),
-                                         Relace().AktualniUzivatel});
-            Sql::execPrepared(card, {r.MNOZ, total, date, r.CVYR});
+            const TSkladPrijemRadek &r = lines[static_cast<std::size_t>(l)];
+            movementValues << doklad << l + 1 << date << cisfa << r.CVYR << r.MNOZ << r.CENA.toSql()
+                           << r.CENA_CELK.toSql() << differences[static_cast<std::size_t>(l)].toSql() << now << user;
         }
+        Sql::execPrepared(movements, movementValues);
+        Sql::execPrepared(header, {cisfa, date, 10, 202612, 1000, doklad});
         transakce.commit();
     }
 }
@@ -215,8 +306,12 @@ qint64 timedByProcesses(Mode mode, int processes, const QString &database, int s
             qFatal("a posting process did not connect");
     QElapsedTimer timer;
     timer.start();
-    for (const auto &process : workers)
+    // Written through at once: a process's input is otherwise sent only
+    // while that process is waited for, and the others would start late.
+    for (const auto &process : workers) {
         process->write("go\n");
+        process->waitForBytesWritten(1000);
+    }
     for (const auto &process : workers)
         if (!process->waitForFinished(600000) || process->exitCode() != 0)
             qFatal("a posting process failed");
@@ -232,8 +327,25 @@ void report(QTextStream &out, const QString &what, qint64 bareNs, qint64 service
         << QString::number(static_cast<double>(servicesNs) / bareNs, 'f', 2) << Qt::endl;
 }
 
-void run(const char *engine, QTextStream &out, const QList<int> &sizes)
+// Whether both paths stored the same rows; the first difference is printed.
+bool compareRows(QTextStream &out, const QStringList &bare, const QStringList &services)
 {
+    if (bare == services) {
+        out << "  stored rows of both paths the same (" << bare.size() << " rows)" << Qt::endl;
+        return true;
+    }
+    qsizetype at = 0;
+    while (at < bare.size() && at < services.size() && bare.at(at) == services.at(at))
+        ++at;
+    out << "  STORED ROWS DIFFER (" << bare.size() << " bare, " << services.size() << " services), first at row "
+        << at << ":\n    bare     " << bare.value(at) << "\n    services " << services.value(at) << Qt::endl;
+    return false;
+}
+
+// Measures on the engine; false when the paths stored different rows.
+bool run(const char *engine, QTextStream &out, const QList<int> &sizes)
+{
+    bool same = true;
     qputenv("VELOR_TEST_ENGINE", engine);
     TestDatabase database;
     database.createAndConnect();
@@ -245,14 +357,24 @@ void run(const char *engine, QTextStream &out, const QList<int> &sizes)
         filled = size;
         out << engine << ": " << Documents << " documents of " << Lines << " lines, " << size
             << " items, cards and movements before" << Qt::endl;
-        // Warm-up, then the measured runs, bare first.
+        // Warm-up, then the measured runs taking turns, bare first; the
+        // shortest of each counts, so that a busy machine weighs on both alike.
         timed(Mode::Bare, size);
         clear(db);
-        const qint64 bareNs = timed(Mode::Bare, size);
-        clear(db);
-        const qint64 servicesNs = timed(Mode::Services, size);
-        clear(db);
-        report(out, QStringLiteral("1 connection"), bareNs, servicesNs);
+        qint64 bareNs = std::numeric_limits<qint64>::max();
+        qint64 servicesNs = bareNs;
+        for (int turn = 0; turn < Turns; ++turn) {
+            bareNs = std::min(bareNs, timed(Mode::Bare, size));
+            const QStringList bareRows = storedRows(db);
+            clear(db);
+            servicesNs = std::min(servicesNs, timed(Mode::Services, size));
+            const QStringList servicesRows = storedRows(db);
+            clear(db);
+            if (turn == 0)
+                same = compareRows(out, bareRows, servicesRows) && same;
+        }
+        report(out, QStringLiteral("1 connection, the shortest of ") + QString::number(Turns) + QStringLiteral(" runs"),
+               bareNs, servicesNs);
         if (!TQZ_F_DATA::instance().dialect().isPostgres())
             continue;
         for (const int processes : {4, 8}) {
@@ -264,6 +386,7 @@ void run(const char *engine, QTextStream &out, const QList<int> &sizes)
             report(out, QString::number(processes) + QStringLiteral(" connections"), bareByMany, servicesByMany);
         }
     }
+    return same;
 }
 } // namespace
 
@@ -275,10 +398,10 @@ int main(int argc, char **argv)
         return worker(args);
     const QList<int> sizes = benchSizes(args);
     QTextStream out(stdout);
-    run("sqlite", out, sizes);
+    bool same = run("sqlite", out, sizes);
     if (!qEnvironmentVariableIsEmpty("VELOR_TEST_PG"))
-        run("pg", out, sizes);
+        same = run("pg", out, sizes) && same;
     else
         out << "pg: VELOR_TEST_PG not set, skipped" << Qt::endl;
-    return 0;
+    return same ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include "core/Cisla.h"
 #include "core/DecimalText.h"
 #include "core/Rounding.h"
+#include "core/SqlLiteraly.h"
 #include "core/VelorError.h"
 #include "db/Dialect.h"
 #include "db/Sql.h"
@@ -275,16 +276,22 @@ struct Assignment {
     QVariant value;
 };
 
+// A field matched to the column it is written to.
+struct PlannedColumn {
+    qsizetype field;
+    const Schema::Column *column;
+};
+
 // The columns to set, in the fields' order: never the identity, and only
 // columns the live table has (a strict field whose column is missing fails).
-std::vector<Assignment> assignments(const QSqlDatabase &db, const Schema::Table &table, const Fields &fields,
-                                    Matching matching)
+std::vector<PlannedColumn> plannedColumns(const QSqlDatabase &db, const Schema::Table &table, const Fields &fields,
+                                          Matching matching)
 {
-    const Dialect dialect = Dialect::of(db);
     const QStringList live = StatementCache::liveColumns(db, table.name);
-    std::vector<Assignment> result;
+    std::vector<PlannedColumn> result;
     result.reserve(fields.size());
-    for (const Field &field : fields) {
+    for (qsizetype i = 0; i < std::ssize(fields); ++i) {
+        const Field &field = fields[static_cast<std::size_t>(i)];
         const Schema::Column *column = table.column(field.column);
         if (!column)
             throw VelorError(
@@ -296,9 +303,58 @@ std::vector<Assignment> assignments(const QSqlDatabase &db, const Schema::Table 
                 continue;
             throw VelorError(QStringLiteral("Tabulka %1 nemá sloupec %2.").arg(table.name, column->name));
         }
-        result.push_back({column->name, boundValue(field.target, table, *column, dialect)});
+        result.push_back({i, column});
     }
     return result;
+}
+
+std::vector<Assignment> assignments(const QSqlDatabase &db, const Schema::Table &table, const Fields &fields,
+                                    Matching matching)
+{
+    const Dialect dialect = Dialect::of(db);
+    std::vector<Assignment> result;
+    for (const PlannedColumn &planned : plannedColumns(db, table, fields, matching))
+        result.push_back({planned.column->name, boundValue(fields[static_cast<std::size_t>(planned.field)].target,
+                                                           table, *planned.column, dialect)});
+    return result;
+}
+
+// Whether a field holds the value of a field never set: empty text, 0, no
+// date, false.
+bool isUnset(const Target &target)
+{
+    return std::visit(
+        [](auto *field) {
+            using T = std::remove_pointer_t<decltype(field)>;
+            if constexpr (std::is_same_v<T, QString> || std::is_same_v<T, QByteArray>)
+                return field->isEmpty();
+            else if constexpr (std::is_same_v<T, Money>)
+                return field->isZero();
+            else if constexpr (std::is_same_v<T, QDateTime>)
+                return !field->isValid();
+            else
+                return *field == T{};
+        },
+        target);
+}
+
+// The value an unset field stores, as SQL text: null, a number, or a text
+// this writer made itself. Outside values are never written this way.
+QString unsetLiteral(const QVariant &value)
+{
+    // A null text or byte array is bound as null.
+    if (value.isNull() || (value.typeId() == QMetaType::QString && value.toString().isNull()) ||
+        (value.typeId() == QMetaType::QByteArray && value.toByteArray().isNull()))
+        return QStringLiteral("null");
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        return QString::number(value.toLongLong());
+    case QMetaType::Double:
+        return QString::number(value.toDouble(), 'g', 17);
+    default:
+        return SQLRetezec(value.toString());
+    }
 }
 
 const Schema::Column *identityOf(const Schema::Table &table)
@@ -435,27 +491,50 @@ qint64 insertAssignments(const QSqlDatabase &db, const Schema::Table &table,
 // Bound values of one statement, within SQLite's oldest limit of 999.
 constexpr int MostValuesPerStatement = 999;
 
-void insertRows(const QSqlDatabase &db, const Schema::Table &table, const std::vector<std::vector<Assignment>> &rows)
+// Inserts rows of the same fields with as few statements as the limit of
+// bound values allows. A column that no row sets (every row's field unset)
+// is written as its value in the statement's text and not bound: a document's
+// movements bind only the columns they set.
+void insertRows(const QSqlDatabase &db, const Schema::Table &table, const std::vector<Fields> &rows,
+                Matching matching)
 {
-    const std::vector<Assignment> &first = rows.front();
+    for (const Fields &fields : rows)
+        if (!std::equal(fields.cbegin(), fields.cend(), rows.front().cbegin(), rows.front().cend(),
+                        [](const Field &a, const Field &b) { return a.column == b.column; }))
+            throw VelorError(QStringLiteral("Řádky vkládané do tabulky %1 nemají stejná pole.").arg(table.name));
+    const Dialect dialect = Dialect::of(db);
+    const std::vector<PlannedColumn> planned = plannedColumns(db, table, rows.front(), matching);
     QStringList names;
-    for (const Assignment &a : first)
-        names << a.column;
+    QStringList rowMarks;
+    std::vector<PlannedColumn> bound;
+    for (const PlannedColumn &p : planned) {
+        const auto field = static_cast<std::size_t>(p.field);
+        names << p.column->name;
+        const bool setSomewhere = std::any_of(rows.cbegin(), rows.cend(),
+                                              [&](const Fields &fields) { return !isUnset(fields[field].target); });
+        if (setSomewhere) {
+            rowMarks << QStringLiteral("?");
+            bound.push_back(p);
+        } else {
+            rowMarks << unsetLiteral(boundValue(rows.front()[field].target, table, *p.column, dialect));
+        }
+    }
     if (names.isEmpty()) {
         for (std::size_t i = 0; i < rows.size(); ++i)
-            insertAssignments(db, table, first);
+            insertAssignments(db, table, {});
         return;
     }
     const QString head = QStringLiteral("insert into ") + table.name + QStringLiteral(" (") +
                          names.join(QStringLiteral(", ")) + QStringLiteral(") values ");
-    const QString marks = u'(' + QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + u')';
-    const std::size_t perStatement = std::max<std::size_t>(1, MostValuesPerStatement / names.size());
+    const QString marks = u'(' + rowMarks.join(QStringLiteral(", ")) + u')';
+    const std::size_t perStatement = std::max<std::size_t>(1, MostValuesPerStatement / std::max<std::size_t>(1, bound.size()));
     for (std::size_t from = 0; from < rows.size(); from += perStatement) {
         const std::size_t count = std::min(perStatement, rows.size() - from);
         QVariantList values;
+        values.reserve(static_cast<qsizetype>(count * bound.size()));
         for (std::size_t i = from; i < from + count; ++i)
-            for (const Assignment &a : rows[i])
-                values << a.value;
+            for (const PlannedColumn &p : bound)
+                values << boundValue(rows[i][static_cast<std::size_t>(p.field)].target, table, *p.column, dialect);
         Sql::execCached(db, head + QStringList(static_cast<qsizetype>(count), marks).join(QStringLiteral(", ")),
                         values);
     }
@@ -598,13 +677,8 @@ qint64 insert(const QSqlDatabase &db, const Schema::Table &table, const Fields &
 void insertMany(const QSqlDatabase &db, const Schema::Table &table, const std::vector<Fields> &rows,
                 Matching matching)
 {
-    if (rows.empty())
-        return;
-    std::vector<std::vector<Assignment>> assigned;
-    assigned.reserve(rows.size());
-    for (const Fields &fields : rows)
-        assigned.push_back(assignments(db, table, fields, matching));
-    insertRows(db, table, assigned);
+    if (!rows.empty())
+        insertRows(db, table, rows, matching);
 }
 
 void update(const QSqlDatabase &db, const Schema::Table &table, qint64 id, const Fields &fields,

@@ -29,6 +29,32 @@ void ZamkniKlicSkladu(const QSqlDatabase &conn, const QString &tabulka, const QS
     }
 }
 
+void ZamkniTextyKlicuSkladu(const QSqlDatabase &conn, const QString &tabulka, const QStringList &klice)
+{
+    if (klice.isEmpty())
+        return;
+    if (!Dialect::of(conn).isPostgres()) {
+        // The first key takes SQLite's one write lock, which covers them all.
+        ZamkniKlicSkladu(conn, tabulka, klice.front());
+        return;
+    }
+    VyzadujTransakciSkladu(conn);
+    // The locks of one statement are taken one after another, left to right,
+    // so the keys keep their order; two bound values each.
+    constexpr qsizetype KliceNaDotaz = 400;
+    const QVariant trida = RowLock::tableKey(QStringLiteral("velor.") + tabulka);
+    for (qsizetype od = 0; od < klice.size(); od += KliceNaDotaz) {
+        const QStringList cast = klice.mid(od, KliceNaDotaz);
+        QVariantList hodnoty;
+        for (const QString &klic : cast)
+            hodnoty << trida << RowLock::tableKey(klic);
+        Sql::execCached(conn, QStringLiteral("select ") +
+                                  QStringList(cast.size(), QStringLiteral("pg_advisory_xact_lock(?, ?)"))
+                                      .join(QStringLiteral(", ")),
+                        hodnoty);
+    }
+}
+
 namespace
 {
 // Cards per statement: three bound values each, within SQLite's oldest limit of 999.
@@ -47,12 +73,20 @@ NacteneKarty ctiKarty(const QSqlDatabase &conn, const std::vector<KlicKarty> &kl
         QVariantList hodnoty;
         for (std::size_t i = od; i < od + pocet; ++i)
             hodnoty << klice[i].stredisko << klice[i].cvyr << klice[i].ucetZasob;
+        // SQLite scans the whole card index for a list of row values, but
+        // searches it once per key for the same keys as a chain of "or".
+        const QString klic = dialect.isPostgres()
+                                 ? QStringLiteral("(stredisko, cvyr, ucet_zasob) in (") +
+                                       QStringList(static_cast<qsizetype>(pocet), QStringLiteral("(?, ?, ?)"))
+                                           .join(QStringLiteral(", ")) +
+                                       u')'
+                                 : QStringList(static_cast<qsizetype>(pocet),
+                                               QStringLiteral("(stredisko = ? and cvyr = ? and ucet_zasob = ?)"))
+                                       .join(QStringLiteral(" or "));
         CachedStatement dotaz = Sql::execCached(
             conn,
-            QStringLiteral("select * from ") + Tab_sklad +
-                QStringLiteral(" where (stredisko, cvyr, ucet_zasob) in (") +
-                QStringList(static_cast<qsizetype>(pocet), QStringLiteral("(?, ?, ?)")).join(QStringLiteral(", ")) +
-                QStringLiteral(") order by stredisko, cvyr") +
+            QStringLiteral("select * from ") + Tab_sklad + QStringLiteral(" where ") + klic +
+                QStringLiteral(" order by stredisko, cvyr") +
                 (dialect.isPostgres() ? QStringLiteral(" collate \"C\"") : QString()) +
                 QStringLiteral(", ucet_zasob") + (zamknout ? dialect.forUpdate() : QString()),
             hodnoty);

@@ -3,6 +3,7 @@
 #include <QSqlDatabase>
 #include <QSqlRecord>
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <compare>
 #include <optional>
@@ -32,11 +33,17 @@ template <typename Klic> std::vector<Klic> KliceVPoradi(std::vector<Klic> klice)
     return klice;
 }
 
+// Locks the keys given by their texts, in the order given, as ZamkniKlicSkladu
+// locks one; on PostgreSQL with one statement for many keys.
+void ZamkniTextyKlicuSkladu(const QSqlDatabase &conn, const QString &tabulka, const QStringList &klice);
+
 template <typename Klic>
 void ZamkniKliceSkladu(const QSqlDatabase &conn, const QString &tabulka, std::vector<Klic> klice)
 {
+    QStringList texty;
     for (const Klic &klic : KliceVPoradi(std::move(klice)))
-        ZamkniKlicSkladu(conn, tabulka, klic.text());
+        texty << klic.text();
+    ZamkniTextyKlicuSkladu(conn, tabulka, texty);
 }
 
 // The key of a stock card, ordered by centre, item code and stock account.

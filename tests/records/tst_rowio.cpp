@@ -20,6 +20,9 @@ private slots:
     void updateOfDeletedRowRaises();
     void updateManyWritesEachRow();
     void updateManyOfDeletedRowRaises();
+    void insertManyStoresAsInsert_data();
+    void insertManyStoresAsInsert();
+    void insertManyOfDifferentFieldsRaises();
     void missingLiveColumn_data();
     void missingLiveColumn();
     void missingRowColumn_data();
@@ -263,6 +266,65 @@ void TestRowIO::updateManyOfDeletedRowRaises()
     QVERIFY_THROWS_EXCEPTION(VelorError, RowIO::updateMany(db(), Vzor,
                                                            {{rows[0].id, rows[0].pole()}, {rows[1].id, rows[1].pole()}},
                                                            RowIO::Matching::Strict));
+}
+
+void TestRowIO::insertManyStoresAsInsert_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("setRow"); // the row with values in every field; -1 none, -2 every row
+    QTest::newRow("no row sets a field") << 3 << -1;
+    QTest::newRow("one row sets every field") << 3 << 1;
+    QTest::newRow("every row sets every field") << 3 << -2;
+    QTest::newRow("more rows than a statement takes, one set") << 250 << 200;
+    QTest::newRow("more rows than a statement takes, none set") << 250 << -1;
+}
+
+// Rows inserted together store, column by column, what inserting each alone
+// stores: an unset field its empty text, 0 or null alike, whether or not
+// another row sets it.
+void TestRowIO::insertManyStoresAsInsert()
+{
+    QFETCH(int, count);
+    QFETCH(int, setRow);
+    std::vector<Typed> rows(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        if (setRow == -2 || i == setRow) {
+            rows[static_cast<std::size_t>(i)] = fullRow();
+            rows[static_cast<std::size_t>(i)].pocet = i;
+        }
+    const auto stored = [] {
+        QStringList values;
+        QSqlQuery query = Sql::exec(
+            db(), QStringLiteral("select kod, pocet, velky, castka, mnoz, kdy, zapnuto, soubor, text, novy from vzor "
+                                 "order by id"));
+        while (query.next())
+            for (int i = 0; i < query.record().count(); ++i)
+                values << (query.isNull(i) ? QStringLiteral("null")
+                                           : QString::fromLatin1(query.value(i).metaType().name()) + u':' +
+                                                 query.value(i).toString());
+        return values;
+    };
+    for (Typed &row : rows)
+        RowIO::insert(db(), Vzor, row.pole(), RowIO::Matching::Strict);
+    const QStringList alone = stored();
+    Sql::exec(db(), QStringLiteral("delete from vzor"));
+
+    std::vector<RowIO::Fields> fields;
+    for (Typed &row : rows)
+        fields.push_back(row.pole());
+    RowIO::insertMany(db(), Vzor, fields, RowIO::Matching::Strict);
+    QCOMPARE(stored(), alone);
+    QCOMPARE(alone.size(), count * 10);
+}
+
+void TestRowIO::insertManyOfDifferentFieldsRaises()
+{
+    Typed first = fullRow();
+    Typed second = fullRow();
+    std::vector<RowIO::Fields> rows{first.pole(), second.pole()};
+    rows.back().pop_back();
+    QVERIFY_THROWS_EXCEPTION(VelorError, RowIO::insertMany(db(), Vzor, rows, RowIO::Matching::Strict));
+    QCOMPARE(Sql::value(db(), QStringLiteral("select count(*) from vzor")).toInt(), 0);
 }
 
 void TestRowIO::missingLiveColumn_data()

@@ -7,9 +7,11 @@
 #include "records/TSklad.h"
 #include "services/stock/SkladZbozi.h"
 #include "services/stock/StockDocumentPosting.h"
+#include "services/stock/ZamekSkladu.h"
 #include "tests/services/stock/StockFixture.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QSet>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -112,10 +114,48 @@ private slots:
     void kartyDokladuNaKonci();
     void cisloDokladuNaKonci_data();
     void cisloDokladuNaKonci();
+    void kliceKaretZamcene_data();
+    void kliceKaretZamcene();
 
 private:
     TestDatabase m_database;
 };
+
+void TestSkladZbozi::kliceKaretZamcene_data()
+{
+    QTest::addColumn<int>("karet");
+    QTest::addColumn<int>("opakovani");
+    QTest::newRow("three cards") << 3 << 1;
+    QTest::newRow("cards listed twice") << 3 << 2;
+    QTest::newRow("more cards than one statement locks") << 450 << 1;
+}
+
+// Every card key of a document is locked for the transaction on PostgreSQL,
+// each once, also where one statement cannot take them all.
+void TestSkladZbozi::kliceKaretZamcene()
+{
+    QFETCH(int, karet);
+    QFETCH(int, opakovani);
+    if (!TQZ_F_DATA::instance().dialect().isPostgres())
+        QSKIP("SQLite locks the whole database with its first key");
+    std::vector<KlicKarty> klice;
+    QSet<qint64> ocekavane;
+    for (int r = 0; r < opakovani; ++r)
+        for (int i = karet; i > 0; --i) {
+            klice.push_back({1000, QStringLiteral("K%1").arg(i), 131});
+            ocekavane.insert(static_cast<quint32>(RowLock::tableKey(klice.back().text())));
+        }
+    Transakce transakce;
+    ZamkniKliceSkladu(db(), QStringLiteral("sklad"), klice);
+    QSqlQuery drzene = Sql::exec(db(), QStringLiteral("select objid::bigint from pg_locks where locktype = 'advisory' "
+                                                      "and granted and pid = pg_backend_pid() and classid::bigint = ?"),
+                                 {static_cast<qint64>(static_cast<quint32>(RowLock::tableKey(QStringLiteral("velor.sklad"))))});
+    QSet<qint64> zamcene;
+    while (drzene.next())
+        zamcene.insert(drzene.value(0).toLongLong());
+    QCOMPARE(zamcene.size(), karet);
+    QCOMPARE(zamcene, ocekavane);
+}
 
 void TestSkladZbozi::initTestCase()
 {

@@ -1,0 +1,209 @@
+// Invoices booked at once by 1, 2 and 4 processes on PostgreSQL, each process
+// on stock cards of its own (disjoint cards) and all of them in the same
+// invoice, delivery-note and stock-document series. Each invoice has 10
+// goods lines and a service; each process books the same number of them.
+// Prints invoices per second for each count of processes and its ratio to
+// one process, and the share of the run's time during which some process
+// held a gapless-number lock: the parent samples the server's lock table
+// from a connection of its own. PostgreSQL only (VELOR_TEST_PG).
+//
+// A process books as the entry window does: the numbers proposed first, and
+// a booking whose invoice number was taken meanwhile is booked again with
+// the next proposal (the retries are counted).
+
+#include "core/VelorError.h"
+#include "db/Cislovani.h"
+#include "db/QZ_U_DATA.h"
+#include "db/RowLock.h"
+#include "db/Session.h"
+#include "db/Sql.h"
+#include "invoicing/logic/InvoiceBooking.h"
+#include "tests/invoicing/FAK/BookingFixture.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTextStream>
+#include <QThread>
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace BookingFixture;
+
+namespace
+{
+constexpr int InvoicesPerProcess = 100;
+constexpr int GoodsLines = 10;
+constexpr int MostProcesses = 4;
+
+QString cardOf(int process, int line)
+{
+    return u"P%1G%2"_s.arg(process).arg(line);
+}
+
+InvoiceBooking invoiceOf(int process)
+{
+    TFakturaHlavicka h = hlavicka();
+    h.cisfa = DalsiCisloFaktury();
+    h.dodlist = DalsiCisloDodlistu();
+    std::vector<TFakturaPolozka> lines;
+    for (int i = 0; i < GoodsLines; ++i)
+        lines.push_back(radek(u"S"_s, cardOf(process, i), 1 + i % 3, 30 + i));
+    lines.push_back(radek(u"V"_s, u"SRV"_s, 1, 100, 12));
+    return faktura(h, lines);
+}
+
+// A process booking its invoices on a connection of its own: it connects,
+// says "ready", waits for a line on its input, books, prints its retries and
+// ends.
+int worker(const QStringList &args)
+{
+    ConnectionSettings settings = TestDatabase::serverSettings();
+    settings.database = args.at(2);
+    const int process = args.at(3).toInt();
+    Relace().AktualniUzivatel = u"proces%1"_s.arg(process);
+    Relace().AktualniObdobi = u"202412"_s;
+    Relace().AktualniStredisko = 1;
+    try {
+        TQZ_F_DATA::instance().Pripoj(settings);
+        std::puts("ready");
+        std::fflush(stdout);
+        std::string go;
+        std::getline(std::cin, go);
+        int retries = 0;
+        for (int i = 0; i < InvoicesPerProcess; ++i)
+            while (bookInvoice(invoiceOf(process)).cisloObsazeno)
+                ++retries;
+        TQZ_F_DATA::instance().Odpoj();
+        std::printf("%d\n", retries);
+    } catch (const VelorError &error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
+
+struct Run {
+    qint64 ns = 0;
+    int retries = 0;
+    double lockShare = 0;
+};
+
+// Whether some session holds a gapless-number lock now (db/Cislovani.h
+// takes them as advisory locks of the numbering's own class).
+bool numberLockHeld(QSqlQuery &probe)
+{
+    Sql::execPrepared(probe, {});
+    const bool held = probe.next() && probe.value(0).toBool();
+    probe.finish();
+    return held;
+}
+
+// The invoices of that many processes at once, from the moment all of them
+// are connected to the end of the last one, sampling the number locks.
+Run bookByProcesses(int processes, const QString &database)
+{
+    std::vector<std::unique_ptr<QProcess>> workers;
+    for (int p = 0; p < processes; ++p) {
+        auto process = std::make_unique<QProcess>();
+        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->start(QCoreApplication::applicationFilePath(), {u"worker"_s, database, QString::number(p)});
+        workers.push_back(std::move(process));
+    }
+    for (const auto &process : workers)
+        if (!process->waitForReadyRead(60000))
+            qFatal("a booking process did not connect");
+    for (const auto &process : workers)
+        process->readAll();
+    const QSqlDatabase db = TQZ_F_DATA::instance().Connection();
+    QSqlQuery probe = Sql::prepare(
+        db,
+        u"select exists (select 1 from pg_locks where locktype = 'advisory' and granted and classid = "_s +
+            QString::number(static_cast<quint32>(RowLock::tableKey(u"velor.cislovani"_s))) + u')');
+    Run run;
+    int samples = 0;
+    int held = 0;
+    QElapsedTimer timer;
+    timer.start();
+    // Written through at once: a process's input is otherwise sent only
+    // while that process is waited for, and the others would start late.
+    for (const auto &process : workers) {
+        process->write("go\n");
+        process->waitForBytesWritten(1000);
+    }
+    for (bool running = true; running;) {
+        ++samples;
+        held += numberLockHeld(probe) ? 1 : 0;
+        QThread::usleep(2000);
+        running = std::any_of(workers.cbegin(), workers.cend(), [](const auto &process) {
+            process->waitForFinished(0);
+            return process->state() != QProcess::NotRunning;
+        });
+    }
+    run.ns = timer.nsecsElapsed();
+    for (const auto &process : workers) {
+        process->waitForFinished(-1);
+        if (process->exitCode() != 0)
+            qFatal("a booking process failed");
+        run.retries += process->readAll().trimmed().toInt();
+    }
+    run.lockShare = samples == 0 ? 0 : static_cast<double>(held) / samples;
+    return run;
+}
+
+// Empty registers and series, the cards of every process full.
+void clear()
+{
+    vycistiDoklady();
+    for (int p = 0; p < MostProcesses; ++p)
+        for (int i = 0; i < GoodsLines; ++i)
+            novaKarta(cardOf(p, i), 1, 1000000, "5000000.00", "5.00");
+}
+
+void run(QTextStream &out)
+{
+    qputenv("VELOR_TEST_ENGINE", "pg");
+    TestDatabase database;
+    database.createAndConnect();
+    Relace().AktualniUzivatel = u"bench"_s;
+    pripravCiselniky();
+    out << "pg: " << InvoicesPerProcess << " invoices of " << GoodsLines
+        << " goods lines and a service per process, disjoint cards, " << QThread::idealThreadCount()
+        << " cores seen" << Qt::endl;
+    double single = 0;
+    for (const int processes : {1, 2, 4}) {
+        clear();
+        const Run r = bookByProcesses(processes, database.settings().database);
+        const double rate = processes * InvoicesPerProcess / (r.ns / 1e9);
+        if (processes == 1)
+            single = rate;
+        out << "  " << processes << (processes == 1 ? " process:   " : " processes: ")
+            << QString::number(rate, 'f', 1) << " invoices/s, " << QString::number(rate / single, 'f', 2)
+            << "x one process, number locks held " << QString::number(100 * r.lockShare, 'f', 0)
+            << " % of the time, " << r.retries << " bookings again for a number taken" << Qt::endl;
+        const int booked = Sql::value(db(), u"select count(*) from faktury"_s).toInt();
+        if (booked != processes * InvoicesPerProcess)
+            qFatal("the processes booked %d invoices, not %d", booked, processes * InvoicesPerProcess);
+    }
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.value(1) == QLatin1String("worker") && args.size() == 4)
+        return worker(args);
+    QTextStream out(stdout);
+    if (qEnvironmentVariableIsEmpty("VELOR_TEST_PG")) {
+        out << "pg: skipped (VELOR_TEST_PG is not set)" << Qt::endl;
+        return 0;
+    }
+    run(out);
+    return 0;
+}
