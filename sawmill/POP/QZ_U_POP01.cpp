@@ -73,7 +73,7 @@ TQZ_F_POP01::TQZ_F_POP01(QWidget *parent) : SeznamOkno(parent, QStringLiteral("P
                                  [this](SawnMovementFilter filter) { NastavFiltr(filter); });
     sestavNabidku(ANastaveniPrehledu, [this](QMenuBar &menu) {
         if (QMenu *aplikace = menu.actions().isEmpty() ? nullptr : menu.actions().constFirst()->menu())
-            aplikace->insertActions(aplikace->actions().value(1), {ASklad, AVydejka, AZrusVydej});
+            aplikace->insertAction(aplikace->actions().value(1), ASklad);
         menu.addMenu(MTrideni);
         menu.addMenu(MFiltr);
     });
