@@ -27,11 +27,6 @@ QString kodANazev(int ciselnik, int kod)
            HodnotaCiselniku(ciselnik, QString::number(kod), QStringLiteral("OBSAH"), true);
 }
 
-QString cislo(double hodnota, int desetin)
-{
-    return CzechNumberText::writeDecimal(hodnota, desetin);
-}
-
 void pridejRadek(ReportTable &tabulka, const TRec_RPohyby &p, const QString &nvyr)
 {
     // Side timber keeps its width in tenths of the unit it is shown in.
@@ -46,7 +41,7 @@ void pridejRadek(ReportTable &tabulka, const TRec_RPohyby &p, const QString &nvy
                            QString::number(p.jakost),
                        QString::number(p.druhr), KratkeCisloSTeckou(p.rozmtlo), sirka,
                        NumberMask::format(static_cast<long double>(p.rozmdel), QStringLiteral("#0.00")),
-                       cislo(p.kusy, 3), CisloText(p.kubiky, 3), CzechNumberText::format(cena, 2),
+                       CzechNumberText::writeDecimal(p.kusy, 3), CisloText(p.kubiky, 3), CzechNumberText::format(cena, 2),
                        CzechNumberText::format(p.kc_prodej, 2), p.cvyr, p.cvyr + QStringLiteral("  ") + nvyr});
 }
 
