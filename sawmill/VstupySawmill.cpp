@@ -8,8 +8,10 @@
 #include "sawmill/CIS/QZ_U_CIS24.h"
 #include "sawmill/CIS/QZ_U_CIS25.h"
 #include "sawmill/FAP/QZ_U_FAP06.h"
+#include "sawmill/FAP/QZ_U_FAP07.h"
 #include "sawmill/FAP/QZ_U_FAP20.h"
 #include "sawmill/POM/QZ_U_POM01.h"
+#include "sawmill/POP/QZ_U_POP01.h"
 #include "sawmill/SES/QZ_U_SES32.h"
 #include "sawmill/STP/QZ_U_STP01.h"
 #include "sawmill/STM/QZ_U_STM01.h"
@@ -68,6 +70,16 @@ void RegistrujSawmill()
         TQZ_F_SES32 okno(HlavniOkno());
         okno.Sestava32Spust(0);
     });
+    // The sawn-timber movements are kept between calls; a delivery note shows its own for one opening.
+    VstupyFrame::Nabidka::PohybyReziva.registruj([] { VytvorPOP01().SkladSpust(); });
+    VstupyInvoicing::PohybyReziva.registruj([](int dodlist) {
+        TQZ_F_POP01 &okno = VytvorPOP01();
+        okno.vol_dodlist = dodlist;
+        okno.SkladSpust();
+    });
+    // The slip of a sawn-timber document, made for each call.
+    VstupySawmill::VydejkaRezivaDokladu.registruj(
+        [](int doklad, int pohyb) { TQZ_F_FAP07(HlavniOkno()).OpisDBSpust(doklad, pohyb); });
 }
 
 void PorezovyListZeSkladu(const TRec_PorezList &hlavicka, std::vector<TRec_PorezPol> radky)

@@ -4,13 +4,12 @@
 #include "tests/support/ScriptedMessages.h"
 
 #include <QAction>
+#include <vector>
 
 #include <QTest>
 
 namespace
 {
-const char *const OknoNeniHotovo = "window not built yet";
-
 struct Cekajici {
     const char *cesta;
     const char *duvod;
@@ -18,9 +17,7 @@ struct Cekajici {
 
 // The commands of the main menu whose windows are still to come. A command
 // leaves this list once its window is built and registered.
-const Cekajici CekajiciPrikazy[] = {
-    {"Pil. výroba/Pohyby skladu řeziva", OknoNeniHotovo},
-};
+const std::vector<Cekajici> CekajiciPrikazy = {};
 
 const char *duvodCekani(const QString &cesta)
 {

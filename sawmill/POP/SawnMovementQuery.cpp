@@ -1,0 +1,250 @@
+#include "sawmill/POP/SawnMovementQuery.h"
+
+#include "core/Cisla.h"
+#include "core/Datumy.h"
+#include "core/NumberMask.h"
+#include "db/Dialect.h"
+#include "db/QZ_U_DATA.h"
+#include "db/Sql.h"
+#include "db/Tabulky.h"
+#include "services/PriceListJoin.h"
+#include "warehouse/StockColumnTexts.h"
+
+namespace sawnMovementQuery
+{
+namespace
+{
+const QStringList Rozmery = {QStringLiteral("rozmtlo"), QStringLiteral("rozmsir"), QStringLiteral("rozmdel")};
+
+QString kubikyText(const QVariant &hodnota)
+{
+    return NumberMask::format(hodnota.toDouble(), QStringLiteral("#0.000"));
+}
+
+QString castkaText(const QVariant &hodnota)
+{
+    return NumberMask::format(Money::fromSql(hodnota), QStringLiteral("#0.00"));
+}
+
+QString rozmerText(const QVariant &hodnota)
+{
+    return hodnota.isNull() ? QString() : CzechNumberText::writeDecimal(hodnota.toDouble(), 2);
+}
+
+QString tabulkaSeznamu()
+{
+    return QStringLiteral("(select por.*, cen.nvyr, kal.nazev as nkalkulace, c09.obsah as npohyb, c04.obsah as nuzas "
+                          "from ") +
+           Tab_rpohyby + QStringLiteral(" por left join ") + Tab_cenik + QStringLiteral(" cen on ") +
+           priceListJoin(QStringLiteral("cen"), QStringLiteral("por")) + QStringLiteral(" left join ") +
+           Tab_kalkulace + QStringLiteral(" kal on kal.kalkulace = cen.kalk left join ") + Tab_cis09 +
+           QStringLiteral(" c09 on c09.kod = por.pohyb left join ") + Tab_cis04 +
+           QStringLiteral(" c04 on c04.kod = por.ucet_zasob) pohyby_reziva");
+}
+
+std::optional<qint64> celeCislo(const QString &text)
+{
+    bool ok = false;
+    const qint64 cislo = OcistiCislo(text).toLongLong(&ok);
+    return ok ? std::optional<qint64>(cislo) : std::nullopt;
+}
+} // namespace
+} // namespace sawnMovementQuery
+
+const std::vector<SawnMovementFilterText> &sawnMovementFilters()
+{
+    using F = SawnMovementFilter;
+    static const std::vector<SawnMovementFilterText> filtry = {
+        {F::Vse, QStringLiteral("vse"), QStringLiteral("Vse"), {}, {QStringLiteral("id > 0")}},
+        {F::Bok, QStringLiteral("bok"), QStringLiteral("Bok"), {}, {QStringLiteral("bos = 'B'")}},
+        {F::Stred, QStringLiteral("stred"), QStringLiteral("Stred"), {}, {QStringLiteral("bos <> 'B'")}},
+        {F::Prijmove, QStringLiteral("prijmove"), QStringLiteral("Prijmove"), {}, {QStringLiteral("pohyb < 50")}},
+        {F::Vydajove, QStringLiteral("vydajove"), QStringLiteral("Vydajove"), {}, {QStringLiteral("pohyb > 49")}}};
+    return filtry;
+}
+
+const std::vector<SawnMovementSortText> &sawnMovementSorts()
+{
+    using S = SawnMovementSort;
+    const auto sort = [](S value, const char *key, const char *item, const char *label) {
+        return SawnMovementSortText{value, QString::fromUtf8(key), QString::fromUtf8(item), QString::fromUtf8(label),
+                                    QString::fromUtf8(key)};
+    };
+    static const std::vector<SawnMovementSortText> sorty = {
+        sort(S::Balik, "balik", "Balík", "Balík:"),
+        {S::Uzas, QStringLiteral("uzas"), QStringLiteral("Účet zásob"), QStringLiteral("Účet zásob:"),
+         QStringLiteral("ucet_zasob")},
+        sort(S::Drevina, "drevina", "Dřevina", "Dřevina:"),
+        sort(S::Jakost, "jakost", "Jakost", "Jakost:"),
+        sort(S::Bos, "bos", "Bok - střed", "Bok-střed:"),
+        sort(S::Cvyr, "cvyr", "Výrobek", "Čís.výrobku:"),
+        {S::Rozmery, QStringLiteral("rozmery"), QStringLiteral("Rozměry"), QStringLiteral("Rozměry:"),
+         QStringLiteral("rozmtlo")},
+        sort(S::DatPoh, "dat_poh", "Datum pohybu", "Dat. pohybu:"),
+        sort(S::Obdobi, "obdobi", "Období", "Období:"),
+        sort(S::Dodlist, "dodlist", "Dod. list", "Dodací list:"),
+        sort(S::Doklad, "doklad", "Doklad", "Doklad:"),
+        sort(S::Pohyb, "pohyb", "Pohyb", "Pohyb:")};
+    return sorty;
+}
+
+const SawnMovementSortText &sawnMovementSortText(SawnMovementSort sort)
+{
+    return ListQuery::choiceOf(sawnMovementSorts(), sort, sawnMovementSorts().front());
+}
+
+SawnMovementSort sawnMovementSortOfKey(const QString &key)
+{
+    return ListQuery::valueOfKey(sawnMovementSorts(), key, SawnMovementSort::Balik);
+}
+
+SawnMovementFilter sawnMovementFilterOfKey(const QString &key)
+{
+    return ListQuery::valueOfKey(sawnMovementFilters(), key, SawnMovementFilter::Vse);
+}
+
+int sawnMovementStoreOfKey(const QString &key)
+{
+    bool ok = false;
+    const int sklad = key.trimmed().toInt(&ok);
+    return ok ? sklad : 0;
+}
+
+QString sawnMovementSettings(SawnMovementSort sort, SawnMovementFilter filter, int sklad)
+{
+    return QStringLiteral("trideni:") + sawnMovementSortText(sort).key + QStringLiteral(";filtr:") +
+           ListQuery::choiceOf(sawnMovementFilters(), filter, sawnMovementFilters().front()).key +
+           QStringLiteral(";sklad:") + (sklad != 0 ? QString::number(sklad) : QString()) + u';';
+}
+
+QString sawnMovementCaption(const SawnMovementListFilter &filter)
+{
+    if (filter.dodlist != 0)
+        return QStringLiteral("Přehled pohybů řeziva - dodací list ") + QString::number(filter.dodlist);
+    return QStringLiteral("Přehled pohybů řeziva - sklad ") +
+           (filter.sklad != 0 ? QString::number(filter.sklad) : QString());
+}
+
+SqlPodminka sawnMovementCondition(const SawnMovementListFilter &filter)
+{
+    if (filter.dodlist != 0)
+        return {QStringLiteral("dodlist = ?"), {filter.dodlist}};
+    ListCondition condition(QStringLiteral("id > 0"));
+    if (filter.sklad != 0)
+        condition.add(QStringLiteral("stredisko = ?"), {filter.sklad});
+    condition.filter(sawnMovementFilters(), filter.filter);
+    return condition.condition();
+}
+
+QStringList sawnMovementOrder(SawnMovementSort sort)
+{
+    using S = SawnMovementSort;
+    const QStringList &rozmery = sawnMovementQuery::Rozmery;
+    const QString balik = QStringLiteral("balik");
+    const QString doklad = QStringLiteral("doklad");
+    QStringList dale;
+    switch (sort) {
+    case S::Rozmery:
+        dale = rozmery.mid(1) + QStringList{balik};
+        break;
+    case S::DatPoh:
+    case S::Obdobi:
+    case S::Pohyb:
+        dale = QStringList{doklad, balik} + rozmery;
+        break;
+    default:
+        dale = QStringList{balik} + rozmery;
+        break;
+    }
+    return ListQuery::order(sawnMovementSortText(sort).column, dale);
+}
+
+DotazSeznamu sawnMovementListQuery(const SawnMovementListFilter &filter, SawnMovementSort sort,
+                                   const QString &currencySign)
+{
+    using namespace sawnMovementQuery;
+    constexpr auto L = ListColumn::Left;
+    constexpr auto R = ListColumn::Right;
+    DotazSeznamu dotaz;
+    dotaz.tabulka = tabulkaSeznamu();
+    dotaz.sloupce = ListQuery::columns({{"id", QStringLiteral("ID"), R},
+                                        {"stredisko", QStringLiteral("Sklad"), R},
+                                        {"ucet_zasob", QStringLiteral("Účet z."), R},
+                                        {"pohyb", QStringLiteral("Pohyb"), R},
+                                        {"balik", QStringLiteral("Balík"), R},
+                                        {"doklad", QStringLiteral("Doklad"), R},
+                                        {"drevina", QStringLiteral("Dřevina"), R},
+                                        {"jakost", QStringLiteral("Jakost"), R},
+                                        {"druhr", QStringLiteral("Druh"), R},
+                                        {"bos", QStringLiteral("BOS"), L},
+                                        {"omit", QStringLiteral("OMIT"), L},
+                                        {"rozmtlo", QStringLiteral("Tloušťka"), R, rozmerText},
+                                        {"rozmsir", QStringLiteral("Šířka"), R, rozmerText},
+                                        {"rozmdel", QStringLiteral("Délka"), R, rozmerText},
+                                        {"kusy", QStringLiteral("Kusy"), R},
+                                        {"kubiky", QStringLiteral("Kubíky"), R, kubikyText},
+                                        {"cvyr", QStringLiteral("Výrobek"), L},
+                                        {"dat_poh", QStringLiteral("Datum pohybu"), L, stockDateText},
+                                        {"obdobi", QStringLiteral("Období"), R},
+                                        {"zakazka", QStringLiteral("Zakázka"), R},
+                                        {"kc_nakup", QStringLiteral("Sklad ") + currencySign, R, castkaText},
+                                        {"kc_prodej", QStringLiteral("Prodej ") + currencySign, R, castkaText},
+                                        {"kc_rozdil", QStringLiteral("Rozdíl ") + currencySign, R, castkaText},
+                                        {"dodlist", QStringLiteral("Dod. list"), R},
+                                        {"prijlist", QStringLiteral("Poř. list"), R},
+                                        {"dobropis", QStringLiteral("Dobropis"), R},
+                                        {"stred_prij", QStringLiteral("Přijím.středisko"), R},
+                                        {"datum", QStringLiteral("Datum"), L, stockDateText},
+                                        {"uziv", QStringLiteral("Uživatel"), L}});
+    dotaz.podminka = sawnMovementCondition(filter);
+    dotaz.razeni = sawnMovementOrder(sort);
+    dotaz.dalsiPole = {QStringLiteral("nvyr"), QStringLiteral("npohyb"), QStringLiteral("nuzas"),
+                       QStringLiteral("nkalkulace")};
+    return dotaz;
+}
+
+std::optional<SqlPodminka> sawnMovementSearch(SawnMovementSort sort, const QString &text)
+{
+    using S = SawnMovementSort;
+    const QString &sloupec = sawnMovementSortText(sort).column;
+    switch (sort) {
+    case S::Cvyr:
+        return SqlPodminka{QStringLiteral("cvyr like ?") + QLatin1String(LikeEscape),
+                           {likeStartsWith(OcistiCislo(text))}};
+    case S::Bos:
+        return SqlPodminka{QStringLiteral("bos = ?"), {text.trimmed()}};
+    case S::Rozmery:
+        if (const std::optional<double> tloustka = CzechNumberText::readDecimal(text.trimmed(), 2))
+            return SqlPodminka{QStringLiteral("rozmtlo = ?"), {*tloustka}};
+        return std::nullopt;
+    case S::DatPoh: {
+        const QDate den = PrectiDatum(text.trimmed());
+        if (!den.isValid())
+            return std::nullopt;
+        const Dialect dialect = TQZ_F_DATA::instance().dialect();
+        return SqlPodminka{QStringLiteral("dat_poh >= ? and dat_poh < ?"),
+                           {dialect.dateTimeValue(den.startOfDay()), dialect.dateTimeValue(den.addDays(1).startOfDay())}};
+    }
+    default:
+        if (const std::optional<qint64> cislo = sawnMovementQuery::celeCislo(text))
+            return SqlPodminka{sloupec + QStringLiteral(" = ?"), {*cislo}};
+        return std::nullopt;
+    }
+}
+
+qint64 sawnMovementFirstMatch(const SawnMovementListFilter &filter, SawnMovementSort sort, const QString &text)
+{
+    const std::optional<SqlPodminka> hledani = sawnMovementSearch(sort, text);
+    if (!hledani)
+        return 0;
+    const SqlPodminka seznam = sawnMovementCondition(filter);
+    QVariantList hodnoty = seznam.hodnoty;
+    hodnoty << hledani->hodnoty;
+    return Sql::value(TQZ_F_DATA::instance().Connection(),
+                      QStringLiteral("select id from ") + Tab_rpohyby + QStringLiteral(" where (") + seznam.text +
+                          QStringLiteral(") and ") + hledani->text + QStringLiteral(" order by ") +
+                          (sawnMovementOrder(sort) + QStringList{QStringLiteral("id")}).join(QStringLiteral(", ")) +
+                          QStringLiteral(" limit 1"),
+                      hodnoty)
+        .toLongLong();
+}
