@@ -20,6 +20,7 @@
 #include "frame/settings/QZ_U_SYS02.h"
 #include "frame/entry/HlavniOkno.h"
 #include "sawmill/SES/QZ_U_SES32.h"
+#include "sawmill/STP/QZ_U_STP05.h"
 #include "sawmill/STP/SawnSelectionModel.h"
 #include "sawmill/VstupySawmill.h"
 #include "sawmill/STP/SawnStockListQuery.h"
@@ -73,6 +74,12 @@ TQZ_F_STP01::TQZ_F_STP01(QWidget *parent) : SeznamOkno(parent, QStringLiteral("S
         TQZ_F_SES32 okno(HlavniOkno());
         okno.SES32_MD_polozky = std::move(radky);
         okno.Sestava32Spust(-99);
+    };
+    okna.pretrideni = [](const TRec_RPohyby &hlavicka, std::vector<TRec_RPohyby> radky) {
+        TQZ_F_STP05 &okno = VytvorSTP05();
+        okno.Rec_Vstupni = hlavicka;
+        okno.doklad().radky = std::move(radky);
+        okno.SkladPretrideniSpust();
     };
     resize(1280, 640);
     // The overview has no detail of its own: no new row, change or deletion.
@@ -181,6 +188,7 @@ void TQZ_F_STP01::vytvorAkce()
     connect(AProvedSklad, &QAction::triggered, this, [this] { ProvedVydej(true); });
     connect(AprovDodl, &QAction::triggered, this, &TQZ_F_STP01::OpisDodacihoListu);
     connect(ARozeb, &QAction::triggered, this, &TQZ_F_STP01::Rozebrani);
+    connect(APretrid, &QAction::triggered, this, &TQZ_F_STP01::PretrideniBaliku);
     connect(AVYBZpet, &QAction::triggered, this, &TQZ_F_STP01::OpustVyber);
 
     MTrideni = new QMenu(QStringLiteral("&Třídění"), this);
@@ -473,8 +481,7 @@ void TQZ_F_STP01::NastavTlacitka()
     } else {
         MTrideni->setEnabled(false);
     }
-    // Re-sorting is not offered here yet.
-    APretrid->setEnabled(false);
+    APretrid->setEnabled(seznam && radky);
     if (stav == TStav::rozebrani)
         AProvedSklad->setEnabled(false);
     ANastaveniPrehledu->setEnabled(true);

@@ -3,6 +3,7 @@
 #include "frame/pattern/SeznamOkno.h"
 #include "frame/pickers/SeznamKVyberu.h"
 #include "output/ReportData.h"
+#include "records/TRec_RPohyby.h"
 #include "sawmill/logic/SawnSaleDocument.h"
 #include "sawmill/logic/SawnStockRows.h"
 #include "sawmill/logic/SawnStockSelection.h"
@@ -25,6 +26,7 @@ struct SawnStockOverviewWindows {
     UkazSeznam ukazSeznam;
     std::function<void(std::vector<SawnSaleItem> polozky, const QString &MZSpresun, bool scitatBaliky)> prodej;
     std::function<void(ReportTable radky)> seznamBaliku;
+    std::function<void(const TRec_RPohyby &hlavicka, std::vector<TRec_RPohyby> radky)> pretrideni;
 };
 
 // "Přehled skladu řeziva": the sawn-timber stock of a store row by row with a
@@ -86,6 +88,9 @@ public:
     void OpisDodacihoListu();
     void Rozebrani();
     void ProvedRozebrani();
+    // "Přetřídění": the current bundle re-sorted in the receipt window; the
+    // selection is kept aside meanwhile and comes back without that bundle.
+    void PretrideniBaliku();
 
     QSplitter *Splitter = nullptr;
     QLabel *LabelHledani = nullptr;

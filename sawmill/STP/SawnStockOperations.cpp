@@ -1,12 +1,15 @@
 // The operations of the sawn-timber stock overview on its selection: sale,
-// issue or transfer, delivery-note copy and the dismantling of a bundle.
+// issue or transfer, delivery-note copy, and the re-sort and the dismantling
+// of a bundle.
 #include "sawmill/STP/QZ_U_STP01.h"
 
 #include "core/Cisla.h"
 #include "core/VelorError.h"
+#include "db/Session.h"
 #include "frame/controls/TWqDBGrid.h"
 #include "frame/messages/Zpravy.h"
 #include "sawmill/logic/BundleDismantling.h"
+#include "sawmill/logic/KeptSawnSelection.h"
 #include "sawmill/logic/SawnSelectionHandOver.h"
 
 namespace stp01operace
@@ -111,7 +114,7 @@ void TQZ_F_STP01::ProvedRozebrani()
                 DBGridVyber->setFocus();
                 return;
             }
-            if (nalezeny.existuje) {
+            if (nalezeny.obsah) {
                 if (!stp01operace::otazka(TitulekUpozorneni,
                                           QStringLiteral("Balík ") + cil +
                                               QStringLiteral(" už ve skladu, nebo pohybech existuje. Chcete jej doplnit ?"),
@@ -155,6 +158,50 @@ void TQZ_F_STP01::ProvedRozebrani()
     m_vyber.vyprazdni();
     ukazVyber(-1);
     NastavStav(TStav::prohlizeni);
+    prejdiDo(TOblast::seznam);
+    NactiSeznam();
+}
+
+void TQZ_F_STP01::PretrideniBaliku()
+{
+    if (model().rowCount() == 0)
+        return;
+    const QString uzivatel = Relace().AktualniUzivatel;
+    try {
+        KeptSawnSelection::uloz(uzivatel, m_vyber.radky());
+    } catch (const VelorError &chyba) {
+        ukazChybu(kodChyby(), chyba);
+        return;
+    }
+    m_vyber.vyprazdni();
+    VyberBaliku();
+    const int balik = balik_akt;
+    if (vybrano()) {
+        try {
+            const std::vector<TRec_RPohyby> radky = RadkyPretrideni(m_vyber.radky(), pohyb_pretrideni);
+            okna.pretrideni(radky.front(), radky);
+        } catch (const VelorError &chyba) {
+            ukazChybu(kodChyby(), chyba);
+        }
+    }
+    // The kept rows come back without a question, less the re-sorted bundle.
+    m_vyber.vyprazdni();
+    try {
+        for (const SawnSelectionRow &radek :
+             KeptSawnSelection::obnov(KeptSawnSelection::nacti(uzivatel)).radky) {
+            SawnSelectionRow novy = radek;
+            novy.poradi = m_vyber.dalsiPoradi();
+            m_vyber.pridejNeboNahrad(novy);
+        }
+        KeptSawnSelection::vymaz(uzivatel);
+    } catch (const VelorError &chyba) {
+        ukazChybu(kodChyby(), chyba);
+    }
+    while (m_vyber.odeberBalik(balik) >= 0) {
+    }
+    NastavStav(vybrano() ? TStav::vybery : TStav::prohlizeni);
+    ukazVyber(vybrano() ? 0 : -1);
+    PrepoctiVyber();
     prejdiDo(TOblast::seznam);
     NactiSeznam();
 }

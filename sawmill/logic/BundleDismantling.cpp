@@ -25,28 +25,17 @@ CilRozebrani NajdiCilRozebrani(int stredisko, int balik)
                                    QStringLiteral(" where stredisko = ? and balik = ? and kc_prodej <> 0 limit 1"),
                                {stredisko, balik});
     cil.prodejniCena = cena.next();
-    QSqlQuery radek = Sql::exec(
-        conn,
-        QStringLiteral("select cvyr, ucet_zasob from (select 1 as poradi, cvyr, ucet_zasob from ") + Tab_rsklad +
-            QStringLiteral(" where stredisko = ? and balik = ? union all select 2 as poradi, cvyr, ucet_zasob from ") +
-            Tab_rpohyby +
-            QStringLiteral(" where stredisko = ? and balik = ?) as nalezene order by poradi limit 1"),
-        {stredisko, balik, stredisko, balik});
-    if (radek.next()) {
-        cil.existuje = true;
-        cil.cvyr = radek.value(0).toString();
-        cil.ucet_zasob = radek.value(1).toInt();
-    }
+    cil.obsah = NajdiBalik(conn, stredisko, balik);
     return cil;
 }
 
 QString DuvodOdmitnutiCile(const CilRozebrani &cil, const SawnSelectionRow &radek)
 {
-    if (!cil.existuje)
+    if (!cil.obsah)
         return {};
-    if (cil.cvyr.left(8) != radek.cvyr.left(8))
+    if (cil.obsah->cvyr.left(8) != radek.cvyr.left(8))
         return QStringLiteral("Toto číslo balíku nelze použít - liší se výrobek, nebo dřevina");
-    if (cil.ucet_zasob != radek.ucet_zasob)
+    if (cil.obsah->ucet_zasob != radek.ucet_zasob)
         return QStringLiteral("Toto číslo balíku nelze použít - liší se účet zásob");
     return {};
 }

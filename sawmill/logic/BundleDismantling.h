@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sawmill/logic/BundleCheck.h"
 #include "sawmill/logic/SawnStockSelection.h"
 
 #include <QString>
@@ -13,10 +14,8 @@
 
 // What is known of a target bundle in a store before pieces go there.
 struct CilRozebrani {
-    bool prodejniCena = false;  // a stock row of the bundle has a sale price
-    bool existuje = false;      // the bundle is in stock or in the movements
-    QString cvyr;               // of the first row found (stock before movements)
-    int ucet_zasob = 0;
+    bool prodejniCena = false;          // a stock row of the bundle has a sale price
+    std::optional<ObsahBaliku> obsah;   // its first stock row, else its first movement
 };
 CilRozebrani NajdiCilRozebrani(int stredisko, int balik);
 

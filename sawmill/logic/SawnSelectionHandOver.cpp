@@ -58,6 +58,36 @@ PredaniVyberu PredejVyber(const std::vector<SawnSelectionRow> &radky)
     return predani;
 }
 
+std::vector<TRec_RPohyby> RadkyPretrideni(const std::vector<SawnSelectionRow> &radky, int pohyb)
+{
+    std::vector<TRec_RPohyby> pohyby;
+    pohyby.reserve(radky.size());
+    for (const SawnSelectionRow &r : radky) {
+        TRec_RPohyby m;
+        m.id = r.id;
+        m.stredisko = r.stredisko;
+        m.balik = r.balik;
+        m.ucet_zasob = r.ucet_zasob;
+        m.pohyb = pohyb;
+        m.drevina = r.drevina;
+        m.jakost = r.jakost;
+        m.druhr = TextNaCele(r.cvyr.mid(8, 1));
+        m.BOS = r.BOS;
+        m.omit = r.OMIT;
+        m.rozmtlo = r.rozmtlo;
+        m.rozmsir = r.rozmsir;
+        m.rozmdel = r.rozmdel;
+        m.kusy = r.kusy;
+        m.kubiky = r.kubiky;
+        m.cvyr = r.cvyr;
+        m.zakazka = r.zakazka;
+        m.kc_nakup = r.kc_nakup;
+        m.kc_prodej = Money::fromDouble(r.kc_prodej);
+        pohyby.push_back(m);
+    }
+    return pohyby;
+}
+
 ReportTable OpisDodacihoListu(const std::vector<SawnSelectionRow> &radky)
 {
     ReportTable tabulka = PrazdnySeznamBaliku();

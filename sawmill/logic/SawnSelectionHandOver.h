@@ -1,6 +1,7 @@
 #pragma once
 
 #include "output/ReportData.h"
+#include "records/TRec_RPohyby.h"
 #include "sawmill/logic/SawnSaleDocument.h"
 #include "sawmill/logic/SawnStockSelection.h"
 
@@ -18,6 +19,12 @@ struct PredaniVyberu {
     bool ruzneCeny = false;   // a sale price (2 decimals) differs from the first row's
 };
 PredaniVyberu PredejVyber(const std::vector<SawnSelectionRow> &radky);
+
+// The selection rows of one bundle as the lines of its re-sort: movement
+// records under the movement code, druhr from the ninth character of the
+// item code, id the stock row's id, widths in millimetres. The first is also
+// the re-sort's header.
+std::vector<TRec_RPohyby> RadkyPretrideni(const std::vector<SawnSelectionRow> &radky, int pohyb);
 
 // The rows of the package list for the selection (the columns of
 // PrazdnySeznamBaliku): side timber ("B") with its width in centimetres.

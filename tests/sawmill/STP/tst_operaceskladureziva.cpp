@@ -81,9 +81,6 @@ int radkuPohybu()
 {
     return Sql::value(db(), u"select count(*) from rpohyby"_s).toInt();
 }
-} // namespace tst_operaceskladureziva
-
-using namespace tst_operaceskladureziva;
 
 class TestOperaceSkladuReziva : public QObject
 {
@@ -305,5 +302,8 @@ void TestOperaceSkladuReziva::rozebraniSeZapisemSelhani()
     QCOMPARE(okno.stav, TQZ_F_STP01::TStav::rozebrani);
 }
 
+} // namespace tst_operaceskladureziva
+
+using tst_operaceskladureziva::TestOperaceSkladuReziva;
 QTEST_MAIN(TestOperaceSkladuReziva)
 #include "tst_operaceskladureziva.moc"

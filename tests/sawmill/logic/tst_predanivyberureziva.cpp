@@ -33,9 +33,6 @@ QVariant hodnota(const ReportTable &t, const QString &sloupec)
 {
     return t.row(0).value(t.columnIndex(sloupec));
 }
-} // namespace tst_predanivyberureziva
-
-using namespace tst_predanivyberureziva;
 
 class TestPredaniVyberuReziva : public QObject
 {
@@ -176,5 +173,8 @@ void TestPredaniVyberuReziva::opisDodacihoListu()
     QCOMPARE(hodnota(t, u"vyrobek"_s).toString(), u"Prkno smrk"_s);
 }
 
+} // namespace tst_predanivyberureziva
+
+using tst_predanivyberureziva::TestPredaniVyberuReziva;
 QTEST_MAIN(TestPredaniVyberuReziva)
 #include "tst_predanivyberureziva.moc"

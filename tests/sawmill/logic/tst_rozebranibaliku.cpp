@@ -73,9 +73,6 @@ QStringList radky(const QString &tabulka, const QString &podminka = {})
                         .arg(Money::fromSql(q.value(3)).toDecimalText());
     return vysledek;
 }
-} // namespace tst_rozebranibaliku
-
-using namespace tst_rozebranibaliku;
 
 class TestRozebraniBaliku : public QObject
 {
@@ -225,9 +222,12 @@ void TestRozebraniBaliku::cilovyBalik()
 
     const CilRozebrani cil = NajdiCilRozebrani(Stredisko, 30);
     QCOMPARE(cil.prodejniCena, prodejniCena);
-    QCOMPARE(cil.existuje, existuje);
+    QCOMPARE(cil.obsah.has_value(), existuje);
     QCOMPARE(DuvodOdmitnutiCile(cil, presun(id, 7, 30, 10)), duvod);
 }
 
+} // namespace tst_rozebranibaliku
+
+using tst_rozebranibaliku::TestRozebraniBaliku;
 QTEST_MAIN(TestRozebraniBaliku)
 #include "tst_rozebranibaliku.moc"
