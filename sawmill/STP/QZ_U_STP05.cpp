@@ -487,6 +487,8 @@ bool TQZ_F_STP05::ptatSePriZavreni() const
 
 QString TQZ_F_STP05::OtazkaZavreni() const
 {
+    if (Funkce == Pretrideni)
+        return QStringLiteral("Položky nebudou zapsány, opravdu chcete odejít ?");
     return (Stav == StavUlozena ? QStringLiteral("Opravdu") : QStringLiteral("Položky nebudou zapsány,")) +
            QStringLiteral(" chcete odejít ?");
 }
