@@ -94,6 +94,7 @@ private slots:
     void rozebraniSProdejniCenou();
     void rozebrani();
     void rozebraniSeZapisemSelhani();
+    void pretrideniVratiUschovanyVyber();
 
 private:
     TestDatabase m_database;
@@ -302,6 +303,48 @@ void TestOperaceSkladuReziva::rozebraniSeZapisemSelhani()
     QCOMPARE(okno.stav, TQZ_F_STP01::TStav::rozebrani);
 }
 
+void TestOperaceSkladuReziva::pretrideniVratiUschovanyVyber()
+{
+    skladovyRadek(5001, 10);
+    skladovyRadek(5001, 10, 0, u"B"_s);
+    skladovyRadek(5001, 11);
+    ScriptedMessages boxy;
+    Okno o = otevri();
+    QVERIFY(o.okno);
+    TQZ_F_STP01 &okno = *o.okno;
+    std::vector<std::vector<TRec_RPohyby>> predane;
+    okno.okna.pretrideni = [&predane](const TRec_RPohyby &hlavicka, std::vector<TRec_RPohyby> radky) {
+        QCOMPARE(hlavicka.id, radky.front().id);
+        predane.push_back(std::move(radky));
+        // The re-sort takes the bundle out of the stock.
+        Sql::exec(db(), u"delete from rsklad where balik = 10"_s);
+    };
+    // Rows of both bundles selected, then the re-sort of bundle 10 from the list.
+    vyberRadky(okno, {0, 2});
+    QCOMPARE(okno.vyber().radky().size(), size_t(2));
+    okno.OpustVyber();
+    okno.DBGridSeznam->setCurrentIndex(okno.DBGridSeznam->model()->index(0, 0));
+    boxy.clear();
+    QVERIFY(okno.APretrid->isEnabled());
+    okno.APretrid->trigger();
+
+    QCOMPARE(predane.size(), size_t(1));
+    QCOMPARE(predane.front().size(), size_t(2));
+    for (const TRec_RPohyby &r : predane.front()) {
+        QCOMPARE(r.balik, 10);
+        QCOMPARE(r.druhr, 9);
+        QVERIFY(r.id > 0);
+        QCOMPARE(r.rozmsir, 125.0);
+    }
+    // Back without a question, without bundle 10.
+    QVERIFY(boxy.shown().isEmpty());
+    QCOMPARE(okno.vyber().radky().size(), size_t(1));
+    QCOMPARE(okno.vyber().radky().front().balik, 11);
+    QCOMPARE(okno.stav, TQZ_F_STP01::TStav::vybery);
+    QCOMPARE(Sql::value(db(), u"select count(*) from cis90 where prog = 'STP01_V'"_s).toInt(), 0);
+    boxy.answer(QMessageBox::No);
+    okno.close();
+}
 } // namespace tst_operaceskladureziva
 
 using tst_operaceskladureziva::TestOperaceSkladuReziva;
