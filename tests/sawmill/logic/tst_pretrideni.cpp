@@ -176,7 +176,8 @@ void TestPretrideni::ulozeni()
     skladovyRadek(25, 20, 0.25, "200");
     skladovyRadek(32, 8, 0.128, "120");
     // Another bundle of the centre stays.
-    radek("rsklad", u"stredisko, balik, cvyr, kusy, kubiky, kc_nakup"_s, {Stredisko, 8, u"1"_s, 1.0, 0.1, 10.0});
+    radek("rsklad", u"stredisko, balik, cvyr, rozmtlo, kusy, kubiky, kc_nakup"_s,
+          {Stredisko, 8, u"1"_s, 0.0, 1.0, 0.1, 10.0});
     BundleReceipt d = pretrideni();
     const int cislo = UlozPretrideniReziva(d);
     QCOMPARE(d.hlavicka.doklad, cislo);
