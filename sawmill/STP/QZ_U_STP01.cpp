@@ -18,7 +18,11 @@
 #include "frame/pickers/VyberStrediska.h"
 #include "frame/settings/NastaveniOken.h"
 #include "frame/settings/QZ_U_SYS02.h"
+#include "frame/entry/HlavniOkno.h"
+#include "sawmill/SES/QZ_U_SES32.h"
+#include "sawmill/STP/QZ_U_STP05.h"
 #include "sawmill/STP/SawnSelectionModel.h"
+#include "sawmill/VstupySawmill.h"
 #include "sawmill/STP/SawnStockListQuery.h"
 #include "sawmill/logic/KeptSawnSelection.h"
 #include "services/Meny.h"
@@ -65,6 +69,18 @@ TQZ_F_STP01::TQZ_F_STP01(QWidget *parent) : SeznamOkno(parent, QStringLiteral("S
 {
     okna.vyberSkladu = [](int vychozi) { return VyberSkladu(vychozi, true); };
     okna.ukazSeznam = VyberZeSeznamu;
+    okna.prodej = ProdejReziva;
+    okna.seznamBaliku = [](ReportTable radky) {
+        TQZ_F_SES32 okno(HlavniOkno());
+        okno.SES32_MD_polozky = std::move(radky);
+        okno.Sestava32Spust(-99);
+    };
+    okna.pretrideni = [](const TRec_RPohyby &hlavicka, std::vector<TRec_RPohyby> radky) {
+        TQZ_F_STP05 &okno = VytvorSTP05();
+        okno.Rec_Vstupni = hlavicka;
+        okno.doklad().radky = std::move(radky);
+        okno.SkladPretrideniSpust();
+    };
     resize(1280, 640);
     // The overview has no detail of its own: no new row, change or deletion.
     for (QAction *a : {ADetail, ANovy, AOprava, AZruseni}) {
@@ -163,6 +179,16 @@ void TQZ_F_STP01::vytvorAkce()
     connect(AVybradZrus, &QAction::triggered, this, &TQZ_F_STP01::ZrusRadekVyberu);
     connect(AVybSort, &QAction::triggered, this, &TQZ_F_STP01::TrideniVyberu);
     connect(AVybPrehled, &QAction::triggered, this, &TQZ_F_STP01::OpustVyber);
+    connect(AProved, &QAction::triggered, this, [this] {
+        if (stav == TStav::rozebrani)
+            ProvedRozebrani();
+        else
+            ProvedVydej(false);
+    });
+    connect(AProvedSklad, &QAction::triggered, this, [this] { ProvedVydej(true); });
+    connect(AprovDodl, &QAction::triggered, this, &TQZ_F_STP01::OpisDodacihoListu);
+    connect(ARozeb, &QAction::triggered, this, &TQZ_F_STP01::Rozebrani);
+    connect(APretrid, &QAction::triggered, this, &TQZ_F_STP01::PretrideniBaliku);
     connect(AVYBZpet, &QAction::triggered, this, &TQZ_F_STP01::OpustVyber);
 
     MTrideni = new QMenu(QStringLiteral("&Třídění"), this);
@@ -450,14 +476,14 @@ void TQZ_F_STP01::NastavTlacitka()
         AVybBal->setEnabled(radky);
         AVybrad->setEnabled(radky);
         APrechod->setEnabled(vybrano());
+        ARozeb->setEnabled(radky && !vybrano());
         MTrideni->setEnabled(!vybrano());
     } else {
         MTrideni->setEnabled(false);
     }
-    // Re-sorting, dismantling and the operations on the selection are not
-    // offered here yet.
-    for (QAction *a : {APretrid, ARozeb, AProved, AProvedSklad, AprovDodl})
-        a->setEnabled(false);
+    APretrid->setEnabled(seznam && radky);
+    if (stav == TStav::rozebrani)
+        AProvedSklad->setEnabled(false);
     ANastaveniPrehledu->setEnabled(true);
 }
 

@@ -2,6 +2,9 @@
 
 #include "frame/pattern/SeznamOkno.h"
 #include "frame/pickers/SeznamKVyberu.h"
+#include "output/ReportData.h"
+#include "records/TRec_RPohyby.h"
+#include "sawmill/logic/SawnSaleDocument.h"
 #include "sawmill/logic/SawnStockRows.h"
 #include "sawmill/logic/SawnStockSelection.h"
 
@@ -15,11 +18,15 @@ class QSplitter;
 class SawnSelectionModel;
 class TWqEdit;
 
-// The pick lists the overview opens: the store picker and the read-only list
-// of bundles. The real ones by default; tests replace them.
+// The windows the overview opens: the store picker, the read-only list of
+// bundles, the sale or transfer of the selection and the package list of a
+// delivery-note copy. The real ones by default; tests replace them.
 struct SawnStockOverviewWindows {
     std::function<int(int vychozi)> vyberSkladu;
     UkazSeznam ukazSeznam;
+    std::function<void(std::vector<SawnSaleItem> polozky, const QString &MZSpresun, bool scitatBaliky)> prodej;
+    std::function<void(ReportTable radky)> seznamBaliku;
+    std::function<void(const TRec_RPohyby &hlavicka, std::vector<TRec_RPohyby> radky)> pretrideni;
 };
 
 // "Přehled skladu řeziva": the sawn-timber stock of a store row by row with a
@@ -73,6 +80,17 @@ public:
     // Recomputes the selection and shows its sums; the current row as the
     // recomputation leaves it.
     void PrepoctiVyber();
+
+    // The operations on the selection: the sale on an invoice ("Provést-uložit")
+    // or the issue or transfer ("Výdej - převod"), the delivery-note copy, and
+    // the dismantling of the current bundle with its execution.
+    void ProvedVydej(bool prevod);
+    void OpisDodacihoListu();
+    void Rozebrani();
+    void ProvedRozebrani();
+    // "Přetřídění": the current bundle re-sorted in the receipt window; the
+    // selection is kept aside meanwhile and comes back without that bundle.
+    void PretrideniBaliku();
 
     QSplitter *Splitter = nullptr;
     QLabel *LabelHledani = nullptr;

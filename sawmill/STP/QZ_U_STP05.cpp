@@ -26,6 +26,7 @@
 #include "sawmill/STP/CodeFieldPicker.h"
 #include "sawmill/logic/BundleCheck.h"
 #include "sawmill/logic/BundleReceiptSave.h"
+#include "sawmill/logic/BundleResort.h"
 #include "sawmill/logic/BundleTally.h"
 #include "sawmill/logic/SawnTimberLineRules.h"
 #include "services/Meny.h"
@@ -250,6 +251,15 @@ void TQZ_F_STP05::SkladPrijemSpust()
     exec();
 }
 
+void TQZ_F_STP05::SkladPretrideniSpust()
+{
+    if (!KontrolaPravaProhlizeni(JmenoFormu))
+        return;
+    Funkce = Pretrideni;
+    exec();
+    pohyb_akt = 0;
+}
+
 void TQZ_F_STP05::ZapisNastaveni()
 {
     if (Funkce == Porizeni)
@@ -279,8 +289,61 @@ void TQZ_F_STP05::poZobrazeni()
         QTimer::singleShot(0, this, [this] { QDialog::done(QDialog::Rejected); });
         return;
     }
+    if (Funkce == Pretrideni) {
+        m_zaklCaption = QStringLiteral("Přetřídění balíku na skladě");
+        InitPretrideni();
+        return;
+    }
     m_zaklCaption = QStringLiteral("Příjem na sklad");
     NovyDoklad();
+}
+
+void TQZ_F_STP05::InitPretrideni()
+{
+    m_vyber->skryj();
+    Stav = StavNova;
+    // The header stays read-only for the whole re-sort.
+    Oblast = Seznam;
+    akce = AkceDetail;
+    TRec_RPohyby &h = m_doklad.hlavicka;
+    h = Rec_Vstupni;
+    stred_akt = h.stredisko;
+    uzas_akt = h.ucet_zasob;
+    m_cvyrAkt = h.cvyr;
+    pohyb_akt = h.pohyb;
+    try {
+        m_doklad.prijem = PrijemBaliku(h);
+        vyrob_akt = KodVyrobku(h.cvyr, h.BOS);
+    } catch (const VelorError &e) {
+        ukazChybu(kodChyby(), e);
+    }
+    porizovatKc = PorizovatKc(m_doklad.prijem);
+    NastavRozmery();
+    CB_Pohyb->setText(QString::number(h.pohyb));
+    E_Dodlist->setAsInteger(h.dodlist);
+    E_Zakazka->setText(QString::number(h.zakazka));
+    E_Balik->setAsInteger(h.balik);
+    CB_Drevina->setText(QString::number(h.drevina));
+    CB_Druh->setText(QString::number(h.druhr));
+    CB_Vyrobek->setText(QString::number(vyrob_akt));
+    CB_Stredisko->setText(QString::number(h.stredisko));
+    CB_Uzas->setText(QString::number(h.ucet_zasob));
+    E_PorezList->setAsInteger(h.prijlist);
+    try {
+        for (const KodovePole &k : m_vyber->vsechnaPole())
+            if (k.nazev)
+                k.nazev->setText(HodnotaCiselniku(k.ciselnik, k.pole->text(), k.sloupec, true));
+    } catch (const VelorError &e) {
+        ukazChybu(kodChyby(), e);
+    }
+    m_model->obnov();
+    SpocitejSouhrny();
+    NastavTitulek();
+    NastavOvladani();
+    if (!m_doklad.radky.empty())
+        DBGridSeznam->setCurrentIndex(m_model->index(0, 0));
+    zobrazDetail();
+    DBGridSeznam->setFocus();
 }
 
 void TQZ_F_STP05::NovyDoklad()
@@ -417,11 +480,15 @@ void TQZ_F_STP05::nastavAkceStavu()
 
 bool TQZ_F_STP05::ptatSePriZavreni() const
 {
-    return Funkce == Porizeni && !m_doklad.radky.empty();
+    if (Funkce == Pretrideni)
+        return Stav == StavNova && !m_doklad.radky.empty();
+    return !m_doklad.radky.empty();
 }
 
 QString TQZ_F_STP05::OtazkaZavreni() const
 {
+    if (Funkce == Pretrideni)
+        return QStringLiteral("Položky nebudou zapsány, opravdu chcete odejít ?");
     return (Stav == StavUlozena ? QStringLiteral("Opravdu") : QStringLiteral("Položky nebudou zapsány,")) +
            QStringLiteral(" chcete odejít ?");
 }
@@ -754,7 +821,10 @@ void TQZ_F_STP05::UlozDoklad()
     {
         ProgressScope prubeh(QStringLiteral("Probíhá zápis položek ..."), m_doklad.radky.size(), 10);
         try {
-            UlozPrijemReziva(m_doklad, [] { PrubehPosun(); });
+            if (Funkce == Pretrideni)
+                UlozPretrideniReziva(m_doklad, [] { PrubehPosun(); });
+            else
+                UlozPrijemReziva(m_doklad, [] { PrubehPosun(); });
         } catch (const VelorError &e) {
             chybaZapisu = e;
         }

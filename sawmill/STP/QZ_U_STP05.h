@@ -34,10 +34,15 @@ public:
 
     // The main menu's entry: with the view right of "STP05" a new receipt, modally.
     void SkladPrijemSpust();
+    // The stock overview's re-sort of a bundle: with the view right of
+    // "STP05" the bundle's stock rows, preset as the lines with Rec_Vstupni
+    // as the header, re-sorted modally. Afterwards pohyb_akt is 0.
+    void SkladPretrideniSpust();
     // At shutdown, after a receipt: geometry, grid and the current codes.
     void ZapisNastaveni();
 
     void NovyDoklad();
+    void InitPretrideni();
     void PotvrzeniZahlavi();
     void PotvrzeniPolozky();
     void UlozDoklad();
@@ -50,6 +55,8 @@ public:
     void reject() override;
 
     BundleReceipt &doklad() { return m_doklad; }
+    // The bundle handed over for a re-sort; its header.
+    TRec_RPohyby Rec_Vstupni;
 
     TFunkce Funkce = Porizeni;
     TStavPrijmuNaSklad Stav = StavNova;

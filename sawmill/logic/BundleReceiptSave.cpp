@@ -8,22 +8,20 @@
 #include "db/Sql.h"
 #include "db/Tabulky.h"
 #include "records/RowIO.h"
+#include "records/TRec_Rsklad.h"
 #include "sawmill/logic/BundleCheck.h"
 #include "services/stock/SkladPily.h"
+#include "services/stock/VsechnyRadky.h"
 
 #include <QDateTime>
 
-int UlozPrijemReziva(BundleReceipt &doklad, const std::function<void()> &krok)
+namespace
 {
-    const QSqlDatabase conn = TQZ_F_DATA::instance().Connection();
+// Draws the document number and writes the lines: into the bundle stock with
+// the sale price per cubic metre, as movements without one.
+void zapisRadkyPrijmu(const QSqlDatabase &conn, BundleReceipt &doklad, const std::function<void()> &krok)
+{
     TRec_RPohyby &h = doklad.hlavicka;
-    Transakce transakce(conn);
-    ZamkniCiselnouRadu(conn, CiselnaRada::Balik, h.stredisko);
-    if (const std::optional<ObsahBaliku> obsah = NajdiBalik(conn, h.stredisko, h.balik)) {
-        const QString duvod = DuvodOdmitnutiBaliku(*obsah, doklad.vyrobek, h.ucet_zasob, h.drevina, h.druhr);
-        if (!duvod.isEmpty())
-            throw VelorError(ChybaObsahuBaliku, duvod);
-    }
     h.doklad = CisloKUlozeni(conn, CiselnaRada::DokladReziva, 0);
     h.BOS = doklad.bos;
     h.omit = doklad.omit;
@@ -56,10 +54,79 @@ int UlozPrijemReziva(BundleReceipt &doklad, const std::function<void()> &krok)
         if (krok)
             krok();
     }
+}
+
+// Issues every stock row of the header's bundle under a document number of
+// its own: the rows negated, with the header's movement code and no sale price.
+void vyskladneniBaliku(const QSqlDatabase &conn, const TRec_RPohyby &h)
+{
+    const int doklad = CisloKUlozeni(conn, CiselnaRada::DokladReziva, 0);
+    const std::vector<QSqlRecord> radky = VsechnyRadky(
+        conn, QStringLiteral("select * from ") + Tab_rsklad + QStringLiteral(" where stredisko = ? and balik = ? order by id"),
+        {h.stredisko, h.balik});
+    std::vector<TRec_RPohyby> pohyby;
+    for (const QSqlRecord &zaznam : radky) {
+        TRec_Rsklad s;
+        RowIO::read(zaznam, RowIO::table(Tab_rsklad), PoleVety(s), RowIO::Matching::Strict);
+        TRec_RPohyby m;
+        m.stredisko = s.stredisko;
+        m.balik = s.balik;
+        m.ucet_zasob = s.ucet_zasob;
+        m.drevina = s.drevina;
+        m.jakost = s.jakost;
+        m.druhr = s.druhr;
+        m.BOS = s.BOS;
+        m.omit = s.omit;
+        m.rozmtlo = s.rozmtlo;
+        m.rozmsir = s.rozmsir;
+        m.rozmdel = s.rozmdel;
+        m.kusy = -s.kusy;
+        m.kubiky = -s.kubiky;
+        m.cvyr = s.cvyr;
+        m.zakazka = s.zakazka;
+        m.kc_nakup = -s.kc_nakup;
+        m.pohyb = h.pohyb;
+        m.doklad = doklad;
+        m.dat_poh = todayAtMidnight();
+        m.obdobi = Relace().AktualniObdobi.toInt();
+        m.datum = QDateTime::currentDateTime();
+        m.uziv = Relace().AktualniUzivatel;
+        pohyby.push_back(m);
+    }
+    ZapisSkladuRezivaDokladu(pohyby);
+    const Schema::Table &tabulka = RowIO::table(Tab_rpohyby);
+    for (TRec_RPohyby &m : pohyby)
+        RowIO::insert(conn, tabulka, PoleVety(m), RowIO::Matching::Strict);
+}
+} // namespace
+
+int UlozPrijemReziva(BundleReceipt &doklad, const std::function<void()> &krok)
+{
+    const QSqlDatabase conn = TQZ_F_DATA::instance().Connection();
+    TRec_RPohyby &h = doklad.hlavicka;
+    Transakce transakce(conn);
+    ZamkniCiselnouRadu(conn, CiselnaRada::Balik, h.stredisko);
+    if (const std::optional<ObsahBaliku> obsah = NajdiBalik(conn, h.stredisko, h.balik)) {
+        const QString duvod = DuvodOdmitnutiBaliku(*obsah, doklad.vyrobek, h.ucet_zasob, h.drevina, h.druhr);
+        if (!duvod.isEmpty())
+            throw VelorError(ChybaObsahuBaliku, duvod);
+    }
+    zapisRadkyPrijmu(conn, doklad, krok);
     Sql::exec(conn,
               QStringLiteral("delete from ") + Tab_cis90 +
                   QStringLiteral(" where prog = 'STP01_V' and uziv = ? and polozka = ?"),
               {h.uziv, QString::number(h.balik)});
     transakce.commit();
     return h.doklad;
+}
+
+int UlozPretrideniReziva(BundleReceipt &doklad, const std::function<void()> &krok)
+{
+    const QSqlDatabase conn = TQZ_F_DATA::instance().Connection();
+    Transakce transakce(conn);
+    vyskladneniBaliku(conn, doklad.hlavicka);
+    // The issue rows are written, so the lines' number follows the issue's.
+    zapisRadkyPrijmu(conn, doklad, krok);
+    transakce.commit();
+    return doklad.hlavicka.doklad;
 }
