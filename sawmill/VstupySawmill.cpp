@@ -7,6 +7,7 @@
 #include "sawmill/CIS/QZ_U_CIS20.h"
 #include "sawmill/CIS/QZ_U_CIS24.h"
 #include "sawmill/CIS/QZ_U_CIS25.h"
+#include "sawmill/FAM/QZ_U_FAM20.h"
 #include "sawmill/FAP/QZ_U_FAP06.h"
 #include "sawmill/FAP/QZ_U_FAP20.h"
 #include "sawmill/POM/QZ_U_POM01.h"
@@ -67,6 +68,15 @@ void RegistrujSawmill()
     VstupyFrame::Sestavy::SES32.registruj([] {
         TQZ_F_SES32 okno(HlavniOkno());
         okno.Sestava32Spust(0);
+    });
+    // The log sale is made once and kept; the picked lines are its rows.
+    VstupySawmill::VydejFaktura.registruj([](std::vector<LogSaleLine> radky) {
+        TQZ_F_FAM20 &okno = VytvorFAM20();
+        std::vector<LogSaleRow> &md = okno.doklad().MD_Radky;
+        md.clear();
+        for (const LogSaleLine &radek : radky)
+            md.push_back(LogSaleRow::zeSkladu(radek));
+        okno.VydejFakturaSpust();
     });
 }
 

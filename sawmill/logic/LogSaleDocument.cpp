@@ -20,7 +20,7 @@ LogSaleRow LogSaleRow::zeSkladu(const LogSaleLine &radek)
     r.delka = p.delka;
     r.kusy = p.kusy;
     r.kubiky = p.kubiky;
-    r.cena = Money::fromLongDouble(RoundTo(static_cast<long double>(radek.cena), DesetinyCastky));
+    r.cena = Money::fromDouble(radek.cena);
     r.kc_celk = p.kc_celk;
     r.kc_prodej = p.kc_prodej;
     r.dph_saz = radek.dph_saz;
