@@ -7,6 +7,7 @@
 #include "sawmill/CIS/QZ_U_CIS20.h"
 #include "sawmill/CIS/QZ_U_CIS24.h"
 #include "sawmill/CIS/QZ_U_CIS25.h"
+#include "sawmill/FAM/QZ_U_FAM06.h"
 #include "sawmill/FAM/QZ_U_FAM20.h"
 #include "sawmill/FAP/QZ_U_FAP06.h"
 #include "sawmill/FAP/QZ_U_FAP20.h"
@@ -61,6 +62,12 @@ void RegistrujSawmill()
     // The sawn-timber invoice reprint and the package list of a note; the
     // package list is made for each call.
     VstupyInvoicing::TiskFakturyReziva.registruj([](int dodlist) { VytvorFAP06().OpisDBSpust(dodlist); });
+    // The log invoice reprint from the register, always previewed.
+    VstupyInvoicing::TiskFakturyKulatiny.registruj([](int dodlist) {
+        TQZ_F_FAM06 &opis = VytvorFAM06();
+        opis.zobrazFak = true;
+        opis.OpisDBSpust(dodlist);
+    });
     VstupyInvoicing::BalikyDodacihoListu.registruj([](int dodlist) {
         TQZ_F_SES32 okno(HlavniOkno());
         okno.Sestava32Spust(dodlist);

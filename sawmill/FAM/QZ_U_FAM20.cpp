@@ -293,5 +293,6 @@ TQZ_F_FAM20 &VytvorFAM20()
 {
     TQZ_F_FAM20 &okno = UschovaneOkno<TQZ_F_FAM20>::vytvor();
     okno.collaborators.zauctovani = ZauctovaniProdejeKulatiny;
+    okno.collaborators.tisk = TiskProdejeKulatiny;
     return okno;
 }

@@ -85,5 +85,5 @@ private:
     InvoiceRecapModel *m_rekapModel = nullptr;
 };
 
-// Makes the kept window when it is missing, with its booking.
+// Makes the kept window when it is missing, with its booking and print.
 TQZ_F_FAM20 &VytvorFAM20();
