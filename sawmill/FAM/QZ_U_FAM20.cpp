@@ -13,9 +13,9 @@
 #include "sawmill/FAM/LogSaleRowModel.h"
 #include "sawmill/FAP/QZ_U_FAP20.h"
 #include "sawmill/FAP/QZ_U_FAP20D.h"
+#include "sawmill/FAP/SaleRecapGrid.h"
 
 #include <QAction>
-#include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
@@ -55,16 +55,7 @@ TQZ_F_FAM20::TQZ_F_FAM20(QWidget *parent)
         DBGridSeznam->setColumnWidth(i, sirky[i]);
 
     m_rekapModel = new InvoiceRecapModel(m_doklad.zaklad.MD_Rekap, this);
-    G_Rekap = new QTableView(this);
-    G_Rekap->setModel(m_rekapModel);
-    G_Rekap->horizontalHeader()->hide();
-    G_Rekap->verticalHeader()->hide();
-    G_Rekap->verticalHeader()->setMinimumSectionSize(0);
-    G_Rekap->verticalHeader()->setDefaultSectionSize(G_Rekap->fontMetrics().height() + 6);
-    G_Rekap->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    G_Rekap->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    G_Rekap->setSelectionMode(QAbstractItemView::NoSelection);
-    G_Rekap->setFocusPolicy(Qt::NoFocus);
+    G_Rekap = MrizkaRekapitulaceProdeje(m_rekapModel, this);
     rozdelMrizku(G_Rekap, 3, 2);
 
     ButtonZahlavi = ActionButton(QStringLiteral("Záhlaví faktury"), AZahlavi, this);
@@ -273,18 +264,19 @@ void TQZ_F_FAM20::ZahlaviDokladu()
 
 void TQZ_F_FAM20::Uloz()
 {
-    if (!collaborators.zauctovani)
-        return;
-    collaborators.zauctovani(*this);
-    NastavAkce();
-    DBGridSeznam->setFocus();
+    proved(collaborators.zauctovani);
 }
 
 void TQZ_F_FAM20::Tisk()
 {
-    if (!collaborators.tisk)
+    proved(collaborators.tisk);
+}
+
+void TQZ_F_FAM20::proved(const std::function<void(TQZ_F_FAM20 &okno)> &krok)
+{
+    if (!krok)
         return;
-    collaborators.tisk(*this);
+    krok(*this);
     NastavAkce();
     DBGridSeznam->setFocus();
 }

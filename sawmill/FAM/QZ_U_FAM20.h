@@ -75,6 +75,8 @@ protected:
 
 private:
     TStavFaktury zadejZahlavi(TTypAkce akce);
+    // Booking or print, when given; then the actions refreshed.
+    void proved(const std::function<void(TQZ_F_FAM20 &okno)> &krok);
     void obnovMrizky();
     void naRadek(int radek);
     int aktualniRadek() const;

@@ -68,13 +68,7 @@ void LogInvoicePrintData::zUlozenehoDokladu(const TFakturaHlavicka &hlavicka,
     m_celkMnoz = 0;
     m_spojRad = 0;
     std::vector<TDataFaktPolozky> ostatni;
-    for (const TDataFaktPolozky &r : radky) {
-        if (PrevezmiNazevSlevy(r, m_texSlev))
-            continue;
-        if (r.typ != QLatin1String("POL")) {
-            ostatni.push_back(r);
-            continue;
-        }
+    for (const TDataFaktPolozky &r : PolozkyTisku(radky, m_texSlev, ostatni)) {
         RadekKulatiny p;
         p.poradi = r.poradi;
         p.oznaceni = r.oznaceni;

@@ -26,17 +26,24 @@ std::vector<TDataFaktPolozky> UlozeneRadkyTisku(int dodlist)
     return radky;
 }
 
-bool PrevezmiNazevSlevy(const TDataFaktPolozky &r, TNazvySlev &texSlev)
+std::vector<TDataFaktPolozky> PolozkyTisku(const std::vector<TDataFaktPolozky> &radky, TNazvySlev &texSlev,
+                                           std::vector<TDataFaktPolozky> &ostatni)
 {
-    if (r.typ != QLatin1String("TXT"))
-        return false;
-    if (r.oznaceni == QLatin1String("NazSlevaP"))
-        texSlev.proc = r.nazev;
-    else if (r.oznaceni == QLatin1String("NazSlevaS"))
-        texSlev.skontro = r.nazev;
-    else if (r.oznaceni == QLatin1String("NazSlevaC"))
-        texSlev.czk = r.nazev;
-    return true;
+    std::vector<TDataFaktPolozky> polozky;
+    for (const TDataFaktPolozky &r : radky) {
+        if (r.typ == QLatin1String("POL")) {
+            polozky.push_back(r);
+        } else if (r.typ != QLatin1String("TXT")) {
+            ostatni.push_back(r);
+        } else if (r.oznaceni == QLatin1String("NazSlevaP")) {
+            texSlev.proc = r.nazev;
+        } else if (r.oznaceni == QLatin1String("NazSlevaS")) {
+            texSlev.skontro = r.nazev;
+        } else if (r.oznaceni == QLatin1String("NazSlevaC")) {
+            texSlev.czk = r.nazev;
+        }
+    }
+    return polozky;
 }
 
 ReportData SpolecnaDataFaktury(const TFakturaHlavicka &hlavicka, std::vector<TDataFaktPolozky> ostatni,

@@ -14,8 +14,10 @@
 // The stored print lines of a note in their PORADI order.
 std::vector<TDataFaktPolozky> UlozeneRadkyTisku(int dodlist);
 
-// A TXT line's discount caption taken into texSlev; false for other lines.
-bool PrevezmiNazevSlevy(const TDataFaktPolozky &radek, TNazvySlev &texSlev);
+// The item lines (POL) of a stored print image; the discount captions of
+// its TXT lines go to texSlev and its other lines to ostatni.
+std::vector<TDataFaktPolozky> PolozkyTisku(const std::vector<TDataFaktPolozky> &radky, TNazvySlev &texSlev,
+                                           std::vector<TDataFaktPolozky> &ostatni);
 
 // The names of the shared tables in one print's layout.
 struct NazvyTabulekFaktury {

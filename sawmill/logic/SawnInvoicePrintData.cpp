@@ -75,13 +75,7 @@ void SawnInvoicePrintData::zUlozenehoDokladu(const TFakturaHlavicka &hlavicka, s
     m_celkMnoz = 0;
     m_spojRad = 0;
     std::vector<TDataFaktPolozky> ostatni;
-    for (const TDataFaktPolozky &r : radky) {
-        if (PrevezmiNazevSlevy(r, m_texSlev))
-            continue;
-        if (r.typ != QLatin1String("POL")) {
-            ostatni.push_back(r);
-            continue;
-        }
+    for (const TDataFaktPolozky &r : PolozkyTisku(radky, m_texSlev, ostatni)) {
         RadekPolozky p;
         p.poradi = r.poradi;
         p.oznaceni = r.oznaceni;
