@@ -3,6 +3,7 @@
 #include "sawmill/logic/LogLineText.h"
 #include "tests/frame/output/FakePrintServices.h"
 #include "tests/support/PreviewTexts.h"
+#include "tests/support/ReportTableText.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/TestMoney.h"
@@ -69,10 +70,8 @@ QString sloupce(const ReportTable &t, const QStringList &jmena)
     QStringList radky;
     for (qsizetype i = 0; i < t.rowCount(); ++i) {
         QStringList r;
-        for (const QString &jmeno : jmena) {
-            const QVariant v = t.row(i).at(t.columnIndex(jmeno));
-            r << (v.userType() == qMetaTypeId<Money>() ? v.value<Money>().toDecimalText() : v.toString());
-        }
+        for (const QString &jmeno : jmena)
+            r << ReportTableText::hodnota(t.row(i).at(t.columnIndex(jmeno)));
         radky << r.join(u':');
     }
     return radky.join(u'|');
@@ -135,8 +134,8 @@ void TestFakturaKulatiny::slevy_data()
     QTest::addColumn<QString>("slevaKc");
     QTest::addColumn<QString>("radky");
     QTest::newRow("money and percent: two rows, money first")
-        << u"-100"_s << -10.0 << u"-90"_s << u"Sleva::-100.0000:4|Sleva:-0.2:-90.0000:5"_s;
-    QTest::newRow("a percent surcharge alone") << u"0"_s << 5.0 << u"45"_s << u"Přirážka :0.1:45.0000:4"_s;
+        << u"-100"_s << -10.0 << u"-90"_s << u"Sleva::-100:4|Sleva:-0.2:-90:5"_s;
+    QTest::newRow("a percent surcharge alone") << u"0"_s << 5.0 << u"45"_s << u"Přirážka :0.1:45:4"_s;
     QTest::newRow("no discount: one empty row") << u"0"_s << 0.0 << u"0"_s << u":::"_s;
 }
 
