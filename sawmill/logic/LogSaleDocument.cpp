@@ -64,6 +64,6 @@ void OpravRadekKulatiny(LogSaleRow &radek, const QString &nvyr, double dph_saz, 
 
 QString OtazkaZruseniRadkuKulatiny(const LogSaleRow &radek)
 {
-    return QStringLiteral("Chcete opravdu vymazat řádku: \r\r") + radek.nvyr + QStringLiteral("\r\rčep: ") +
+    return QStringLiteral("Chcete opravdu vymazat řádku: \n\n") + radek.nvyr + QStringLiteral("\n\nčep: ") +
            KratkeCisloSTeckou(radek.prumer) + QStringLiteral(" délka: ") + KratkeCisloSTeckou(radek.delka);
 }

@@ -52,5 +52,6 @@ void VypocetFakturyKulatiny(LogSaleDocument &doklad, const QString &zaokrouhleni
 // amount as volume x price to cents.
 void OpravRadekKulatiny(LogSaleRow &radek, const QString &nvyr, double dph_saz, Money cena);
 
-// The question before a row is deleted.
+// The question before a row is deleted: the name and the diameter and
+// length as their shortest texts with a point, each after an empty line.
 QString OtazkaZruseniRadkuKulatiny(const LogSaleRow &radek);

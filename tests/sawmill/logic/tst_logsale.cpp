@@ -161,7 +161,7 @@ void TestLogSale::otazkaZruseni()
     r.nvyr = u"Smrk kulatina"_s;
     r.prumer = 41;
     r.delka = 3.75;
-    QCOMPARE(OtazkaZruseniRadkuKulatiny(r), u"Chcete opravdu vymazat řádku: \r\rSmrk kulatina\r\rčep: 41 délka: 3.75"_s);
+    QCOMPARE(OtazkaZruseniRadkuKulatiny(r), u"Chcete opravdu vymazat řádku: \n\nSmrk kulatina\n\nčep: 41 délka: 3.75"_s);
 }
 
 void TestLogSale::zabaleni_data()
