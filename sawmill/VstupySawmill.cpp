@@ -7,6 +7,8 @@
 #include "sawmill/CIS/QZ_U_CIS20.h"
 #include "sawmill/CIS/QZ_U_CIS24.h"
 #include "sawmill/CIS/QZ_U_CIS25.h"
+#include "sawmill/FAM/QZ_U_FAM06.h"
+#include "sawmill/FAM/QZ_U_FAM20.h"
 #include "sawmill/FAP/QZ_U_FAP06.h"
 #include "sawmill/FAP/QZ_U_FAP07.h"
 #include "sawmill/FAP/QZ_U_FAP20.h"
@@ -62,6 +64,12 @@ void RegistrujSawmill()
     // The sawn-timber invoice reprint and the package list of a note; the
     // package list is made for each call.
     VstupyInvoicing::TiskFakturyReziva.registruj([](int dodlist) { VytvorFAP06().OpisDBSpust(dodlist); });
+    // The log invoice reprint from the register, always previewed.
+    VstupyInvoicing::TiskFakturyKulatiny.registruj([](int dodlist) {
+        TQZ_F_FAM06 &opis = VytvorFAM06();
+        opis.zobrazFak = true;
+        opis.OpisDBSpust(dodlist);
+    });
     VstupyInvoicing::BalikyDodacihoListu.registruj([](int dodlist) {
         TQZ_F_SES32 okno(HlavniOkno());
         okno.Sestava32Spust(dodlist);
@@ -80,6 +88,15 @@ void RegistrujSawmill()
     // The slip of a sawn-timber document, made for each call.
     VstupySawmill::VydejkaRezivaDokladu.registruj(
         [](int doklad, int pohyb) { TQZ_F_FAP07(HlavniOkno()).OpisDBSpust(doklad, pohyb); });
+    // The log sale is made once and kept; the picked lines are its rows.
+    VstupySawmill::VydejFaktura.registruj([](std::vector<LogSaleLine> radky) {
+        TQZ_F_FAM20 &okno = VytvorFAM20();
+        std::vector<LogSaleRow> &md = okno.doklad().MD_Radky;
+        md.clear();
+        for (const LogSaleLine &radek : radky)
+            md.push_back(LogSaleRow::zeSkladu(radek));
+        okno.VydejFakturaSpust();
+    });
 }
 
 void PorezovyListZeSkladu(const TRec_PorezList &hlavicka, std::vector<TRec_PorezPol> radky)

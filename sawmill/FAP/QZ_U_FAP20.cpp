@@ -14,6 +14,7 @@
 #include "invoicing/FAK/InvoiceRecapModel.h"
 #include "invoicing/FAK/QZ_U_FAK21.h"
 #include "sawmill/FAP/QZ_U_FAP20D.h"
+#include "sawmill/FAP/SaleRecapGrid.h"
 #include "sawmill/FAP/QZ_U_FAP20N.h"
 #include "sawmill/FAP/SawnSaleBookingFlow.h"
 #include "sawmill/FAP/SawnSaleLineModel.h"
@@ -22,7 +23,6 @@
 #include "sawmill/logic/VypocetFaktury.h"
 
 #include <QAction>
-#include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
@@ -85,16 +85,7 @@ TQZ_F_FAP20::TQZ_F_FAP20(QWidget *parent)
         DBGridSeznam->setColumnWidth(i, sirky[i]);
 
     m_rekapModel = new InvoiceRecapModel(m_doklad.MD_Rekap, this);
-    G_Rekap = new QTableView(this);
-    G_Rekap->setModel(m_rekapModel);
-    G_Rekap->horizontalHeader()->hide();
-    G_Rekap->verticalHeader()->hide();
-    G_Rekap->verticalHeader()->setMinimumSectionSize(0);
-    G_Rekap->verticalHeader()->setDefaultSectionSize(G_Rekap->fontMetrics().height() + 6);
-    G_Rekap->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    G_Rekap->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    G_Rekap->setSelectionMode(QAbstractItemView::NoSelection);
-    G_Rekap->setFocusPolicy(Qt::NoFocus);
+    G_Rekap = MrizkaRekapitulaceProdeje(m_rekapModel, this);
     rozdelMrizku(G_Rekap, 3, 2);
 
     ButtonZahlavi = ActionButton(QStringLiteral("Záhlaví faktury"), AZahlavi, this);

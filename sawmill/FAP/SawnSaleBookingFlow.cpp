@@ -38,11 +38,8 @@ bool cisloProdejeVolne(TFakturaHlavicka &h)
 }
 } // namespace
 
-void ZauctovaniProdejeReziva(TQZ_F_FAP20 &okno)
+void ZauctovaniProdeje(SawnSaleDocument &doklad, int pocetRadku, const ZauctovaniKroky &zauctuj)
 {
-    SawnSaleDocument &doklad = okno.doklad();
-    if (doklad.MD_Polozky.empty())
-        return;
     try {
         // No question with a transaction open: a number taken meanwhile
         // rolls the booking back and the question comes again.
@@ -52,12 +49,11 @@ void ZauctovaniProdejeReziva(TQZ_F_FAP20 &okno)
                 ChybovaZprava(ChybaCislaProdeje);
                 return;
             }
-            PrubehInit(QString(), QStringLiteral("Probíhá zaúčtování dokladu ..."),
-                       static_cast<int>(doklad.MD_Polozky.size()), 5);
+            PrubehInit(QString(), QStringLiteral("Probíhá zaúčtování dokladu ..."), pocetRadku, 5);
             struct KonecPrubehu {
                 ~KonecPrubehu() { PrubehKonec(); }
             } konec;
-            vysledek = ZauctujProdejReziva(doklad, okno.DphZakl, [] { PrubehPosun(); });
+            vysledek = zauctuj([] { PrubehPosun(); });
         } while (vysledek.cisloObsazeno);
     } catch (const VelorError &chyba) {
         ukazChybuOperace(ChybaZapisuProdeje, chyba);
@@ -67,6 +63,16 @@ void ZauctovaniProdejeReziva(TQZ_F_FAP20 &okno)
     if (doklad.VetaHlavicka.cena_s_dph)
         zprava += QStringLiteral("\n\nČíslo dokladu: ") + QString::number(doklad.VetaHlavicka.cisfa);
     Upozorneni(zprava);
+}
+
+void ZauctovaniProdejeReziva(TQZ_F_FAP20 &okno)
+{
+    SawnSaleDocument &doklad = okno.doklad();
+    if (doklad.MD_Polozky.empty())
+        return;
+    ZauctovaniProdeje(doklad, static_cast<int>(doklad.MD_Polozky.size()), [&](const std::function<void()> &krok) {
+        return ZauctujProdejReziva(doklad, okno.DphZakl, krok);
+    });
 }
 
 void TiskProdejeReziva(TQZ_F_FAP20 &okno)

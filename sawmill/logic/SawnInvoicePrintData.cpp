@@ -1,16 +1,11 @@
 #include "sawmill/logic/SawnInvoicePrintData.h"
 
 #include "core/Cisla.h"
-#include "core/NumberMask.h"
 #include "core/Rounding.h"
-#include "db/QZ_U_DATA.h"
-#include "db/Tabulky.h"
 #include "db/Vyhledavani.h"
-#include "invoicing/logic/InvoicePrintData.h"
+#include "sawmill/logic/SawmillInvoicePrint.h"
 #include "sawmill/logic/SawnLineText.h"
-#include "services/stock/VsechnyRadky.h"
 
-#include <QSqlRecord>
 #include <algorithm>
 
 namespace
@@ -21,9 +16,6 @@ const QStringList SloupcePolozekReziva = {
     QStringLiteral("celkem"),  QStringLiteral("spoj"),   QStringLiteral("BOS"),      QStringLiteral("drevina"),
     QStringLiteral("rozmAB"),  QStringLiteral("jakost"), QStringLiteral("balik"),    QStringLiteral("kusy1"),
     QStringLiteral("kusy2"),   QStringLiteral("kusy3"),  QStringLiteral("kusyrad")};
-const QStringList SloupceSlevReziva = {QStringLiteral("typ"),      QStringLiteral("poradi"),
-                                       QStringLiteral("nazev"),    QStringLiteral("mnozstvi"),
-                                       QStringLiteral("celkem"),   QStringLiteral("spoj")};
 const QString UctovaniVykonu = QStringLiteral("V");
 
 QVariant nenuloveReziva(double hodnota)
@@ -65,13 +57,7 @@ struct RadekPolozky {
 
 bool SawnInvoicePrintData::zUlozenehoDokladu(int dodlist)
 {
-    std::vector<TDataFaktPolozky> radky;
-    for (const QSqlRecord &zaznam :
-         VsechnyRadky(TQZ_F_DATA::instance().Connection(),
-                      QStringLiteral("select * from ") + Tab_faktpolozky +
-                          QStringLiteral(" where dodlist = ? order by poradi, id"),
-                      {dodlist}))
-        radky.emplace_back().NactiPole(zaznam);
+    std::vector<TDataFaktPolozky> radky = UlozeneRadkyTisku(dodlist);
     if (radky.empty())
         return false;
     TFakturaHlavicka hlavicka;
@@ -89,20 +75,7 @@ void SawnInvoicePrintData::zUlozenehoDokladu(const TFakturaHlavicka &hlavicka, s
     m_celkMnoz = 0;
     m_spojRad = 0;
     std::vector<TDataFaktPolozky> ostatni;
-    for (const TDataFaktPolozky &r : radky) {
-        if (r.typ == QLatin1String("TXT")) {
-            if (r.oznaceni == QLatin1String("NazSlevaP"))
-                m_texSlev.proc = r.nazev;
-            else if (r.oznaceni == QLatin1String("NazSlevaS"))
-                m_texSlev.skontro = r.nazev;
-            else if (r.oznaceni == QLatin1String("NazSlevaC"))
-                m_texSlev.czk = r.nazev;
-            continue;
-        }
-        if (r.typ != QLatin1String("POL")) {
-            ostatni.push_back(r);
-            continue;
-        }
+    for (const TDataFaktPolozky &r : PolozkyTisku(radky, m_texSlev, ostatni)) {
         RadekPolozky p;
         p.poradi = r.poradi;
         p.oznaceni = r.oznaceni;
@@ -163,49 +136,26 @@ void SawnInvoicePrintData::zeZadani(const TFakturaHlavicka &hlavicka, const std:
 
 void SawnInvoicePrintData::spolecnaData(const TFakturaHlavicka &hlavicka, std::vector<TDataFaktPolozky> ostatni)
 {
-    InvoicePrintData faktura;
-    faktura.zUlozenehoDokladu(hlavicka, std::move(ostatni));
-    m_data = ReportData();
-    m_data.parameters = faktura.data().parameters;
+    m_data = SpolecnaDataFaktury(hlavicka, std::move(ostatni),
+                                 {TabulkaRekapitulace, TabulkaZaloh, TabulkaPoznamek, TabulkaDopravy});
     m_data.tables.insert(TabulkaPolozek, m_polozky);
-    m_data.tables.insert(TabulkaRekapitulace, faktura.tabulka(InvoicePrintData::TabulkaRekapitulace));
-    m_data.tables.insert(TabulkaZaloh, faktura.tabulka(InvoicePrintData::TabulkaZaloh));
-    m_data.tables.insert(TabulkaPoznamek, faktura.tabulka(InvoicePrintData::TabulkaPoznamek));
-    m_data.tables.insert(TabulkaDopravy, faktura.tabulka(InvoicePrintData::TabulkaDopravy));
 }
 
 void SawnInvoicePrintData::pridejSlevy(const TFakturaHlavicka &h)
 {
-    ReportTable slevy(SloupceSlevReziva);
-    const auto radek = [&](const QString &nazev, const QVariant &mnozstvi, Money castka) {
-        if (castka.isZero())
-            return;
-        slevy.appendRow({QStringLiteral("POL"), 999, nazev, mnozstvi, QVariant::fromValue(castka), ++m_spojRad});
-    };
-    QString popis = h.sleva_kc >= Money() ? QStringLiteral("Přirážka ") : QStringLiteral("Sleva");
-    if (!m_texSlev.proc.isEmpty())
-        popis = m_texSlev.proc;
+    // The money and percent discounts are one row, under the money
+    // discount's caption when it has one.
+    QString popis = PopisSlevyTisku(h.sleva_kc >= Money(), m_texSlev.proc);
     if (!m_texSlev.czk.isEmpty())
         popis = m_texSlev.czk;
     QVariant mnozstvi;
     if (h.sleva_p != 0)
         mnozstvi = static_cast<double>(RoundTo(static_cast<long double>(h.sleva_p) / 100 * m_celkMnoz, 3));
-    radek(popis, mnozstvi, h.sleva_kc);
-    const QString skontro = m_texSlev.skontro.isEmpty() ? QStringLiteral("Skontro") : m_texSlev.skontro;
-    radek(skontro + u' ' + NumberMask::format(static_cast<long double>(h.skontro), QStringLiteral("#0.00")) +
-              QStringLiteral(" %"),
-          QVariant(), h.skontro_kc);
-    if (slevy.rowCount() == 0)
-        slevy.appendRow({QString(), QVariant(), QString(), QVariant(), QVariant(), QVariant()});
-    m_data.tables.insert(TabulkaSlev, slevy);
+    m_data.tables.insert(TabulkaSlev, TabulkaSlevFaktury({{popis, mnozstvi, h.sleva_kc}}, h, m_texSlev, m_spojRad));
 }
 
 void SawnInvoicePrintData::dokonci(const TFakturaHlavicka &h)
 {
     pridejSlevy(h);
-    if (h.sleva_p != 0)
-        m_celkMnoz += m_celkMnoz * h.sleva_p / 100;
-    m_data.parameters.insert(QStringLiteral("CelKcBez"), NumberMask::format(h.kc_celk, QStringLiteral("### ### ##0.00")));
-    m_data.parameters.insert(QStringLiteral("CelMnoz"),
-                             NumberMask::format(static_cast<long double>(m_celkMnoz), QStringLiteral("### ##0.000")));
+    DokonciDataFaktury(m_data, h, m_celkMnoz);
 }

@@ -97,7 +97,7 @@ TRec_RPohyby prijemRadku(const SawnSaleDocument &doklad, const SawnSaleItem &r, 
     return m;
 }
 
-TDodlist radekDodacihoListu(const SawnSaleDocument &doklad)
+TDodlist radekDodacihoListu(const SawnSaleDocument &doklad, const QString &druh)
 {
     const TFakturaHlavicka &h = doklad.VetaHlavicka;
     const SawnSaleTotals &v = doklad.vypoc;
@@ -109,7 +109,7 @@ TDodlist radekDodacihoListu(const SawnSaleDocument &doklad)
     d.zakazka = h.zakazka;
     d.cisfa = h.cisfa;
     d.pohyb = h.pohyb;
-    d.druh = QStringLiteral("R");
+    d.druh = druh;
     d.ico = h.p_ico;
     d.orgj = h.p_orgj;
     d.konst = h.ksymbol;
@@ -240,7 +240,14 @@ std::vector<TDataFaktPolozky> TiskoveRadkyProdejeReziva(const SawnSaleDocument &
             p.kusy = r.kusyRad;
         }
     }
-    poradi = TDataFaktPolozky::PripravTexty(h, poradi, radky);
+    DoplnTiskoveTexty(doklad, radky);
+    return radky;
+}
+
+void DoplnTiskoveTexty(const SawnSaleDocument &doklad, std::vector<TDataFaktPolozky> &radky)
+{
+    const TFakturaHlavicka &h = doklad.VetaHlavicka;
+    int poradi = TDataFaktPolozky::PripravTexty(h, static_cast<int>(radky.size()), radky);
     const auto text = [&](const QString &klic, const QString &popis) {
         if (popis.isEmpty())
             return;
@@ -253,7 +260,24 @@ std::vector<TDataFaktPolozky> TiskoveRadkyProdejeReziva(const SawnSaleDocument &
     };
     text(QStringLiteral("NazSlevaP"), popisProcentniSlevy(doklad.Nslev.proc, h.sleva_kc));
     text(QStringLiteral("NazSlevaC"), doklad.Nslev.czk);
-    return radky;
+}
+
+bool CisloFakturyObsazeno(const QSqlDatabase &conn, int cisfa)
+{
+    if (cisfa == 0)
+        return false;
+    ZamkniCiselnouRadu(conn, CiselnaRada::Faktura);
+    return ExistujeCisloFaktury(cisfa, conn);
+}
+
+void ZapisFakturuProdeje(SawnSaleDocument &kZapisu, const QString &druhDodacihoListu,
+                         std::vector<TDataFaktPolozky> polozky, const QSqlDatabase &conn)
+{
+    TFakturaHlavicka &h = kZapisu.VetaHlavicka;
+    radekDodacihoListu(kZapisu, druhDodacihoListu).Zapis(AkceNew);
+    h.Zapis(AkceNew);
+    TDataFaktPolozky::VlozNove(polozky);
+    NastavDalsiCisloFaktury(QString::number(h.cisfa), conn);
 }
 
 SawnBookingResult ZauctujProdejReziva(SawnSaleDocument &doklad, double DphZakl, const std::function<void()> &krok)
@@ -286,12 +310,9 @@ SawnBookingResult ZauctujProdejReziva(SawnSaleDocument &doklad, double DphZakl, 
         zaporne.push_back(zapornyPohyb(m));
     ZapisSkladuRezivaDokladu(zaporne);
 
-    if (!kZapisu.prevod() && h.cisfa != 0) {
-        ZamkniCiselnouRadu(conn, CiselnaRada::Faktura);
-        if (ExistujeCisloFaktury(h.cisfa, conn)) {
-            vysledek.cisloObsazeno = true;
-            return vysledek;
-        }
+    if (!kZapisu.prevod() && CisloFakturyObsazeno(conn, h.cisfa)) {
+        vysledek.cisloObsazeno = true;
+        return vysledek;
     }
     h.dodlist = CisloKUlozeni(conn, CiselnaRada::Dodlist, kZapisu.prevod() ? 0 : h.dodlist);
     const int cisloDokladu = CisloKUlozeni(conn, CiselnaRada::DokladReziva, 0);
@@ -321,11 +342,8 @@ SawnBookingResult ZauctujProdejReziva(SawnSaleDocument &doklad, double DphZakl, 
 
     kZapisu.VetaHlavicka = h;
     if (!kZapisu.prevod()) {
-        radekDodacihoListu(kZapisu).Zapis(AkceNew);
-        h.Zapis(AkceNew);
-        std::vector<TDataFaktPolozky> tisk = TiskoveRadkyProdejeReziva(kZapisu);
-        TDataFaktPolozky::VlozNove(tisk);
-        NastavDalsiCisloFaktury(QString::number(h.cisfa), conn);
+        ZapisFakturuProdeje(kZapisu, QStringLiteral("R"), TiskoveRadkyProdejeReziva(kZapisu), conn);
+        h = kZapisu.VetaHlavicka;
     }
     transakce.commit();
 

@@ -3,6 +3,8 @@
 #include "records/TFakturaHlavicka.h"
 #include "sawmill/logic/SawnSaleDocument.h"
 
+#include <QSqlDatabase>
+
 #include <functional>
 #include <vector>
 
@@ -19,6 +21,20 @@ void DoplnHlavicku(SawnSaleDocument &doklad, double DphZakl);
 // transport texts (DOP) and the captions of the discounts (TXT), numbered
 // from 1.
 std::vector<TDataFaktPolozky> TiskoveRadkyProdejeReziva(const SawnSaleDocument &doklad);
+
+// The header's notes (POZ), transport texts (DOP) and discount captions
+// (TXT) appended to the item lines of a sale's print image, numbered on.
+void DoplnTiskoveTexty(const SawnSaleDocument &doklad, std::vector<TDataFaktPolozky> &radky);
+
+// Inside the booking transaction: locks the invoice series and tells whether
+// the invoice number (0: none asked) was taken meanwhile.
+bool CisloFakturyObsazeno(const QSqlDatabase &conn, int cisfa);
+
+// The sale's own rows, inside the booking transaction: the delivery-note row
+// of that kind, the header (stamped), the print image and the raised invoice
+// counter.
+void ZapisFakturuProdeje(SawnSaleDocument &kZapisu, const QString &druhDodacihoListu,
+                         std::vector<TDataFaktPolozky> polozky, const QSqlDatabase &conn);
 
 struct SawnBookingResult {
     bool cisloObsazeno = false; // the invoice number was taken meanwhile: nothing was written

@@ -161,7 +161,12 @@ void VypocetFaktury::zapisHlavicku()
     h.kc_kplaceni = v.kc_zaokrouhlene + h.puvkc - h.zaloha;
     h.zaokr = v.zaokrouhleni;
     h.sleva_p = v.ZadSlev_proc;
-    h.sleva_kc = v.VypSlev_czk + v.VypSlev_proc;
+    if (m_slevy == SlevyHlavicky::Oddelene) {
+        h.sleva_kc = v.VypSlev_proc;
+        h.slevaCZK = v.VypSlev_czk;
+    } else {
+        h.sleva_kc = v.VypSlev_czk + v.VypSlev_proc;
+    }
     h.skontro = v.ZadSlev_skontro;
     h.skontro_kc = v.VypSlev_skontro;
 }

@@ -15,7 +15,15 @@
 class VypocetFaktury
 {
 public:
-    explicit VypocetFaktury(SawnSaleDocument &doklad) : m_doklad(doklad) {}
+    // Where the header keeps the computed discounts: the sawn-timber sale
+    // sums the money and percent discounts in sleva_kc; the log sale keeps
+    // the percent discount alone there and the money discount in slevaCZK.
+    enum class SlevyHlavicky { Soucet, Oddelene };
+
+    explicit VypocetFaktury(SawnSaleDocument &doklad, SlevyHlavicky slevy = SlevyHlavicky::Soucet)
+        : m_doklad(doklad), m_slevy(slevy)
+    {
+    }
 
     // zaokrouhleni: "100" whole crowns, "50" halves, anything else none.
     void proved(const QString &zaokrouhleni);
@@ -31,4 +39,5 @@ private:
     SawnVatRate &sazba(double dph);
 
     SawnSaleDocument &m_doklad;
+    SlevyHlavicky m_slevy;
 };
