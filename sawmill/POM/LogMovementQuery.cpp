@@ -1,13 +1,9 @@
 #include "sawmill/POM/LogMovementQuery.h"
 
 #include "core/Cisla.h"
-#include "core/Datumy.h"
-#include "core/NumberMask.h"
 #include "db/Dialect.h"
-#include "db/QZ_U_DATA.h"
-#include "db/Sql.h"
 #include "db/Tabulky.h"
-#include "services/PriceListJoin.h"
+#include "sawmill/logic/MovementListQuery.h"
 #include "warehouse/StockColumnTexts.h"
 
 namespace logMovementQuery
@@ -18,38 +14,6 @@ const QString Prumer = QStringLiteral("prumer");
 const QString Delka = QStringLiteral("delka");
 const QString Doklad = QStringLiteral("doklad");
 const QString Cvyr = QStringLiteral("cvyr");
-
-QString kubikyText(const QVariant &hodnota)
-{
-    return NumberMask::format(hodnota.toDouble(), QStringLiteral("#0.000"));
-}
-
-QString castkaText(const QVariant &hodnota)
-{
-    return NumberMask::format(Money::fromSql(hodnota), QStringLiteral("#0.00"));
-}
-
-QString rozmerText(const QVariant &hodnota)
-{
-    return hodnota.isNull() ? QString() : CzechNumberText::writeDecimal(hodnota.toDouble(), 2);
-}
-
-QString tabulkaSeznamu()
-{
-    return QStringLiteral("(select por.*, cen.nvyr, c09.obsah as npohyb, c04.obsah as nuzas from ") + Tab_porezpol +
-           QStringLiteral(" por left join ") + Tab_cenik + QStringLiteral(" cen on ") +
-           priceListJoin(QStringLiteral("cen"), QStringLiteral("por")) + QStringLiteral(" left join ") + Tab_cis09 +
-           QStringLiteral(" c09 on c09.kod = por.pohyb left join ") + Tab_cis04 +
-           QStringLiteral(" c04 on c04.kod = por.ucet_zasob) pohyby_kulatiny");
-}
-
-// The whole number of a typed text; nothing when it is none.
-std::optional<QVariant> celeCislo(const QString &text)
-{
-    bool ok = false;
-    const qint64 cislo = OcistiCislo(text).toLongLong(&ok);
-    return ok ? std::optional<QVariant>(cislo) : std::nullopt;
-}
 } // namespace
 } // namespace logMovementQuery
 
@@ -177,11 +141,11 @@ QStringList logMovementOrder(LogMovementSort sort)
 DotazSeznamu logMovementListQuery(const LogMovementListFilter &filter, LogMovementSort sort,
                                   const QString &currencySign)
 {
-    using namespace logMovementQuery;
+    using namespace movementList;
     constexpr auto L = ListColumn::Left;
     constexpr auto R = ListColumn::Right;
     DotazSeznamu dotaz;
-    dotaz.tabulka = tabulkaSeznamu();
+    dotaz.tabulka = movementList::table(Tab_porezpol, QStringLiteral("pohyby_kulatiny"), false);
     dotaz.sloupce = ListQuery::columns({{"stredisko", QStringLiteral("Sklad"), R},
                                         {"obdobi", QStringLiteral("Období"), R},
                                         {"pohyb", QStringLiteral("Pohyb"), R},
@@ -219,16 +183,10 @@ std::optional<SqlPodminka> logMovementSearch(LogMovementSort sort, const QString
         if (const std::optional<double> prumer = CzechNumberText::readDecimal(text.trimmed(), 2))
             return SqlPodminka{QStringLiteral("prumer = ?"), {*prumer}};
         return std::nullopt;
-    case S::DatPoh: {
-        const QDate den = PrectiDatum(text.trimmed());
-        if (!den.isValid())
-            return std::nullopt;
-        const Dialect dialect = TQZ_F_DATA::instance().dialect();
-        return SqlPodminka{QStringLiteral("dat_poh >= ? and dat_poh < ?"),
-                           {dialect.dateTimeValue(den.startOfDay()), dialect.dateTimeValue(den.addDays(1).startOfDay())}};
-    }
+    case S::DatPoh:
+        return movementList::daySearch(text);
     default:
-        if (const std::optional<QVariant> cislo = logMovementQuery::celeCislo(text))
+        if (const std::optional<qint64> cislo = movementList::wholeNumber(text))
             return SqlPodminka{sloupec + QStringLiteral(" = ?"), {*cislo}};
         return std::nullopt;
     }
@@ -236,17 +194,6 @@ std::optional<SqlPodminka> logMovementSearch(LogMovementSort sort, const QString
 
 qint64 logMovementFirstMatch(const LogMovementListFilter &filter, LogMovementSort sort, const QString &text)
 {
-    const std::optional<SqlPodminka> hledani = logMovementSearch(sort, text);
-    if (!hledani)
-        return 0;
-    const SqlPodminka seznam = logMovementCondition(filter);
-    QVariantList hodnoty = seznam.hodnoty;
-    hodnoty << hledani->hodnoty;
-    return Sql::value(TQZ_F_DATA::instance().Connection(),
-                      QStringLiteral("select id from ") + Tab_porezpol + QStringLiteral(" where (") + seznam.text +
-                          QStringLiteral(") and ") + hledani->text + QStringLiteral(" order by ") +
-                          (logMovementOrder(sort) + QStringList{QStringLiteral("id")}).join(QStringLiteral(", ")) +
-                          QStringLiteral(" limit 1"),
-                      hodnoty)
-        .toLongLong();
+    return movementList::firstMatch(Tab_porezpol, logMovementCondition(filter), logMovementSearch(sort, text),
+                                   logMovementOrder(sort));
 }

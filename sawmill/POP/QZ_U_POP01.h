@@ -1,11 +1,10 @@
 #pragma once
 
-#include "frame/pattern/SeznamOkno.h"
+#include "sawmill/MovementListWindow.h"
 #include "sawmill/POP/SawnMovementQuery.h"
-#include "warehouse/POP/QZ_U_POP09.h"
+#include "sawmill/logic/SawnIssueCancellation.h"
 
 #include <functional>
-#include <vector>
 
 class QAction;
 class QLabel;
@@ -21,6 +20,40 @@ struct POP01Okna {
     std::function<void(int doklad, int pohyb)> opisVydejky;
 };
 
+// The sawn-timber movements (rpohyby) for the shared movement list.
+struct SawnMovementWindowKind {
+    using Sort = SawnMovementSort;
+    using Filter = SawnMovementFilter;
+    using ListFilter = SawnMovementListFilter;
+    using Pohyb = TRec_RPohyby;
+    using Okna = POP01Okna;
+    static constexpr Sort vychoziTrideni = SawnMovementSort::Balik;
+    static constexpr Filter vychoziFiltr = SawnMovementFilter::Vse;
+    // The filter items are unchecked while one delivery note is shown.
+    static constexpr bool filtrJenBezDodacihoListu = true;
+    static const auto &sorts() { return sawnMovementSorts(); }
+    static const auto &filters() { return sawnMovementFilters(); }
+    static const auto &sortText(Sort sort) { return sawnMovementSortText(sort); }
+    static Sort sortOfKey(const QString &key) { return sawnMovementSortOfKey(key); }
+    static Filter filterOfKey(const QString &key) { return sawnMovementFilterOfKey(key); }
+    static int storeOfKey(const QString &key) { return sawnMovementStoreOfKey(key); }
+    static QString settings(Sort sort, Filter filter, int sklad) { return sawnMovementSettings(sort, filter, sklad); }
+    static QString caption(const ListFilter &filter) { return sawnMovementCaption(filter); }
+    static DotazSeznamu listQuery(const ListFilter &filter, Sort sort, const QString &znacka)
+    {
+        return sawnMovementListQuery(filter, sort, znacka);
+    }
+    static qint64 firstMatch(const ListFilter &filter, Sort sort, const QString &text)
+    {
+        return sawnMovementFirstMatch(filter, sort, text);
+    }
+    static std::vector<Pohyb> documentOf(qint64 id) { return sawnIssueDocumentOf(id); }
+    static QString refusal(const std::vector<Pohyb> &doklad, qint64 id) { return sawnIssueCancellationRefusal(doklad, id); }
+    static int receivingStore(const Pohyb &pohyb) { return pohyb.stred_prij; }
+    static IssueSums sums(int doklad, int pohyb) { return sawnIssueSums(doklad, pohyb); }
+    static IssueCancellation cancel(qint64 id) { return cancelSawnIssue(id); }
+};
+
 // "Přehled pohybů řeziva": the sawn-timber movements (rpohyby) of one store
 // filtered by side/centre timber or receipts/issues, in one of twelve orders
 // with a search on its column; the slip of the current document and the
@@ -28,7 +61,7 @@ struct POP01Okna {
 // delivery note's movements (vol_dodlist, reset on closing). Made once
 // (VytvorPOP01); the sort, the filter and the store survive the program as
 // "trideni", "filtr", "sklad".
-class TQZ_F_POP01 : public SeznamOkno
+class TQZ_F_POP01 : public MovementListWindow<SawnMovementWindowKind>
 {
     Q_OBJECT
 
@@ -37,73 +70,20 @@ public:
 
     // With the view right of "POP01" the window modally.
     void SkladSpust();
-    bool Priprav() override;
-
-    SawnMovementSort trideni_akt = SawnMovementSort::Balik;
-    SawnMovementFilter filtr_akt = SawnMovementFilter::Vse;
-    int sklad_akt = 0;
-    qint64 ID_akt = 0;
-    int vol_dodlist = 0;
-    POP01Okna okna;
-
-    void NastavTrideni(SawnMovementSort sort);
-    void NastavFiltr(SawnMovementFilter filter);
-    void VyberSkladu();
     void OpisVydejky();
-    void ZrusVydejku();
-    void NastavTlacitka() override;
-    SawnMovementListFilter filtr() const;
-    // The search field of a sort.
-    TWqEdit *poleHledani(SawnMovementSort sort) const;
 
-    QLabel *LabelHledani = nullptr;
-    QLabel *LabelVyrobek = nullptr;
-    QLabel *LabelPohyb = nullptr;
     QLabel *LabelKalkulace = nullptr;
     QLabel *LabelUcetZasob = nullptr;
     TWqEdit *E_Balik = nullptr;
     TWqEdit *E_Uzas = nullptr;
-    TWqEdit *E_Drevina = nullptr;
-    TWqEdit *E_Jakost = nullptr;
     TWqEdit *E_Bos = nullptr;
-    TWqEdit *E_Cvyr = nullptr;
     TWqEdit *E_Rozmery = nullptr;
-    TWqEdit *E_Dat_poh = nullptr;
-    TWqEdit *E_Obdobi = nullptr;
-    TWqEdit *E_Dodlist = nullptr;
-    TWqEdit *E_Doklad = nullptr;
-    TWqEdit *E_Pohyb = nullptr;
-    QMenu *MTrideni = nullptr;
-    QMenu *MFiltr = nullptr;
-    QAction *ASklad = nullptr;
-    QAction *ANastaveniPrehledu = nullptr;
-    QAction *AVydejka = nullptr;
-    QAction *AZrusVydej = nullptr;
 
 protected:
-    QString titulek() const override;
-    DotazSeznamu dotazSeznamu() const override;
-    QString kodChyby() const override { return QStringLiteral("Ze souboru pohybů se nic nepřečetlo"); }
     void nactiKlic(int radek) override;
-    qint64 idKlice() const override { return ID_akt; }
-    void najdiKlic() override;
-    QString kodKlice() const override { return {}; }
-    int ukazDetail(TTypAkce) override { return 0; }
-    void znakDoHledani(QChar znak) override;
-    bool drziNastaveni() const override { return true; }
-    QString polozkyNastaveni() const override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void done(int vysledek) override;
 
 private:
     void vytvorPanely();
-    void nactiNastaveni();
-    void ukazTrideniAFiltr();
-
-    std::vector<std::pair<QAction *, SawnMovementSort>> m_polozkyTrideni;
-    std::vector<std::pair<QAction *, SawnMovementFilter>> m_polozkyFiltru;
-    std::vector<std::pair<TWqEdit *, SawnMovementSort>> m_poleHledani;
-    QString m_znackaMeny = QStringLiteral("Kč");
 };
 
 // Makes the kept window when it is missing; the shutdown then saves its settings.

@@ -1,13 +1,9 @@
 #include "sawmill/POP/SawnMovementQuery.h"
 
 #include "core/Cisla.h"
-#include "core/Datumy.h"
-#include "core/NumberMask.h"
 #include "db/Dialect.h"
-#include "db/QZ_U_DATA.h"
-#include "db/Sql.h"
 #include "db/Tabulky.h"
-#include "services/PriceListJoin.h"
+#include "sawmill/logic/MovementListQuery.h"
 #include "warehouse/StockColumnTexts.h"
 
 namespace sawnMovementQuery
@@ -15,39 +11,6 @@ namespace sawnMovementQuery
 namespace
 {
 const QStringList Rozmery = {QStringLiteral("rozmtlo"), QStringLiteral("rozmsir"), QStringLiteral("rozmdel")};
-
-QString kubikyText(const QVariant &hodnota)
-{
-    return NumberMask::format(hodnota.toDouble(), QStringLiteral("#0.000"));
-}
-
-QString castkaText(const QVariant &hodnota)
-{
-    return NumberMask::format(Money::fromSql(hodnota), QStringLiteral("#0.00"));
-}
-
-QString rozmerText(const QVariant &hodnota)
-{
-    return hodnota.isNull() ? QString() : CzechNumberText::writeDecimal(hodnota.toDouble(), 2);
-}
-
-QString tabulkaSeznamu()
-{
-    return QStringLiteral("(select por.*, cen.nvyr, kal.nazev as nkalkulace, c09.obsah as npohyb, c04.obsah as nuzas "
-                          "from ") +
-           Tab_rpohyby + QStringLiteral(" por left join ") + Tab_cenik + QStringLiteral(" cen on ") +
-           priceListJoin(QStringLiteral("cen"), QStringLiteral("por")) + QStringLiteral(" left join ") +
-           Tab_kalkulace + QStringLiteral(" kal on kal.kalkulace = cen.kalk left join ") + Tab_cis09 +
-           QStringLiteral(" c09 on c09.kod = por.pohyb left join ") + Tab_cis04 +
-           QStringLiteral(" c04 on c04.kod = por.ucet_zasob) pohyby_reziva");
-}
-
-std::optional<qint64> celeCislo(const QString &text)
-{
-    bool ok = false;
-    const qint64 cislo = OcistiCislo(text).toLongLong(&ok);
-    return ok ? std::optional<qint64>(cislo) : std::nullopt;
-}
 } // namespace
 } // namespace sawnMovementQuery
 
@@ -162,11 +125,11 @@ QStringList sawnMovementOrder(SawnMovementSort sort)
 DotazSeznamu sawnMovementListQuery(const SawnMovementListFilter &filter, SawnMovementSort sort,
                                    const QString &currencySign)
 {
-    using namespace sawnMovementQuery;
+    using namespace movementList;
     constexpr auto L = ListColumn::Left;
     constexpr auto R = ListColumn::Right;
     DotazSeznamu dotaz;
-    dotaz.tabulka = tabulkaSeznamu();
+    dotaz.tabulka = movementList::table(Tab_rpohyby, QStringLiteral("pohyby_reziva"), true);
     dotaz.sloupce = ListQuery::columns({{"id", QStringLiteral("ID"), R},
                                         {"stredisko", QStringLiteral("Sklad"), R},
                                         {"ucet_zasob", QStringLiteral("Účet z."), R},
@@ -217,16 +180,10 @@ std::optional<SqlPodminka> sawnMovementSearch(SawnMovementSort sort, const QStri
         if (const std::optional<double> tloustka = CzechNumberText::readDecimal(text.trimmed(), 2))
             return SqlPodminka{QStringLiteral("rozmtlo = ?"), {*tloustka}};
         return std::nullopt;
-    case S::DatPoh: {
-        const QDate den = PrectiDatum(text.trimmed());
-        if (!den.isValid())
-            return std::nullopt;
-        const Dialect dialect = TQZ_F_DATA::instance().dialect();
-        return SqlPodminka{QStringLiteral("dat_poh >= ? and dat_poh < ?"),
-                           {dialect.dateTimeValue(den.startOfDay()), dialect.dateTimeValue(den.addDays(1).startOfDay())}};
-    }
+    case S::DatPoh:
+        return movementList::daySearch(text);
     default:
-        if (const std::optional<qint64> cislo = sawnMovementQuery::celeCislo(text))
+        if (const std::optional<qint64> cislo = movementList::wholeNumber(text))
             return SqlPodminka{sloupec + QStringLiteral(" = ?"), {*cislo}};
         return std::nullopt;
     }
@@ -234,17 +191,6 @@ std::optional<SqlPodminka> sawnMovementSearch(SawnMovementSort sort, const QStri
 
 qint64 sawnMovementFirstMatch(const SawnMovementListFilter &filter, SawnMovementSort sort, const QString &text)
 {
-    const std::optional<SqlPodminka> hledani = sawnMovementSearch(sort, text);
-    if (!hledani)
-        return 0;
-    const SqlPodminka seznam = sawnMovementCondition(filter);
-    QVariantList hodnoty = seznam.hodnoty;
-    hodnoty << hledani->hodnoty;
-    return Sql::value(TQZ_F_DATA::instance().Connection(),
-                      QStringLiteral("select id from ") + Tab_rpohyby + QStringLiteral(" where (") + seznam.text +
-                          QStringLiteral(") and ") + hledani->text + QStringLiteral(" order by ") +
-                          (sawnMovementOrder(sort) + QStringList{QStringLiteral("id")}).join(QStringLiteral(", ")) +
-                          QStringLiteral(" limit 1"),
-                      hodnoty)
-        .toLongLong();
+    return movementList::firstMatch(Tab_rpohyby, sawnMovementCondition(filter), sawnMovementSearch(sort, text),
+                                   sawnMovementOrder(sort));
 }

@@ -1,17 +1,13 @@
 #pragma once
 
-#include "core/Money.h"
 #include "records/TRec_PorezPol.h"
+#include "sawmill/logic/IssueDocumentCancellation.h"
 
 #include <QString>
 #include <vector>
 
 // The cancellation of a log issue slip of the current period: its logs go
 // back to the log stock and its movements are deleted.
-
-inline const QString JenVydajovyPohyb = QStringLiteral("Lze zpracovat pouze u výdajového pohybu");
-inline const QString JenVydejAktualnihoObdobi = QStringLiteral("Lze zpracovat pouze u výdeje aktuálního období");
-inline const QString ZrusteDodaciList = QStringLiteral("Musíte zrušit příslušný dodací list");
 
 // The movement of that id and every other movement of its document, by id;
 // empty when the movement is gone.
@@ -24,17 +20,10 @@ std::vector<TRec_PorezPol> logIssueDocumentOf(qint64 id);
 QString logIssueCancellationRefusal(const std::vector<TRec_PorezPol> &doklad);
 
 // The volume and value of the document's movements under that code.
-struct LogIssueSums {
-    double kubiky = 0;
-    Money kc;
-};
+using LogIssueSums = IssueSums;
 LogIssueSums logIssueSums(int doklad, int pohyb);
 
-struct LogIssueCancellation {
-    enum Outcome { Cancelled, Locked, Refused };
-    Outcome outcome = Cancelled;
-    QString refusal; // the information text of Refused
-};
+using LogIssueCancellation = IssueCancellation;
 
 // In one transaction on the session connection: the movement of that id is
 // locked (RowLock) and read with its document, whose other movements are

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Money.h"
 #include "records/TRec_RPohyby.h"
+#include "sawmill/logic/IssueDocumentCancellation.h"
 
 #include <QString>
 #include <vector>
@@ -10,7 +10,7 @@
 // (a plain issue or a transfer with its receipt): its pieces go back to the
 // bundles they left, the receipt's leave the receiving bundles, and its
 // movements are deleted. The refusal texts are the log cancellation's
-// (sawmill/logic/LogIssueCancellation.h) and this one:
+// (sawmill/logic/IssueDocumentCancellation.h) and this one:
 inline const QString PrevedeneRezivoNeniNaSklade =
     QStringLiteral("Převedené řezivo už není na přijímajícím skladě, výdejku nelze zrušit");
 
@@ -25,17 +25,10 @@ std::vector<TRec_RPohyby> sawnIssueDocumentOf(qint64 id);
 QString sawnIssueCancellationRefusal(const std::vector<TRec_RPohyby> &doklad, qint64 id);
 
 // The volume and sale value of the document's movements under that code.
-struct SawnIssueSums {
-    double kubiky = 0;
-    Money kc;
-};
+using SawnIssueSums = IssueSums;
 SawnIssueSums sawnIssueSums(int doklad, int pohyb);
 
-struct SawnIssueCancellation {
-    enum Outcome { Cancelled, Locked, Refused };
-    Outcome outcome = Cancelled;
-    QString refusal; // the information text of Refused
-};
+using SawnIssueCancellation = IssueCancellation;
 
 // In one transaction on the session connection: every movement of the
 // document of the movement id is locked (RowLock) and read; the document as
