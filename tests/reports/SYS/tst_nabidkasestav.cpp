@@ -27,8 +27,9 @@ std::function<void(QWidget *)> krok(const QString &nazev, std::function<void(TQZ
     return [nazev, vyber](QWidget *okno) {
         auto *menu = jako<TQZ_F_SYS21>(okno);
         QTreeWidgetItem *polozka = menu ? uzel(*menu, nazev) : nullptr;
-        // Shortcuts and keys reach only the active window.
-        if (!polozka || !QTest::qWaitForWindowActive(menu)) {
+        // Shortcuts and keys reach only the active window; a loaded machine
+        // may take a while to activate it.
+        if (!polozka || !QTest::qWaitForWindowActive(menu, 30000)) {
             okno->close();
             return;
         }

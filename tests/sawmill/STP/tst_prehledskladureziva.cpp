@@ -186,9 +186,9 @@ void TestPrehledSkladuReziva::piecesTypedIntoTheGrid()
                      u"3"_s);
     QApplication::processEvents();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QTest::qWait(20);
-    QCOMPARE(okno->vyber().radky().front().kusy, 3.0);
-    QCOMPARE(okno->vyber().radky().front().kubiky, 0.063);
+    // The edit is committed and the selection recounted from the event loop.
+    QTRY_COMPARE(okno->vyber().radky().front().kusy, 3.0);
+    QTRY_COMPARE(okno->vyber().radky().front().kubiky, 0.063);
     // Enter went on to the pieces of the next row.
     QCOMPARE(okno->DBGridVyber->currentIndex().row(), 1);
     QCOMPARE(okno->DBGridVyber->currentIndex().column(), 0);
