@@ -159,7 +159,13 @@ void TQZ_F_SYSP3::Provedeni()
             Upozorneni(QStringLiteral("Zpracovano / Nenalezeno = %1 / %2")
                            .arg(vysledekImportu.zpracovano)
                            .arg(vysledekImportu.nenalezeno));
-            ulozProtokolVedle(cesta, SouborChybNavrhu, vysledekImportu.chyby);
+            // The import is committed: a list that cannot be written is told as
+            // such, not as a failed import.
+            try {
+                ulozProtokolVedle(cesta, SouborChybNavrhu, vysledekImportu.chyby);
+            } catch (const VelorError &chyba) {
+                ukazChybu(QString(), chyba);
+            }
         } catch (const std::exception &chyba) {
             ukazChybuOperace(ChybaImportuNavrhu, velorErrorOf(chyba));
         }

@@ -2,6 +2,7 @@
 
 #include "db/Sql.h"
 #include "db/Tabulky.h"
+#include "services/PriceListJoin.h"
 
 #include <QHash>
 
@@ -34,7 +35,7 @@ std::vector<ContractOrder> contractOrders(const QSqlDatabase &db, const Contract
     const QString podminka = podminkaZakazek(k, hodnoty);
     QSqlQuery zakazky = Sql::exec(db,
                                   QStringLiteral("select zak.zakazka, zak.objednavka, zak.ico, zak.orgj, adr.nazev1, "
-                                                 "zak.p_nazev1 from ") +
+                                                 "zak.p_nazev1, zak.kc_prodej from ") +
                                       Tab_zakazky + QStringLiteral(" zak left join ") + Tab_partneri +
                                       QStringLiteral(" adr on (zak.ico = adr.ico and zak.orgj = adr.orgj)") + podminka +
                                       QStringLiteral(" order by zak.zakazka"),
@@ -50,6 +51,7 @@ std::vector<ContractOrder> contractOrders(const QSqlDatabase &db, const Contract
         z.nazev = zakazky.value(4).toString();
         if (z.nazev.isEmpty())
             z.nazev = zakazky.value(5).toString();
+        z.kcProdej = Money::fromSql(zakazky.value(6));
         poradi.insert(z.zakazka, vysledek.size());
         vysledek.push_back(std::move(z));
     }
@@ -60,17 +62,26 @@ std::vector<ContractOrder> contractOrders(const QSqlDatabase &db, const Contract
     QVariantList hodnotyPolozek = k.polozky.values();
     QVariantList hodnotyZakazek;
     const QString podminkaPolozek = podminkaZakazek(k, hodnotyZakazek);
+    const QString kalkulace =
+        k.kalkulace ? QStringLiteral(", (select cen.kalk from ") + Tab_cenik + QStringLiteral(" cen where ") +
+                          priceListJoin(QStringLiteral("cen"), QStringLiteral("pol")) +
+                          QStringLiteral(" order by cen.id limit 1)")
+                    : QString();
     QSqlQuery polozky = Sql::exec(
         db,
-        QStringLiteral("select zakazka, ") + ContractItemColumns + QStringLiteral(" from ") + Tab_polozky +
-            QStringLiteral(" where ") + k.polozky.sql(QString()) + QStringLiteral(" and zakazka in (select zak.zakazka from ") +
-            Tab_zakazky + QStringLiteral(" zak") + podminkaPolozek + QStringLiteral(") order by zakazka, polozka, komponenta, id"),
+        QStringLiteral("select pol.zakazka, ") + ContractItemColumns + kalkulace + QStringLiteral(" from ") +
+            Tab_polozky + QStringLiteral(" pol where ") + k.polozky.sql(QStringLiteral("pol.")) +
+            QStringLiteral(" and pol.zakazka in (select zak.zakazka from ") + Tab_zakazky + QStringLiteral(" zak") +
+            podminkaPolozek + QStringLiteral(") order by pol.zakazka, pol.polozka, pol.komponenta, pol.id"),
         hodnotyPolozek + hodnotyZakazek);
     while (polozky.next()) {
         const auto it = poradi.constFind(polozky.value(0).toLongLong());
         if (it == poradi.cend())
             continue;
-        vysledek[*it].polozky.push_back(contractItemAt(polozky, 1));
+        ContractItem polozka = contractItemAt(polozky, 1);
+        if (k.kalkulace)
+            polozka.kalk = polozky.value(8).toString();
+        vysledek[*it].polozky.push_back(std::move(polozka));
     }
     return vysledek;
 }

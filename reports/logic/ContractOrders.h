@@ -14,6 +14,8 @@ struct ContractOrderCriteria {
     // Taken only with zakazkaOd; "od" alone selects that one order.
     std::optional<qint64> zakazkaDo;
     ContractItemFilter polozky;
+    // Each item also with the calculation code of its own price-list item.
+    bool kalkulace = false;
 };
 
 struct ContractOrder {
@@ -22,6 +24,7 @@ struct ContractOrder {
     qint64 ico = 0;
     int orgj = 0;
     QString nazev; // the partner's NAZEV1, or the order's recipient when empty
+    Money kcProdej; // the order's sales price
     std::vector<ContractItem> polozky;
 };
 

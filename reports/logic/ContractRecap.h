@@ -22,6 +22,7 @@ struct ContractItem {
     double mnoz = 0;
     Money cena;
     Money cenaCelk;
+    QString kalk; // the calculation code of its own price-list item, where asked for
 };
 
 // Which items of an order count: requested (PUVOD "P") services (DRUH "V")

@@ -7,7 +7,6 @@
 #include "reports/logic/CalculationCodes.h"
 #include "reports/logic/ContractOrders.h"
 #include "reports/logic/InvoiceReportQuery.h"
-#include "services/PriceListJoin.h"
 
 #include <QSqlQuery>
 #include <algorithm>
@@ -29,26 +28,6 @@ struct DphRadek {
     Money dan;
     Money zaklad;
 };
-
-// The items of the order that the filter selects, as contractItems reads
-// them, each with the calculation code of its own price-list row (supplier
-// rows left out), read in one statement so that items and codes match.
-void nactiPolozky(const QSqlDatabase &db, qint64 zakazka, const ContractItemFilter &filtr,
-                  std::vector<ContractItem> &polozky, QStringList &kody)
-{
-    QSqlQuery dotaz = Sql::exec(db,
-                                QStringLiteral("select ") + ContractItemColumns + QStringLiteral(", (select cen.kalk from ") +
-                                    Tab_cenik + QStringLiteral(" cen where ") +
-                                    priceListJoin(QStringLiteral("cen"), QStringLiteral("pol")) +
-                                    QStringLiteral(" order by cen.id limit 1) from ") + Tab_polozky +
-                                    QStringLiteral(" pol where pol.zakazka = ? and ") + filtr.sql(QStringLiteral("pol.")) +
-                                    QStringLiteral(" order by pol.polozka, pol.komponenta, pol.id"),
-                                QVariantList{zakazka} + filtr.values());
-    while (dotaz.next()) {
-        polozky.push_back(contractItemAt(dotaz, 0));
-        kody << dotaz.value(7).toString();
-    }
-}
 
 // The rates of the VAT code list with their descriptions, by rate.
 std::vector<DphRadek> sazbyDph(const QSqlDatabase &db)
@@ -80,17 +59,13 @@ VystupSestavy sestava(const QSqlDatabase &db, const UninvoicedServicesCriteria &
         ContractOrderCriteria vyber;
         vyber.zakazkaOd = k.zakazkaOd;
         vyber.zakazkaDo = k.zakazkaDo;
+        vyber.kalkulace = true;
         const QString zaokrouhleni = HodnotaParametru(QStringLiteral("ZAOKROUHLENI"), db);
         for (const ContractOrder &zakazka : contractOrders(db, vyber)) {
             // An order without a sales price is left out.
-            if (Money::fromSql(Sql::value(db, QStringLiteral("select kc_prodej from ") + Tab_zakazky +
-                                                  QStringLiteral(" where zakazka = ?"),
-                                          {zakazka.zakazka}))
-                    .isZero())
+            if (zakazka.kcProdej.isZero())
                 continue;
-            std::vector<ContractItem> polozky;
-            QStringList kodyPolozek;
-            nactiPolozky(db, zakazka.zakazka, vyber.polozky, polozky, kodyPolozek);
+            const std::vector<ContractItem> &polozky = zakazka.polozky;
             const ContractRecap rekap = contractRecap(polozky, sazby, zaokrouhleni);
             for (std::size_t i = 0; i < polozky.size(); ++i) {
                 if (!rekap.pocitane[i])
@@ -98,7 +73,7 @@ VystupSestavy sestava(const QSqlDatabase &db, const UninvoicedServicesCriteria &
                 const ContractItem &polozka = polozky[i];
                 // VAT rounded per item; an item without a known code goes to "nezařazené".
                 const Money dan = vatOfBase(polozka.cenaCelk, polozka.dph);
-                const auto kod = radekKodu.find(kodyPolozek.at(qsizetype(i)));
+                const auto kod = radekKodu.find(polozka.kalk);
                 KalkRadek &radek = kalk[kod == radekKodu.end() ? 0 : kod->second];
                 radek.dan += dan;
                 radek.cena += polozka.cenaCelk;
