@@ -7,6 +7,7 @@
 #include "reports/logic/CalculationCodes.h"
 #include "reports/logic/InvoiceReportQuery.h"
 
+#include <QHash>
 #include <QSqlQuery>
 
 namespace InvoiceCalculationRows
@@ -22,15 +23,22 @@ VystupSestavy sestava(const QSqlDatabase &db, qint64 obdobi)
     ReportTable kalkulace({QStringLiteral("KALK"), QStringLiteral("NAZEV"), QStringLiteral("DPH"),
                            QStringLiteral("DAN"), QStringLiteral("CENA")});
     // The row of the sales no code covers goes first: its empty code sorts first.
+    // The sales of each code in one statement: the item's own price-list rows
+    // only, so that a supplier row repeating its code does not count its sales
+    // under a second calculation code.
+    QHash<QString, Money> prodejeKodu;
+    QSqlQuery prodeje = Sql::exec(db,
+                                  QStringLiteral("select cen.kalk, sum(poh.kc_prodej) from ") + Tab_pohyby +
+                                      QStringLiteral(" poh join (select distinct cvyr, kalk from ") + Tab_cenik +
+                                      QStringLiteral(" where coalesce(skupina, '') <> 'D') cen on cen.cvyr = poh.cvyr"
+                                                     " where poh.obdobi = ? and coalesce(poh.komponenta, '') = ''"
+                                                     " group by cen.kalk"),
+                                  {obdobi});
+    while (prodeje.next())
+        prodejeKodu.insert(prodeje.value(0).toString(), Money::fromSql(prodeje.value(1)));
     std::vector<QVariantList> radky;
     for (const CalculationCode &kod : calculationCodes(db)) {
-        // The item's own price-list rows only: a supplier row repeating its
-        // code must not count its sales under a second calculation code.
-        const Money cena = Money::fromSql(
-            Sql::value(db,
-                       ProdejeObdobi + QStringLiteral(" and poh.cvyr in (select cen.cvyr from ") + Tab_cenik +
-                           QStringLiteral(" cen where cen.kalk = ? and coalesce(cen.skupina, '') <> 'D')"),
-                       {obdobi, kod.kalk}));
+        const Money cena = prodejeKodu.value(kod.kalk);
         // Not rounded: the rate as it stands on the sales.
         const Money dan = cena * (static_cast<long double>(kod.dph) / 100);
         zarazene += cena;
