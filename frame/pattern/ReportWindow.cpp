@@ -63,6 +63,30 @@ ReportWindow::ReportWindow(const QString &titulek, QWidget *parent, Collaborator
     layout->addWidget(StatusBar);
 }
 
+void ReportWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    QWidget *fokus = focusWidget();
+    if (fokus && fokus != ButtonSestava && fokus != ButtonZpet && fokus != ComboVystup)
+        return;
+    for (int i = 0; i < Kriteria->count(); ++i) {
+        QWidget *pole = Kriteria->itemAt(i)->widget();
+        if (!pole) {
+            // A row of several fields: its first one that takes the focus.
+            if (QLayout *radek = Kriteria->itemAt(i)->layout())
+                for (int j = 0; j < radek->count() && !pole; ++j)
+                    if (QWidget *w = radek->itemAt(j)->widget(); w && w->isEnabled() && w->focusPolicy() & Qt::TabFocus)
+                        pole = w;
+        } else if (!pole->isEnabled() || !(pole->focusPolicy() & Qt::TabFocus)) {
+            pole = nullptr;
+        }
+        if (pole) {
+            pole->setFocus();
+            return;
+        }
+    }
+}
+
 ReportOutput ReportWindow::Vystup() const
 {
     return static_cast<ReportOutput>(ComboVystup->currentData().toInt());

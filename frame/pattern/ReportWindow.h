@@ -51,6 +51,9 @@ public:
     TWqStatusBar *StatusBar = nullptr;
 
 protected:
+    // The first criterion takes the focus when the window shows, unless the
+    // report put it somewhere else: a clerk types the criteria first.
+    void showEvent(QShowEvent *event) override;
     // The checks of the criteria, in the order of the fields.
     virtual void kontroly(CriteriaCheck &kontrola) = 0;
     // The report for the criteria in the fields; nothing when it has no
