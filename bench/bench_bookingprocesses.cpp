@@ -8,8 +8,9 @@
 // from a connection of its own. PostgreSQL only (VELOR_TEST_PG).
 //
 // A process books as the entry window does: the numbers proposed first, and
-// a booking whose invoice number was taken meanwhile is booked again with
-// the next proposal (the retries are counted).
+// a booking whose invoice number was taken meanwhile (booked, or being booked
+// by another process) is booked again with the next number, as the window's
+// question answered Yes does (the retries are counted).
 
 #include "core/VelorError.h"
 #include "db/Cislovani.h"
@@ -76,9 +77,14 @@ int worker(const QStringList &args)
         std::string go;
         std::getline(std::cin, go);
         int retries = 0;
-        for (int i = 0; i < InvoicesPerProcess; ++i)
-            while (bookInvoice(invoiceOf(process)).cisloObsazeno)
+        for (int i = 0; i < InvoicesPerProcess; ++i) {
+            InvoiceBooking invoice = invoiceOf(process);
+            while (bookInvoice(invoice).cisloObsazeno) {
                 ++retries;
+                ++invoice.hlavicka.cisfa;
+                invoice.hlavicka.dodlist = DalsiCisloDodlistu();
+            }
+        }
         TQZ_F_DATA::instance().Odpoj();
         std::printf("%d\n", retries);
     } catch (const VelorError &error) {

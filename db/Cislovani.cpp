@@ -1,7 +1,6 @@
 #include "db/Cislovani.h"
 
 #include "core/Cisla.h"
-#include "core/Cisla.h"
 #include "core/VelorError.h"
 #include "db/Connections.h"
 #include "db/Dialect.h"
@@ -39,8 +38,6 @@ PopisRady popis(CiselnaRada rada)
         return {QStringLiteral("protoktiskdok"), QStringLiteral("porcis"), QStringLiteral("typprotokolu")};
     case CiselnaRada::Balik:
         return {QStringLiteral("rsklad"), QStringLiteral("balik"), QStringLiteral("stredisko")};
-    case CiselnaRada::Faktura:
-        return {Tab_faktury, QStringLiteral("cisfa"), {}};
     case CiselnaRada::PolozkaZakazky:
         return {Tab_polozky, QStringLiteral("polozka"), QStringLiteral("zakazka")};
     case CiselnaRada::ManipulacniList:
@@ -67,14 +64,27 @@ int highestPlusOne(const QSqlDatabase &conn, const PopisRady &rada, const QVaria
     return highest.isNull() ? 1 : highest.toInt() + 1;
 }
 
-bool numberUsed(const QSqlDatabase &conn, const PopisRady &rada, int cislo, const QVariant &rozsah)
+// The series' keys: the numbering's own class and the series with its scope,
+// the same in every process.
+QVariantList seriesKeys(const PopisRady &rada, const QVariant &rozsah)
 {
-    QVariantList params;
-    QString where = scopeCondition(rada, params, rozsah);
-    where += (where.isEmpty() ? QStringLiteral(" where ") : QStringLiteral(" and ")) + rada.sloupec +
-             QStringLiteral(" = ?");
-    params << cislo;
-    return Sql::exists(conn, QStringLiteral("select 1 from ") + rada.tabulka + where, params);
+    return {RowLock::tableKey(QStringLiteral("velor.cislovani")),
+            RowLock::tableKey(rada.tabulka + u'.' + rada.sloupec + u':' + rozsah.toString())};
+}
+
+void requireTransaction(const QSqlDatabase &conn)
+{
+    if (!isInTransaction(conn))
+        throw VelorError(QStringLiteral("Číslo dokladu lze přidělit jen v transakci, která doklad ukládá."));
+}
+
+// A write statement takes SQLite's single write lock now, at the start, so
+// the highest number read next stays valid until commit, and a second
+// writer waits here rather than failing later.
+void takeSqliteWriteLock(const QSqlDatabase &conn, const PopisRady &rada)
+{
+    Sql::execCached(conn, QStringLiteral("update ") + rada.tabulka + QStringLiteral(" set ") + rada.sloupec +
+                              QStringLiteral(" = ") + rada.sloupec + QStringLiteral(" where 0 = 1"));
 }
 
 // Cancelled delivery notes (ZNAK "!") give their invoice number back; a row
@@ -128,34 +138,68 @@ int DalsiCisloBaliku(int stredisko)
 
 void ZamkniCiselnouRadu(const QSqlDatabase &conn, CiselnaRada rada, const QVariant &rozsah)
 {
-    if (!isInTransaction(conn))
-        throw VelorError(QStringLiteral("Číslo dokladu lze přidělit jen v transakci, která doklad ukládá."));
+    requireTransaction(conn);
     const PopisRady popisRady = popis(rada);
-    if (Dialect::of(conn).isPostgres()) {
-        // The same two keys in every process: the numbering's own class and
-        // the series with its scope.
-        const QString series = popisRady.tabulka + u'.' + popisRady.sloupec + u':' + rozsah.toString();
-        Sql::execCached(conn, QStringLiteral("select pg_advisory_xact_lock(?, ?)"),
-                  {RowLock::tableKey(QStringLiteral("velor.cislovani")), RowLock::tableKey(series)});
-    } else {
-        // A write statement takes SQLite's single write lock now, at the
-        // start, so the highest number read next stays valid until commit,
-        // and a second writer waits here rather than failing later.
-        Sql::execCached(conn, QStringLiteral("update ") + popisRady.tabulka + QStringLiteral(" set ") +
-                            popisRady.sloupec + QStringLiteral(" = ") + popisRady.sloupec +
-                            QStringLiteral(" where 0 = 1"));
-    }
+    if (Dialect::of(conn).isPostgres())
+        Sql::execCached(conn, QStringLiteral("select pg_advisory_xact_lock(?, ?)"), seriesKeys(popisRady, rozsah));
+    else
+        takeSqliteWriteLock(conn, popisRady);
 }
 
 int CisloKUlozeni(const QSqlDatabase &conn, CiselnaRada rada, int navrzene, const QVariant &rozsah)
 {
-    if (rada == CiselnaRada::Faktura)
-        throw VelorError(QStringLiteral("Číslo faktury přiděluje zaúčtování faktury."));
-    ZamkniCiselnouRadu(conn, rada, rozsah);
-    const PopisRady popisRady = popis(rada);
-    if (navrzene > 0 && !numberUsed(conn, popisRady, navrzene, rozsah))
-        return navrzene;
-    return highestPlusOne(conn, popisRady, rozsah);
+    return CislaKUlozeni(conn, {{rada, navrzene, rozsah}}).front();
+}
+
+std::vector<int> CislaKUlozeni(const QSqlDatabase &conn, const std::vector<RadaKUlozeni> &rady)
+{
+    requireTransaction(conn);
+    std::vector<PopisRady> popisy;
+    for (const RadaKUlozeni &r : rady)
+        popisy.push_back(popis(r.rada));
+    if (Dialect::of(conn).isPostgres()) {
+        // Functions of one select list run from left to right: the given order.
+        QStringList zamky;
+        QVariantList klice;
+        for (size_t i = 0; i < rady.size(); ++i) {
+            zamky << QStringLiteral("pg_advisory_xact_lock(?, ?)");
+            klice << seriesKeys(popisy[i], rady[i].rozsah);
+        }
+        Sql::execCached(conn, QStringLiteral("select ") + zamky.join(QStringLiteral(", ")), klice);
+    } else {
+        takeSqliteWriteLock(conn, popisy.front());
+    }
+    // Per series the highest number in use and whether the proposal is used,
+    // read after the locks, so that every number committed before is seen.
+    QStringList sloupce;
+    QVariantList hodnoty;
+    for (size_t i = 0; i < rady.size(); ++i) {
+        const PopisRady &p = popisy[i];
+        QVariantList rozsah;
+        const QString where = scopeCondition(p, rozsah, rady[i].rozsah);
+        sloupce << QStringLiteral("(select max(") + p.sloupec + QStringLiteral(") from ") + p.tabulka + where +
+                       u')';
+        hodnoty << rozsah;
+        if (rady[i].navrzene <= 0) {
+            sloupce << QStringLiteral("null");
+            continue;
+        }
+        const QString dalsi = where.isEmpty() ? QStringLiteral(" where ") : QStringLiteral(" and ");
+        sloupce << QStringLiteral("(select 1 from ") + p.tabulka + where + dalsi + p.sloupec +
+                       QStringLiteral(" = ? limit 1)");
+        hodnoty << rozsah << rady[i].navrzene;
+    }
+    CachedStatement cteni = Sql::execCached(conn, QStringLiteral("select ") + sloupce.join(QStringLiteral(", ")), hodnoty);
+    if (!cteni->next())
+        throw VelorError(QStringLiteral("Čísla dokladů se nepodařilo přečíst."));
+    std::vector<int> cisla;
+    for (size_t i = 0; i < rady.size(); ++i) {
+        const QVariant nejvyssi = cteni->value(static_cast<int>(2 * i));
+        const bool pouzite = !cteni->value(static_cast<int>(2 * i + 1)).isNull();
+        cisla.push_back(rady[i].navrzene > 0 && !pouzite ? rady[i].navrzene
+                                                          : (nejvyssi.isNull() ? 1 : nejvyssi.toInt() + 1));
+    }
+    return cisla;
 }
 
 bool ExistujeCisloFaktury(int cislo, const QSqlDatabase &conn)
@@ -190,6 +234,20 @@ int NejvyssiCisloFaktury(const QSqlDatabase &conn)
         .toInt();
 }
 
+bool RezervujCisloFaktury(const QSqlDatabase &conn, int cislo)
+{
+    if (cislo == 0)
+        return true;
+    requireTransaction(conn);
+    // SQLite has one session: nobody else books meanwhile.
+    if (Dialect::of(conn).isPostgres() &&
+        !Sql::value(conn, QStringLiteral("select pg_try_advisory_xact_lock(?, ?)"),
+                    {RowLock::tableKey(QStringLiteral("velor.cislofaktury")), cislo})
+             .toBool())
+        return false;
+    return !ExistujeCisloFaktury(cislo, conn);
+}
+
 void NastavDalsiCisloFaktury(const QString &cislo, const QSqlDatabase &conn)
 {
     const QString cleaned = OcistiCislo(cislo);
@@ -197,7 +255,7 @@ void NastavDalsiCisloFaktury(const QString &cislo, const QSqlDatabase &conn)
         return;
     const qint64 dalsi = CzechNumberText::wholeNumber(cleaned) + 1;
     const Dialect dialect = Dialect::of(conn);
-    Sql::exec(conn,
+    Sql::execCached(conn,
               QStringLiteral("update ") + Tab_zaklparam + QStringLiteral(" set hodnota = ? where ") +
                   dialect.caseFolded(QStringLiteral("kod")) + QStringLiteral(" = 'CISFA'"),
               {QString::number(dalsi)});

@@ -5,6 +5,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
+#include <vector>
 
 // Document numbers: the highest number in use + 1. A number is proposed
 // when a document is begun (and shown to the user), and drawn again inside
@@ -20,7 +21,6 @@ enum class CiselnaRada {
     PorezovyList,    // porezlist.PORLIST (0 on handling sheets)
     Protokol,        // protoktiskdok.porcis per protocol type
     Balik,           // rsklad.BALIK per centre
-    Faktura,         // faktury.CISFA with the counter CISFA
     PolozkaZakazky,  // polozky.POLOZKA per order
     ManipulacniList, // porezlist.MANLIST
 };
@@ -37,9 +37,10 @@ int DalsiCisloProtokolu(const QString &typProtokolu);
 int DalsiCisloBaliku(int stredisko);
 
 // The one lock order of a saving transaction, so that sessions wait for each
-// other instead of locking in a circle: first the rows it changes (stock cards
-// in the order of their keys, then price-list items in the order of their
-// codes, then its other rows), and the series last, in the order invoices,
+// other instead of locking in a circle: first the invoice number it books
+// (reserved without waiting, RezervujCisloFaktury), then the rows it changes
+// (stock cards in the order of their keys, then price-list items in the order
+// of their codes, then its other rows), and the series last, in the order
 // delivery notes, stock documents, the order's items. A posting or a booking
 // therefore takes its numbers at the end and then writes the rows that carry
 // them: only those inserts and the commit wait on another session's numbers.
@@ -53,14 +54,33 @@ void ZamkniCiselnouRadu(const QSqlDatabase &conn, CiselnaRada rada, const QVaria
 // highest number in use + 1. Not for invoices (their booking asks the user).
 int CisloKUlozeni(const QSqlDatabase &conn, CiselnaRada rada, int navrzene, const QVariant &rozsah = {});
 
+// One number of a saving transaction that takes several.
+struct RadaKUlozeni {
+    CiselnaRada rada;
+    int navrzene = 0; // kept while free; 0: the highest number in use + 1
+    QVariant rozsah;
+};
+// Several numbers at once, each as CisloKUlozeni gives it: the series locked
+// in one statement, in the order given (the lock order above), and the
+// numbers read in one more, so that the series are held for as few round
+// trips as possible.
+std::vector<int> CislaKUlozeni(const QSqlDatabase &conn, const std::vector<RadaKUlozeni> &rady);
+
 // Invoice numbers. Cancelled documents (ZNAK "!") give their number back;
 // under the transfer variants "UEKOR" and "DARER" numbers count per year of
-// the current period. Booking locks the series Faktura first and then asks
-// these routines on its own transaction's connection.
+// the current period.
 bool ExistujeCisloFaktury(int cislo, const QSqlDatabase &conn = TQZ_F_DATA::instance().Connection_Unc());
 // The counter CISFA when that number is free, else the highest used + 1.
 int DalsiCisloFaktury(const QSqlDatabase &conn = TQZ_F_DATA::instance().Connection_Unc());
 int NejvyssiCisloFaktury(const QSqlDatabase &conn = TQZ_F_DATA::instance().Connection_Unc());
+// Reserves the invoice number cislo for the caller's open transaction on conn
+// and tells whether it is free: false when another session is booking that
+// number now (PostgreSQL: an advisory transaction lock of the number, tried
+// without waiting) or a stored invoice uses it. A booking reserves its number
+// first and holds it to its end, so bookings of different numbers run side by
+// side and one of a number taken meanwhile stops before it writes anything.
+// The number 0 (none asked) is always free.
+bool RezervujCisloFaktury(const QSqlDatabase &conn, int cislo);
 // Sets the counter CISFA to the booked number + 1 (also when it was higher);
 // a missing CISFA row is not created, a number "0" changes nothing.
 void NastavDalsiCisloFaktury(const QString &cislo,

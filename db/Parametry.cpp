@@ -23,20 +23,20 @@ QString HodnotaParametru(const QString &kod, const QSqlDatabase &conn)
 {
     const Dialect dialect = Dialect::of(conn);
     // Keys are compared without case; a row spelled exactly like the key wins.
-    QSqlQuery zakladni =
-        Sql::exec(conn,
+    CachedStatement zakladni =
+        Sql::execCached(conn,
                   QStringLiteral("select hodnota from ") + Tab_zaklparam + QStringLiteral(" where ") +
                       dialect.caseFoldedEquals(QStringLiteral("kod")) +
                       QStringLiteral(" order by case when kod = ? then 0 else 1 end limit 1"),
                   {kod, kod});
-    if (zakladni.next())
-        return zakladni.value(0).toString();
+    if (zakladni->next())
+        return zakladni->value(0).toString();
 
-    QSqlQuery uzivatelske =
-        Sql::exec(conn, QStringLiteral("select * from ") + Tab_uparametry + QStringLiteral(" limit 1"));
-    if (!uzivatelske.next())
+    CachedStatement uzivatelske =
+        Sql::execCached(conn, QStringLiteral("select * from ") + Tab_uparametry + QStringLiteral(" limit 1"));
+    if (!uzivatelske->next())
         return {};
-    const QSqlRecord radek = uzivatelske.record();
+    const QSqlRecord radek = uzivatelske->record();
     const int sloupec = radek.indexOf(kod); // indexOf ignores case
     return sloupec < 0 ? QString() : radek.value(sloupec).toString();
 }

@@ -10,6 +10,8 @@
 #include "invoicing/FAK/InvoiceDocumentArchive.h"
 #include "invoicing/FAK/QZ_U_FAK20.h"
 
+#include <utility>
+
 namespace
 {
 const QString ChybaZauctovani = QStringLiteral("ERR4611");
@@ -21,12 +23,13 @@ bool potvrzeno(const QString &text, const QString &titulek)
                        QMessageBox::No}) == QMessageBox::Yes;
 }
 
-// Asks while the invoice number is taken; Yes takes the next one with a new
-// delivery-note number. False when refused.
-bool cisloVolne(InvoiceBooking &faktura, BookingAnswer &odpoved)
+// Asks while the invoice number is taken (obsazeno: the booking found it
+// taken, maybe by a booking of another session still under way); Yes takes
+// the next one with a new delivery-note number. False when refused.
+bool cisloVolne(InvoiceBooking &faktura, BookingAnswer &odpoved, bool obsazeno)
 {
     TFakturaHlavicka &h = faktura.hlavicka;
-    while (ExistujeCisloFaktury(h.cisfa)) {
+    while (std::exchange(obsazeno, false) || ExistujeCisloFaktury(h.cisfa)) {
         const QString text = QStringLiteral("Původní číslo faktury (%1) je mezitím obsazeno. Zvýšit na %2 ?\n\n"
                                             "(Standardní odpověď je Ano)")
                                  .arg(h.cisfa)
@@ -60,7 +63,7 @@ BookingAnswer zauctujSKontrolouCisla(InvoiceBooking &faktura)
         // No question with a transaction open: a number taken meanwhile
         // rolls the booking back and the question comes again.
         do {
-            if (!cisloVolne(faktura, odpoved)) {
+            if (!cisloVolne(faktura, odpoved, odpoved.vysledek.cisloObsazeno)) {
                 ChybovaZprava(ChybaCislaFaktury);
                 return odpoved;
             }

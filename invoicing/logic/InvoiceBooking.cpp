@@ -399,8 +399,14 @@ BookingResult bookInvoice(const InvoiceBooking &faktura, const std::function<voi
     BookingResult vysledek;
     InvoiceBooking f = faktura;
     TFakturaHlavicka &h = f.hlavicka;
-    // The cards first, changed and written; the numbers last, in the lock
-    // order of db/Cislovani.h, then the rows that carry them.
+    // The invoice number reserved first; the cards changed and written; the
+    // numbers last, in the lock order of db/Cislovani.h, then the rows that
+    // carry them.
+    if (!RezervujCisloFaktury(conn, h.cisfa)) {
+        vysledek.cisloObsazeno = true;
+        return vysledek;
+    }
+    const std::vector<QString> dokumenty = dokumentyKArchivaci(f.dokument);
     const std::vector<RadekKZauctovani> radky = radkyKZauctovani(f);
     PohybyZauctovani pohyby(f, kartyKZauctovani(radky));
     std::vector<TPolozkyDB> novePolozky;
@@ -417,19 +423,16 @@ BookingResult bookInvoice(const InvoiceBooking &faktura, const std::function<voi
     }
     pohyby.zapisKarty();
 
-    if (h.cisfa != 0) {
-        ZamkniCiselnouRadu(conn, CiselnaRada::Faktura);
-        if (ExistujeCisloFaktury(h.cisfa, conn)) {
-            vysledek.cisloObsazeno = true;
-            return vysledek;
-        }
-    }
-    h.dodlist = CisloKUlozeni(conn, CiselnaRada::Dodlist, h.dodlist);
+    std::vector<RadaKUlozeni> rady{{CiselnaRada::Dodlist, h.dodlist, {}}, {CiselnaRada::Doklad, 0, {}}};
+    if (h.zakazka != 0)
+        rady.push_back({CiselnaRada::PolozkaZakazky, 0, h.zakazka});
+    const std::vector<int> cisla = CislaKUlozeni(conn, rady);
+    h.dodlist = cisla[0];
     vysledek.dodlist = h.dodlist;
-    vysledek.doklad = CisloKUlozeni(conn, CiselnaRada::Doklad, 0);
+    vysledek.doklad = cisla[1];
     if (h.zakazka != 0) {
         // The new items of the order go on from its highest one.
-        int dalsiPolozka = CisloKUlozeni(conn, CiselnaRada::PolozkaZakazky, 0, h.zakazka);
+        int dalsiPolozka = cisla[2];
         for (TPolozkyDB &polozka : novePolozky) {
             polozka.polozka = dalsiPolozka++;
             polozka.dodlist = h.dodlist;
@@ -441,7 +444,8 @@ BookingResult bookInvoice(const InvoiceBooking &faktura, const std::function<voi
     if (!novePolozky.empty())
         TPolozkyDB::VlozNove(novePolozky, AkceNew);
     zapisObrazFaktury(f);
-    archiveInvoiceDocuments({h, f.polozky, f.radkyRekapitulace, f.rekap}, f.dokument);
+    for (const QString &kod : dokumenty)
+        archiveInvoiceDocument({h, f.polozky, f.radkyRekapitulace, f.rekap}, kod);
     NastavDalsiCisloFaktury(QString::number(h.cisfa), conn);
     transakce.commit();
     return vysledek;

@@ -47,21 +47,28 @@ void archiveInvoiceDocument(const InvoiceDocumentSource &zdroj, const QString &k
         pripojDokument(zdroj, kod, dokument.obsah);
 }
 
-void archiveInvoiceDocuments(const InvoiceDocumentSource &zdroj, const QString &vybrany)
+std::vector<QString> dokumentyKArchivaci(const QString &vybrany)
 {
     const std::vector<DokumentFaktury> dokumenty = dokumentyFaktury();
     if (dokumenty.empty())
-        return;
+        return {};
     auto zvoleny = std::find_if(dokumenty.begin(), dokumenty.end(),
                                 [&vybrany](const DokumentFaktury &d) { return d.kod == vybrany.trimmed(); });
     if (zvoleny == dokumenty.end())
         zvoleny = dokumenty.begin();
-    archiveInvoiceDocument(zdroj, zvoleny->kod);
+    std::vector<QString> kody{zvoleny->kod};
     if (zvoleny->p2.isEmpty())
-        return;
+        return kody;
     for (const DokumentFaktury &d : dokumenty)
         if (d.p2 == zvoleny->p2 && d.kod != zvoleny->kod)
-            archiveInvoiceDocument(zdroj, d.kod);
+            kody.push_back(d.kod);
+    return kody;
+}
+
+void archiveInvoiceDocuments(const InvoiceDocumentSource &zdroj, const QString &vybrany)
+{
+    for (const QString &kod : dokumentyKArchivaci(vybrany))
+        archiveInvoiceDocument(zdroj, kod);
 }
 
 void rebuildInvoiceDocument(const InvoiceDocumentSource &zdroj, qint64 id, const QString &formul)

@@ -18,10 +18,13 @@ struct DokumentFaktury {
 // The invoice documents in table order.
 std::vector<DokumentFaktury> dokumentyFaktury();
 
-// Archives the document vybrany (the first invoice document when empty) and
-// every other invoice document of its group P2, in table order, for the
-// source's delivery note, on the session connection, so inside the caller's
-// transaction. Nothing when there are no invoice documents. Throws VelorError.
+// The documents archived with a booked delivery note: vybrany (the first
+// invoice document when it is none of them) and every other invoice document
+// of its group P2, in table order. None when there are no invoice documents.
+std::vector<QString> dokumentyKArchivaci(const QString &vybrany);
+// Archives the documents dokumentyKArchivaci gives for the source's delivery
+// note, on the session connection, so inside the caller's transaction.
+// Throws VelorError.
 void archiveInvoiceDocuments(const InvoiceDocumentSource &zdroj, const QString &vybrany);
 // Builds the document kod in archive mode and appends it to dokumenty.
 void archiveInvoiceDocument(const InvoiceDocumentSource &zdroj, const QString &kod);

@@ -10,6 +10,8 @@
 #include "sawmill/VstupySawmill.h"
 #include "sawmill/logic/SawnSaleBooking.h"
 
+#include <utility>
+
 namespace
 {
 const QString ChybaZapisuProdeje = QStringLiteral("ERR4611");
@@ -21,11 +23,12 @@ bool potvrzenoProdej(const QString &text, const QString &titulek)
                        QMessageBox::No}) == QMessageBox::Yes;
 }
 
-// KontrolaCislaFaktury: while the number is taken, Yes takes the next one
-// with a new delivery-note number; false when refused.
-bool cisloProdejeVolne(TFakturaHlavicka &h)
+// KontrolaCislaFaktury: while the number is taken (obsazeno: the booking
+// found it taken, maybe by a booking of another session still under way),
+// Yes takes the next one with a new delivery-note number; false when refused.
+bool cisloProdejeVolne(TFakturaHlavicka &h, bool obsazeno)
 {
-    while (ExistujeCisloFaktury(h.cisfa)) {
+    while (std::exchange(obsazeno, false) || ExistujeCisloFaktury(h.cisfa)) {
         if (!potvrzenoProdej(QStringLiteral("Původní číslo faktury (%1) je mezitím obsazeno. Zvýšit na %2 ?")
                                  .arg(h.cisfa)
                                  .arg(h.cisfa + 1),
@@ -45,7 +48,7 @@ void ZauctovaniProdeje(SawnSaleDocument &doklad, int pocetRadku, const Zauctovan
         // rolls the booking back and the question comes again.
         SawnBookingResult vysledek;
         do {
-            if (!doklad.prevod() && !cisloProdejeVolne(doklad.VetaHlavicka)) {
+            if (!doklad.prevod() && !cisloProdejeVolne(doklad.VetaHlavicka, vysledek.cisloObsazeno)) {
                 ChybovaZprava(ChybaCislaProdeje);
                 return;
             }

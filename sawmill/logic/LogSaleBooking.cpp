@@ -87,8 +87,12 @@ SawnBookingResult ZauctujProdejKulatiny(LogSaleDocument &doklad, double DphZakl,
     DoplnHlavicku(kZapisu.zaklad, DphZakl);
     TFakturaHlavicka &h = kZapisu.zaklad.VetaHlavicka;
 
-    // The stock rows first, then the series (invoices, delivery notes, stock
-    // documents), then the rows that carry the numbers.
+    // The invoice number reserved first, then the stock rows, then the series
+    // (delivery notes, stock documents), then the rows that carry the numbers.
+    if (!RezervujCisloFaktury(conn, h.cisfa)) {
+        vysledek.cisloObsazeno = true;
+        return vysledek;
+    }
     std::vector<TRec_PorezPol> pohyby;
     for (const LogSaleRow &r : kZapisu.MD_Radky) {
         if (krok)
@@ -102,13 +106,12 @@ SawnBookingResult ZauctujProdejKulatiny(LogSaleDocument &doklad, double DphZakl,
         zeSkladu.push_back(zapornyPohyb(m));
     ZapisSkladuKulatinyDokladu(zeSkladu);
 
-    if (CisloFakturyObsazeno(conn, h.cisfa)) {
-        vysledek.cisloObsazeno = true;
-        return vysledek;
-    }
     // A delivery-note number of the header is never kept: a new one is drawn.
-    h.dodlist = CisloKUlozeni(conn, CiselnaRada::Dodlist, DalsiCisloDodlistu());
-    const int cisloDokladu = CisloKUlozeni(conn, CiselnaRada::DokladKulatiny, DalsiCisloDokladuKulatiny());
+    const std::vector<int> cisla =
+        CislaKUlozeni(conn, {{CiselnaRada::Dodlist, DalsiCisloDodlistu(), {}},
+                             {CiselnaRada::DokladKulatiny, DalsiCisloDokladuKulatiny(), {}}});
+    h.dodlist = cisla[0];
+    const int cisloDokladu = cisla[1];
     for (TRec_PorezPol &m : pohyby) {
         m.doklad = cisloDokladu;
         m.dodlist = h.dodlist;

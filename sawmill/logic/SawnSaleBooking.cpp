@@ -262,14 +262,6 @@ void DoplnTiskoveTexty(const SawnSaleDocument &doklad, std::vector<TDataFaktPolo
     text(QStringLiteral("NazSlevaC"), doklad.Nslev.czk);
 }
 
-bool CisloFakturyObsazeno(const QSqlDatabase &conn, int cisfa)
-{
-    if (cisfa == 0)
-        return false;
-    ZamkniCiselnouRadu(conn, CiselnaRada::Faktura);
-    return ExistujeCisloFaktury(cisfa, conn);
-}
-
 void ZapisFakturuProdeje(SawnSaleDocument &kZapisu, const QString &druhDodacihoListu,
                          std::vector<TDataFaktPolozky> polozky, const QSqlDatabase &conn)
 {
@@ -291,9 +283,13 @@ SawnBookingResult ZauctujProdejReziva(SawnSaleDocument &doklad, double DphZakl, 
     DoplnHlavicku(kZapisu, DphZakl);
     TFakturaHlavicka h = kZapisu.VetaHlavicka;
 
-    // The issues first, posted out of their bundles (the rows locked in the
-    // order of their keys); the numbers last, in the lock order of
-    // db/Cislovani.h, then the rows that carry them.
+    // The invoice number reserved first; the issues posted out of their
+    // bundles (the rows locked in the order of their keys); the numbers last,
+    // in the lock order of db/Cislovani.h, then the rows that carry them.
+    if (!kZapisu.prevod() && !RezervujCisloFaktury(conn, h.cisfa)) {
+        vysledek.cisloObsazeno = true;
+        return vysledek;
+    }
     std::vector<const SawnSaleItem *> skladove;
     std::vector<TRec_RPohyby> vydeje;
     for (const SawnSaleItem &r : kZapisu.MD_Polozky) {
@@ -310,12 +306,10 @@ SawnBookingResult ZauctujProdejReziva(SawnSaleDocument &doklad, double DphZakl, 
         zaporne.push_back(zapornyPohyb(m));
     ZapisSkladuRezivaDokladu(zaporne);
 
-    if (!kZapisu.prevod() && CisloFakturyObsazeno(conn, h.cisfa)) {
-        vysledek.cisloObsazeno = true;
-        return vysledek;
-    }
-    h.dodlist = CisloKUlozeni(conn, CiselnaRada::Dodlist, kZapisu.prevod() ? 0 : h.dodlist);
-    const int cisloDokladu = CisloKUlozeni(conn, CiselnaRada::DokladReziva, 0);
+    const std::vector<int> cisla = CislaKUlozeni(
+        conn, {{CiselnaRada::Dodlist, kZapisu.prevod() ? 0 : h.dodlist, {}}, {CiselnaRada::DokladReziva, 0, {}}});
+    h.dodlist = cisla[0];
+    const int cisloDokladu = cisla[1];
 
     std::vector<RowIO::Fields> radkyPohybu;
     const bool prijem = kZapisu.prevod() && TextNaCele(kZapisu.MZSpresun) != 0;

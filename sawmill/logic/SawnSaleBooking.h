@@ -26,10 +26,6 @@ std::vector<TDataFaktPolozky> TiskoveRadkyProdejeReziva(const SawnSaleDocument &
 // (TXT) appended to the item lines of a sale's print image, numbered on.
 void DoplnTiskoveTexty(const SawnSaleDocument &doklad, std::vector<TDataFaktPolozky> &radky);
 
-// Inside the booking transaction: locks the invoice series and tells whether
-// the invoice number (0: none asked) was taken meanwhile.
-bool CisloFakturyObsazeno(const QSqlDatabase &conn, int cisfa);
-
 // The sale's own rows, inside the booking transaction: the delivery-note row
 // of that kind, the header (stamped), the print image and the raised invoice
 // counter.

@@ -29,6 +29,9 @@ private slots:
     void cisloKUlozeni_data();
     void cisloKUlozeni();
     void cisloKUlozeniMimoTransakci();
+    void cislaKUlozeni_data();
+    void cislaKUlozeni();
+    void rezervaceCislaFaktury();
     void zamekRadyBraniDalsimuZapisu();
     void ctyriProcesyNikdyStejneCislo();
 
@@ -189,6 +192,70 @@ void TestCislovani::cisloKUlozeni()
 void TestCislovani::cisloKUlozeniMimoTransakci()
 {
     QVERIFY_THROWS_EXCEPTION(VelorError, CisloKUlozeni(db(), CiselnaRada::Dodlist, 1));
+}
+
+void TestCislovani::cislaKUlozeni_data()
+{
+    QTest::addColumn<int>("dodlist");
+    QTest::addColumn<int>("protokol");
+    QTest::addColumn<int>("ulozenyDodlist");
+    QTest::addColumn<int>("ulozenyProtokol");
+    QTest::newRow("proposals free") << 9 << 4 << 9 << 4;
+    QTest::newRow("proposals taken") << 7 << 2 << 8 << 3;
+    QTest::newRow("no proposals") << 0 << 0 << 8 << 3;
+    QTest::newRow("one free, one taken") << 20 << 1 << 20 << 3;
+}
+
+void TestCislovani::cislaKUlozeni()
+{
+    // Each number as CisloKUlozeni gives it, a scoped series by its scope.
+    QFETCH(int, dodlist);
+    QFETCH(int, protokol);
+    QFETCH(int, ulozenyDodlist);
+    QFETCH(int, ulozenyProtokol);
+    faktura(7, 0, QString(), 202205);
+    for (const auto &[typ, cislo] : {std::pair{"PR", 1}, {"PR", 2}, {"XY", 30}})
+        Sql::exec(db(), QStringLiteral("insert into protoktiskdok (typprotokolu, porcis) values (?, ?)"),
+                  {QString::fromLatin1(typ), cislo});
+    Transakce transakce;
+    const std::vector<int> cisla =
+        CislaKUlozeni(db(), {{CiselnaRada::Dodlist, dodlist, {}},
+                             {CiselnaRada::Protokol, protokol, QStringLiteral("PR")},
+                             {CiselnaRada::Doklad, 0, {}}});
+    transakce.commit();
+    QCOMPARE(cisla, (std::vector<int>{ulozenyDodlist, ulozenyProtokol, 1}));
+}
+
+void TestCislovani::rezervaceCislaFaktury()
+{
+    // A number stored is taken; on PostgreSQL so is one that another
+    // session is booking now, until that session's transaction ends.
+    faktura(1, 5, QString(), 202205);
+    faktura(2, 6, QStringLiteral("!"), 202205);
+    {
+        Transakce transakce;
+        QVERIFY(!RezervujCisloFaktury(db(), 5));
+        QVERIFY(RezervujCisloFaktury(db(), 6)); // cancelled: given back
+        QVERIFY(RezervujCisloFaktury(db(), 0));
+    }
+    if (!TQZ_F_DATA::instance().dialect().isPostgres())
+        return;
+    const QString name = QStringLiteral("druhe_spojeni");
+    {
+        QSqlDatabase other = openDatabase(m_database.settings(), name);
+        {
+            Transakce transakce;
+            QVERIFY(RezervujCisloFaktury(db(), 7));
+            Sql::exec(other, QStringLiteral("begin"));
+            QVERIFY(!RezervujCisloFaktury(other, 7));
+            QVERIFY(RezervujCisloFaktury(other, 8));
+            Sql::exec(other, QStringLiteral("rollback"));
+        } // rolled back: the number is free again
+        Sql::exec(other, QStringLiteral("begin"));
+        QVERIFY(RezervujCisloFaktury(other, 7));
+        Sql::exec(other, QStringLiteral("rollback"));
+    }
+    closeDatabase(name);
 }
 
 void TestCislovani::zamekRadyBraniDalsimuZapisu()

@@ -1,3 +1,4 @@
+#include "db/Cislovani.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
 #include "tests/invoicing/FAK/BookingFixture.h"
@@ -95,7 +96,14 @@ void TestBookingProcesses::overFaktury()
                  .toInt(),
              0);
     const int nejvyssi = Sql::value(db(), u"select coalesce(max(cisfa), 2024000) from faktury"_s).toInt();
-    QCOMPARE(parametrCisfa(), QString::number(nejvyssi + 1));
+    // Bookings of different numbers commit in any order, and the last to
+    // commit sets the counter after its own number; the next proposal is
+    // after the highest number all the same.
+    const int citac = parametrCisfa().toInt();
+    QVERIFY(citac <= nejvyssi + 1);
+    if (faktur > 0)
+        QCOMPARE(Sql::value(db(), u"select count(*) from faktury where cisfa = ?"_s, {citac - 1}).toInt(), 1);
+    QCOMPARE(DalsiCisloFaktury(), nejvyssi + 1);
     // Each card: what it held less what the stored movements took.
     QSqlQuery karty = Sql::exec(db(), u"select cvyr, mnoz, kc_sklad from sklad"_s);
     while (karty.next()) {
