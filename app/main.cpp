@@ -1,4 +1,5 @@
 #include "app/Registrace.h"
+#include "core/Datumy.h"
 #include "frame/messages/QZ_U_SYS00.h"
 #include "frame/messages/Zpravy.h"
 #include "frame/shell/JedinaInstance.h"
@@ -15,6 +16,7 @@
 
 int main(int argc, char *argv[])
 {
+    readLocalTimeZoneOnce();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tavrix"));
     QApplication::setApplicationName(QStringLiteral("Velor"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Datumy.h"
 #include "frame/controls/TWqDBGrid.h"
 #include "frame/pattern/SeznamOkno.h"
 
@@ -94,6 +95,7 @@ inline void runOnBothEngines(QTextStream &out, const std::function<void(const ch
 // application, and the measurement on both engines.
 inline int benchMain(int argc, char **argv, const std::function<void(const char *, QTextStream &)> &run)
 {
+    readLocalTimeZoneOnce();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

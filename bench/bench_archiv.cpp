@@ -8,11 +8,12 @@
 
 #include "admin/logic/ExportArchivu.h"
 #include "admin/logic/ImportArchivu.h"
-#include "output/ZipArchivu.h"
+#include "core/Datumy.h"
 #include "core/Money.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Session.h"
 #include "db/Sql.h"
+#include "output/ZipArchivu.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QCoreApplication>
@@ -137,6 +138,7 @@ void run(const char *engine, int radku, QTextStream &out)
 
 int main(int argc, char **argv)
 {
+    readLocalTimeZoneOnce();
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     const int radku = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000000;

@@ -1,8 +1,8 @@
-// Booking of an invoice of 20 lines (10 goods lines with cards, 5 services,
-// 3 text lines and 2 discounts), measured against the same rows written by
+// Booking of an invoice of 50 lines (30 goods lines with cards, 12 services,
+// 6 text lines and 2 discounts), measured against the same rows written by
 // bare SQL in the fewest statements each engine allows, one transaction per
-// invoice, in the same run: the register row, 15 movements, 10 cards, the
-// print header, 20 item and 2 VAT print lines and the counter, with the
+// invoice, in the same run: the register row, 42 movements, 30 cards, the
+// print header, 50 item and 2 VAT print lines and the counter, with the
 // numbers taken under their locks after the cards.
 // Prints both times and their ratio on SQLite, and on PostgreSQL when
 // VELOR_TEST_PG names a server, and whether both stored the same rows (the
@@ -28,16 +28,18 @@ using namespace BookingFixture;
 namespace
 {
 constexpr int Invoices = 100;
-constexpr int GoodsLines = 10;
+constexpr int GoodsLines = 30;
+constexpr int ServiceLines = 12;
+constexpr int TextLines = 6;
 
 InvoiceBooking invoice()
 {
     std::vector<TFakturaPolozka> lines;
     for (int i = 0; i < GoodsLines; ++i)
         lines.push_back(radek(u"S"_s, u"B%1"_s.arg(i), 1 + i % 3, 30 + i));
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < ServiceLines; ++i)
         lines.push_back(radek(u"V"_s, u"SRV%1"_s.arg(i), 1, 100 + i, 12));
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < TextLines; ++i)
         lines.push_back(radek(u"T"_s, QString(), 0, 0));
     lines.push_back(radek(u"K"_s, QString(), 1, -20));
     TFakturaPolozka procenta = radek(u"%"_s, QString(), -5, 0, 12);
@@ -290,7 +292,7 @@ void run(const char *engine, QTextStream &out)
         if (run == 0)
             compareRows(out, bareRows, bookedRows);
     }
-    printAgainstBare(out, engine, QString::number(Invoices) + u" invoices of 20 lines"_s, u"booking"_s, bookedNs,
+    printAgainstBare(out, engine, QString::number(Invoices) + u" invoices of "_s + QString::number(GoodsLines + ServiceLines + TextLines + 2) + u" lines"_s, u"booking"_s, bookedNs,
                      u"bare SQL"_s, bareNs);
 }
 } // namespace

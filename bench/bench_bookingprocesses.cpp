@@ -12,6 +12,7 @@
 // by another process) is booked again with the next number, as the window's
 // question answered Yes does (the retries are counted).
 
+#include "core/Datumy.h"
 #include "core/VelorError.h"
 #include "db/Cislovani.h"
 #include "db/QZ_U_DATA.h"
@@ -201,6 +202,7 @@ void run(QTextStream &out)
 
 int main(int argc, char **argv)
 {
+    readLocalTimeZoneOnce();
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.value(1) == QLatin1String("worker") && args.size() == 4)

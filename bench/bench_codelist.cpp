@@ -7,6 +7,7 @@
 
 #include "bench/BenchData.h"
 #include "bench/BenchMeasure.h"
+#include "core/Datumy.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
 #include "frame/controls/TWqDBGrid.h"
@@ -149,6 +150,7 @@ void run(const char *engine, QTextStream &out)
 
 int main(int argc, char **argv)
 {
+    readLocalTimeZoneOnce();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

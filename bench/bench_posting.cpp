@@ -15,6 +15,7 @@
 
 #include "bench/BenchCards.h"
 #include "bench/BenchData.h"
+#include "core/Datumy.h"
 #include "core/Money.h"
 #include "core/VelorError.h"
 #include "db/QZ_U_DATA.h"
@@ -392,6 +393,7 @@ bool run(const char *engine, QTextStream &out, const QList<int> &sizes)
 
 int main(int argc, char **argv)
 {
+    readLocalTimeZoneOnce();
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.value(1) == QLatin1String("worker") && args.size() == 7)

@@ -5,6 +5,7 @@
 // memory its data takes. Prints the times, the ratio and the memory.
 
 #include "bench/BenchMeasure.h"
+#include "core/Datumy.h"
 #include "core/Money.h"
 #include "output/FrameSide.h"
 #include "output/ReportFont.h"
@@ -139,6 +140,7 @@ double residentMegabytes()
 
 int main(int argc, char **argv)
 {
+    readLocalTimeZoneOnce();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

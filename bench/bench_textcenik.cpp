@@ -129,6 +129,7 @@ void run(const char *engine, QTextStream &out)
 
 int main(int argc, char **argv)
 {
+    readLocalTimeZoneOnce();
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     runOnBothEngines(out, run);

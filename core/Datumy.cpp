@@ -3,6 +3,7 @@
 #include "core/Cisla.h"
 #include "core/VelorError.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace {
@@ -109,4 +110,11 @@ QString VypoctiObdobi(const QString &kind, const QString &period)
 QDateTime todayAtMidnight()
 {
     return QDateTime(QDate::currentDate(), QTime(0, 0));
+}
+
+void readLocalTimeZoneOnce()
+{
+    const char *const zoneFile = "/etc/localtime";
+    if (qEnvironmentVariableIsEmpty("TZ") && QFileInfo::exists(QString::fromLatin1(zoneFile)))
+        qputenv("TZ", QByteArray(":") + zoneFile);
 }

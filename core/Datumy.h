@@ -33,3 +33,9 @@ QString VypoctiObdobi(const QString &kind, const QString &period);
 
 // Today at midnight: the date-time that a new row's dates default to.
 QDateTime todayAtMidnight();
+
+// While TZ is unset, the C library looks at /etc/localtime again (a file
+// status call) on every conversion of a local time, which a booking does
+// per row; naming that file in TZ has it read once. The same zone either
+// way. Called first in main, before any thread starts.
+void readLocalTimeZoneOnce();

@@ -157,7 +157,7 @@ void RowLock::lockTableForWriter(const QSqlDatabase &db, const QString &table)
     if (!isInTransaction(db))
         throw VelorError(QStringLiteral("Hromadný zápis do tabulky %1 musí běžet v transakci.").arg(table));
     // Waits only for the moment a window takes a row lock of the table.
-    Sql::exec(db, QStringLiteral("select pg_advisory_xact_lock_shared(?, ?)"), writerKeys(table));
+    Sql::execCached(db, QStringLiteral("select pg_advisory_xact_lock_shared(?, ?)"), writerKeys(table));
 }
 
 int RowLock::retake(const QSqlDatabase &db, const QList<RowLockKey> &keys)

@@ -1,3 +1,4 @@
+#include "core/Datumy.h"
 #include "tests/support/TestRegistration.h"
 
 #include <cstdio>
@@ -32,6 +33,7 @@ VelorTests::Registration::Registration(const char *sourceFile, TestFunction run)
 // test sees its own name as the program's, as when it was a program of its own.
 int main(int argc, char *argv[])
 {
+    readLocalTimeZoneOnce();
     const auto test = argc > 1 ? registeredTests().find(argv[1]) : registeredTests().end();
     if (test == registeredTests().end()) {
         std::fprintf(stderr, "Usage: %s <test> [QtTest options]\nTests:\n", argv[0]);

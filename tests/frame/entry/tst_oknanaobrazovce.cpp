@@ -192,6 +192,10 @@ void TestOknaNaObrazovce::initTestCase()
     m_zpravy = std::make_unique<ScriptedMessages>();
     m_hlavni = std::make_unique<TQZ_F>();
     RegistrujSubsystemy();
+    // The firm's preparation runs once the main window shows, whenever the
+    // event loop turns next, and its modal windows would wait for a clerk
+    // outside the walks below (tst_pripravafirmy tests it).
+    VstupyFrame::Okna::PripravaFirmy.zrus();
 }
 
 void TestOknaNaObrazovce::cleanupTestCase()
