@@ -5,10 +5,10 @@
 // one), positioning on the middle row (the same two ways) and the count that
 // runs after the first paint; each figure the best of the runs, with the
 // first screen and Ctrl+End as ratios to the smallest size of the run. With
-// "--explain" it prints the engine's plan of the first page and of the page
-// after the middle row's key. On SQLite, and on PostgreSQL when
-// VELOR_TEST_PG names a server. Not run by the tests: at a million rows it
-// takes minutes.
+// "--explain" it prints the engine's plan of the first page and of the pages
+// after the middle row's key and after a key near the end. On SQLite, and on
+// PostgreSQL when VELOR_TEST_PG names a server. Not run by the tests: at a
+// million rows it takes minutes.
 
 #include "bench/BenchData.h"
 #include "bench/BenchMeasure.h"
@@ -183,7 +183,11 @@ QString pageAfterSql(const QSqlDatabase &db, const DotazSeznamu &dotaz, int offs
         after << QStringLiteral("(") + parts.join(QStringLiteral(" and ")) + u')';
     }
     const QString first = literal(row.value(0));
-    return pageSql(dotaz, key.first() + QStringLiteral(" >= ") + first + QStringLiteral(" and (") + key.first() +
+    // The leading bound hidden from PostgreSQL's planner, as the model hides it.
+    const QString bound = Dialect::of(db).isPostgres() && row.value(0).typeId() != QMetaType::Double
+                              ? QStringLiteral("(select ") + first + u')'
+                              : first;
+    return pageSql(dotaz, key.first() + QStringLiteral(" >= ") + bound + QStringLiteral(" and (") + key.first() +
                               QStringLiteral(" > ") + first + QStringLiteral(" or (") + equal(0) +
                               QStringLiteral(" and (") + after.join(QStringLiteral(" or ")) + QStringLiteral(")))"));
 }
@@ -266,6 +270,8 @@ void measure(const char *engine, QTextStream &out, const QSqlDatabase &db, int s
             explain(out, db, pageSql(dotaz, QString()));
             out << "    plan of the page after the middle row:\n";
             explain(out, db, pageAfterSql(db, dotaz, rows / 2));
+            out << "    plan of a page near the end:\n";
+            explain(out, db, pageAfterSql(db, dotaz, rows - 15 * LazyTableModel::VelikostStranky));
         }
         out.flush();
     }

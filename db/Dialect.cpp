@@ -110,6 +110,29 @@ QString Dialect::leftJoinPerRow(const QString &table, const QString &alias, cons
     return QStringLiteral(" left join ") + table + u' ' + alias + QStringLiteral(" on (") + condition + u')';
 }
 
+QString Dialect::unplannedValue(QMetaType type) const
+{
+    if (!isPostgres())
+        return QStringLiteral("?");
+    // Other types stay plain: a numeric column compared with a cast value
+    // would lose its index and exactness, a date its zone.
+    QString sqlType;
+    switch (type.id()) {
+    case QMetaType::QString:
+        sqlType = QStringLiteral("text");
+        break;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+        sqlType = QStringLiteral("bigint");
+        break;
+    default:
+        return QStringLiteral("?");
+    }
+    return QStringLiteral("(select cast(? as ") + sqlType + QStringLiteral("))");
+}
+
 QString Dialect::forUpdate() const { return isPostgres() ? QStringLiteral(" for update") : QString(); }
 
 bool Dialect::tryLockTable(const QSqlDatabase &db, const QString &table) const

@@ -3,6 +3,7 @@
 #include "db/ConnectionSettings.h"
 
 #include <QDateTime>
+#include <QMetaType>
 #include <QString>
 #include <QVariant>
 
@@ -41,6 +42,13 @@ public:
     // anyway. columns are the joined table's columns the query uses.
     QString leftJoinPerRow(const QString &table, const QString &alias, const QString &columns,
                            const QString &condition) const;
+    // A bound value that the planner does not look at when it plans, of the
+    // type a result column of that type holds: on PostgreSQL a scalar
+    // subquery, so a page bounded by a key near the end of a long list is
+    // still read along the key's index and stops after the page, instead of
+    // every row after the bound being joined and sorted because few seem to
+    // remain. A plain "?" on SQLite and for a type it cannot cast to exactly.
+    QString unplannedValue(QMetaType type) const;
     // Suffix of a select that locks its rows for the transaction.
     QString forUpdate() const;
     // Locks a whole table for the caller's open transaction on db without

@@ -9,7 +9,9 @@
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
+#include <QSqlField>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTimer>
 
 #include <algorithm>
@@ -67,6 +69,7 @@ void LazyTableModel::nastavDotaz(const QSqlDatabase &db, const DotazSeznamu &dot
     }
     m_poleRadku << m_dotaz.dalsiPole;
     m_nullyNaKonci = Dialect::of(db).isPostgres();
+    m_typPrvnihoRazeni = QMetaType();
     m_stranky.clear();
     m_poradiStranek.clear();
     m_nactenoStranek = 0;
@@ -231,6 +234,8 @@ std::vector<QVariantList> LazyTableModel::nactiRadky(const QString &podminka, co
     }
     CachedStatement dotaz = Sql::execCached(m_db, sql, parametry);
     const int sloupcu = static_cast<int>(m_poleRadku.size() + m_dotaz.razeni.size());
+    if (!m_typPrvnihoRazeni.isValid() && !m_dotaz.razeni.isEmpty())
+        m_typPrvnihoRazeni = dotaz->record().field(static_cast<int>(m_poleRadku.size())).metaType();
     std::vector<QVariantList> radky;
     while (dotaz->next()) {
         QVariantList radek;
@@ -303,7 +308,9 @@ std::vector<LazyTableModel::Usek> LazyTableModel::useky(const QVariantList &klic
     }
     // The rows with a value bounded by the key's, then those with no value
     // where they lie on that side.
-    const QString mez = za ? QStringLiteral(" >= ?") : QStringLiteral(" <= ?");
+    // The bound the index serves, hidden from the planner (Dialect::unplannedValue).
+    const QString mez = (za ? QStringLiteral(" >= ") : QStringLiteral(" <= ")) +
+                        Dialect::of(m_db).unplannedValue(m_typPrvnihoRazeni);
     const QString vetsi = za ? QStringLiteral(" > ?") : QStringLiteral(" < ?");
     prvni.hodnoty = {v, v, v};
     prvni.podminka = c + mez + QStringLiteral(" and (") + c + vetsi + QStringLiteral(" or (") + c +

@@ -155,6 +155,7 @@ private:
     bool m_nahoreCeka = false;  // rows above the loaded ones, not counted yet
     bool m_doleCeka = false;    // rows below the loaded ones, not counted yet
     bool m_nullyNaKonci = false; // PostgreSQL sorts nulls last, SQLite first
+    mutable QMetaType m_typPrvnihoRazeni; // of the first order column, as the rows read gave it
     BackgroundCount m_pocitani;
     mutable QHash<int, Stranka> m_stranky;
     mutable QList<int> m_poradiStranek; // least recently used first
