@@ -3,8 +3,10 @@
 #include "core/Rounding.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QStringList>
 #include <cmath>
+#include <optional>
 
 namespace NumberMask {
 namespace {
@@ -173,20 +175,53 @@ quint64 powerOfTen(int n)
     return p;
 }
 
-// The value's magnitude already scaled to the section's decimals.
-QString formatScaled(quint64 scaled, bool negative, const QStringList &sections, const Section &first)
+// A mask split into its sections and parsed: the first, the one for
+// negative values and the one for zero when the mask has them.
+struct ParsedMask {
+    Section first;
+    std::optional<Section> negative;
+    bool hasZeroSection = false;
+    std::optional<Section> zero; // none with a zero section: zero shows nothing
+};
+
+const QString DefaultMask = QStringLiteral("0.####");
+
+// Masks are few (a layout's fields, a window's columns) and formatted once
+// per value: each is parsed once per thread.
+ParsedMask parsedMask(const QString &mask)
 {
+    thread_local QHash<QString, ParsedMask> cache;
+    const auto found = cache.constFind(mask);
+    if (found != cache.cend())
+        return *found;
+    const QStringList sections = splitSections(mask.isEmpty() ? DefaultMask : mask);
+    ParsedMask parsed;
+    parsed.first = parseSection(sections.first());
+    if (sections.size() >= 2 && !sections[1].isEmpty())
+        parsed.negative = parseSection(sections[1]);
+    if (sections.size() >= 3) {
+        parsed.hasZeroSection = true;
+        if (!sections[2].isEmpty())
+            parsed.zero = parseSection(sections[2]);
+    }
+    if (cache.size() >= 256)
+        cache.clear();
+    cache.insert(mask, parsed);
+    return parsed;
+}
+
+// The value's magnitude already scaled to the first section's decimals.
+QString formatScaled(quint64 scaled, bool negative, const ParsedMask &mask)
+{
+    const Section &first = mask.first;
     const Section *section = &first;
-    Section other;
     bool minus = negative && scaled != 0;
-    if (scaled == 0 && sections.size() >= 3) {
-        if (sections[2].isEmpty())
+    if (scaled == 0 && mask.hasZeroSection) {
+        if (!mask.zero)
             return {};
-        other = parseSection(sections[2]);
-        section = &other;
-    } else if (minus && sections.size() >= 2 && !sections[1].isEmpty()) {
-        other = parseSection(sections[1]);
-        section = &other;
+        section = &*mask.zero;
+    } else if (minus && mask.negative) {
+        section = &*mask.negative;
         minus = false;
     }
     // A zero or negative section may ask for other decimals than the first.
@@ -209,22 +244,19 @@ QString formatScaled(quint64 scaled, bool negative, const QStringList &sections,
     return minus ? u'-' + text : text;
 }
 
-const QString DefaultMask = QStringLiteral("0.####");
-
 } // namespace
 
 QString format(long double value, const QString &mask)
 {
-    const QStringList sections = splitSections(mask.isEmpty() ? DefaultMask : mask);
-    const Section first = parseSection(sections.first());
-    const long double magnitude = std::fabs(value) * static_cast<long double>(powerOfTen(first.maxDecimals));
-    return formatScaled(static_cast<quint64>(roundHalfEven(magnitude)), value < 0, sections, first);
+    const ParsedMask parsed = parsedMask(mask);
+    const long double magnitude = std::fabs(value) * static_cast<long double>(powerOfTen(parsed.first.maxDecimals));
+    return formatScaled(static_cast<quint64>(roundHalfEven(magnitude)), value < 0, parsed);
 }
 
 QString format(Money value, const QString &mask)
 {
-    const QStringList sections = splitSections(mask.isEmpty() ? DefaultMask : mask);
-    const Section first = parseSection(sections.first());
+    const ParsedMask parsed = parsedMask(mask);
+    const Section &first = parsed.first;
     const quint64 raw = static_cast<quint64>(value.raw() < 0 ? -value.raw() : value.raw());
     quint64 scaled = 0;
     if (first.maxDecimals >= 4) {
@@ -237,7 +269,7 @@ QString format(Money value, const QString &mask)
         if (rest * 2 > divisor || (rest * 2 == divisor && scaled % 2 == 1))
             ++scaled;
     }
-    return formatScaled(scaled, value.raw() < 0, sections, first);
+    return formatScaled(scaled, value.raw() < 0, parsed);
 }
 
 QString formatDate(const QDate &date, const QString &pattern)
