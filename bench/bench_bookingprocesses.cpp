@@ -12,11 +12,11 @@
 // by another process) is booked again with the next number, as the window's
 // question answered Yes does (the retries are counted).
 
+#include "bench/BenchProcesses.h"
 #include "core/Datumy.h"
 #include "core/VelorError.h"
 #include "db/Cislovani.h"
 #include "db/QZ_U_DATA.h"
-#include "db/RowLock.h"
 #include "db/Session.h"
 #include "db/Sql.h"
 #include "invoicing/logic/InvoiceBooking.h"
@@ -24,14 +24,10 @@
 #include "tests/support/TestDatabase.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QProcess>
 #include <QTextStream>
 #include <QThread>
-#include <algorithm>
 #include <cstdio>
 #include <iostream>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -95,72 +91,14 @@ int worker(const QStringList &args)
     return 0;
 }
 
-struct Run {
-    qint64 ns = 0;
-    int retries = 0;
-    double lockShare = 0;
-};
-
-// Whether some session holds a gapless-number lock now (db/Cislovani.h
-// takes them as advisory locks of the numbering's own class).
-bool numberLockHeld(QSqlQuery &probe)
-{
-    Sql::execPrepared(probe, {});
-    const bool held = probe.next() && probe.value(0).toBool();
-    probe.finish();
-    return held;
-}
-
 // The invoices of that many processes at once, from the moment all of them
-// are connected to the end of the last one, sampling the number locks.
-Run bookByProcesses(int processes, const QString &database)
+// are connected to the end of the last one.
+ProcessesRun bookByProcesses(int processes, const QString &database)
 {
-    std::vector<std::unique_ptr<QProcess>> workers;
-    for (int p = 0; p < processes; ++p) {
-        auto process = std::make_unique<QProcess>();
-        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process->start(QCoreApplication::applicationFilePath(), {u"worker"_s, database, QString::number(p)});
-        workers.push_back(std::move(process));
-    }
-    for (const auto &process : workers)
-        if (!process->waitForReadyRead(60000))
-            qFatal("a booking process did not connect");
-    for (const auto &process : workers)
-        process->readAll();
-    const QSqlDatabase db = TQZ_F_DATA::instance().Connection();
-    QSqlQuery probe = Sql::prepare(
-        db,
-        u"select exists (select 1 from pg_locks where locktype = 'advisory' and granted and classid = "_s +
-            QString::number(static_cast<quint32>(RowLock::tableKey(u"velor.cislovani"_s))) + u')');
-    Run run;
-    int samples = 0;
-    int held = 0;
-    QElapsedTimer timer;
-    timer.start();
-    // Written through at once: a process's input is otherwise sent only
-    // while that process is waited for, and the others would start late.
-    for (const auto &process : workers) {
-        process->write("go\n");
-        process->waitForBytesWritten(1000);
-    }
-    for (bool running = true; running;) {
-        ++samples;
-        held += numberLockHeld(probe) ? 1 : 0;
-        QThread::usleep(2000);
-        running = std::any_of(workers.cbegin(), workers.cend(), [](const auto &process) {
-            process->waitForFinished(0);
-            return process->state() != QProcess::NotRunning;
-        });
-    }
-    run.ns = timer.nsecsElapsed();
-    for (const auto &process : workers) {
-        process->waitForFinished(-1);
-        if (process->exitCode() != 0)
-            qFatal("a booking process failed");
-        run.retries += process->readAll().trimmed().toInt();
-    }
-    run.lockShare = samples == 0 ? 0 : static_cast<double>(held) / samples;
-    return run;
+    std::vector<QStringList> arguments;
+    for (int p = 0; p < processes; ++p)
+        arguments.push_back({u"worker"_s, database, QString::number(p)});
+    return runProcessesAtOnce(arguments);
 }
 
 // Empty registers and series, the cards of every process full.
@@ -185,14 +123,17 @@ void run(QTextStream &out)
     double single = 0;
     for (const int processes : {1, 2, 4}) {
         clear();
-        const Run r = bookByProcesses(processes, database.settings().database);
+        const ProcessesRun r = bookByProcesses(processes, database.settings().database);
+        int retries = 0;
+        for (const QByteArray &output : r.outputs)
+            retries += output.trimmed().toInt();
         const double rate = processes * InvoicesPerProcess / (r.ns / 1e9);
         if (processes == 1)
             single = rate;
         out << "  " << processes << (processes == 1 ? " process:   " : " processes: ")
             << QString::number(rate, 'f', 1) << " invoices/s, " << QString::number(rate / single, 'f', 2)
-            << "x one process, number locks held " << QString::number(100 * r.lockShare, 'f', 0)
-            << " % of the time, " << r.retries << " bookings again for a number taken" << Qt::endl;
+            << "x one process, number locks held " << QString::number(100 * r.numberLockShare, 'f', 0)
+            << " % of the time, " << retries << " bookings again for a number taken" << Qt::endl;
         const int booked = Sql::value(db(), u"select count(*) from faktury"_s).toInt();
         if (booked != processes * InvoicesPerProcess)
             qFatal("the processes booked %d invoices, not %d", booked, processes * InvoicesPerProcess);

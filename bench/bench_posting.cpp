@@ -1,20 +1,22 @@
-// Posting of stock documents of five lines (the header row, its number, five
-// movements, five cards with their new average price and the price-list
+// Posting of stock documents of ten lines (the header row, its number, ten
+// movements, ten cards with their new average price and the price-list
 // items' new prices), measured against the same rows written by bare SQL in
 // the fewest statements each engine allows, one transaction per document, in
 // the same run; the rows both stored are compared. The price list, the cards
 // and the movements before the run hold 10,000, 100,000 and 1,000,000 rows
 // each (or the sizes of "--sizes"). SQLite always; PostgreSQL when
-// VELOR_TEST_PG names a server, there also by 4 and 8 connections at once,
-// each a process of its own, against bare SQL by as many. Prints documents
-// per second of both and their ratio for each size; ends with 1 when the
-// stored rows differ.
+// VELOR_TEST_PG names a server, there also by 1, 4 and 8 processes at once,
+// each on a connection of its own, against bare SQL by as many, with the
+// share of the time during which some process held a gapless-number lock.
+// Prints documents per second of both and their ratio for each size; ends
+// with 1 when the stored rows differ.
 //
 // The bare SQL takes the document number under a lock as the posting does:
 // numbers that stay unique when several connections post need it.
 
 #include "bench/BenchCards.h"
 #include "bench/BenchData.h"
+#include "bench/BenchProcesses.h"
 #include "core/Datumy.h"
 #include "core/Money.h"
 #include "core/VelorError.h"
@@ -28,20 +30,18 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QSqlRecord>
-#include <QProcess>
 #include <QTextStream>
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <limits>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace
 {
 constexpr int Documents = 400;
-constexpr int Lines = 5;
+constexpr int Lines = 10;
 // Measured runs of each path on one connection.
 constexpr int Turns = 3;
 
@@ -290,33 +290,15 @@ int worker(const QStringList &args)
 
 // The documents by that many processes at once, from the moment all of them
 // are connected to the end of the last one.
-qint64 timedByProcesses(Mode mode, int processes, const QString &database, int size)
+ProcessesRun postByProcesses(Mode mode, int processes, const QString &database, int size)
 {
-    std::vector<std::unique_ptr<QProcess>> workers;
     const int share = Documents / processes;
-    for (int p = 0; p < processes; ++p) {
-        auto process = std::make_unique<QProcess>();
-        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process->start(QCoreApplication::applicationFilePath(),
-                       {QStringLiteral("worker"), database, mode == Mode::Bare ? QStringLiteral("bare") : QStringLiteral("services"),
-                        QString::number(p * share), QString::number(share), QString::number(size)});
-        workers.push_back(std::move(process));
-    }
-    for (const auto &process : workers)
-        if (!process->waitForReadyRead(60000))
-            qFatal("a posting process did not connect");
-    QElapsedTimer timer;
-    timer.start();
-    // Written through at once: a process's input is otherwise sent only
-    // while that process is waited for, and the others would start late.
-    for (const auto &process : workers) {
-        process->write("go\n");
-        process->waitForBytesWritten(1000);
-    }
-    for (const auto &process : workers)
-        if (!process->waitForFinished(600000) || process->exitCode() != 0)
-            qFatal("a posting process failed");
-    return timer.nsecsElapsed();
+    std::vector<QStringList> arguments;
+    for (int p = 0; p < processes; ++p)
+        arguments.push_back({QStringLiteral("worker"), database,
+                             mode == Mode::Bare ? QStringLiteral("bare") : QStringLiteral("services"),
+                             QString::number(p * share), QString::number(share), QString::number(size)});
+    return runProcessesAtOnce(arguments);
 }
 
 void report(QTextStream &out, const QString &what, qint64 bareNs, qint64 servicesNs)
@@ -378,13 +360,16 @@ bool run(const char *engine, QTextStream &out, const QList<int> &sizes)
                bareNs, servicesNs);
         if (!TQZ_F_DATA::instance().dialect().isPostgres())
             continue;
-        for (const int processes : {4, 8}) {
-            const qint64 bareByMany = timedByProcesses(Mode::Bare, processes, database.settings().database, size);
+        for (const int processes : {1, 4, 8}) {
+            const ProcessesRun bareByMany = postByProcesses(Mode::Bare, processes, database.settings().database, size);
             clear(db);
-            const qint64 servicesByMany =
-                timedByProcesses(Mode::Services, processes, database.settings().database, size);
+            const ProcessesRun servicesByMany =
+                postByProcesses(Mode::Services, processes, database.settings().database, size);
             clear(db);
-            report(out, QString::number(processes) + QStringLiteral(" connections"), bareByMany, servicesByMany);
+            report(out, QString::number(processes) + (processes == 1 ? QStringLiteral(" process") : QStringLiteral(" processes")),
+                   bareByMany.ns, servicesByMany.ns);
+            out << "    number locks held " << QString::number(100 * servicesByMany.numberLockShare, 'f', 0)
+                << " % of the services' time" << Qt::endl;
         }
     }
     return same;
