@@ -21,7 +21,7 @@
 
 struct ProcessesRun {
     qint64 ns = 0;
-    double numberLockShare = 0; // of the run's time, some session held a gapless-number lock
+    double numberLockShare = 0;      // of the run's time, some session held a gapless-number lock
     std::vector<QByteArray> outputs; // what each process printed after its ready line
 };
 
@@ -48,7 +48,8 @@ inline ProcessesRun runProcessesAtOnce(const std::vector<QStringList> &arguments
         TQZ_F_DATA::instance().Connection(),
         QStringLiteral("select exists (select 1 from pg_locks where locktype = 'advisory' and granted and "
                        "classid = ") +
-            QString::number(static_cast<quint32>(RowLock::tableKey(QStringLiteral("velor.cislovani")))) + u')');
+            QString::number(static_cast<quint32>(RowLock::tableKey(QStringLiteral("velor.cislovani")))) +
+            u')');
     int samples = 0;
     int held = 0;
     QElapsedTimer timer;

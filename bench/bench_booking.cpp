@@ -292,8 +292,10 @@ void run(const char *engine, QTextStream &out)
         if (run == 0)
             compareRows(out, bareRows, bookedRows);
     }
-    printAgainstBare(out, engine, QString::number(Invoices) + u" invoices of "_s + QString::number(GoodsLines + ServiceLines + TextLines + 2) + u" lines"_s, u"booking"_s, bookedNs,
-                     u"bare SQL"_s, bareNs);
+    printAgainstBare(out, engine,
+                     QString::number(Invoices) + u" invoices of "_s +
+                         QString::number(GoodsLines + ServiceLines + TextLines + 2) + u" lines"_s,
+                     u"booking"_s, bookedNs, u"bare SQL"_s, bareNs);
 }
 } // namespace
 

@@ -187,9 +187,10 @@ QString pageAfterSql(const QSqlDatabase &db, const DotazSeznamu &dotaz, int offs
     const QString bound = Dialect::of(db).isPostgres() && row.value(0).typeId() != QMetaType::Double
                               ? QStringLiteral("(select ") + first + u')'
                               : first;
-    return pageSql(dotaz, key.first() + QStringLiteral(" >= ") + bound + QStringLiteral(" and (") + key.first() +
-                              QStringLiteral(" > ") + first + QStringLiteral(" or (") + equal(0) +
-                              QStringLiteral(" and (") + after.join(QStringLiteral(" or ")) + QStringLiteral(")))"));
+    return pageSql(dotaz, key.first() + QStringLiteral(" >= ") + bound + QStringLiteral(" and (") +
+                              key.first() + QStringLiteral(" > ") + first + QStringLiteral(" or (") +
+                              equal(0) + QStringLiteral(" and (") + after.join(QStringLiteral(" or ")) +
+                              QStringLiteral(")))"));
 }
 
 void explain(QTextStream &out, const QSqlDatabase &db, const QString &sql)

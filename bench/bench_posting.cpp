@@ -361,12 +361,15 @@ bool run(const char *engine, QTextStream &out, const QList<int> &sizes)
         if (!TQZ_F_DATA::instance().dialect().isPostgres())
             continue;
         for (const int processes : {1, 4, 8}) {
-            const ProcessesRun bareByMany = postByProcesses(Mode::Bare, processes, database.settings().database, size);
+            const ProcessesRun bareByMany =
+                postByProcesses(Mode::Bare, processes, database.settings().database, size);
             clear(db);
             const ProcessesRun servicesByMany =
                 postByProcesses(Mode::Services, processes, database.settings().database, size);
             clear(db);
-            report(out, QString::number(processes) + (processes == 1 ? QStringLiteral(" process") : QStringLiteral(" processes")),
+            report(out,
+                   QString::number(processes) +
+                       (processes == 1 ? QStringLiteral(" process") : QStringLiteral(" processes")),
                    bareByMany.ns, servicesByMany.ns);
             out << "    number locks held " << QString::number(100 * servicesByMany.numberLockShare, 'f', 0)
                 << " % of the services' time" << Qt::endl;

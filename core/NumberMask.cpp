@@ -249,7 +249,8 @@ QString formatScaled(quint64 scaled, bool negative, const ParsedMask &mask)
 QString format(long double value, const QString &mask)
 {
     const ParsedMask parsed = parsedMask(mask);
-    const long double magnitude = std::fabs(value) * static_cast<long double>(powerOfTen(parsed.first.maxDecimals));
+    const long double magnitude =
+        std::fabs(value) * static_cast<long double>(powerOfTen(parsed.first.maxDecimals));
     return formatScaled(static_cast<quint64>(roundHalfEven(magnitude)), value < 0, parsed);
 }
 

@@ -141,7 +141,8 @@ void ZamkniCiselnouRadu(const QSqlDatabase &conn, CiselnaRada rada, const QVaria
     requireTransaction(conn);
     const PopisRady popisRady = popis(rada);
     if (Dialect::of(conn).isPostgres())
-        Sql::execCached(conn, QStringLiteral("select pg_advisory_xact_lock(?, ?)"), seriesKeys(popisRady, rozsah));
+        Sql::execCached(conn, QStringLiteral("select pg_advisory_xact_lock(?, ?)"),
+                        seriesKeys(popisRady, rozsah));
     else
         takeSqliteWriteLock(conn, popisRady);
 }
@@ -177,8 +178,8 @@ std::vector<int> CislaKUlozeni(const QSqlDatabase &conn, const std::vector<RadaK
         const PopisRady &p = popisy[i];
         QVariantList rozsah;
         const QString where = scopeCondition(p, rozsah, rady[i].rozsah);
-        sloupce << QStringLiteral("(select max(") + p.sloupec + QStringLiteral(") from ") + p.tabulka + where +
-                       u')';
+        sloupce << QStringLiteral("(select max(") + p.sloupec + QStringLiteral(") from ") + p.tabulka +
+                       where + u')';
         hodnoty << rozsah;
         if (rady[i].navrzene <= 0) {
             sloupce << QStringLiteral("null");
@@ -189,7 +190,8 @@ std::vector<int> CislaKUlozeni(const QSqlDatabase &conn, const std::vector<RadaK
                        QStringLiteral(" = ? limit 1)");
         hodnoty << rozsah << rady[i].navrzene;
     }
-    CachedStatement cteni = Sql::execCached(conn, QStringLiteral("select ") + sloupce.join(QStringLiteral(", ")), hodnoty);
+    CachedStatement cteni =
+        Sql::execCached(conn, QStringLiteral("select ") + sloupce.join(QStringLiteral(", ")), hodnoty);
     if (!cteni->next())
         throw VelorError(QStringLiteral("Čísla dokladů se nepodařilo přečíst."));
     std::vector<int> cisla;
@@ -197,7 +199,7 @@ std::vector<int> CislaKUlozeni(const QSqlDatabase &conn, const std::vector<RadaK
         const QVariant nejvyssi = cteni->value(static_cast<int>(2 * i));
         const bool pouzite = !cteni->value(static_cast<int>(2 * i + 1)).isNull();
         cisla.push_back(rady[i].navrzene > 0 && !pouzite ? rady[i].navrzene
-                                                          : (nejvyssi.isNull() ? 1 : nejvyssi.toInt() + 1));
+                                                         : (nejvyssi.isNull() ? 1 : nejvyssi.toInt() + 1));
     }
     return cisla;
 }
@@ -256,7 +258,7 @@ void NastavDalsiCisloFaktury(const QString &cislo, const QSqlDatabase &conn)
     const qint64 dalsi = CzechNumberText::wholeNumber(cleaned) + 1;
     const Dialect dialect = Dialect::of(conn);
     Sql::execCached(conn,
-              QStringLiteral("update ") + Tab_zaklparam + QStringLiteral(" set hodnota = ? where ") +
-                  dialect.caseFolded(QStringLiteral("kod")) + QStringLiteral(" = 'CISFA'"),
-              {QString::number(dalsi)});
+                    QStringLiteral("update ") + Tab_zaklparam + QStringLiteral(" set hodnota = ? where ") +
+                        dialect.caseFolded(QStringLiteral("kod")) + QStringLiteral(" = 'CISFA'"),
+                    {QString::number(dalsi)});
 }

@@ -13,11 +13,11 @@
 // transaction ends; unique indexes back the stored numbers.
 
 enum class CiselnaRada {
-    Zakazka,        // zakazky.ZAKAZKA
-    Dodlist,        // faktury.DODLIST
-    Doklad,         // pohyby.DOKLAD
-    DokladReziva,   // rpohyby.DOKLAD
-    DokladKulatiny, // porezpol.DOKLAD
+    Zakazka,         // zakazky.ZAKAZKA
+    Dodlist,         // faktury.DODLIST
+    Doklad,          // pohyby.DOKLAD
+    DokladReziva,    // rpohyby.DOKLAD
+    DokladKulatiny,  // porezpol.DOKLAD
     PorezovyList,    // porezlist.PORLIST (0 on handling sheets)
     Protokol,        // protoktiskdok.porcis per protocol type
     Balik,           // rsklad.BALIK per centre

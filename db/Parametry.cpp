@@ -25,10 +25,10 @@ QString HodnotaParametru(const QString &kod, const QSqlDatabase &conn)
     // Keys are compared without case; a row spelled exactly like the key wins.
     CachedStatement zakladni =
         Sql::execCached(conn,
-                  QStringLiteral("select hodnota from ") + Tab_zaklparam + QStringLiteral(" where ") +
-                      dialect.caseFoldedEquals(QStringLiteral("kod")) +
-                      QStringLiteral(" order by case when kod = ? then 0 else 1 end limit 1"),
-                  {kod, kod});
+                        QStringLiteral("select hodnota from ") + Tab_zaklparam + QStringLiteral(" where ") +
+                            dialect.caseFoldedEquals(QStringLiteral("kod")) +
+                            QStringLiteral(" order by case when kod = ? then 0 else 1 end limit 1"),
+                        {kod, kod});
     if (zakladni->next())
         return zakladni->value(0).toString();
 

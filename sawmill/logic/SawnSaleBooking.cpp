@@ -306,8 +306,9 @@ SawnBookingResult ZauctujProdejReziva(SawnSaleDocument &doklad, double DphZakl, 
         zaporne.push_back(zapornyPohyb(m));
     ZapisSkladuRezivaDokladu(zaporne);
 
-    const std::vector<int> cisla = CislaKUlozeni(
-        conn, {{CiselnaRada::Dodlist, kZapisu.prevod() ? 0 : h.dodlist, {}}, {CiselnaRada::DokladReziva, 0, {}}});
+    const std::vector<int> cisla =
+        CislaKUlozeni(conn, {{CiselnaRada::Dodlist, kZapisu.prevod() ? 0 : h.dodlist, {}},
+                             {CiselnaRada::DokladReziva, 0, {}}});
     h.dodlist = cisla[0];
     const int cisloDokladu = cisla[1];
 
