@@ -1,4 +1,6 @@
 #include "core/VelorError.h"
+#include "db/Cislovani.h"
+#include "db/Connections.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Session.h"
 #include "db/Sql.h"
@@ -11,6 +13,7 @@
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -329,6 +332,17 @@ void TestInvoiceBooking::entryWindow_data()
         << QStringList{cislo.arg(2024001).arg(2024002), cislo.arg(2024002).arg(2024003),
                        u"Při běhu aplikace došlo k chybě!: Uložení faktury je přerušeno"_s}
         << false << 2024002;
+    // Another clerk is booking 2024001 right now: the question comes at once.
+    QTest::newRow("number being booked elsewhere, raised")
+        << u"rezervovano"_s << QList<B>{B::Yes}
+        << QStringList{cislo.arg(2024001).arg(2024002),
+                       u"Upozornění: Doklad byl zaúčtován!\n\nSe změněným číslem dokladu: 2024002"_s}
+        << true << 2024002;
+    QTest::newRow("number being booked elsewhere, refused")
+        << u"rezervovano"_s << QList<B>{B::No}
+        << QStringList{cislo.arg(2024001).arg(2024002),
+                       u"Při běhu aplikace došlo k chybě!: Uložení faktury je přerušeno"_s}
+        << false << 2024001;
     QTest::newRow("without VAT only the first line")
         << u"bezDph"_s << QList<B>{} << QStringList{u"Upozornění: Doklad byl zaúčtován!"_s} << true << 2024001;
     QTest::newRow("a failing document rolls everything back")
@@ -350,6 +364,20 @@ void TestInvoiceBooking::entryWindow()
         Sql::exec(db(), u"insert into faktury (dodlist, cisfa) values (80, 2024001), (81, 2024002)"_s);
     if (pripad == QLatin1String("dokument"))
         dokumentBezSablony();
+    const QString jinySpojeni = u"jiny_ucetni"_s;
+    if (pripad == QLatin1String("rezervovano")) {
+        if (!TQZ_F_DATA::instance().dialect().isPostgres())
+            QSKIP("only PostgreSQL has other sessions booking at the same time");
+        QSqlDatabase jiny = openDatabase(m_database.settings(), jinySpojeni);
+        Sql::exec(jiny, u"begin"_s);
+        QVERIFY(RezervujCisloFaktury(jiny, 2024001));
+    }
+    const auto konecJinehoSpojeni = qScopeGuard([&] {
+        if (QSqlDatabase::contains(jinySpojeni)) {
+            Sql::exec(QSqlDatabase::database(jinySpojeni), u"rollback"_s);
+            closeDatabase(jinySpojeni);
+        }
+    });
     TQZ_F_FAK20 okno(nullptr);
     okno.faktura().vol_Funkce = u"FAKTURA"_s;
     okno.faktura().vol_Stav = FakturaZadana;
