@@ -27,6 +27,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QToolBar>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -229,6 +230,22 @@ protected:
             edit->installEventFilter(this);
         }
         panel->addStretch(1);
+    }
+
+    // The detail strip under the grid: that many labels side by side.
+    std::vector<QLabel *> pridejDetailovyPruh(int popisu)
+    {
+        auto *seznam = new QWidget(this);
+        layout()->replaceWidget(DBGridSeznam, seznam);
+        auto *pod = new QVBoxLayout(seznam);
+        pod->setContentsMargins(0, 0, 0, 0);
+        pod->addWidget(DBGridSeznam, 1);
+        auto *detail = new QHBoxLayout;
+        std::vector<QLabel *> popisy;
+        for (int i = 0; i < popisu; ++i)
+            detail->addWidget(popisy.emplace_back(new QLabel(seznam)), 1);
+        pod->addLayout(detail);
+        return popisy;
     }
 
     void nactiNastaveni()

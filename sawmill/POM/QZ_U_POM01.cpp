@@ -11,11 +11,9 @@
 #include "sawmill/FAM/QZ_U_FAM07.h"
 
 #include <QAction>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QVBoxLayout>
 
 namespace pom01
 {
@@ -67,18 +65,9 @@ void TQZ_F_POM01::vytvorPanely()
                      {E_Prumer, S::Prumer},   {E_Dat_poh, S::DatPoh},  {E_Obdobi, S::Obdobi},
                      {E_Dodlist, S::Dodlist}, {E_Doklad, S::Doklad},   {E_Pohyb, S::Pohyb}});
 
-    // The detail strip under the grid.
-    auto *seznam = new QWidget(this);
-    layout()->replaceWidget(DBGridSeznam, seznam);
-    LabelVyrobek = new QLabel(seznam);
-    LabelPohyb = new QLabel(seznam);
-    auto *pod = new QVBoxLayout(seznam);
-    pod->setContentsMargins(0, 0, 0, 0);
-    pod->addWidget(DBGridSeznam, 1);
-    auto *detail = new QHBoxLayout;
-    detail->addWidget(LabelVyrobek, 1);
-    detail->addWidget(LabelPohyb, 1);
-    pod->addLayout(detail);
+    const std::vector<QLabel *> popisy = pridejDetailovyPruh(2);
+    LabelVyrobek = popisy[0];
+    LabelPohyb = popisy[1];
 }
 
 void TQZ_F_POM01::PohybySpust()

@@ -10,11 +10,9 @@
 #include "sawmill/FAP/QZ_U_FAP07.h"
 
 #include <QAction>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QVBoxLayout>
 
 TQZ_F_POP01::TQZ_F_POP01(QWidget *parent)
     : MovementListWindow(parent, QStringLiteral("POP01"), QStringLiteral("Opis příjemky/výdejky"))
@@ -53,20 +51,11 @@ void TQZ_F_POP01::vytvorPanely()
                      {E_Rozmery, S::Rozmery}, {E_Dat_poh, S::DatPoh},  {E_Obdobi, S::Obdobi},
                      {E_Dodlist, S::Dodlist}, {E_Doklad, S::Doklad},   {E_Pohyb, S::Pohyb}});
 
-    // The detail strip under the grid.
-    auto *seznam = new QWidget(this);
-    layout()->replaceWidget(DBGridSeznam, seznam);
-    LabelVyrobek = new QLabel(seznam);
-    LabelPohyb = new QLabel(seznam);
-    LabelKalkulace = new QLabel(seznam);
-    LabelUcetZasob = new QLabel(seznam);
-    auto *pod = new QVBoxLayout(seznam);
-    pod->setContentsMargins(0, 0, 0, 0);
-    pod->addWidget(DBGridSeznam, 1);
-    auto *detail = new QHBoxLayout;
-    for (QLabel *popis : {LabelVyrobek, LabelPohyb, LabelKalkulace, LabelUcetZasob})
-        detail->addWidget(popis, 1);
-    pod->addLayout(detail);
+    const std::vector<QLabel *> popisy = pridejDetailovyPruh(4);
+    LabelVyrobek = popisy[0];
+    LabelPohyb = popisy[1];
+    LabelKalkulace = popisy[2];
+    LabelUcetZasob = popisy[3];
 }
 
 void TQZ_F_POP01::SkladSpust()
