@@ -257,8 +257,8 @@ void NastavDalsiCisloFaktury(const QString &cislo, const QSqlDatabase &conn)
         return;
     const qint64 dalsi = CzechNumberText::wholeNumber(cleaned) + 1;
     const Dialect dialect = Dialect::of(conn);
-    Sql::execCached(conn,
-                    QStringLiteral("update ") + Tab_zaklparam + QStringLiteral(" set hodnota = ? where ") +
-                        dialect.caseFolded(QStringLiteral("kod")) + QStringLiteral(" = 'CISFA'"),
-                    {QString::number(dalsi)});
+    Sql::execWrite(conn, Tab_zaklparam,
+                   QStringLiteral("update ") + Tab_zaklparam + QStringLiteral(" set hodnota = ? where ") +
+                       dialect.caseFolded(QStringLiteral("kod")) + QStringLiteral(" = 'CISFA'"),
+                   {QString::number(dalsi)});
 }

@@ -5,6 +5,9 @@
 #include "db/Connections.h"
 
 #include <QSqlError>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 [[noreturn]] void fail(const QSqlQuery &query, const QString &sql)
@@ -53,6 +56,52 @@ bool changesStructure(const QString &sql)
     return start.startsWith(QLatin1String("create")) || start.startsWith(QLatin1String("alter")) ||
            start.startsWith(QLatin1String("drop"));
 }
+// The writes waiting in an open Sql::JoinedWrites of this thread.
+struct PendingWrites {
+    QSqlDatabase db;
+    QStringList tables;
+    QStringList statements;
+    QVariantList values;
+};
+
+std::vector<PendingWrites> &openGroups()
+{
+    thread_local std::vector<PendingWrites> groups;
+    return groups;
+}
+
+PendingWrites *openGroupOf(const QSqlDatabase &db)
+{
+    for (PendingWrites &group : openGroups())
+        if (group.db.connectionName() == db.connectionName())
+            return &group;
+    return nullptr;
+}
+
+void sendPending(PendingWrites &group)
+{
+    if (group.statements.isEmpty())
+        return;
+    group.tables.clear();
+    const QStringList statements = std::exchange(group.statements, {});
+    const QVariantList values = std::exchange(group.values, {});
+    QString sql;
+    for (qsizetype i = 0; i + 1 < statements.size(); ++i)
+        sql += (i == 0 ? QStringLiteral("with w") : QStringLiteral(", w")) + QString::number(i) +
+               QStringLiteral(" as (") + statements[i] + u')';
+    if (!sql.isEmpty())
+        sql += u' ';
+    sql += statements.back();
+    CachedStatement statement = StatementCache::take(group.db, sql);
+    Sql::execPrepared(*statement, values);
+}
+
+// Whatever waits is sent before any other statement, which may read it.
+void sendAllPending()
+{
+    for (PendingWrites &group : openGroups())
+        sendPending(group);
+}
 } // namespace
 
 namespace Sql {
@@ -67,6 +116,7 @@ QSqlQuery prepare(const QSqlDatabase &db, const QString &sql)
 
 void execPrepared(QSqlQuery &query, const QVariantList &params)
 {
+    sendAllPending();
     for (const QVariant &param : params)
         requireAllowedText(param);
     for (int i = 0; i < params.size(); ++i)
@@ -77,6 +127,7 @@ void execPrepared(QSqlQuery &query, const QVariantList &params)
 
 QSqlQuery exec(const QSqlDatabase &db, const QString &sql, const QVariantList &params)
 {
+    sendAllPending();
     QSqlQuery query = newQuery(db);
     if (params.isEmpty()) {
         if (changesStructure(sql))
@@ -108,6 +159,57 @@ bool exists(const QSqlDatabase &db, const QString &sql, const QVariantList &para
 {
     CachedStatement statement = execCached(db, sql, params);
     return statement->next();
+}
+
+void execWrite(const QSqlDatabase &db, const QString &table, const QString &sql, const QVariantList &params)
+{
+    PendingWrites *group = openGroupOf(db);
+    if (!group) {
+        execCached(db, sql, params);
+        return;
+    }
+    // The parts of one statement run in no set order: two writes of one
+    // table go in two statements, so its rows get their identities in order.
+    if (group->tables.contains(table, Qt::CaseInsensitive))
+        sendPending(*group);
+    group->tables << table;
+    group->statements << sql;
+    group->values << params;
+}
+
+JoinedWrites::JoinedWrites(const QSqlDatabase &db) : m_connection(db.connectionName())
+{
+    if (db.driverName() != QLatin1String("QPSQL") || openGroupOf(db))
+        return;
+    openGroups().push_back({db, {}, {}, {}});
+    m_open = true;
+}
+
+JoinedWrites::~JoinedWrites()
+{
+    close();
+}
+
+void JoinedWrites::send()
+{
+    if (!m_open)
+        return;
+    for (PendingWrites &group : openGroups())
+        if (group.db.connectionName() == m_connection)
+            sendPending(group);
+    close();
+}
+
+void JoinedWrites::close()
+{
+    if (!m_open)
+        return;
+    m_open = false;
+    std::vector<PendingWrites> &groups = openGroups();
+    groups.erase(
+        std::remove_if(groups.begin(), groups.end(),
+                       [&](const PendingWrites &group) { return group.db.connectionName() == m_connection; }),
+        groups.end());
 }
 
 } // namespace Sql

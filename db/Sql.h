@@ -24,6 +24,36 @@ QSqlQuery prepare(const QSqlDatabase &db, const QString &sql);
 // statement is the caller's until the result is let go.
 CachedStatement execCached(const QSqlDatabase &db, const QString &sql, const QVariantList &params = {});
 
+// A write of table whose result nobody reads (an insert without returning,
+// an update whose count is not checked) and that reads no other table:
+// joins the connection's open JoinedWrites, or runs now.
+void execWrite(const QSqlDatabase &db, const QString &table, const QString &sql,
+               const QVariantList &params = {});
+
+// While open on a PostgreSQL connection, the writes given to execWrite wait
+// and go to the server as one statement (each a data-modifying "with" part,
+// one part per table), one round trip instead of one per write: a
+// transaction that holds a gapless number writes its numbered rows so. Any
+// other statement run through Sql on that connection sends them first, so
+// it sees them. On SQLite, where a statement costs no round trip, writes
+// run at once.
+// send() ends it; writes still waiting when it is left by an error are
+// dropped with the transaction that rolls back.
+class JoinedWrites
+{
+public:
+    explicit JoinedWrites(const QSqlDatabase &db);
+    ~JoinedWrites();
+    JoinedWrites(const JoinedWrites &) = delete;
+    JoinedWrites &operator=(const JoinedWrites &) = delete;
+    void send();
+
+private:
+    void close();
+    QString m_connection;
+    bool m_open = false;
+};
+
 // Rows affected by the last statement of a query; -1 when the driver cannot tell.
 inline int affected(const QSqlQuery &query) { return query.numRowsAffected(); }
 

@@ -478,7 +478,7 @@ qint64 insertAssignments(const QSqlDatabase &db, const Schema::Table &table,
                                  QStringLiteral(") values (") + marks.join(QStringLiteral(", ")) + u')';
     const Schema::Column *identity = identityOf(table);
     if (!identity) {
-        Sql::execCached(db, sql, values);
+        Sql::execWrite(db, table.name, sql, values);
         return 0;
     }
     CachedStatement query = Sql::execCached(db, sql + QStringLiteral(" returning ") + identity->name, values);
@@ -535,8 +535,9 @@ void insertRows(const QSqlDatabase &db, const Schema::Table &table, const std::v
         for (std::size_t i = from; i < from + count; ++i)
             for (const PlannedColumn &p : bound)
                 values << boundValue(rows[i][static_cast<std::size_t>(p.field)].target, table, *p.column, dialect);
-        Sql::execCached(db, head + QStringList(static_cast<qsizetype>(count), marks).join(QStringLiteral(", ")),
-                        values);
+        Sql::execWrite(db, table.name,
+                       head + QStringList(static_cast<qsizetype>(count), marks).join(QStringLiteral(", ")),
+                       values);
     }
 }
 

@@ -76,12 +76,23 @@ void TDodlist::NactiPole(const QSqlRecord &radek)
     RowIO::read(radek, Tab_faktury, pole(), RowIO::Matching::Strict);
 }
 
-void TDodlist::Zapis(TTypAkce akce)
+void TDodlist::pripravKUlozeni(TTypAkce akce)
 {
     RecordStore::orazitkuj(akce, datum, uziv);
     stredisko = StrediskoKUlozeni(stredisko);
     stredisko_prijem = StrediskoKUlozeni(stredisko_prijem);
+}
+
+void TDodlist::Zapis(TTypAkce akce)
+{
+    pripravKUlozeni(akce);
     id = RecordStore::zapis(RecordStore::vklada(akce), Tab_faktury, id, pole());
+}
+
+void TDodlist::VlozNovy()
+{
+    pripravKUlozeni(AkceNew);
+    RowIO::insertMany(RecordStore::spojeni(), RowIO::table(Tab_faktury), {pole()}, RowIO::Matching::Strict);
 }
 
 void TDodlistKlic::Init()

@@ -56,8 +56,14 @@ public:
     // Stamped unless AkceImportDat; both centres by StrediskoKUlozeni;
     // inserted for AkceNew and AkceImportDat, otherwise the row of id changed.
     void Zapis(TTypAkce akce);
+    // Inserted as Zapis(AkceNew) does, without reading back the identity
+    // given (a booking's row, so it can wait to join the booking's writes).
+    void VlozNovy();
     // The fields with their columns, in the table's order.
     RowIO::Fields pole();
+
+private:
+    void pripravKUlozeni(TTypAkce akce);
 };
 
 // The key of the register list.

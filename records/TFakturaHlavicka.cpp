@@ -171,7 +171,7 @@ void TFakturaHlavicka::Zapis(TTypAkce akce)
     stredisko = StrediskoKUlozeni(stredisko);
     const Schema::Table &table = RowIO::table(Tab_faktzahlavi);
     if (RecordStore::vklada(akce))
-        RowIO::insert(RecordStore::spojeni(), table, pole(), RowIO::Matching::Strict);
+        RowIO::insertMany(RecordStore::spojeni(), table, {pole()}, RowIO::Matching::Strict);
     else
         RowIO::updateWhere(RecordStore::spojeni(), table, QStringLiteral("dodlist"), dodlist, pole(),
                            RowIO::Matching::Strict);

@@ -5,6 +5,7 @@
 #include "db/Cislovani.h"
 #include "db/Parametry.h"
 #include "db/QZ_U_DATA.h"
+#include "db/Sql.h"
 #include "db/Tabulky.h"
 #include "db/Vyhledavani.h"
 #include "invoicing/logic/InvoiceDocumentArchive.h"
@@ -439,14 +440,18 @@ BookingResult bookInvoice(const InvoiceBooking &faktura, const std::function<voi
         }
     }
 
-    radekDodacihoListu(f).Zapis(AkceNew);
+    // The numbered rows go to the server together: the numbers' locks are
+    // held until the commit.
+    Sql::JoinedWrites zapisy(conn);
+    radekDodacihoListu(f).VlozNovy();
     pohyby.uloz(vysledek.doklad, h.dodlist);
     if (!novePolozky.empty())
         TPolozkyDB::VlozNove(novePolozky, AkceNew);
     zapisObrazFaktury(f);
+    NastavDalsiCisloFaktury(QString::number(h.cisfa), conn);
     for (const QString &kod : dokumenty)
         archiveInvoiceDocument({h, f.polozky, f.radkyRekapitulace, f.rekap}, kod);
-    NastavDalsiCisloFaktury(QString::number(h.cisfa), conn);
+    zapisy.send();
     transakce.commit();
     return vysledek;
 }

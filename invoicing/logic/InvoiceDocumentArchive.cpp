@@ -29,14 +29,14 @@ void pripojDokument(const InvoiceDocumentSource &zdroj, const QString &kod, cons
 
 std::vector<DokumentFaktury> dokumentyFaktury()
 {
-    QSqlQuery dotaz = Sql::exec(TQZ_F_DATA::instance().Connection(),
-                                QStringLiteral("select kod, obsah, p2 from ") + Tab_cis15 +
-                                    QStringLiteral(" where p1 = ? and p3 = ? order by id"),
-                                {QStringLiteral("X"), QStringLiteral("X")});
+    CachedStatement dotaz = Sql::execCached(TQZ_F_DATA::instance().Connection(),
+                                            QStringLiteral("select kod, obsah, p2 from ") + Tab_cis15 +
+                                                QStringLiteral(" where p1 = ? and p3 = ? order by id"),
+                                            {QStringLiteral("X"), QStringLiteral("X")});
     std::vector<DokumentFaktury> dokumenty;
-    while (dotaz.next())
-        dokumenty.push_back({dotaz.value(0).toString().trimmed(), dotaz.value(1).toString().trimmed(),
-                             dotaz.value(2).toString().trimmed()});
+    while (dotaz->next())
+        dokumenty.push_back({dotaz->value(0).toString().trimmed(), dotaz->value(1).toString().trimmed(),
+                             dotaz->value(2).toString().trimmed()});
     return dokumenty;
 }
 

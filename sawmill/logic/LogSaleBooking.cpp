@@ -4,8 +4,9 @@
 #include "db/Cislovani.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Session.h"
+#include "db/Sql.h"
 #include "db/Tabulky.h"
-#include "records/RecordStore.h"
+#include "records/RowIO.h"
 #include "records/TRec_PorezPol.h"
 #include "sawmill/logic/LogLineText.h"
 #include "services/stock/SkladPily.h"
@@ -112,12 +113,19 @@ SawnBookingResult ZauctujProdejKulatiny(LogSaleDocument &doklad, double DphZakl,
                              {CiselnaRada::DokladKulatiny, DalsiCisloDokladuKulatiny(), {}}});
     h.dodlist = cisla[0];
     const int cisloDokladu = cisla[1];
+    std::vector<RowIO::Fields> radkyPohybu;
+    radkyPohybu.reserve(pohyby.size());
     for (TRec_PorezPol &m : pohyby) {
         m.doklad = cisloDokladu;
         m.dodlist = h.dodlist;
-        RecordStore::zapis(true, Tab_porezpol, 0, PoleVety(m));
+        radkyPohybu.push_back(PoleVety(m));
     }
+    // The numbered rows go to the server together: the numbers' locks are
+    // held until the commit.
+    Sql::JoinedWrites zapisy(conn);
+    RowIO::insertMany(conn, RowIO::table(Tab_porezpol), radkyPohybu, RowIO::Matching::Strict);
     ZapisFakturuProdeje(kZapisu.zaklad, DruhDodacihoListuKulatiny, TiskoveRadkyProdejeKulatiny(kZapisu), conn);
+    zapisy.send();
     transakce.commit();
 
     doklad.zaklad.VetaHlavicka = h;

@@ -266,7 +266,7 @@ void ZapisFakturuProdeje(SawnSaleDocument &kZapisu, const QString &druhDodacihoL
                          std::vector<TDataFaktPolozky> polozky, const QSqlDatabase &conn)
 {
     TFakturaHlavicka &h = kZapisu.VetaHlavicka;
-    radekDodacihoListu(kZapisu, druhDodacihoListu).Zapis(AkceNew);
+    radekDodacihoListu(kZapisu, druhDodacihoListu).VlozNovy();
     h.Zapis(AkceNew);
     TDataFaktPolozky::VlozNove(polozky);
     NastavDalsiCisloFaktury(QString::number(h.cisfa), conn);
@@ -333,6 +333,9 @@ SawnBookingResult ZauctujProdejReziva(SawnSaleDocument &doklad, double DphZakl, 
     radkyPohybu.reserve(vsechny.size());
     for (TRec_RPohyby &m : vsechny)
         radkyPohybu.push_back(PoleVety(m));
+    // The numbered rows go to the server together: the numbers' locks are
+    // held until the commit.
+    Sql::JoinedWrites zapisy(conn);
     RowIO::insertMany(conn, RowIO::table(Tab_rpohyby), radkyPohybu, RowIO::Matching::Strict);
 
     kZapisu.VetaHlavicka = h;
@@ -340,6 +343,7 @@ SawnBookingResult ZauctujProdejReziva(SawnSaleDocument &doklad, double DphZakl, 
         ZapisFakturuProdeje(kZapisu, QStringLiteral("R"), TiskoveRadkyProdejeReziva(kZapisu), conn);
         h = kZapisu.VetaHlavicka;
     }
+    zapisy.send();
     transakce.commit();
 
     doklad.VetaHlavicka = h;

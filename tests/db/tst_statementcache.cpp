@@ -10,7 +10,8 @@
 
 // The prepared statements kept per connection: lent to one caller at a
 // time, never carried over to a connection opened again under the same
-// name, dropped after a change of the structure; on both engines.
+// name, dropped after a change of the structure; writes joined into one
+// statement and sent before anything reads; on both engines.
 class TestStatementCache : public QObject
 {
     Q_OBJECT
@@ -22,6 +23,8 @@ private slots:
     void reopenedConnectionGetsItsOwnStatements();
     void structureChangeIsSeen();
     void failedStatementIsLentAgain();
+    void joinedWritesAreSeenInOrder();
+    void failedJoinedWriteIsReported();
 
 private:
     static QSqlDatabase db() { return TQZ_F_DATA::instance().Connection(); }
@@ -37,6 +40,10 @@ const Schema::Table ZkouskaPrikazu{QStringLiteral("zkouska"),
                             {{QStringLiteral("id"), Schema::Type::Identity},
                              {QStringLiteral("nazev"), Schema::Type::Text, 50}},
                             {}};
+const Schema::Table ZkouskaDruha{
+    QStringLiteral("zkouska_druha"),
+    {{QStringLiteral("id"), Schema::Type::Identity}, {QStringLiteral("nazev"), Schema::Type::Text, 50}},
+    {}};
 
 QStringList names(QSqlQuery &query)
 {
@@ -51,8 +58,9 @@ void TestStatementCache::initTestCase()
 {
     VELOR_REQUIRE_ENGINE();
     m_database.createAndConnect();
-    for (const QString &statement : Schema::createStatements(ZkouskaPrikazu, TQZ_F_DATA::instance().dialect()))
-        Sql::exec(db(), statement);
+    for (const Schema::Table &table : {ZkouskaPrikazu, ZkouskaDruha})
+        for (const QString &statement : Schema::createStatements(table, TQZ_F_DATA::instance().dialect()))
+            Sql::exec(db(), statement);
 }
 
 void TestStatementCache::init()
@@ -133,6 +141,59 @@ void TestStatementCache::failedStatementIsLentAgain()
     // The statement that failed was given back and runs again.
     Sql::execCached(db(), insertId, {taken + 1000, QStringLiteral("c")});
     QVERIFY(Sql::exists(db(), SelectByName, {QStringLiteral("c")}));
+}
+
+void TestStatementCache::joinedWritesAreSeenInOrder()
+{
+    const QString insert = QStringLiteral("insert into zkouska (nazev) values (?)");
+    const QString insertOther = QStringLiteral("insert into zkouska_druha (nazev) values (?)");
+    Sql::exec(db(), QStringLiteral("delete from zkouska_druha"));
+    Transakce transakce(db());
+    Sql::JoinedWrites zapisy(db());
+    Sql::execWrite(db(), QStringLiteral("zkouska"), insert, {QStringLiteral("c")});
+    Sql::execWrite(db(), QStringLiteral("zkouska_druha"), insertOther, {QStringLiteral("p")});
+    Sql::execWrite(db(), QStringLiteral("zkouska"),
+                   QStringLiteral("update zkouska set nazev = ? where nazev = ?"),
+                   {QStringLiteral("x"), QStringLiteral("a")});
+    // A read in between sees the writes before it.
+    QCOMPARE(
+        Sql::value(db(), QStringLiteral("select count(*) from zkouska where nazev in ('c', 'x')")).toInt(),
+        2);
+    QStringList expected{QStringLiteral("x"), QStringLiteral("b"), QStringLiteral("b"), QStringLiteral("c")};
+    QStringList expectedOther{QStringLiteral("p")};
+    for (int i = 0; i < 5; ++i) {
+        expected << QStringLiteral("n%1").arg(i);
+        Sql::execWrite(db(), QStringLiteral("zkouska"), insert, {expected.back()});
+        expectedOther << QStringLiteral("m%1").arg(i);
+        Sql::execWrite(db(), QStringLiteral("zkouska_druha"), insertOther, {expectedOther.back()});
+    }
+    zapisy.send();
+    transakce.commit();
+    // Each table's rows got their identities in the order written.
+    QSqlQuery rows = Sql::exec(db(), QStringLiteral("select nazev from zkouska order by id"));
+    QCOMPARE(names(rows), expected);
+    QSqlQuery otherRows = Sql::exec(db(), QStringLiteral("select nazev from zkouska_druha order by id"));
+    QCOMPARE(names(otherRows), expectedOther);
+}
+
+void TestStatementCache::failedJoinedWriteIsReported()
+{
+    const QString insertId = QStringLiteral("insert into zkouska (id, nazev) values (?, ?)");
+    const qint64 taken = Sql::value(db(), QStringLiteral("select min(id) from zkouska")).toLongLong();
+    {
+        Transakce transakce(db());
+        QVERIFY_THROWS_EXCEPTION(VelorError, {
+            Sql::JoinedWrites zapisy(db());
+            Sql::execWrite(db(), QStringLiteral("zkouska_druha"),
+                           QStringLiteral("insert into zkouska_druha (nazev) values ('c')"));
+            Sql::execWrite(db(), QStringLiteral("zkouska"), insertId, {taken, QStringLiteral("d")});
+            zapisy.send();
+        });
+    }
+    QVERIFY(!Sql::exists(db(), QStringLiteral("select 1 from zkouska_druha where nazev = 'c'")));
+    // Left by the error, the group is closed: a write runs, and fails, at once.
+    QVERIFY_THROWS_EXCEPTION(
+        VelorError, Sql::execWrite(db(), QStringLiteral("zkouska"), insertId, {taken, QStringLiteral("f")}));
 }
 
 QTEST_GUILESS_MAIN(TestStatementCache)
