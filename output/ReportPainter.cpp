@@ -19,6 +19,12 @@ void addSegment(QPainterPath &path, const QPointF &from, const QPointF &to)
 
 void paintReportPage(QPainter &painter, const ReportPage &page, double zoom)
 {
+    ReportTextLayouts texts;
+    paintReportPage(painter, page, texts, zoom);
+}
+
+void paintReportPage(QPainter &painter, const ReportPage &page, ReportTextLayouts &texts, double zoom)
+{
     const double dotsPerMm = painter.device()->logicalDpiX() / 25.4 * zoom;
     const auto device = [dotsPerMm](const QRectF &mm) {
         return QRectF(mm.x() * dotsPerMm, mm.y() * dotsPerMm, mm.width() * dotsPerMm, mm.height() * dotsPerMm);
@@ -55,7 +61,7 @@ void paintReportPage(QPainter &painter, const ReportPage &page, double zoom)
         }
         const int flags = static_cast<int>(item.alignment) | Qt::AlignTop
                           | (item.wrap ? Qt::TextWordWrap : Qt::TextDontClip);
-        painter.drawText(rect, flags, item.text);
+        texts.draw(painter, rect, flags, item.text);
         if (item.frame != 0) {
             QPainterPath &path = lines[item.lineWidth];
             if (item.frame & SideLeft)
@@ -102,7 +108,7 @@ void ReportPdfFile::addPage(const ReportPage &page)
     if (!m_firstPage)
         m_writer->newPage();
     m_firstPage = false;
-    paintReportPage(m_painter, page);
+    paintReportPage(m_painter, page, m_texts);
 }
 
 void ReportPdfFile::finish()

@@ -3,6 +3,7 @@
 #include "output/ReportData.h"
 #include "output/ReportDocument.h"
 #include "output/ReportLayout.h"
+#include "output/ReportTextLayouts.h"
 
 #include <QDate>
 #include <QPainter>
@@ -14,6 +15,9 @@
 // units at the device's resolution times zoom (1.0 is natural size), the
 // texts take the report font at their size times zoom.
 void paintReportPage(QPainter &painter, const ReportPage &page, double zoom = 1.0);
+// The same, with the layouts of the texts kept in texts from page to page;
+// texts belongs to this painter at this zoom.
+void paintReportPage(QPainter &painter, const ReportPage &page, ReportTextLayouts &texts, double zoom = 1.0);
 
 // Writes pages into a PDF file as they come, with the report font embedded;
 // finish() when every page is written.
@@ -29,6 +33,7 @@ private:
     QString m_path;
     std::unique_ptr<QPdfWriter> m_writer;
     QPainter m_painter;
+    ReportTextLayouts m_texts;
     bool m_firstPage = true;
 };
 
