@@ -19,8 +19,8 @@ void paintReportPage(QPainter &painter, const ReportPage &page, double zoom = 1.
 // texts belongs to this painter at this zoom.
 void paintReportPage(QPainter &painter, const ReportPage &page, ReportTextLayouts &texts, double zoom = 1.0);
 
-// Writes pages into a PDF file as they come, with the report font embedded;
-// finish() when every page is written.
+// Writes pages into a PDF file as they come, a few at a time, with the
+// report font embedded; finish() when every page is given.
 class ReportPdfFile : public ReportPageSink
 {
 public:
@@ -30,10 +30,13 @@ public:
     void finish();
 
 private:
+    void drawWaitingPages();
+
     QString m_path;
     std::unique_ptr<QPdfWriter> m_writer;
     QPainter m_painter;
     ReportTextLayouts m_texts;
+    QList<ReportPage> m_waitingPages;
     bool m_firstPage = true;
 };
 
