@@ -2,7 +2,8 @@
 // renderer, measured against a bare QPainter loop that draws the same texts
 // and lines at the same places into a PDF, in the same run; then the peak
 // memory of a 100,000-row report written to PDF page by page, against the
-// memory its data takes. Prints the times, the ratio and the memory.
+// memory its data takes. Prints the times (and the laid-out pages drawn
+// alone), the ratio and the memory.
 
 #include "bench/BenchMeasure.h"
 #include "core/Datumy.h"
@@ -153,8 +154,12 @@ int main(int argc, char **argv)
         // Taken in turns, so that a change in the machine's load meets both.
         qint64 bare = std::numeric_limits<qint64>::max();
         qint64 renderer = bare;
+        qint64 drawing = bare;
         for (int i = 0; i < Repeats; ++i) {
             bare = std::min(bare, bestOf(1, [&] { barePdf(sample, folder.filePath(QStringLiteral("bare.pdf"))); }));
+            drawing = std::min(drawing, bestOf(1, [&] {
+                writeReportPdf(sample, folder.filePath(QStringLiteral("drawn.pdf")));
+            }));
             renderer = std::min(renderer, bestOf(1, [&] {
                 writeReportPdf(layout, data, folder.filePath(QStringLiteral("report.pdf")));
             }));
@@ -164,7 +169,7 @@ int main(int argc, char **argv)
         out << "rows: " << TimedRows << ", pages: " << sample.pages.size() << '\n';
         out << "bare QPainter loop to PDF: " << bare / 1000000 << " ms\n";
         out << "renderer (layout + PDF):   " << renderer / 1000000 << " ms (layout alone " << layoutAlone / 1000000
-            << " ms)\n";
+            << " ms, the laid-out pages drawn alone " << drawing / 1000000 << " ms)\n";
         out << "ratio renderer / bare: " << QString::number(static_cast<double>(renderer) / std::max<qint64>(1, bare), 'f', 2)
             << Qt::endl;
     }

@@ -7,6 +7,7 @@
 #include "output/ReportResources.h"
 
 #include <QFontMetricsF>
+#include <algorithm>
 
 namespace {
 
@@ -34,6 +35,7 @@ struct TableData {
     QList<int> columns; // per layout field, the column in rows
     QList<int> numericFields; // indexes of the fields that are summed
     QStringList sumNames; // per summed field, its "Table.field"
+    QList<bool> moneySums; // per summed field, whether its sum is shown as money
 };
 
 // The data's tables matched to the layout's, and the detail rows of each
@@ -41,6 +43,7 @@ struct TableData {
 struct PreparedTables {
     QHash<QString, TableData> tables;
     QHash<QString, QHash<QString, QList<qsizetype>>> detailIndex; // detail table -> master key -> rows
+    bool hasWrappedTexts = false;
 };
 
 // One pass over the data. Without a sink it places nothing and only counts
@@ -74,6 +77,8 @@ private:
     const QHash<QString, TableData> &m_tables;
     const QHash<QString, QHash<QString, QList<qsizetype>>> &m_detailIndex;
     ReportPageSink *m_sink;
+    // Counting pages resolves only the wrapped texts: without them no sum is read.
+    const bool m_keepsSums;
     const QString m_pageCount;
     const std::function<bool(int)> &m_progress;
     ReportPage m_page; // the page being placed, when there is a sink
@@ -108,6 +113,24 @@ QString detailKey(const QVariantList &row, const TableData &table, const QString
     return key;
 }
 
+bool hasWrappedTexts(const LayoutBand &band)
+{
+    return std::any_of(band.items.cbegin(), band.items.cend(), [](const LayoutItem &item) { return item.wrap; });
+}
+
+bool hasWrappedTexts(const ReportLayout &layout)
+{
+    QList<const LayoutBand *> bands{&layout.pageHeader, &layout.title, &layout.summary, &layout.pageFooter};
+    for (const LayoutSection &section : layout.sections) {
+        bands << &section.columnHeader << &section.detail << &section.footer;
+        for (const LayoutGroup &group : section.groups)
+            bands << &group.header << &group.footer;
+        for (const LayoutSubDetail &sub : section.subDetails)
+            bands << &sub.header << &sub.detail << &sub.footer;
+    }
+    return std::any_of(bands.cbegin(), bands.cend(), [](const LayoutBand *band) { return hasWrappedTexts(*band); });
+}
+
 PreparedTables prepareTables(const ReportLayout &layout, const ReportData &reportData)
 {
     static const ReportTable NoRows;
@@ -127,6 +150,7 @@ PreparedTables prepareTables(const ReportLayout &layout, const ReportData &repor
             if (field.type == FieldType::Integer || field.type == FieldType::Number || field.type == FieldType::Money) {
                 data.numericFields.append(static_cast<int>(i));
                 data.sumNames.append(table.name + u'.' + field.name);
+                data.moneySums.append(field.type == FieldType::Money);
             }
         }
         prepared.tables.insert(table.name, data);
@@ -139,6 +163,7 @@ PreparedTables prepareTables(const ReportLayout &layout, const ReportData &repor
         for (qsizetype r = 0; r < detail.rows->rowCount(); ++r)
             index[detailKey(detail.rows->row(r), detail, table.detailKeys)].append(r);
     }
+    prepared.hasWrappedTexts = hasWrappedTexts(layout);
     return prepared;
 }
 
@@ -146,13 +171,16 @@ Layouter::Layouter(const ReportLayout &layout, const ReportData &data, const QDa
                    const PreparedTables &prepared, ReportPageSink *sink, int pageCount,
                    const std::function<bool(int)> &progress)
     : m_layout(layout), m_data(data), m_printDate(printDate), m_tables(prepared.tables),
-      m_detailIndex(prepared.detailIndex), m_sink(sink), m_pageCount(QString::number(pageCount)),
+      m_detailIndex(prepared.detailIndex), m_sink(sink), m_keepsSums(sink != nullptr || prepared.hasWrappedTexts),
+      m_pageCount(QString::number(pageCount)),
       m_progress(progress)
 {
 }
 
 void Layouter::addRow(const QString &table, const QVariantList &row)
 {
+    if (!m_keepsSums)
+        return;
     const TableData &data = m_tables.find(table).value();
     for (Scope &scope : m_scopes) {
         ++scope.counts[table];
@@ -160,15 +188,14 @@ void Layouter::addRow(const QString &table, const QVariantList &row)
             const int column = data.columns.at(data.numericFields.at(n));
             if (column < 0)
                 continue;
+            // Only the form that the sum is shown in.
             const QVariant &value = row.at(column);
+            const bool isMoney = value.metaType() == QMetaType::fromType<Money>();
             Scope::Sum &sum = scope.sums[data.sumNames.at(n)];
-            if (value.metaType() == QMetaType::fromType<Money>()) {
-                sum.money += value.value<Money>();
-                sum.number += value.value<Money>().toLongDouble();
-            } else {
-                sum.number += value.toDouble();
-                sum.money += Money::fromDouble(value.toDouble());
-            }
+            if (data.moneySums.at(n))
+                sum.money += isMoney ? value.value<Money>() : Money::fromDouble(value.toDouble());
+            else
+                sum.number += isMoney ? value.value<Money>().toLongDouble() : value.toDouble();
         }
     }
 }
@@ -298,6 +325,8 @@ void Layouter::placeBand(const LayoutBand &band)
     const bool placing = m_sink != nullptr;
     QStringList texts;
     QList<double> heights;
+    texts.reserve(band.items.size());
+    heights.reserve(band.items.size());
     double height = band.height;
     for (const LayoutItem &item : band.items) {
         double itemHeight = item.rect.height();

@@ -7,9 +7,15 @@
 
 #include <QHash>
 #include <QPainterPath>
+#include <utility>
 
 
 namespace {
+// Pages are drawn in runs of this many, which keeps the PDF writer's code and
+// data in the processor's caches instead of taking turns with the layouter
+// on every page; the run's pages take well under a megabyte.
+constexpr qsizetype PagesPerRun = 32;
+
 void addSegment(QPainterPath &path, const QPointF &from, const QPointF &to)
 {
     path.moveTo(from);
@@ -18,6 +24,12 @@ void addSegment(QPainterPath &path, const QPointF &from, const QPointF &to)
 } // namespace
 
 void paintReportPage(QPainter &painter, const ReportPage &page, double zoom)
+{
+    ReportTextLayouts texts;
+    paintReportPage(painter, page, texts, zoom);
+}
+
+void paintReportPage(QPainter &painter, const ReportPage &page, ReportTextLayouts &texts, double zoom)
 {
     const double dotsPerMm = painter.device()->logicalDpiX() / 25.4 * zoom;
     const auto device = [dotsPerMm](const QRectF &mm) {
@@ -55,7 +67,7 @@ void paintReportPage(QPainter &painter, const ReportPage &page, double zoom)
         }
         const int flags = static_cast<int>(item.alignment) | Qt::AlignTop
                           | (item.wrap ? Qt::TextWordWrap : Qt::TextDontClip);
-        painter.drawText(rect, flags, item.text);
+        texts.draw(painter, rect, flags, item.text);
         if (item.frame != 0) {
             QPainterPath &path = lines[item.lineWidth];
             if (item.frame & SideLeft)
@@ -99,14 +111,25 @@ void ReportPdfFile::begin(const ReportDocument &document, int)
 
 void ReportPdfFile::addPage(const ReportPage &page)
 {
-    if (!m_firstPage)
-        m_writer->newPage();
-    m_firstPage = false;
-    paintReportPage(m_painter, page);
+    m_waitingPages.append(page);
+    if (m_waitingPages.size() >= PagesPerRun)
+        drawWaitingPages();
+}
+
+void ReportPdfFile::drawWaitingPages()
+{
+    for (const ReportPage &page : std::as_const(m_waitingPages)) {
+        if (!m_firstPage)
+            m_writer->newPage();
+        m_firstPage = false;
+        paintReportPage(m_painter, page, m_texts);
+    }
+    m_waitingPages.clear();
 }
 
 void ReportPdfFile::finish()
 {
+    drawWaitingPages();
     if (!m_painter.end())
         throw VelorError(QStringLiteral("Soubor %1 nelze zapsat.").arg(m_path));
 }

@@ -3,6 +3,7 @@
 #include "output/ReportData.h"
 #include "output/ReportDocument.h"
 #include "output/ReportLayout.h"
+#include "output/ReportTextLayouts.h"
 
 #include <QDate>
 #include <QPainter>
@@ -14,9 +15,12 @@
 // units at the device's resolution times zoom (1.0 is natural size), the
 // texts take the report font at their size times zoom.
 void paintReportPage(QPainter &painter, const ReportPage &page, double zoom = 1.0);
+// The same, with the layouts of the texts kept in texts from page to page;
+// texts belongs to this painter at this zoom.
+void paintReportPage(QPainter &painter, const ReportPage &page, ReportTextLayouts &texts, double zoom = 1.0);
 
-// Writes pages into a PDF file as they come, with the report font embedded;
-// finish() when every page is written.
+// Writes pages into a PDF file as they come, a few at a time, with the
+// report font embedded; finish() when every page is given.
 class ReportPdfFile : public ReportPageSink
 {
 public:
@@ -26,9 +30,13 @@ public:
     void finish();
 
 private:
+    void drawWaitingPages();
+
     QString m_path;
     std::unique_ptr<QPdfWriter> m_writer;
     QPainter m_painter;
+    ReportTextLayouts m_texts;
+    QList<ReportPage> m_waitingPages;
     bool m_firstPage = true;
 };
 

@@ -15,6 +15,7 @@ class TestReportOutput : public QObject
 private slots:
     void pdfHoldsCzechTexts_data();
     void pdfHoldsCzechTexts();
+    void pdfKeepsEveryPageInOrder();
     void rtfPlacesTextsAndBreaksPages();
 };
 
@@ -85,6 +86,39 @@ void TestReportOutput::pdfHoldsCzechTexts()
     QVERIFY(pages.at(1).contains(QStringLiteral("ŘÍZENÍ Š Č Ž Ť Ď Ň Ů")));
     QVERIFY(pages.at(1).contains(QStringLiteral("Strana 2 z 2")));
     QVERIFY(pages.at(1).contains(QStringLiteral("Příliš žluťoučký kůň")));
+}
+
+// A report of many pages, written as it is laid out: every page, the last
+// ones too, in its place.
+void TestReportOutput::pdfKeepsEveryPageInOrder()
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    constexpr int PageCount = 70; // one row a page
+    ReportTable table({QStringLiteral("TEXT")});
+    for (int row = 1; row <= PageCount; ++row)
+        table.appendRow({QStringLiteral("Řádek %1").arg(row)});
+    ReportData data;
+    data.parameters.insert(QStringLiteral("NazSest"), QStringLiteral("Mnoho stran"));
+    data.tables.insert(QStringLiteral("T"), table);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("stran.pdf"));
+    writeReportPdf(ReportLayout::fromJson(czechLayout("portrait")), data, pdf);
+
+    QProcess process;
+    process.start(pdftotext, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitCode(), 0);
+    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(u'\f');
+    if (pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    QCOMPARE(pages.size(), PageCount);
+    for (int page = 1; page <= PageCount; ++page) {
+        const QString text = pages.at(page - 1);
+        QVERIFY2(text.contains(QStringLiteral("Řádek %1\n").arg(page)), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Strana %1 z %2").arg(page).arg(PageCount)), qPrintable(text));
+    }
 }
 
 void TestReportOutput::rtfPlacesTextsAndBreaksPages()
