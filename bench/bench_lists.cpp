@@ -168,10 +168,11 @@ Statement pageStatement(const DotazSeznamu &dotaz, const Statement &further)
         conditions << QStringLiteral("(") + dotaz.podminka.text + u')';
     if (!further.sql.isEmpty())
         conditions << QStringLiteral("(") + further.sql + u')';
+    const QString where =
+        conditions.isEmpty() ? QString() : QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));
+    const QString order = (QStringList(dotaz.razeni) << QStringLiteral("id")).join(QStringLiteral(", "));
     return {QStringLiteral("select ") + fields.join(QStringLiteral(", ")) + QStringLiteral(" from ") + dotaz.tabulka +
-                (conditions.isEmpty() ? QString() : QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "))) +
-                QStringLiteral(" order by ") + (QStringList(dotaz.razeni) << QStringLiteral("id")).join(QStringLiteral(", ")) +
-                QStringLiteral(" limit ?"),
+                where + QStringLiteral(" order by ") + order + QStringLiteral(" limit ?"),
             dotaz.podminka.hodnoty + further.values << LazyTableModel::VelikostStranky};
 }
 
@@ -293,10 +294,9 @@ void measure(const char *engine, QTextStream &out, const QSqlDatabase &db, int s
             readScreen(model, 0);
         });
         const qint64 count = bestPrepared(Repeats, open, [](LazyTableModel &model) { model.dopocitej(); });
-        const qint64 endOpened =
-            bestPrepared(OpenedRepeats, open, [](LazyTableModel &model) { readScreen(model, model.naKonec() - ScreenRows + 1); });
-        const qint64 endCounted =
-            bestPrepared(Repeats, openCounted, [](LazyTableModel &model) { readScreen(model, model.naKonec() - ScreenRows + 1); });
+        const auto onEnd = [](LazyTableModel &model) { readScreen(model, model.naKonec() - ScreenRows + 1); };
+        const qint64 endOpened = bestPrepared(OpenedRepeats, open, onEnd);
+        const qint64 endCounted = bestPrepared(Repeats, openCounted, onEnd);
         // The middle row's id, and two full scrolls of the counted list: a
         // page slow in one scroll only was held up by the machine, not by
         // its query.

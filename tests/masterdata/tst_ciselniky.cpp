@@ -376,18 +376,20 @@ void TestCiselniky::lazyModelColumnsShowTheirOwnFields()
     dvojnasobek.vypocet = [](const std::function<QVariant(const QString &)> &pole) {
         return QString::number(pole(u"kod"_s).toInt() * 2);
     };
+    const auto cislo = [](const QVariant &v) { return u"č. "_s + v.toString(); };
     dotaz.sloupce = {{u"obsah"_s, u"Obsah"_s, Qt::AlignLeft, {}, {}},
                      dvojnasobek,
-                     {u"kod"_s, u"Kód"_s, Qt::AlignLeft, [](const QVariant &v) { return u"č. "_s + v.toString(); }, {}}};
-    dotaz.razeni = {u"kod"_s};
+                     {u"kod"_s, u"Kód"_s, Qt::AlignLeft, cislo, {}}};
+    // Ordered by another field than the last column's, which the rows hold after their fields.
+    dotaz.razeni = {u"obsah"_s};
     LazyTableModel model;
     model.nastavDotaz(db(), dotaz);
     QCOMPARE(model.rowCount(), 2);
-    const QList<QStringList> radky = {{u"Tři"_s, u"6"_s, u"č. 3"_s}, {u"Sedm"_s, u"14"_s, u"č. 7"_s}};
+    const QList<QStringList> radky = {{u"Sedm"_s, u"14"_s, u"č. 7"_s}, {u"Tři"_s, u"6"_s, u"č. 3"_s}};
     for (int radek = 0; radek < 2; ++radek)
         for (int sloupec = 0; sloupec < 3; ++sloupec)
             QCOMPARE(model.data(model.index(radek, sloupec)).toString(), radky.at(radek).at(sloupec));
-    QCOMPARE(model.hodnota(1, u"OBSAH"_s).toString(), u"Sedm"_s);
+    QCOMPARE(model.hodnota(1, u"OBSAH"_s).toString(), u"Tři"_s);
     QVERIFY(!model.data(model.index(0, 3)).isValid());
 }
 
