@@ -1,12 +1,14 @@
 // The list windows' models at 10,000, 100,000 and 1,000,000 rows (or the
 // sizes of "--sizes"): the price list, the delivery-note register, the
 // movements and the stock overview, each timed for its first screen, a full
-// scroll page after page, Ctrl+End (in a list just opened and in a counted
-// one), positioning on the middle row (the same two ways) and the count that
-// runs after the first paint; each figure the best of the runs, with the
-// first screen and Ctrl+End as ratios to the smallest size of the run. With
+// scroll page after page (twice: a page slow in one scroll only was held up
+// by the machine), Ctrl+End (in a list just opened and in a counted one),
+// positioning on the middle row (the same two ways) and the count that runs
+// after the first paint; each figure the best of the runs, with the first
+// screen and Ctrl+End as ratios to the smallest size of the run. With
 // "--explain" it prints the engine's plan of the first page and of the pages
-// after the middle row's key and after a key near the end. On SQLite, and on
+// after the middle row's key and after a key near the end; "--lists
+// movements,price" measures only the lists so named. On SQLite, and on
 // PostgreSQL when VELOR_TEST_PG names a server. Not run by the tests: at a
 // million rows it takes minutes.
 
@@ -29,12 +31,18 @@
 #include <QSqlQuery>
 #include <QStringList>
 #include <QTextStream>
+#include <algorithm>
 #include <functional>
+#include <numeric>
 
 namespace
 {
 
+// Runs of a measure that counts the list first (seconds at a million rows),
+// and of one that only opens it: more of those keep the ratios steady on a
+// busy machine.
 constexpr int Repeats = 5;
+constexpr int OpenedRepeats = 20;
 constexpr int ScreenRows = 30;
 
 struct List {
@@ -81,6 +89,15 @@ void fillRows(const QSqlDatabase &db, int from, int to)
     Sql::exec(db, QStringLiteral("analyze"));
 }
 
+// The lists named (in part) by "--lists movements,price", or empty for all.
+QStringList pickedLists(const QStringList &args)
+{
+    const qsizetype at = args.indexOf(QStringLiteral("--lists"));
+    if (at < 0 || at + 1 >= args.size())
+        return {};
+    return args.at(at + 1).split(u',', Qt::SkipEmptyParts);
+}
+
 double ms(qint64 nanoseconds)
 {
     return static_cast<double>(nanoseconds) / 1e6;
@@ -94,11 +111,11 @@ void readScreen(const LazyTableModel &model, int first)
 }
 
 // The shortest of the runs of the work, each run after its own preparation.
-qint64 bestPrepared(const std::function<void(LazyTableModel &)> &prepare,
+qint64 bestPrepared(int repeats, const std::function<void(LazyTableModel &)> &prepare,
                     const std::function<void(LazyTableModel &)> &work)
 {
     qint64 best = std::numeric_limits<qint64>::max();
-    for (int i = 0; i < Repeats; ++i) {
+    for (int i = 0; i < repeats; ++i) {
         LazyTableModel model;
         prepare(model);
         QElapsedTimer timer;
@@ -109,8 +126,14 @@ qint64 bestPrepared(const std::function<void(LazyTableModel &)> &prepare,
     return best;
 }
 
-// Values written into the text of a plan's statement: EXPLAIN cannot be
-// prepared on PostgreSQL. They are the bench's own rows, never typed text.
+// A statement with its bound values, as the model runs it.
+struct Statement {
+    QString sql;
+    QVariantList values;
+};
+
+// Values written into the text of a plan's statement on PostgreSQL, whose
+// EXPLAIN cannot be prepared. They are the bench's own rows, never typed text.
 QString literal(const QVariant &value)
 {
     if (value.isNull())
@@ -132,8 +155,8 @@ QString withValues(QString sql, const QVariantList &values)
 }
 
 // The model's statement of a page: its fields, the list's condition and the
-// further one, the order with the id last.
-QString pageSql(const DotazSeznamu &dotaz, const QString &further)
+// further one, the order with the id last, a bound limit.
+Statement pageStatement(const DotazSeznamu &dotaz, const Statement &further)
 {
     QStringList fields{QStringLiteral("id")};
     for (const SloupecSeznamu &column : dotaz.sloupce)
@@ -142,63 +165,112 @@ QString pageSql(const DotazSeznamu &dotaz, const QString &further)
     fields << dotaz.dalsiPole << dotaz.razeni;
     QStringList conditions;
     if (!dotaz.podminka.text.isEmpty())
-        conditions << QStringLiteral("(") + withValues(dotaz.podminka.text, dotaz.podminka.hodnoty) + u')';
-    if (!further.isEmpty())
-        conditions << QStringLiteral("(") + further + u')';
-    return QStringLiteral("select ") + fields.join(QStringLiteral(", ")) + QStringLiteral(" from ") + dotaz.tabulka +
-           (conditions.isEmpty() ? QString() : QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "))) +
-           QStringLiteral(" order by ") + (QStringList(dotaz.razeni) << QStringLiteral("id")).join(QStringLiteral(", ")) +
-           QStringLiteral(" limit 200");
+        conditions << QStringLiteral("(") + dotaz.podminka.text + u')';
+    if (!further.sql.isEmpty())
+        conditions << QStringLiteral("(") + further.sql + u')';
+    const QString where =
+        conditions.isEmpty() ? QString() : QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));
+    const QString order = (QStringList(dotaz.razeni) << QStringLiteral("id")).join(QStringLiteral(", "));
+    return {QStringLiteral("select ") + fields.join(QStringLiteral(", ")) + QStringLiteral(" from ") + dotaz.tabulka +
+                where + QStringLiteral(" order by ") + order + QStringLiteral(" limit ?"),
+            dotaz.podminka.hodnoty + further.values << LazyTableModel::VelikostStranky};
 }
 
 // The page after the key of the row at that offset, bounded as the model
-// bounds it: the first order column first, so that its index serves, then
-// the key column by column.
-QString pageAfterSql(const QSqlDatabase &db, const DotazSeznamu &dotaz, int offset)
+// bounds it: the first order column first, so that its index serves (its
+// bound hidden from PostgreSQL's planner), then the key column by column.
+Statement pageAfterStatement(const QSqlDatabase &db, const DotazSeznamu &dotaz, int offset)
 {
     const QStringList key = QStringList(dotaz.razeni) << QStringLiteral("id");
-    QSqlQuery row = Sql::exec(db, withValues(QStringLiteral("select ") + key.join(QStringLiteral(", ")) +
-                                                 QStringLiteral(" from ") + dotaz.tabulka +
-                                                 (dotaz.podminka.text.isEmpty() ? QString()
-                                                                                : QStringLiteral(" where ") +
-                                                                                      dotaz.podminka.text) +
-                                                 QStringLiteral(" order by ") + key.join(QStringLiteral(", ")) +
-                                                 QStringLiteral(" limit 1 offset ") + QString::number(offset),
-                                             dotaz.podminka.hodnoty));
+    QSqlQuery row = Sql::exec(db,
+                              QStringLiteral("select ") + key.join(QStringLiteral(", ")) + QStringLiteral(" from ") +
+                                  dotaz.tabulka +
+                                  (dotaz.podminka.text.isEmpty() ? QString()
+                                                                 : QStringLiteral(" where ") + dotaz.podminka.text) +
+                                  QStringLiteral(" order by ") + key.join(QStringLiteral(", ")) +
+                                  QStringLiteral(" limit 1 offset ") + QString::number(offset),
+                              dotaz.podminka.hodnoty);
     if (!row.next())
-        return pageSql(dotaz, QString());
+        return pageStatement(dotaz, {});
+    Statement further;
     const auto equal = [&](int k) {
-        return row.value(k).isNull() ? key.at(k) + QStringLiteral(" is null")
-                                     : key.at(k) + QStringLiteral(" = ") + literal(row.value(k));
+        if (row.value(k).isNull())
+            return key.at(k) + QStringLiteral(" is null");
+        further.values << row.value(k);
+        return key.at(k) + QStringLiteral(" = ?");
     };
+    const QVariant first = row.value(0);
+    further.values = {first, first};
+    further.sql = key.first() + QStringLiteral(" >= ") + Dialect::of(db).unplannedValue(first.metaType()) +
+                  QStringLiteral(" and (") + key.first() + QStringLiteral(" > ? or (") + equal(0) +
+                  QStringLiteral(" and (");
     QStringList after;
     for (int k = 1; k < key.size(); ++k) {
         QStringList parts;
         for (int j = 1; j < k; ++j)
             parts << equal(j);
-        if (row.value(k).isNull())
+        if (row.value(k).isNull()) {
             parts << key.at(k) + QStringLiteral(" is not null");
-        else
-            parts << key.at(k) + QStringLiteral(" > ") + literal(row.value(k));
+        } else {
+            parts << key.at(k) + QStringLiteral(" > ?");
+            further.values << row.value(k);
+        }
         after << QStringLiteral("(") + parts.join(QStringLiteral(" and ")) + u')';
     }
-    const QString first = literal(row.value(0));
-    // The leading bound hidden from PostgreSQL's planner, as the model hides it.
-    const QString bound = Dialect::of(db).isPostgres() && row.value(0).typeId() != QMetaType::Double
-                              ? QStringLiteral("(select ") + first + u')'
-                              : first;
-    return pageSql(dotaz, key.first() + QStringLiteral(" >= ") + bound + QStringLiteral(" and (") +
-                              key.first() + QStringLiteral(" > ") + first + QStringLiteral(" or (") +
-                              equal(0) + QStringLiteral(" and (") + after.join(QStringLiteral(" or ")) +
-                              QStringLiteral(")))"));
+    further.sql += after.join(QStringLiteral(" or ")) + QStringLiteral(")))");
+    return pageStatement(dotaz, further);
 }
 
-void explain(QTextStream &out, const QSqlDatabase &db, const QString &sql)
+// The engine's plan of the statement: with its values bound on SQLite, as
+// the model runs it; written into the text on PostgreSQL.
+// The time of each page of a full scroll, page after page as the grid asks
+// for them.
+struct Scroll {
+    std::vector<qint64> times;
+
+    int pages() const { return static_cast<int>(times.size()); }
+    qint64 page(int number) const { return number >= 0 && number < pages() ? times.at(number) : 0; }
+    int slowest() const
+    {
+        return static_cast<int>(std::max_element(times.begin(), times.end()) - times.begin());
+    }
+    qint64 average() const
+    {
+        return times.empty() ? 0 : std::accumulate(times.begin(), times.end(), qint64(0)) / pages();
+    }
+    // The time that the share of the pages stays under.
+    qint64 quantile(double share) const
+    {
+        if (times.empty())
+            return 0;
+        std::vector<qint64> sorted = times;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted.at(std::min(sorted.size() - 1, static_cast<size_t>(share * static_cast<double>(sorted.size()))));
+    }
+    int over(qint64 nanoseconds) const
+    {
+        return static_cast<int>(std::count_if(times.begin(), times.end(), [&](qint64 t) { return t > nanoseconds; }));
+    }
+};
+
+Scroll scrollThrough(const LazyTableModel &model)
+{
+    Scroll scroll;
+    for (int row = LazyTableModel::VelikostStranky; row < model.rowCount(); row += LazyTableModel::VelikostStranky) {
+        QElapsedTimer timer;
+        timer.start();
+        model.data(model.index(row, 1));
+        scroll.times.push_back(timer.nsecsElapsed());
+    }
+    return scroll;
+}
+
+void explain(QTextStream &out, const QSqlDatabase &db, const Statement &statement)
 {
     const bool postgres = Dialect::of(db).isPostgres();
-    QSqlQuery plan = Sql::exec(db, (postgres ? QStringLiteral("explain (analyze, costs off, timing off) ")
-                                             : QStringLiteral("explain query plan ")) +
-                                       sql);
+    QSqlQuery plan = postgres ? Sql::exec(db, QStringLiteral("explain (analyze, costs off, timing off) ") +
+                                                  withValues(statement.sql, statement.values))
+                              : Sql::exec(db, QStringLiteral("explain query plan ") + statement.sql, statement.values);
     while (plan.next())
         out << "      " << plan.value(postgres ? 0 : 3).toString() << "\n";
 }
@@ -206,47 +278,44 @@ void explain(QTextStream &out, const QSqlDatabase &db, const QString &sql)
 void measure(const char *engine, QTextStream &out, const QSqlDatabase &db, int size, bool withPlans)
 {
     static QHash<QString, QPair<qint64, qint64>> atFirstSize;
+    const QStringList picked = pickedLists(QCoreApplication::arguments());
     for (const List &list : lists()) {
+        if (!picked.isEmpty() &&
+            std::none_of(picked.begin(), picked.end(), [&](const QString &name) { return list.name.contains(name); }))
+            continue;
         const DotazSeznamu dotaz = list.query(Dialect::of(db));
         const auto open = [&](LazyTableModel &model) { model.nastavDotaz(db, dotaz); };
         const auto openCounted = [&](LazyTableModel &model) {
             model.nastavDotaz(db, dotaz);
             model.dopocitej();
         };
-        const qint64 first = bestPrepared([](LazyTableModel &) {}, [&](LazyTableModel &model) {
+        const qint64 first = bestPrepared(OpenedRepeats, [](LazyTableModel &) {}, [&](LazyTableModel &model) {
             open(model);
             readScreen(model, 0);
         });
-        const qint64 count = bestPrepared(open, [](LazyTableModel &model) { model.dopocitej(); });
-        const qint64 endOpened =
-            bestPrepared(open, [](LazyTableModel &model) { readScreen(model, model.naKonec() - ScreenRows + 1); });
-        const qint64 endCounted =
-            bestPrepared(openCounted, [](LazyTableModel &model) { readScreen(model, model.naKonec() - ScreenRows + 1); });
-        // The middle row's id, and a full scroll of the counted list.
+        const qint64 count = bestPrepared(Repeats, open, [](LazyTableModel &model) { model.dopocitej(); });
+        const auto onEnd = [](LazyTableModel &model) { readScreen(model, model.naKonec() - ScreenRows + 1); };
+        const qint64 endOpened = bestPrepared(OpenedRepeats, open, onEnd);
+        const qint64 endCounted = bestPrepared(Repeats, openCounted, onEnd);
+        // The middle row's id, and two full scrolls of the counted list: a
+        // page slow in one scroll only was held up by the machine, not by
+        // its query.
         LazyTableModel scrolled;
         openCounted(scrolled);
         const int rows = scrolled.rowCount();
         const qint64 middle = scrolled.idRadku(rows / 2);
-        qint64 pageMax = 0;
-        qint64 pageSum = 0;
-        int pages = 0;
-        for (int row = LazyTableModel::VelikostStranky; row < rows; row += LazyTableModel::VelikostStranky) {
-            QElapsedTimer timer;
-            timer.start();
-            scrolled.data(scrolled.index(row, 1));
-            const qint64 page = timer.nsecsElapsed();
-            pageMax = std::max(pageMax, page);
-            pageSum += page;
-            ++pages;
-        }
+        const Scroll scroll = scrollThrough(scrolled);
+        LazyTableModel scrolledAgain;
+        openCounted(scrolledAgain);
+        const Scroll again = scrollThrough(scrolledAgain);
         const auto onMiddle = [middle](LazyTableModel &model) {
             const int row = model.radekId(middle);
             if (model.idRadku(row) != middle)
                 qFatal("positioned on another row");
             readScreen(model, row - ScreenRows / 2);
         };
-        const qint64 middleOpened = bestPrepared(open, onMiddle);
-        const qint64 middleCounted = bestPrepared(openCounted, onMiddle);
+        const qint64 middleOpened = bestPrepared(OpenedRepeats, open, onMiddle);
+        const qint64 middleCounted = bestPrepared(Repeats, openCounted, onMiddle);
 
         const QString key = QString::fromLatin1(engine) + list.name;
         if (!atFirstSize.contains(key))
@@ -258,21 +327,33 @@ void measure(const char *engine, QTextStream &out, const QSqlDatabase &db, int s
                    .arg(ms(endOpened), 0, 'f', 2)
                    .arg(ratio(endOpened, endAt))
                    .arg(ms(endCounted), 0, 'f', 2)
-            << QStringLiteral("  scroll: %1 pages, each at most %2 ms, on average %3 ms\n")
-                   .arg(pages)
-                   .arg(ms(pageMax), 0, 'f', 2)
-                   .arg(ms(pages > 0 ? pageSum / pages : 0), 0, 'f', 2)
+            << QStringLiteral("  scroll: %1 pages, each at most %2 ms (page %3; %4 ms in the second scroll), on "
+                              "average %5 ms, 99.9% of them under %6 ms, %7 over 16 ms\n")
+                   .arg(scroll.pages())
+                   .arg(ms(scroll.page(scroll.slowest())), 0, 'f', 2)
+                   .arg(scroll.slowest())
+                   .arg(ms(again.page(scroll.slowest())), 0, 'f', 2)
+                   .arg(ms(scroll.average()), 0, 'f', 2)
+                   .arg(ms(scroll.quantile(0.999)), 0, 'f', 2)
+                   .arg(scroll.over(16'000'000))
+            << QStringLiteral("  second scroll: each at most %1 ms (page %2; %3 ms in the first), 99.9% under %4 "
+                              "ms, %5 over 16 ms\n")
+                   .arg(ms(again.page(again.slowest())), 0, 'f', 2)
+                   .arg(again.slowest())
+                   .arg(ms(scroll.page(again.slowest())), 0, 'f', 2)
+                   .arg(ms(again.quantile(0.999)), 0, 'f', 2)
+                   .arg(again.over(16'000'000))
             << QStringLiteral("  middle row: just opened %1 ms, counted %2 ms\n")
                    .arg(ms(middleOpened), 0, 'f', 2)
                    .arg(ms(middleCounted), 0, 'f', 2)
             << QStringLiteral("  the count (on its own thread in the window) %1 ms\n").arg(ms(count), 0, 'f', 2);
         if (withPlans) {
             out << "    plan of the first page:\n";
-            explain(out, db, pageSql(dotaz, QString()));
+            explain(out, db, pageStatement(dotaz, {}));
             out << "    plan of the page after the middle row:\n";
-            explain(out, db, pageAfterSql(db, dotaz, rows / 2));
+            explain(out, db, pageAfterStatement(db, dotaz, rows / 2));
             out << "    plan of a page near the end:\n";
-            explain(out, db, pageAfterSql(db, dotaz, rows - 15 * LazyTableModel::VelikostStranky));
+            explain(out, db, pageAfterStatement(db, dotaz, rows - 15 * LazyTableModel::VelikostStranky));
         }
         out.flush();
     }

@@ -59,9 +59,11 @@ void LazyTableModel::nastavDotaz(const QSqlDatabase &db, const DotazSeznamu &dot
     m_db = db;
     m_dotaz = dotaz;
     m_poleRadku = QStringList{Id};
+    m_poleSloupcu.clear();
     m_titulky.clear();
     m_zarovnani.clear();
     for (const SloupecSeznamu &sloupec : m_dotaz.sloupce) {
+        m_poleSloupcu.push_back(sloupec.vypocet ? -1 : static_cast<int>(m_poleRadku.size()));
         if (!sloupec.vypocet)
             m_poleRadku << sloupec.pole;
         m_titulky << sloupec.titulek;
@@ -367,8 +369,11 @@ const LazyTableModel::Stranka &LazyTableModel::stranka(int cislo) const
 {
     auto found = m_stranky.find(cislo);
     if (found != m_stranky.end()) {
-        m_poradiStranek.removeOne(cislo);
-        m_poradiStranek.append(cislo);
+        // The grid asks cell by cell, mostly of the page it asked last.
+        if (m_poradiStranek.constLast() != cislo) {
+            m_poradiStranek.removeOne(cislo);
+            m_poradiStranek.append(cislo);
+        }
         return *found;
     }
     Stranka nova;
@@ -388,10 +393,12 @@ const LazyTableModel::Stranka &LazyTableModel::stranka(int cislo) const
 
 QVariant LazyTableModel::hodnota(int row, const QString &pole) const
 {
-    if (row < 0 || row >= m_pocet)
-        return {};
-    const int index = m_poleRadku.indexOf(pole.toLower());
-    if (index < 0)
+    return hodnotaPole(row, static_cast<int>(m_poleRadku.indexOf(pole.toLower())));
+}
+
+QVariant LazyTableModel::hodnotaPole(int row, int index) const
+{
+    if (row < 0 || row >= m_pocet || index < 0)
         return {};
     const int cislo = strankaRadku(row);
     const Stranka &s = stranka(cislo);
@@ -417,7 +424,7 @@ QVariant LazyTableModel::data(const QModelIndex &index, int role) const
         return {};
     if (sloupec.vypocet)
         return sloupec.vypocet([this, &index](const QString &pole) { return hodnota(index.row(), pole); });
-    const QVariant value = hodnota(index.row(), sloupec.pole);
+    const QVariant value = hodnotaPole(index.row(), m_poleSloupcu[static_cast<size_t>(index.column())]);
     if (sloupec.text)
         return sloupec.text(value);
     return value.isNull() ? QString() : value.toString().trimmed();

@@ -112,6 +112,8 @@ private:
         QVariantList hodnoty;
     };
     const Stranka &stranka(int cislo) const;
+    // The value of the row's field at that place among the fields fetched.
+    QVariant hodnotaPole(int row, int pole) const;
     // The model row where a page starts (before row 0 for the top page when
     // the rows above it are fewer than a page) and the rows it holds.
     int zacatekStranky(int cislo) const { return m_posun + cislo * VelikostStranky; }
@@ -148,6 +150,7 @@ private:
     QSqlDatabase m_db;
     DotazSeznamu m_dotaz;
     QStringList m_poleRadku; // id and the column fields, as fetched; the order columns follow them
+    std::vector<int> m_poleSloupcu; // each column's place in m_poleRadku; -1 for a computed one
     QStringList m_titulky;
     QList<Qt::Alignment> m_zarovnani;
     int m_pocet = 0;

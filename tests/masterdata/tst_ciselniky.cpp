@@ -148,6 +148,7 @@ private slots:
     void init();
     void lazyModelFetchesPagesAndRanks_data();
     void lazyModelFetchesPagesAndRanks();
+    void lazyModelColumnsShowTheirOwnFields();
     void lazyModelCountsTheRowsOfItsOwnTransaction();
     void ctrlEndBeforeTheCountGoesToTheEnd();
     void lazyModelReportsAPageItCannotRead_data();
@@ -359,6 +360,39 @@ void TestCiselniky::lazyModelFetchesPagesAndRanks()
 
 // A list read inside a transaction counts the rows that transaction wrote,
 // which another connection would not see.
+void TestCiselniky::lazyModelColumnsShowTheirOwnFields()
+{
+    {
+        Transakce transakce;
+        Sql::exec(db(), u"delete from cis22"_s);
+        Sql::exec(db(), u"insert into cis22 (kod, obsah) values (7, 'Sedm'), (3, 'Tři')"_s);
+        transakce.commit();
+    }
+    // A computed column stands between two fetched ones and reads a field
+    // that a later column shows; each column shows its own value.
+    DotazSeznamu dotaz;
+    dotaz.tabulka = u"cis22"_s;
+    SloupecSeznamu dvojnasobek{u"dvojnasobek"_s, u"Dvojnásobek"_s, Qt::AlignRight, {}, {}};
+    dvojnasobek.vypocet = [](const std::function<QVariant(const QString &)> &pole) {
+        return QString::number(pole(u"kod"_s).toInt() * 2);
+    };
+    const auto cislo = [](const QVariant &v) { return u"č. "_s + v.toString(); };
+    dotaz.sloupce = {{u"obsah"_s, u"Obsah"_s, Qt::AlignLeft, {}, {}},
+                     dvojnasobek,
+                     {u"kod"_s, u"Kód"_s, Qt::AlignLeft, cislo, {}}};
+    // Ordered by another field than the last column's, which the rows hold after their fields.
+    dotaz.razeni = {u"obsah"_s};
+    LazyTableModel model;
+    model.nastavDotaz(db(), dotaz);
+    QCOMPARE(model.rowCount(), 2);
+    const QList<QStringList> radky = {{u"Sedm"_s, u"14"_s, u"č. 7"_s}, {u"Tři"_s, u"6"_s, u"č. 3"_s}};
+    for (int radek = 0; radek < 2; ++radek)
+        for (int sloupec = 0; sloupec < 3; ++sloupec)
+            QCOMPARE(model.data(model.index(radek, sloupec)).toString(), radky.at(radek).at(sloupec));
+    QCOMPARE(model.hodnota(1, u"OBSAH"_s).toString(), u"Tři"_s);
+    QVERIFY(!model.data(model.index(0, 3)).isValid());
+}
+
 void TestCiselniky::lazyModelCountsTheRowsOfItsOwnTransaction()
 {
     Transakce transakce;
