@@ -156,8 +156,15 @@ void RowLock::lockTableForWriter(const QSqlDatabase &db, const QString &table)
     // Outside a transaction the lock would end with the statement.
     if (!isInTransaction(db))
         throw VelorError(QStringLiteral("Hromadný zápis do tabulky %1 musí běžet v transakci.").arg(table));
+    QVariantList values;
+    Sql::execCached(db, QStringLiteral("select ") + writerLockCall(table, values), values);
+}
+
+QString RowLock::writerLockCall(const QString &table, QVariantList &values)
+{
     // Waits only for the moment a window takes a row lock of the table.
-    Sql::execCached(db, QStringLiteral("select pg_advisory_xact_lock_shared(?, ?)"), writerKeys(table));
+    values << writerKeys(table);
+    return QStringLiteral("pg_advisory_xact_lock_shared(?, ?)");
 }
 
 int RowLock::retake(const QSqlDatabase &db, const QList<RowLockKey> &keys)

@@ -44,6 +44,9 @@ public:
     // isAnyHeldElsewhere for the rows that windows locked before. On SQLite
     // the one process runs one thing at a time and nothing is taken.
     static void lockTableForWriter(const QSqlDatabase &db, const QString &table);
+    // The lock of lockTableForWriter as one call of a PostgreSQL statement
+    // that takes other locks too; its keys are added to values.
+    static QString writerLockCall(const QString &table, QVariantList &values);
 
     // After a new log-in: the live locks of the rows are taken again on db
     // (the old session went with its locks). Those another session got

@@ -86,9 +86,9 @@ StavKarty AktualizaceSkladu(int stredisko, const QString &cvyr, int ucetZasob, d
     return stav;
 }
 
-KartyDokladu::KartyDokladu(std::vector<KlicKarty> karty)
+KartyDokladu::KartyDokladu(std::vector<KlicKarty> karty, const QStringList &zapisovaneTabulky)
 {
-    for (auto &[klic, radek] : ZamkniACtiKarty(std::move(karty)))
+    for (auto &[klic, radek] : ZamkniACtiKarty(std::move(karty), zapisovaneTabulky))
         m_karty.emplace(klic, Karta{nactenaKarta(radek)});
 }
 

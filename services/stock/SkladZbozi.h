@@ -33,7 +33,8 @@ StavKarty AktualizaceSkladu(int stredisko, const QString &cvyr, int ucetZasob, d
 class KartyDokladu
 {
 public:
-    explicit KartyDokladu(std::vector<KlicKarty> karty);
+    // The writers' locks of zapisovaneTabulky are taken with the cards' keys.
+    explicit KartyDokladu(std::vector<KlicKarty> karty, const QStringList &zapisovaneTabulky = {});
     // AktualizaceSkladu on a card the document locked; any other is refused.
     StavKarty zmen(const KlicKarty &klic, double zmenaMnozstvi, Money &zmenaHodnoty, const QDateTime &datum);
     // A receipt onto a card the document locked, by the rules of

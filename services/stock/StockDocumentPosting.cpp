@@ -45,12 +45,14 @@ constexpr qsizetype KoduNaDotaz = 400;
 // the order of their codes, the probe of a window's lock in the same
 // statement; an item is its first row, a missing item has none. Postings of
 // the same item wait for each other on the row lock; the probe takes no
-// lock, so it meets only a window's.
-RadkyCeniku zamkniRadkyCeniku(const QStringList &kody)
+// lock, so it meets only a window's. The writers' lock of the price list
+// is taken first, unless the document took it with its cards' keys.
+RadkyCeniku zamkniRadkyCeniku(const QStringList &kody, bool zapisovatelZamcen = false)
 {
     TQZ_F_DATA &data = TQZ_F_DATA::instance();
     const QSqlDatabase conn = data.Connection();
-    RowLock::lockTableForWriter(conn, Tab_cenik);
+    if (!zapisovatelZamcen)
+        RowLock::lockTableForWriter(conn, Tab_cenik);
     RadkyCeniku ceniku;
     for (const QString &cvyr : kody)
         ceniku.insert(cvyr, std::nullopt);
@@ -193,9 +195,10 @@ std::vector<KlicKarty> kartyDokladu(const TSkladPrijemData &radky, int stredisko
 }
 
 // Locks the price-list items of a document in the order of their codes,
-// after its cards: sessions posting documents with shared items thus take
-// them in one order and wait for each other. Returns the items' rows; a
-// missing item is not told here but at its line, after the lines before it.
+// after its cards (which took the price list's writers' lock with their
+// keys): sessions posting documents with shared items thus take them in one
+// order and wait for each other. Returns the items' rows; a missing item is
+// not told here but at its line, after the lines before it.
 RadkyCeniku zamkniCeniky(const TSkladPrijemData &radky)
 {
     QStringList polozky;
@@ -203,7 +206,7 @@ RadkyCeniku zamkniCeniky(const TSkladPrijemData &radky)
         polozky << radek.CVYR;
     polozky.sort();
     polozky.removeDuplicates();
-    return zamkniRadkyCeniku(polozky);
+    return zamkniRadkyCeniku(polozky, true);
 }
 
 // The movement of one line, and the change of its card.
@@ -253,7 +256,7 @@ int postStockDocument(const TSkladPrijemData &radky, const TRec_DodFak &hlavicka
     vzor.d_doklad = hlavicka.cisfa;
     const bool cislujDoklad = rezimCislovani == QLatin1String("doklad");
     // Everything the document changes is locked before any line is written.
-    KartyDokladu karty(kartyDokladu(radky, hlavicka.stredisko));
+    KartyDokladu karty(kartyDokladu(radky, hlavicka.stredisko), {Tab_cenik});
     const RadkyCeniku ceniku = zamkniCeniky(radky);
     std::vector<TPohyby> pohyby;
     pohyby.reserve(radky.size());

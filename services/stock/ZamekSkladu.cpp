@@ -29,30 +29,39 @@ void ZamkniKlicSkladu(const QSqlDatabase &conn, const QString &tabulka, const QS
     }
 }
 
-void ZamkniTextyKlicuSkladu(const QSqlDatabase &conn, const QString &tabulka, const QStringList &klice)
+void ZamkniTextyKlicuSkladu(const QSqlDatabase &conn, const QString &tabulka, const QStringList &klice,
+                            const QStringList &zapisovaneTabulky)
 {
-    if (klice.isEmpty())
-        return;
     if (!Dialect::of(conn).isPostgres()) {
-        // The first key takes SQLite's one write lock, which covers them all.
-        ZamkniKlicSkladu(conn, tabulka, klice.front());
+        // The first key takes SQLite's one write lock, which covers them all
+        // and keeps every other writer out.
+        if (!klice.isEmpty())
+            ZamkniKlicSkladu(conn, tabulka, klice.front());
         return;
     }
+    if (klice.isEmpty() && zapisovaneTabulky.isEmpty())
+        return;
     VyzadujTransakciSkladu(conn);
     // The locks of one statement are taken one after another, left to right,
-    // so the keys keep their order; two bound values each.
+    // so the keys keep their order; two bound values each. A writers' lock
+    // waits for nothing a posting holds, so it may come first.
     constexpr qsizetype KliceNaDotaz = 400;
     const QVariant trida = RowLock::tableKey(QStringLiteral("velor.") + tabulka);
-    for (qsizetype od = 0; od < klice.size(); od += KliceNaDotaz) {
+    qsizetype od = 0;
+    do {
         const QStringList cast = klice.mid(od, KliceNaDotaz);
+        QStringList volani;
         QVariantList hodnoty;
-        for (const QString &klic : cast)
+        if (od == 0)
+            for (const QString &zapisovana : zapisovaneTabulky)
+                volani << RowLock::writerLockCall(zapisovana, hodnoty);
+        for (const QString &klic : cast) {
+            volani << QStringLiteral("pg_advisory_xact_lock(?, ?)");
             hodnoty << trida << RowLock::tableKey(klic);
-        Sql::execCached(conn, QStringLiteral("select ") +
-                                  QStringList(cast.size(), QStringLiteral("pg_advisory_xact_lock(?, ?)"))
-                                      .join(QStringLiteral(", ")),
-                        hodnoty);
-    }
+        }
+        Sql::execCached(conn, QStringLiteral("select ") + volani.join(QStringLiteral(", ")), hodnoty);
+        od += KliceNaDotaz;
+    } while (od < klice.size());
 }
 
 namespace
@@ -136,7 +145,8 @@ std::optional<QSqlRecord> ZamkniACtiSkladovouKartu(const KlicKarty &klic)
     return CtiSkladovouKartu(klic, true);
 }
 
-std::vector<std::pair<KlicKarty, std::optional<QSqlRecord>>> ZamkniACtiKarty(std::vector<KlicKarty> klice)
+std::vector<std::pair<KlicKarty, std::optional<QSqlRecord>>>
+ZamkniACtiKarty(std::vector<KlicKarty> klice, const QStringList &zapisovaneTabulky)
 {
     const QSqlDatabase conn = TQZ_F_DATA::instance().Connection();
     VyzadujTransakciSkladu(conn);
@@ -147,7 +157,7 @@ std::vector<std::pair<KlicKarty, std::optional<QSqlRecord>>> ZamkniACtiKarty(std
     // two documents wait for each other in a circle. On SQLite the first
     // key takes the database's one write lock.
     if (postgres)
-        ZamkniKliceSkladu(conn, Tab_sklad, vPoradi);
+        ZamkniKliceSkladu(conn, Tab_sklad, vPoradi, zapisovaneTabulky);
     else if (!vPoradi.empty())
         ZamkniKlicSkladu(conn, Tab_sklad, vPoradi.front().text());
     const NacteneKarty nactene = ctiKarty(conn, vPoradi, postgres);

@@ -34,16 +34,20 @@ template <typename Klic> std::vector<Klic> KliceVPoradi(std::vector<Klic> klice)
 }
 
 // Locks the keys given by their texts, in the order given, as ZamkniKlicSkladu
-// locks one; on PostgreSQL with one statement for many keys.
-void ZamkniTextyKlicuSkladu(const QSqlDatabase &conn, const QString &tabulka, const QStringList &klice);
+// locks one; on PostgreSQL with one statement for many keys, which first
+// takes the writers' lock of each of zapisovaneTabulky (as
+// RowLock::lockTableForWriter does) when the document writes those too.
+void ZamkniTextyKlicuSkladu(const QSqlDatabase &conn, const QString &tabulka, const QStringList &klice,
+                            const QStringList &zapisovaneTabulky = {});
 
 template <typename Klic>
-void ZamkniKliceSkladu(const QSqlDatabase &conn, const QString &tabulka, std::vector<Klic> klice)
+void ZamkniKliceSkladu(const QSqlDatabase &conn, const QString &tabulka, std::vector<Klic> klice,
+                       const QStringList &zapisovaneTabulky = {})
 {
     QStringList texty;
     for (const Klic &klic : KliceVPoradi(std::move(klice)))
         texty << klic.text();
-    ZamkniTextyKlicuSkladu(conn, tabulka, texty);
+    ZamkniTextyKlicuSkladu(conn, tabulka, texty, zapisovaneTabulky);
 }
 
 // The key of a stock card, ordered by centre, item code and stock account.
@@ -81,5 +85,7 @@ std::optional<QSqlRecord> ZamkniACtiSkladovouKartu(const KlicKarty &klic);
 // order of the keys, with its row (none for a card that does not exist).
 // PostgreSQL takes every key's lock in the order of the keys first, as every
 // writer of cards does, then reads the rows FOR UPDATE; SQLite takes its
-// write lock once. Outside a transaction it refuses.
-std::vector<std::pair<KlicKarty, std::optional<QSqlRecord>>> ZamkniACtiKarty(std::vector<KlicKarty> klice);
+// write lock once. Outside a transaction it refuses. The writers' locks of
+// zapisovaneTabulky come with the keys' (ZamkniTextyKlicuSkladu).
+std::vector<std::pair<KlicKarty, std::optional<QSqlRecord>>>
+ZamkniACtiKarty(std::vector<KlicKarty> klice, const QStringList &zapisovaneTabulky = {});

@@ -110,6 +110,7 @@ private slots:
     void chybejiciPolozkaZastavi();
     void polozkaDrzenaOknem_data();
     void polozkaDrzenaOknem();
+    void oknoBehemDokladu();
     void mimoTransakciNezapise();
     void kartyDokladuNaKonci();
     void cisloDokladuNaKonci_data();
@@ -579,6 +580,26 @@ void TestSkladZbozi::polozkaDrzenaOknem()
     updatePriceListItem(QStringLiteral("L1"), castka("9"), Money(), castka("8"), 0);
     transakce.commit();
     overCeny(QStringLiteral("L1"), "9.0000", "2.0000", "8.0000", 4.0);
+}
+
+void TestSkladZbozi::oknoBehemDokladu()
+{
+    if (!TQZ_F_DATA::instance().dialect().isPostgres())
+        QSKIP("On SQLite the window locks of one process are the only ones.");
+    polozkaCeniku(QStringLiteral("W1"));
+    const qint64 id = Sql::value(db(), QStringLiteral("select id from cenik where cvyr = 'W1'")).toLongLong();
+    QSqlDatabase jina = openDatabase(m_database.settings(), QStringLiteral("oknoBehemDokladu"));
+    {
+        Transakce transakce;
+        postStockDocument({radek("W1", 1, castka("2"), castka("2"))}, hlavicka(10), QStringLiteral("doklad"),
+                          ParametryNaskladneni{});
+        // While the posting's transaction runs, a window of another session
+        // gets no lock of a price-list row: it would read a price about to change.
+        QVERIFY(!RowLock::tryLock(jina, QStringLiteral("cenik"), id));
+    }
+    QVERIFY(RowLock::tryLock(jina, QStringLiteral("cenik"), id));
+    jina = QSqlDatabase();
+    closeDatabase(QStringLiteral("oknoBehemDokladu"));
 }
 
 void TestSkladZbozi::mimoTransakciNezapise()
