@@ -200,10 +200,11 @@ Statement pageAfterStatement(const QSqlDatabase &db, const DotazSeznamu &dotaz, 
         return key.at(k) + QStringLiteral(" = ?");
     };
     const QVariant first = row.value(0);
-    further.values = {first, first};
-    further.sql = key.first() + QStringLiteral(" >= ") + Dialect::of(db).unplannedValue(first.metaType()) +
-                  QStringLiteral(" and (") + key.first() + QStringLiteral(" > ? or (") + equal(0) +
-                  QStringLiteral(" and (");
+    const QString hidden = Dialect::of(db).unplannedValue(first.metaType());
+    further.values = {first, first, first};
+    further.sql = key.first() + QStringLiteral(" >= ") + hidden + QStringLiteral(" and (") + key.first() +
+                  QStringLiteral(" > ") + hidden + QStringLiteral(" or (") + key.first() +
+                  QStringLiteral(" = ") + hidden + QStringLiteral(" and (");
     QStringList after;
     for (int k = 1; k < key.size(); ++k) {
         QStringList parts;
@@ -354,6 +355,9 @@ void measure(const char *engine, QTextStream &out, const QSqlDatabase &db, int s
             explain(out, db, pageAfterStatement(db, dotaz, rows / 2));
             out << "    plan of a page near the end:\n";
             explain(out, db, pageAfterStatement(db, dotaz, rows - 15 * LazyTableModel::VelikostStranky));
+            out << "    plan of the slowest page of the first scroll:\n";
+            explain(out, db,
+                    pageAfterStatement(db, dotaz, scroll.slowest() * LazyTableModel::VelikostStranky - 1));
         }
         out.flush();
     }

@@ -310,13 +310,17 @@ std::vector<LazyTableModel::Usek> LazyTableModel::useky(const QVariantList &klic
     }
     // The rows with a value bounded by the key's, then those with no value
     // where they lie on that side.
-    // The bound the index serves, hidden from the planner (Dialect::unplannedValue).
-    const QString mez = (za ? QStringLiteral(" >= ") : QStringLiteral(" <= ")) +
-                        Dialect::of(m_db).unplannedValue(m_typPrvnihoRazeni);
-    const QString vetsi = za ? QStringLiteral(" > ?") : QStringLiteral(" < ?");
+    // The key's values hidden from the planner (Dialect::unplannedValue): the
+    // bound the index serves, and the same value in the finer conditions,
+    // from which it would otherwise see few rows left near the end and read
+    // every remaining row instead of the index's first ones.
+    const QString skryta = Dialect::of(m_db).unplannedValue(m_typPrvnihoRazeni);
+    const QString mez = (za ? QStringLiteral(" >= ") : QStringLiteral(" <= ")) + skryta;
+    const QString vetsi = (za ? QStringLiteral(" > ") : QStringLiteral(" < ")) + skryta;
     prvni.hodnoty = {v, v, v};
     prvni.podminka = c + mez + QStringLiteral(" and (") + c + vetsi + QStringLiteral(" or (") + c +
-                     QStringLiteral(" = ? and (") + lexikograficky(1, klic, za, prvni.hodnoty) + QStringLiteral(")))");
+                     QStringLiteral(" = ") + skryta + QStringLiteral(" and (") +
+                     lexikograficky(1, klic, za, prvni.hodnoty) + QStringLiteral(")))");
     vysledek.push_back(prvni);
     if (nullyNaStrane)
         vysledek.push_back({c + QStringLiteral(" is null"), {}});
