@@ -54,6 +54,12 @@ QString scopeCondition(const PopisRady &rada, QVariantList &params, const QVaria
     return QStringLiteral(" where ") + rada.rozsah + QStringLiteral(" = ?");
 }
 
+// The number after the highest in use (null when none is): 1 for an empty series.
+int nextAfter(const QVariant &highest)
+{
+    return highest.isNull() ? 1 : highest.toInt() + 1;
+}
+
 int highestPlusOne(const QSqlDatabase &conn, const PopisRady &rada, const QVariant &rozsah)
 {
     QVariantList params;
@@ -61,7 +67,7 @@ int highestPlusOne(const QSqlDatabase &conn, const PopisRady &rada, const QVaria
     const QVariant highest = Sql::value(
         conn, QStringLiteral("select max(") + rada.sloupec + QStringLiteral(") from ") + rada.tabulka + where,
         params);
-    return highest.isNull() ? 1 : highest.toInt() + 1;
+    return nextAfter(highest);
 }
 
 // The series' keys: the numbering's own class and the series with its scope,
@@ -196,10 +202,9 @@ std::vector<int> CislaKUlozeni(const QSqlDatabase &conn, const std::vector<RadaK
         throw VelorError(QStringLiteral("Čísla dokladů se nepodařilo přečíst."));
     std::vector<int> cisla;
     for (size_t i = 0; i < rady.size(); ++i) {
-        const QVariant nejvyssi = cteni->value(static_cast<int>(2 * i));
         const bool pouzite = !cteni->value(static_cast<int>(2 * i + 1)).isNull();
         cisla.push_back(rady[i].navrzene > 0 && !pouzite ? rady[i].navrzene
-                                                         : (nejvyssi.isNull() ? 1 : nejvyssi.toInt() + 1));
+                                                         : nextAfter(cteni->value(static_cast<int>(2 * i))));
     }
     return cisla;
 }

@@ -45,14 +45,12 @@ constexpr qsizetype KoduNaDotaz = 400;
 // the order of their codes, the probe of a window's lock in the same
 // statement; an item is its first row, a missing item has none. Postings of
 // the same item wait for each other on the row lock; the probe takes no
-// lock, so it meets only a window's. The writers' lock of the price list
-// is taken first, unless the document took it with its cards' keys.
-RadkyCeniku zamkniRadkyCeniku(const QStringList &kody, bool zapisovatelZamcen = false)
+// lock, so it meets only a window's. The caller holds the price list's
+// writers' lock already.
+RadkyCeniku zamkniRadkyCeniku(const QStringList &kody)
 {
     TQZ_F_DATA &data = TQZ_F_DATA::instance();
     const QSqlDatabase conn = data.Connection();
-    if (!zapisovatelZamcen)
-        RowLock::lockTableForWriter(conn, Tab_cenik);
     RadkyCeniku ceniku;
     for (const QString &cvyr : kody)
         ceniku.insert(cvyr, std::nullopt);
@@ -206,7 +204,7 @@ RadkyCeniku zamkniCeniky(const TSkladPrijemData &radky)
         polozky << radek.CVYR;
     polozky.sort();
     polozky.removeDuplicates();
-    return zamkniRadkyCeniku(polozky, true);
+    return zamkniRadkyCeniku(polozky);
 }
 
 // The movement of one line, and the change of its card.
@@ -290,6 +288,7 @@ int postStockDocument(const TSkladPrijemData &radky, const TRec_DodFak &hlavicka
 
 void updatePriceListItem(const QString &cvyr, Money nakup, Money vyroba, Money prodej, double rabat)
 {
+    RowLock::lockTableForWriter(TQZ_F_DATA::instance().Connection(), Tab_cenik);
     const std::optional<RadekCeniku> radek = zamkniRadkyCeniku({cvyr}).value(cvyr);
     overRadekCeniku(cvyr, radek);
     ZmenyCeniku zmeny;
