@@ -147,8 +147,8 @@ void ZamkniCiselnouRadu(const QSqlDatabase &conn, CiselnaRada rada, const QVaria
     requireTransaction(conn);
     const PopisRady popisRady = popis(rada);
     if (Dialect::of(conn).isPostgres())
-        Sql::execCached(conn, QStringLiteral("select pg_advisory_xact_lock(?, ?)"),
-                        seriesKeys(popisRady, rozsah));
+        Sql::lockAfterWrites(conn, {QStringLiteral("pg_advisory_xact_lock(?, ?)")},
+                             seriesKeys(popisRady, rozsah));
     else
         takeSqliteWriteLock(conn, popisRady);
 }
@@ -172,7 +172,7 @@ std::vector<int> CislaKUlozeni(const QSqlDatabase &conn, const std::vector<RadaK
             zamky << QStringLiteral("pg_advisory_xact_lock(?, ?)");
             klice << seriesKeys(popisy[i], rady[i].rozsah);
         }
-        Sql::execCached(conn, QStringLiteral("select ") + zamky.join(QStringLiteral(", ")), klice);
+        Sql::lockAfterWrites(conn, zamky, klice);
     } else {
         takeSqliteWriteLock(conn, popisy.front());
     }

@@ -6,6 +6,7 @@
 
 #include <QSqlError>
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -62,6 +63,7 @@ struct PendingWrites {
     QStringList tables;
     QStringList statements;
     QVariantList values;
+    std::vector<std::optional<Sql::ExpectedRows>> expected; // per statement
 };
 
 std::vector<PendingWrites> &openGroups()
@@ -78,22 +80,48 @@ PendingWrites *openGroupOf(const QSqlDatabase &db)
     return nullptr;
 }
 
-void sendPending(PendingWrites &group)
+// Sends the waiting writes as one statement. When some write's count is
+// checked or locks follow (lockCalls, with their values), every part returns
+// a row per row it wrote and the final select counts them from left to
+// right, so that the writes run before the locks that follow in its list.
+void sendPending(PendingWrites &group, const QStringList &lockCalls = {}, const QVariantList &lockValues = {})
 {
     if (group.statements.isEmpty())
         return;
     group.tables.clear();
     const QStringList statements = std::exchange(group.statements, {});
-    const QVariantList values = std::exchange(group.values, {});
+    QVariantList values = std::exchange(group.values, {});
+    const std::vector<std::optional<Sql::ExpectedRows>> expected = std::exchange(group.expected, {});
+    const bool counted = !lockCalls.isEmpty() || std::any_of(expected.cbegin(), expected.cend(),
+                                                             [](const auto &e) { return e.has_value(); });
     QString sql;
-    for (qsizetype i = 0; i + 1 < statements.size(); ++i)
-        sql += (i == 0 ? QStringLiteral("with w") : QStringLiteral(", w")) + QString::number(i) +
-               QStringLiteral(" as (") + statements[i] + u')';
-    if (!sql.isEmpty())
-        sql += u' ';
-    sql += statements.back();
+    if (counted) {
+        QStringList columns;
+        for (qsizetype i = 0; i < statements.size(); ++i) {
+            const QString part = QStringLiteral("w") + QString::number(i);
+            sql += (i == 0 ? QStringLiteral("with ") : QStringLiteral(", ")) + part +
+                   QStringLiteral(" as (") + statements[i] + QStringLiteral(" returning 1)");
+            columns << QStringLiteral("(select count(*) from ") + part + u')';
+        }
+        sql += QStringLiteral(" select ") + (columns + lockCalls).join(QStringLiteral(", "));
+        values << lockValues;
+    } else {
+        for (qsizetype i = 0; i + 1 < statements.size(); ++i)
+            sql += (i == 0 ? QStringLiteral("with w") : QStringLiteral(", w")) + QString::number(i) +
+                   QStringLiteral(" as (") + statements[i] + u')';
+        if (!sql.isEmpty())
+            sql += u' ';
+        sql += statements.back();
+    }
     CachedStatement statement = StatementCache::take(group.db, sql);
     Sql::execPrepared(*statement, values);
+    if (!counted)
+        return;
+    if (!statement->next())
+        throw VelorError(QStringLiteral("Server nevrátil počty zapsaných řádků."));
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        if (expected[i] && statement->value(static_cast<int>(i)).toInt() != expected[i]->rows)
+            throw VelorError(expected[i]->error);
 }
 
 // Whatever waits is sent before any other statement, which may read it.
@@ -161,11 +189,14 @@ bool exists(const QSqlDatabase &db, const QString &sql, const QVariantList &para
     return statement->next();
 }
 
-void execWrite(const QSqlDatabase &db, const QString &table, const QString &sql, const QVariantList &params)
+void execWrite(const QSqlDatabase &db, const QString &table, const QString &sql, const QVariantList &params,
+               const std::optional<ExpectedRows> &expected)
 {
     PendingWrites *group = openGroupOf(db);
     if (!group) {
-        execCached(db, sql, params);
+        CachedStatement statement = execCached(db, sql, params);
+        if (expected && affected(*statement) != expected->rows)
+            throw VelorError(expected->error);
         return;
     }
     // The parts of one statement run in no set order: two writes of one
@@ -175,13 +206,23 @@ void execWrite(const QSqlDatabase &db, const QString &table, const QString &sql,
     group->tables << table;
     group->statements << sql;
     group->values << params;
+    group->expected.push_back(expected);
+}
+
+void lockAfterWrites(const QSqlDatabase &db, const QStringList &calls, const QVariantList &params)
+{
+    PendingWrites *group = openGroupOf(db);
+    if (group && !group->statements.isEmpty())
+        sendPending(*group, calls, params);
+    else
+        execCached(db, QStringLiteral("select ") + calls.join(QStringLiteral(", ")), params);
 }
 
 JoinedWrites::JoinedWrites(const QSqlDatabase &db) : m_connection(db.connectionName())
 {
     if (db.driverName() != QLatin1String("QPSQL") || openGroupOf(db))
         return;
-    openGroups().push_back({db, {}, {}, {}});
+    openGroups().push_back({db, {}, {}, {}, {}});
     m_open = true;
 }
 

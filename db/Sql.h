@@ -5,8 +5,10 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+#include <optional>
 
 // Running SQL with bound values. Every outside value is a parameter ("?");
 // a failure throws VelorError with the server's own words.
@@ -24,11 +26,24 @@ QSqlQuery prepare(const QSqlDatabase &db, const QString &sql);
 // statement is the caller's until the result is let go.
 CachedStatement execCached(const QSqlDatabase &db, const QString &sql, const QVariantList &params = {});
 
-// A write of table whose result nobody reads (an insert without returning,
-// an update whose count is not checked) and that reads no other table:
-// joins the connection's open JoinedWrites, or runs now.
+// The count of rows a write must change, and the error it fails with otherwise.
+struct ExpectedRows {
+    int rows = 0;
+    QString error;
+};
+
+// A write of table whose result nobody reads (an insert or update without
+// returning) and that reads no other table: joins the connection's open
+// JoinedWrites, or runs now. With expected, a write that changes another
+// count of rows fails with its error (when its group is sent).
 void execWrite(const QSqlDatabase &db, const QString &table, const QString &sql,
-               const QVariantList &params = {});
+               const QVariantList &params = {}, const std::optional<ExpectedRows> &expected = {});
+
+// Takes locks by calls of lock functions that read no table (such as
+// "pg_advisory_xact_lock(?, ?)", taken from left to right): when writes wait
+// in the connection's JoinedWrites, the calls end their statement and run
+// after them (one round trip for both); otherwise as a select of their own.
+void lockAfterWrites(const QSqlDatabase &db, const QStringList &calls, const QVariantList &params);
 
 // While open on a PostgreSQL connection, the writes given to execWrite wait
 // and go to the server as one statement (each a data-modifying "with" part,

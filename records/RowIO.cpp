@@ -608,16 +608,17 @@ void updateRows(const QSqlDatabase &db, const Schema::Table &table, const Schema
         }
         const QString list = u'(' + typed.join(QStringLiteral(", ")) + u')' +
                              QString(QStringLiteral(", ") + plain).repeated(static_cast<qsizetype>(count - 1));
-        CachedStatement query = Sql::execCached(
-            db, QStringLiteral("update ") + table.name + QStringLiteral(" as t set ") +
-                    pairs.join(QStringLiteral(", ")) + QStringLiteral(" from (values ") + list +
-                    QStringLiteral(") as v(") + names.join(QStringLiteral(", ")) + QStringLiteral(") where t.") +
-                    identity.name + QStringLiteral(" = v.") + identity.name,
-            values);
-        if (Sql::affected(*query) != static_cast<int>(count))
-            throw VelorError(QStringLiteral("Některý záznam tabulky %1 už neexistuje (mezitím byl zrušen), změna "
-                                            "se neuložila.")
-                                 .arg(table.name));
+        Sql::execWrite(
+            db, table.name,
+            QStringLiteral("update ") + table.name + QStringLiteral(" as t set ") +
+                pairs.join(QStringLiteral(", ")) + QStringLiteral(" from (values ") + list +
+                QStringLiteral(") as v(") + names.join(QStringLiteral(", ")) + QStringLiteral(") where t.") +
+                identity.name + QStringLiteral(" = v.") + identity.name,
+            values,
+            Sql::ExpectedRows{static_cast<int>(count),
+                              QStringLiteral("Některý záznam tabulky %1 už neexistuje (mezitím byl "
+                                             "zrušen), změna se neuložila.")
+                                  .arg(table.name)});
     }
 }
 

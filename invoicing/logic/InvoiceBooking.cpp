@@ -422,6 +422,9 @@ BookingResult bookInvoice(const InvoiceBooking &faktura, const std::function<voi
             novePolozky.push_back(novaPolozkaZakazky(f, *radek));
         ++radek;
     }
+    // The cards' writes go to the server with the numbers' locks; the
+    // numbered rows follow together, and the locks are held until the commit.
+    Sql::JoinedWrites zapisy(conn);
     pohyby.zapisKarty();
 
     std::vector<RadaKUlozeni> rady{{CiselnaRada::Dodlist, h.dodlist, {}}, {CiselnaRada::Doklad, 0, {}}};
@@ -440,9 +443,6 @@ BookingResult bookInvoice(const InvoiceBooking &faktura, const std::function<voi
         }
     }
 
-    // The numbered rows go to the server together: the numbers' locks are
-    // held until the commit.
-    Sql::JoinedWrites zapisy(conn);
     radekDodacihoListu(f).VlozNovy();
     pohyby.uloz(vysledek.doklad, h.dodlist);
     if (!novePolozky.empty())

@@ -149,11 +149,11 @@ private:
         sloupec("rabat", m_rabat);
         for (const qint64 id : radky)
             hodnoty << id;
-        Sql::execCached(TQZ_F_DATA::instance().Connection(),
-                        QStringLiteral("update ") + Tab_cenik + QStringLiteral(" set ") +
-                            prirazeni.join(QStringLiteral(", ")) + QStringLiteral(" where id in (") +
-                            QStringList(radky.size(), QStringLiteral("?")).join(u',') + u')',
-                        hodnoty);
+        Sql::execWrite(TQZ_F_DATA::instance().Connection(), Tab_cenik,
+                       QStringLiteral("update ") + Tab_cenik + QStringLiteral(" set ") +
+                           prirazeni.join(QStringLiteral(", ")) + QStringLiteral(" where id in (") +
+                           QStringList(radky.size(), QStringLiteral("?")).join(u',') + u')',
+                       hodnoty);
     }
 
     Sloupec m_nakup, m_vyroba, m_prodej, m_rabat;
@@ -279,11 +279,14 @@ int postStockDocument(const TSkladPrijemData &radky, const TRec_DodFak &hlavicka
         const NoveCeny ceny = noveCeny(radek, karta.cena, parametry);
         zmenyCeniku.pridej(radekCeniku->id, ceny.nakup, ceny.vyroba, ceny.prodej, radek.RABAT);
     }
-    // The cards, then the prices of the document's items in one statement,
-    // then the number and the movements that carry it.
+    // The cards and the prices of the document's items go to the server with
+    // the number's lock, then the movements that carry the number.
+    Sql::JoinedWrites zapisy(TQZ_F_DATA::instance().Connection());
     karty.zapis();
     zmenyCeniku.zapis();
-    return ZapisPohybyDokladu(pohyby, hlavicka.doklad);
+    const int doklad = ZapisPohybyDokladu(pohyby, hlavicka.doklad);
+    zapisy.send();
+    return doklad;
 }
 
 void updatePriceListItem(const QString &cvyr, Money nakup, Money vyroba, Money prodej, double rabat)

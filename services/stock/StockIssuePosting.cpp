@@ -1,6 +1,8 @@
 #include "services/stock/StockIssuePosting.h"
 
 #include "core/Rounding.h"
+#include "db/QZ_U_DATA.h"
+#include "db/Sql.h"
 #include "records/TPohyby.h"
 #include "services/stock/PohybyDokladu.h"
 #include "services/stock/SkladZbozi.h"
@@ -90,6 +92,10 @@ int postStockIssue(const TSkladPrijemData &radky, const HlavickaVydeje &hlavicka
         if (poRadku)
             poRadku();
     }
+    // The cards go to the server with the number's lock, then the movements.
+    Sql::JoinedWrites zapisy(TQZ_F_DATA::instance().Connection());
     karty.zapis();
-    return ZapisPohybyDokladu(pohyby, hlavicka.doklad);
+    const int doklad = ZapisPohybyDokladu(pohyby, hlavicka.doklad);
+    zapisy.send();
+    return doklad;
 }

@@ -1,4 +1,5 @@
 #include "core/VelorError.h"
+#include "db/Connections.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Schema.h"
 #include "db/Sql.h"
@@ -7,6 +8,7 @@
 
 #include <QSqlRecord>
 #include <QTest>
+#include <optional>
 
 // The prepared statements kept per connection: lent to one caller at a
 // time, never carried over to a connection opened again under the same
@@ -25,6 +27,9 @@ private slots:
     void failedStatementIsLentAgain();
     void joinedWritesAreSeenInOrder();
     void failedJoinedWriteIsReported();
+    void countedWrite_data();
+    void countedWrite();
+    void locksFollowTheWrites();
 
 private:
     static QSqlDatabase db() { return TQZ_F_DATA::instance().Connection(); }
@@ -194,6 +199,95 @@ void TestStatementCache::failedJoinedWriteIsReported()
     // Left by the error, the group is closed: a write runs, and fails, at once.
     QVERIFY_THROWS_EXCEPTION(
         VelorError, Sql::execWrite(db(), QStringLiteral("zkouska"), insertId, {taken, QStringLiteral("f")}));
+}
+
+void TestStatementCache::countedWrite_data()
+{
+    QTest::addColumn<bool>("joined");
+    QTest::addColumn<int>("expectedRows");
+    // Two rows are named "b".
+    QTest::newRow("alone, the count changed") << false << 2;
+    QTest::newRow("alone, another count") << false << 3;
+    QTest::newRow("joined, the count changed") << true << 2;
+    QTest::newRow("joined, another count") << true << 1;
+}
+
+void TestStatementCache::countedWrite()
+{
+    QFETCH(bool, joined);
+    QFETCH(int, expectedRows);
+    const QString error = QStringLiteral("Jiný počet změněných řádků.");
+    const auto write = [&] {
+        Transakce transakce(db());
+        std::optional<Sql::JoinedWrites> zapisy;
+        if (joined)
+            zapisy.emplace(db());
+        Sql::execWrite(db(), QStringLiteral("zkouska_druha"),
+                       QStringLiteral("insert into zkouska_druha (nazev) values ('e')"));
+        Sql::execWrite(db(), QStringLiteral("zkouska"),
+                       QStringLiteral("update zkouska set nazev = ? where nazev = ?"),
+                       {QStringLiteral("c"), QStringLiteral("b")}, Sql::ExpectedRows{expectedRows, error});
+        if (zapisy)
+            zapisy->send();
+        transakce.commit();
+    };
+    Sql::exec(db(), QStringLiteral("delete from zkouska_druha"));
+    if (expectedRows == 2) {
+        write();
+        QCOMPARE(Sql::value(db(), QStringLiteral("select count(*) from zkouska where nazev = 'c'")).toInt(),
+                 2);
+        return;
+    }
+    try {
+        write();
+        QFAIL("a write of another count of rows was stored");
+    } catch (const VelorError &e) {
+        QCOMPARE(QString::fromUtf8(e.what()), error);
+    }
+    // Nothing of its transaction is stored.
+    QCOMPARE(Sql::value(db(), QStringLiteral("select count(*) from zkouska where nazev = 'b'")).toInt(), 2);
+    QVERIFY(!Sql::exists(db(), QStringLiteral("select 1 from zkouska_druha")));
+}
+
+void TestStatementCache::locksFollowTheWrites()
+{
+    if (!TQZ_F_DATA::instance().dialect().isPostgres())
+        QSKIP("PostgreSQL's advisory locks");
+    const QString name = QStringLiteral("druhe_spojeni");
+    {
+        QSqlDatabase other = openDatabase(m_database.settings(), name);
+        const QString tryLock = QStringLiteral("select pg_try_advisory_xact_lock(?, ?)");
+        {
+            Transakce transakce(db());
+            Sql::JoinedWrites zapisy(db());
+            Sql::execWrite(db(), QStringLiteral("zkouska"),
+                           QStringLiteral("insert into zkouska (nazev) values (?)"), {QStringLiteral("z")});
+            const QString lock = QStringLiteral("pg_advisory_xact_lock(?, ?)");
+            Sql::lockAfterWrites(db(), {lock, lock}, {7001, 1, 7001, 2});
+            // The writes went with the locks: nothing waits, and the read sees them.
+            QVERIFY(Sql::exists(db(), QStringLiteral("select 1 from zkouska where nazev = 'z'")));
+            Sql::exec(other, QStringLiteral("begin"));
+            QVERIFY(!Sql::value(other, tryLock, {7001, 1}).toBool());
+            QVERIFY(!Sql::value(other, tryLock, {7001, 2}).toBool());
+            Sql::exec(other, QStringLiteral("rollback"));
+            zapisy.send();
+            transakce.commit();
+        }
+        // Without waiting writes the locks are taken alone, to the transaction's end.
+        {
+            Transakce transakce(db());
+            Sql::JoinedWrites zapisy(db());
+            Sql::lockAfterWrites(db(), {QStringLiteral("pg_advisory_xact_lock(?, ?)")}, {7001, 3});
+            Sql::exec(other, QStringLiteral("begin"));
+            QVERIFY(!Sql::value(other, tryLock, {7001, 3}).toBool());
+            Sql::exec(other, QStringLiteral("rollback"));
+        }
+        Sql::exec(other, QStringLiteral("begin"));
+        QVERIFY(Sql::value(other, tryLock, {7001, 3}).toBool());
+        QVERIFY(Sql::value(other, tryLock, {7001, 1}).toBool());
+        Sql::exec(other, QStringLiteral("rollback"));
+    }
+    closeDatabase(name);
 }
 
 QTEST_GUILESS_MAIN(TestStatementCache)
