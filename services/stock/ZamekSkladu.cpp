@@ -5,6 +5,7 @@
 #include "db/Dialect.h"
 #include "db/QZ_U_DATA.h"
 #include "db/RowLock.h"
+#include "db/Schema.h"
 #include "db/Sql.h"
 #include "db/Tabulky.h"
 
@@ -71,6 +72,32 @@ constexpr std::size_t KaretNaDotaz = 300;
 
 using NacteneKarty = std::map<KlicKarty, QSqlRecord>;
 
+// The condition that picks the cards of count keys (three bound values
+// each). PostgreSQL joins the cards to a list of the keys, searching the
+// card index once per key (a list of row values would be planned anew as one
+// index search per key, on every run); SQLite scans the whole card index for
+// a list of row values, but searches it once per key for the same keys as a
+// chain of "or".
+QString vyberKaret(const Dialect &dialect, qsizetype pocet)
+{
+    if (!dialect.isPostgres())
+        return QStringLiteral("select * from ") + Tab_sklad + QStringLiteral(" where ") +
+               QStringList(pocet, QStringLiteral("(stredisko = ? and cvyr = ? and ucet_zasob = ?)"))
+                   .join(QStringLiteral(" or "));
+    // The list carries no types: its first row casts each value to its column's.
+    const Schema::Table *sklad = Schema::table(Tab_sklad);
+    QStringList typovany;
+    for (const char *sloupec : {"stredisko", "cvyr", "ucet_zasob"})
+        typovany << QStringLiteral("cast(? as ") +
+                        Schema::sqlType(*sklad->column(QLatin1String(sloupec)), dialect) + u')';
+    return QStringLiteral("select t.* from ") + Tab_sklad + QStringLiteral(" as t join (values (") +
+           typovany.join(QStringLiteral(", ")) + u')' +
+           QString(QStringLiteral(", (?, ?, ?)")).repeated(pocet - 1) +
+           QStringLiteral(
+               ") as k(stredisko, cvyr, ucet_zasob) on t.stredisko = k.stredisko and t.cvyr = k.cvyr "
+               "and t.ucet_zasob = k.ucet_zasob");
+}
+
 // Reads the cards of the keys (in their order) in one statement per batch,
 // FOR UPDATE on PostgreSQL when zamknout, the rows locked in the keys' order.
 NacteneKarty ctiKarty(const QSqlDatabase &conn, const std::vector<KlicKarty> &klice, bool zamknout)
@@ -82,23 +109,13 @@ NacteneKarty ctiKarty(const QSqlDatabase &conn, const std::vector<KlicKarty> &kl
         QVariantList hodnoty;
         for (std::size_t i = od; i < od + pocet; ++i)
             hodnoty << klice[i].stredisko << klice[i].cvyr << klice[i].ucetZasob;
-        // SQLite scans the whole card index for a list of row values, but
-        // searches it once per key for the same keys as a chain of "or".
-        const QString klic = dialect.isPostgres()
-                                 ? QStringLiteral("(stredisko, cvyr, ucet_zasob) in (") +
-                                       QStringList(static_cast<qsizetype>(pocet), QStringLiteral("(?, ?, ?)"))
-                                           .join(QStringLiteral(", ")) +
-                                       u')'
-                                 : QStringList(static_cast<qsizetype>(pocet),
-                                               QStringLiteral("(stredisko = ? and cvyr = ? and ucet_zasob = ?)"))
-                                       .join(QStringLiteral(" or "));
+        const QString poradi =
+            dialect.isPostgres() ? QStringLiteral(" order by t.stredisko, t.cvyr collate \"C\", t.ucet_zasob")
+                                 : QStringLiteral(" order by stredisko, cvyr, ucet_zasob");
+        const QString zamek =
+            zamknout && dialect.isPostgres() ? dialect.forUpdate() + QStringLiteral(" of t") : QString();
         CachedStatement dotaz = Sql::execCached(
-            conn,
-            QStringLiteral("select * from ") + Tab_sklad + QStringLiteral(" where ") + klic +
-                QStringLiteral(" order by stredisko, cvyr") +
-                (dialect.isPostgres() ? QStringLiteral(" collate \"C\"") : QString()) +
-                QStringLiteral(", ucet_zasob") + (zamknout ? dialect.forUpdate() : QString()),
-            hodnoty);
+            conn, vyberKaret(dialect, static_cast<qsizetype>(pocet)) + poradi + zamek, hodnoty);
         while (dotaz->next()) {
             const QSqlRecord radek = dotaz->record();
             karty.emplace(KlicKarty{radek.value(QStringLiteral("stredisko")).toInt(),
