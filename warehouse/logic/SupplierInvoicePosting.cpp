@@ -59,25 +59,34 @@ int postSupplierInvoice(int idFakt, const ParametryNaskladneni &parametry)
         radky.push_back(radekPrijmuZDodFak(polozka));
     }
 
-    if (!radky.empty()) {
-        // An invoice without its document number gets one after its cards are written.
-        const bool bezCisla = hlavicka.doklad == 0;
-        hlavicka.doklad = postStockDocument(radky, hlavicka, QStringLiteral("polozka"), parametry);
-        if (bezCisla)
-            Sql::exec(RecordStore::spojeni(), QStringLiteral("update ") + Tab_DodFak + QStringLiteral(" set doklad = ? where id = ?"),
-                      {hlavicka.doklad, idFakt});
-        // The lines read above, held for update until the commit.
-        Sql::exec(RecordStore::spojeni(),
-                  QStringLiteral("update ") + Tab_DodFakPol +
-                      QStringLiteral(" set pripraveno = 0, zapsano = 1 where idfakt = ? and pripraveno = 1 and "
-                                     "zapsano = 0"),
-                  {idFakt});
-    }
+    // The lines read above (held for update until the commit) and, when no
+    // line is left, the invoice are marked written before the stock is
+    // posted: the posting's number is then held only for the rows that carry it.
+    if (!radky.empty())
+        Sql::exec(
+            RecordStore::spojeni(),
+            QStringLiteral("update ") + Tab_DodFakPol +
+                QStringLiteral(" set pripraveno = 0, zapsano = 1 where idfakt = ? and pripraveno = 1 and "
+                               "zapsano = 0"),
+            {idFakt});
     if (!Sql::exists(RecordStore::spojeni(),
                      QStringLiteral("select id from ") + Tab_DodFakPol + QStringLiteral(" where idfakt = ? and zapsano = 0"),
                      {idFakt}))
         Sql::exec(RecordStore::spojeni(), QStringLiteral("update ") + Tab_DodFak + QStringLiteral(" set zapsano = 1 where id = ?"),
                   {idFakt});
+    if (!radky.empty()) {
+        // An invoice without its document number gets one after its cards
+        // are written, sent with the movements that carry it.
+        const bool bezCisla = hlavicka.doklad == 0;
+        Sql::JoinedWrites zapisy(RecordStore::spojeni());
+        hlavicka.doklad = postStockDocument(radky, hlavicka, QStringLiteral("polozka"), parametry);
+        if (bezCisla)
+            Sql::execWrite(RecordStore::spojeni(), Tab_DodFak,
+                           QStringLiteral("update ") + Tab_DodFak +
+                               QStringLiteral(" set doklad = ? where id = ?"),
+                           {hlavicka.doklad, idFakt});
+        zapisy.send();
+    }
     transakce.commit();
     return static_cast<int>(radky.size());
 }
