@@ -88,8 +88,8 @@ StavKarty AktualizaceSkladu(int stredisko, const QString &cvyr, int ucetZasob, d
 
 KartyDokladu::KartyDokladu(std::vector<KlicKarty> karty, const QStringList &zapisovaneTabulky)
 {
-    for (auto &[klic, radek] : ZamkniACtiKarty(std::move(karty), zapisovaneTabulky))
-        m_karty.emplace(klic, Karta{nactenaKarta(radek)});
+    for (auto &[klic, karta] : ZamkniACtiKarty(std::move(karty), zapisovaneTabulky))
+        m_karty.emplace(klic, Karta{std::move(karta)});
 }
 
 KartyDokladu::Karta &KartyDokladu::karta(const KlicKarty &klic)

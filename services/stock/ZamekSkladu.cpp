@@ -8,6 +8,7 @@
 #include "db/Schema.h"
 #include "db/Sql.h"
 #include "db/Tabulky.h"
+#include "records/RowIO.h"
 
 #include <QStringList>
 #include <map>
@@ -70,7 +71,7 @@ namespace
 // Cards per statement: three bound values each, within SQLite's oldest limit of 999.
 constexpr std::size_t KaretNaDotaz = 300;
 
-using NacteneKarty = std::map<KlicKarty, QSqlRecord>;
+using NacteneKarty = std::map<KlicKarty, TSklad>;
 
 // The condition that picks the cards of count keys (three bound values
 // each). PostgreSQL joins the cards to a list of the keys, searching the
@@ -116,12 +117,12 @@ NacteneKarty ctiKarty(const QSqlDatabase &conn, const std::vector<KlicKarty> &kl
             zamknout && dialect.isPostgres() ? dialect.forUpdate() + QStringLiteral(" of t") : QString();
         CachedStatement dotaz = Sql::execCached(
             conn, vyberKaret(dialect, static_cast<qsizetype>(pocet)) + poradi + zamek, hodnoty);
+        // The columns are matched to the card's fields once per statement.
+        TSklad karta;
+        RowIO::ResultReader ctenar(Tab_sklad, karta.pole(), RowIO::Matching::Strict);
         while (dotaz->next()) {
-            const QSqlRecord radek = dotaz->record();
-            karty.emplace(KlicKarty{radek.value(QStringLiteral("stredisko")).toInt(),
-                                    radek.value(QStringLiteral("cvyr")).toString(),
-                                    radek.value(QStringLiteral("ucet_zasob")).toInt()},
-                          radek);
+            ctenar.read(*dotaz);
+            karty.emplace(KlicKarty{karta.stredisko, karta.cvyr, karta.ucet_zasob}, karta);
         }
     }
     return karty;
@@ -162,8 +163,8 @@ std::optional<QSqlRecord> ZamkniACtiSkladovouKartu(const KlicKarty &klic)
     return CtiSkladovouKartu(klic, true);
 }
 
-std::vector<std::pair<KlicKarty, std::optional<QSqlRecord>>>
-ZamkniACtiKarty(std::vector<KlicKarty> klice, const QStringList &zapisovaneTabulky)
+std::vector<std::pair<KlicKarty, std::optional<TSklad>>> ZamkniACtiKarty(std::vector<KlicKarty> klice,
+                                                                         const QStringList &zapisovaneTabulky)
 {
     const QSqlDatabase conn = TQZ_F_DATA::instance().Connection();
     VyzadujTransakciSkladu(conn);
@@ -178,11 +179,12 @@ ZamkniACtiKarty(std::vector<KlicKarty> klice, const QStringList &zapisovaneTabul
     else if (!vPoradi.empty())
         ZamkniKlicSkladu(conn, Tab_sklad, vPoradi.front().text());
     const NacteneKarty nactene = ctiKarty(conn, vPoradi, postgres);
-    std::vector<std::pair<KlicKarty, std::optional<QSqlRecord>>> karty;
+    std::vector<std::pair<KlicKarty, std::optional<TSklad>>> karty;
     karty.reserve(vPoradi.size());
     for (const KlicKarty &klic : vPoradi) {
-        const auto radek = nactene.find(klic);
-        karty.emplace_back(klic, radek == nactene.end() ? std::nullopt : std::optional<QSqlRecord>(radek->second));
+        const auto karta = nactene.find(klic);
+        karty.emplace_back(klic,
+                           karta == nactene.end() ? std::nullopt : std::optional<TSklad>(karta->second));
     }
     return karty;
 }

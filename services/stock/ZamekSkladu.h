@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/TSklad.h"
+
 #include <QSqlDatabase>
 #include <QSqlRecord>
 #include <QString>
@@ -82,10 +84,10 @@ std::optional<QSqlRecord> ZamkniACtiSkladovouKartu(const KlicKarty &klic);
 
 // The cards of a document, locked to the end of the caller's transaction
 // and read in one statement per batch of keys, each key once and in the
-// order of the keys, with its row (none for a card that does not exist).
+// order of the keys, with its card (none for a card that does not exist).
 // PostgreSQL takes every key's lock in the order of the keys first, as every
 // writer of cards does, then reads the rows FOR UPDATE; SQLite takes its
 // write lock once. Outside a transaction it refuses. The writers' locks of
 // zapisovaneTabulky come with the keys' (ZamkniTextyKlicuSkladu).
-std::vector<std::pair<KlicKarty, std::optional<QSqlRecord>>>
+std::vector<std::pair<KlicKarty, std::optional<TSklad>>>
 ZamkniACtiKarty(std::vector<KlicKarty> klice, const QStringList &zapisovaneTabulky = {});
