@@ -73,8 +73,8 @@ constexpr std::size_t KaretNaDotaz = 300;
 
 using NacteneKarty = std::map<KlicKarty, TSklad>;
 
-// The condition that picks the cards of count keys (three bound values
-// each). PostgreSQL joins the cards to a list of the keys, searching the
+// The select of the cards of count keys (three bound values each).
+// PostgreSQL joins the cards to a list of the keys, searching the
 // card index once per key (a list of row values would be planned anew as one
 // index search per key, on every run); SQLite scans the whole card index for
 // a list of row values, but searches it once per key for the same keys as a
