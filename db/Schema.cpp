@@ -28,6 +28,17 @@ const Table *table(const QString &name)
     return nullptr;
 }
 
+QString typedValueRows(const QStringList &sqlTypes, qsizetype rows)
+{
+    QStringList typed;
+    for (const QString &type : sqlTypes)
+        typed << QStringLiteral("cast(? as ") + type + u')';
+    const QString plain =
+        u'(' + QStringList(sqlTypes.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + u')';
+    return u'(' + typed.join(QStringLiteral(", ")) + u')' +
+           QString(QStringLiteral(", ") + plain).repeated(rows - 1);
+}
+
 QString sqlType(const Column &column, const Dialect &dialect)
 {
     const bool pg = dialect.isPostgres();

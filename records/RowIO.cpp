@@ -587,16 +587,14 @@ void updateRows(const QSqlDatabase &db, const Schema::Table &table, const Schema
             updateAssignments(db, table, identity.name, id, set);
         return;
     }
-    // The values' list carries no types: the first row casts each value to its column's.
     QStringList pairs;
-    QStringList typed{QStringLiteral("cast(? as bigint)")};
+    QStringList types{QStringLiteral("bigint")};
     QStringList names{identity.name};
     for (const Assignment &a : first) {
         pairs << a.column + QStringLiteral(" = v.") + a.column;
-        typed << QStringLiteral("cast(? as ") + Schema::sqlType(*table.column(a.column), dialect) + u')';
+        types << Schema::sqlType(*table.column(a.column), dialect);
         names << a.column;
     }
-    const QString plain = u'(' + QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + u')';
     const std::size_t perStatement = std::max<std::size_t>(1, MostValuesPerStatement / names.size());
     for (std::size_t from = 0; from < rows.size(); from += perStatement) {
         const std::size_t count = std::min(perStatement, rows.size() - from);
@@ -606,8 +604,7 @@ void updateRows(const QSqlDatabase &db, const Schema::Table &table, const Schema
             for (const Assignment &a : rows[i].second)
                 values << a.value;
         }
-        const QString list = u'(' + typed.join(QStringLiteral(", ")) + u')' +
-                             QString(QStringLiteral(", ") + plain).repeated(static_cast<qsizetype>(count - 1));
+        const QString list = Schema::typedValueRows(types, static_cast<qsizetype>(count));
         Sql::execWrite(
             db, table.name,
             QStringLiteral("update ") + table.name + QStringLiteral(" as t set ") +

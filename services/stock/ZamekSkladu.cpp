@@ -85,15 +85,12 @@ QString vyberKaret(const Dialect &dialect, qsizetype pocet)
         return QStringLiteral("select * from ") + Tab_sklad + QStringLiteral(" where ") +
                QStringList(pocet, QStringLiteral("(stredisko = ? and cvyr = ? and ucet_zasob = ?)"))
                    .join(QStringLiteral(" or "));
-    // The list carries no types: its first row casts each value to its column's.
     const Schema::Table *sklad = Schema::table(Tab_sklad);
-    QStringList typovany;
+    QStringList typy;
     for (const char *sloupec : {"stredisko", "cvyr", "ucet_zasob"})
-        typovany << QStringLiteral("cast(? as ") +
-                        Schema::sqlType(*sklad->column(QLatin1String(sloupec)), dialect) + u')';
-    return QStringLiteral("select t.* from ") + Tab_sklad + QStringLiteral(" as t join (values (") +
-           typovany.join(QStringLiteral(", ")) + u')' +
-           QString(QStringLiteral(", (?, ?, ?)")).repeated(pocet - 1) +
+        typy << Schema::sqlType(*sklad->column(QLatin1String(sloupec)), dialect);
+    return QStringLiteral("select t.* from ") + Tab_sklad + QStringLiteral(" as t join (values ") +
+           Schema::typedValueRows(typy, pocet) +
            QStringLiteral(
                ") as k(stredisko, cvyr, ucet_zasob) on t.stredisko = k.stredisko and t.cvyr = k.cvyr "
                "and t.ucet_zasob = k.ucet_zasob");
