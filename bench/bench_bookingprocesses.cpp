@@ -1,7 +1,8 @@
-// Invoices booked at once by 1, 2 and 4 processes on PostgreSQL, each process
-// on stock cards of its own (disjoint cards) and all of them in the same
-// invoice, delivery-note and stock-document series. Each invoice has 10
-// goods lines and a service; each process books the same number of them.
+// Invoices booked at once by 1, 2, 4 and 8 processes on PostgreSQL, all of
+// them in the same invoice, delivery-note and stock-document series: first
+// each process on stock cards of its own (disjoint cards), then all of them
+// on the same cards (shared cards). Each invoice has 10 goods lines and a
+// service; each process books the same number of them.
 // Prints invoices per second for each count of processes and its ratio to
 // one process, and the share of the run's time during which some process
 // held a gapless-number lock: the parent samples the server's lock table
@@ -37,33 +38,35 @@ namespace
 {
 constexpr int InvoicesPerProcess = 100;
 constexpr int GoodsLines = 10;
-constexpr int MostProcesses = 4;
+constexpr int MostProcesses = 8;
 
 QString cardOf(int process, int line)
 {
     return u"P%1G%2"_s.arg(process).arg(line);
 }
 
-InvoiceBooking invoiceOf(int process)
+// An invoice from the cards of that process, with the numbers proposed now.
+InvoiceBooking invoiceOf(int cardsOwner)
 {
     TFakturaHlavicka h = hlavicka();
     h.cisfa = DalsiCisloFaktury();
     h.dodlist = DalsiCisloDodlistu();
     std::vector<TFakturaPolozka> lines;
     for (int i = 0; i < GoodsLines; ++i)
-        lines.push_back(radek(u"S"_s, cardOf(process, i), 1 + i % 3, 30 + i));
+        lines.push_back(radek(u"S"_s, cardOf(cardsOwner, i), 1 + i % 3, 30 + i));
     lines.push_back(radek(u"V"_s, u"SRV"_s, 1, 100, 12));
     return faktura(h, lines);
 }
 
 // A process booking its invoices on a connection of its own: it connects,
 // says "ready", waits for a line on its input, books, prints its retries and
-// ends.
+// ends. Its arguments: the database, its number and its cards' owner.
 int worker(const QStringList &args)
 {
     ConnectionSettings settings = TestDatabase::serverSettings();
     settings.database = args.at(2);
     const int process = args.at(3).toInt();
+    const int cards = args.at(4).toInt();
     Relace().AktualniUzivatel = u"proces%1"_s.arg(process);
     Relace().AktualniObdobi = u"202412"_s;
     Relace().AktualniStredisko = 1;
@@ -75,7 +78,7 @@ int worker(const QStringList &args)
         std::getline(std::cin, go);
         int retries = 0;
         for (int i = 0; i < InvoicesPerProcess; ++i) {
-            InvoiceBooking invoice = invoiceOf(process);
+            InvoiceBooking invoice = invoiceOf(cards);
             while (bookInvoice(invoice).cisloObsazeno) {
                 ++retries;
                 ++invoice.hlavicka.cisfa;
@@ -93,11 +96,12 @@ int worker(const QStringList &args)
 
 // The invoices of that many processes at once, from the moment all of them
 // are connected to the end of the last one.
-ProcessesRun bookByProcesses(int processes, const QString &database)
+ProcessesRun bookByProcesses(int processes, bool sharedCards, const QString &database)
 {
     std::vector<QStringList> arguments;
     for (int p = 0; p < processes; ++p)
-        arguments.push_back({u"worker"_s, database, QString::number(p)});
+        arguments.push_back(
+            {u"worker"_s, database, QString::number(p), QString::number(sharedCards ? 0 : p)});
     return runProcessesAtOnce(arguments);
 }
 
@@ -110,20 +114,14 @@ void clear()
             novaKarta(cardOf(p, i), 1, 1000000, "5000000.00", "5.00");
 }
 
-void run(QTextStream &out)
+// The invoices booked by 1, 2, 4 and 8 processes, each count from empty
+// registers and full cards, against one process.
+void bookAtOnce(bool sharedCards, const QString &database, QTextStream &out)
 {
-    qputenv("VELOR_TEST_ENGINE", "pg");
-    TestDatabase database;
-    database.createAndConnect();
-    Relace().AktualniUzivatel = u"bench"_s;
-    pripravCiselniky();
-    out << "pg: " << InvoicesPerProcess << " invoices of " << GoodsLines
-        << " goods lines and a service per process, disjoint cards, " << QThread::idealThreadCount()
-        << " cores seen" << Qt::endl;
     double single = 0;
-    for (const int processes : {1, 2, 4}) {
+    for (const int processes : {1, 2, 4, MostProcesses}) {
         clear();
-        const ProcessesRun r = bookByProcesses(processes, database.settings().database);
+        const ProcessesRun r = bookByProcesses(processes, sharedCards, database);
         int retries = 0;
         for (const QByteArray &output : r.outputs)
             retries += output.trimmed().toInt();
@@ -139,6 +137,21 @@ void run(QTextStream &out)
             qFatal("the processes booked %d invoices, not %d", booked, processes * InvoicesPerProcess);
     }
 }
+
+void run(QTextStream &out)
+{
+    qputenv("VELOR_TEST_ENGINE", "pg");
+    TestDatabase database;
+    database.createAndConnect();
+    Relace().AktualniUzivatel = u"bench"_s;
+    pripravCiselniky();
+    for (const bool sharedCards : {false, true}) {
+        out << "pg: " << InvoicesPerProcess << " invoices of " << GoodsLines
+            << " goods lines and a service per process, " << (sharedCards ? "shared" : "disjoint")
+            << " cards, " << QThread::idealThreadCount() << " cores seen" << Qt::endl;
+        bookAtOnce(sharedCards, database.settings().database, out);
+    }
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -146,7 +159,7 @@ int main(int argc, char **argv)
     readLocalTimeZoneOnce();
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.value(1) == QLatin1String("worker") && args.size() == 4)
+    if (args.value(1) == QLatin1String("worker") && args.size() == 5)
         return worker(args);
     QTextStream out(stdout);
     if (qEnvironmentVariableIsEmpty("VELOR_TEST_PG")) {

@@ -87,8 +87,11 @@ ConnectionSettings TestDatabase::createEmpty()
     if (postgresRequested()) {
         m_settings = serverSettings();
         const QString name = QStringLiteral("velor_t_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
-        QSqlDatabase admin = openDatabase(m_settings, AdminConnection);
-        Sql::exec(admin, QStringLiteral("create database ") + name + QStringLiteral(" encoding 'UTF8' template template0"));
+        {
+            QSqlDatabase admin = openDatabase(m_settings, AdminConnection);
+            Sql::exec(admin, QStringLiteral("create database ") + name +
+                                 QStringLiteral(" encoding 'UTF8' template template0"));
+        }
         closeDatabase(AdminConnection);
         m_settings.database = name;
     } else {
