@@ -3,7 +3,9 @@
 #include "core/TextCharacters.h"
 #include "core/VelorError.h"
 #include "db/Connections.h"
+#include "db/PostgresWrite.h"
 
+#include <QSqlDriver>
 #include <QSqlError>
 #include <algorithm>
 #include <optional>
@@ -11,14 +13,19 @@
 #include <vector>
 
 namespace {
+[[noreturn]] void fail(const QSqlDriver *driver, const QString &words, const QString &sql)
+{
+    requireConnection(driver);
+    throw VelorError(QString(), words + QStringLiteral("\n") + sql.simplified());
+}
+
 [[noreturn]] void fail(const QSqlQuery &query, const QString &sql)
 {
-    requireConnection(query.driver());
     const QSqlError error = query.lastError();
     QString words = error.databaseText().trimmed();
     if (words.isEmpty())
         words = error.text().trimmed();
-    throw VelorError(QString(), words + QStringLiteral("\n") + sql.simplified());
+    fail(query.driver(), words, sql);
 }
 
 // A text bound as a value may not hold a NUL or another control character:
@@ -113,14 +120,27 @@ void sendPending(PendingWrites &group, const QStringList &lockCalls = {}, const 
             sql += u' ';
         sql += statements.back();
     }
-    CachedStatement statement = StatementCache::take(group.db, sql);
-    Sql::execPrepared(*statement, values);
+    for (const QVariant &value : std::as_const(values))
+        requireAllowedText(value);
+    std::vector<qint64> counts;
+    const PostgresWrite::Result direct = PostgresWrite::run(group.db, sql, values);
+    if (direct.sent) {
+        if (!direct.error.isEmpty())
+            fail(group.db.driver(), direct.error, sql);
+        counts = direct.numbers;
+    } else {
+        CachedStatement statement = StatementCache::take(group.db, sql);
+        Sql::execPrepared(*statement, values);
+        if (counted && statement->next())
+            for (std::size_t i = 0; i < expected.size(); ++i)
+                counts.push_back(statement->value(static_cast<int>(i)).toLongLong());
+    }
     if (!counted)
         return;
-    if (!statement->next())
+    if (counts.size() < expected.size())
         throw VelorError(QStringLiteral("Server nevrátil počty zapsaných řádků."));
     for (std::size_t i = 0; i < expected.size(); ++i)
-        if (expected[i] && statement->value(static_cast<int>(i)).toInt() != expected[i]->rows)
+        if (expected[i] && counts[i] != expected[i]->rows)
             throw VelorError(expected[i]->error);
 }
 

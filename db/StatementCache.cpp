@@ -31,6 +31,7 @@ struct Connection {
     const void *handle = nullptr;
     QMultiHash<QString, std::shared_ptr<Entry>> statements;
     QHash<QString, QStringList> columns;
+    QHash<QString, PreparedOnServer> preparedOnServer;
 };
 
 // Connections are used only by the thread that opened them.
@@ -64,6 +65,7 @@ Connection *cacheOf(const QSqlDatabase &db)
     if (connection.driver != db.driver() || connection.handle != handle) {
         connection.statements.clear();
         connection.columns.clear();
+        connection.preparedOnServer.clear();
         connection.driver = db.driver();
         connection.handle = handle;
     }
@@ -100,6 +102,30 @@ QStringList liveColumns(const QSqlDatabase &db, const QString &table)
     if (found == cache->columns.cend())
         found = cache->columns.insert(table, Schema::existingColumns(db, table));
     return *found;
+}
+
+const PreparedOnServer *preparedOnServer(const QSqlDatabase &db, const QString &key)
+{
+    Connection *cache = cacheOf(db);
+    if (!cache)
+        return nullptr;
+    const auto found = cache->preparedOnServer.constFind(key);
+    return found == cache->preparedOnServer.cend() ? nullptr : &*found;
+}
+
+QList<QByteArray> keepPreparedOnServer(const QSqlDatabase &db, const QString &key, PreparedOnServer prepared)
+{
+    Connection *cache = cacheOf(db);
+    if (!cache)
+        return {prepared.name};
+    QList<QByteArray> dropped;
+    if (cache->preparedOnServer.size() >= MostStatements) {
+        for (const PreparedOnServer &old : std::as_const(cache->preparedOnServer))
+            dropped << old.name;
+        cache->preparedOnServer.clear();
+    }
+    cache->preparedOnServer.insert(key, std::move(prepared));
+    return dropped;
 }
 
 void forget(const QSqlDatabase &db)

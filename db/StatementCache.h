@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
 // Prepared statements kept per live connection and keyed by their SQL text:
 // a statement run again is not prepared again (on PostgreSQL a round trip of
@@ -49,6 +52,17 @@ CachedStatement take(const QSqlDatabase &db, const QString &sql);
 // The lower-cased columns the live table has (Schema::existingColumns), read
 // from the catalogue once per connection.
 QStringList liveColumns(const QSqlDatabase &db, const QString &table);
+// A statement that libpq prepared on the server itself (db/PostgresWrite):
+// its name and the type the server chose for each parameter.
+struct PreparedOnServer {
+    QByteArray name;
+    std::vector<unsigned> parameterTypes;
+};
+// The statement kept under key on the live connection, or null.
+const PreparedOnServer *preparedOnServer(const QSqlDatabase &db, const QString &key);
+// Keeps a statement under key on the live connection; returns the names of
+// those dropped to make room, which the caller releases on the server.
+QList<QByteArray> keepPreparedOnServer(const QSqlDatabase &db, const QString &key, PreparedOnServer prepared);
 // Drops the statements and columns of a connection (before it closes) or of every
 // connection of the thread (after a change of the structure, which leaves
 // a prepared "select *" of the old columns and old column lists).

@@ -1,0 +1,235 @@
+#include "db/PostgresWrite.h"
+
+#include "db/StatementCache.h"
+
+#include <QDateTime>
+#include <QSqlDriver>
+#include <cmath>
+#include <libpq-fe.h>
+#include <memory>
+#include <optional>
+
+namespace
+{
+// PostgreSQL's type numbers (pg_type.oid) of the parameters told apart here.
+constexpr Oid Int2 = 21;
+constexpr Oid Int4 = 23;
+constexpr Oid Int8 = 20;
+constexpr Oid Float4 = 700;
+constexpr Oid Float8 = 701;
+constexpr Oid Numeric = 1700;
+constexpr Oid TimestampTz = 1184;
+
+using ResultHandle = std::unique_ptr<PGresult, decltype(&PQclear)>;
+
+PGconn *connectionOf(const QSqlDatabase &db)
+{
+    if (db.driverName() != QLatin1String("QPSQL"))
+        return nullptr;
+    const QVariant handle = db.driver()->handle();
+    return handle.isValid() ? *static_cast<PGconn *const *>(handle.constData()) : nullptr;
+}
+
+QString serverWords(PGconn *connection)
+{
+    return QString::fromUtf8(PQerrorMessage(connection)).trimmed();
+}
+
+bool succeeded(const PGresult *result)
+{
+    const ExecStatusType status = PQresultStatus(result);
+    return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
+}
+
+// The statement with libpq's "$1", "$2", … for its '?' placeholders; quoted
+// texts and names are copied as they stand.
+QByteArray numberedPlaceholders(const QString &sql)
+{
+    QString numbered;
+    numbered.reserve(sql.size() + sql.size() / 4);
+    int placeholder = 0;
+    QChar quote;
+    for (const QChar c : sql) {
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == u'\'' || c == u'"') {
+            quote = c;
+        } else if (c == u'?') {
+            numbered += u'$' + QString::number(++placeholder);
+            continue;
+        }
+        numbered += c;
+    }
+    return numbered.toUtf8();
+}
+
+// A moment as PostgreSQL reads it, in UTC, to the millisecond: the form Qt's
+// driver writes.
+QByteArray momentText(const QDateTime &moment)
+{
+    const QDateTime utc = moment.toUTC();
+    const QDate date = utc.date();
+    const QTime time = utc.time();
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", date.year(), date.month(),
+                  date.day(), time.hour(), time.minute(), time.second(), time.msec());
+    return QByteArray(text);
+}
+
+// A value that Qt's driver sends as null: a null one, and a null text or an
+// invalid moment.
+bool isSqlNull(const QVariant &value)
+{
+    if (value.isNull())
+        return true;
+    if (value.typeId() == QMetaType::QString)
+        return static_cast<const QString *>(value.constData())->isNull();
+    if (value.typeId() == QMetaType::QDateTime)
+        return !static_cast<const QDateTime *>(value.constData())->isValid();
+    return false;
+}
+
+bool isWholeType(Oid type)
+{
+    return type == Int2 || type == Int4 || type == Int8;
+}
+
+// The text of one value for a parameter of that type, as Qt's driver would
+// have it read; nothing when the value has no such form here.
+std::optional<QByteArray> parameterText(const QVariant &value, Oid type)
+{
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        return value.toString().toUtf8();
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return QByteArray::number(value.toLongLong());
+    case QMetaType::ULongLong:
+        return QByteArray::number(value.toULongLong());
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double number = value.toDouble();
+        if (!std::isfinite(number))
+            return std::nullopt;
+        // Qt writes a real number as a decimal constant, which a whole
+        // parameter takes rounded half away from zero.
+        if (isWholeType(type))
+            return QByteArray::number(static_cast<qint64>(std::round(number)));
+        if (type == Numeric || type == Float4 || type == Float8)
+            return QByteArray::number(number, 'g', QLocale::FloatingPointShortest);
+        return std::nullopt;
+    }
+    case QMetaType::QDateTime:
+        return momentText(value.toDateTime());
+    default:
+        return std::nullopt;
+    }
+}
+
+// Whether every value has a form here; only moments get a type of their
+// own (timestamptz, as Qt's driver writes them), the others take the type
+// the server gives the parameter.
+bool declaredTypes(const QVariantList &values, std::vector<Oid> &types, QString &key)
+{
+    types.assign(values.size(), 0);
+    key.reserve(values.size() + 1);
+    key += u'\x1f';
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        const int typeId = values[i].typeId();
+        if (typeId == QMetaType::QDateTime)
+            types[i] = TimestampTz;
+        else if (typeId == QMetaType::Bool || typeId == QMetaType::QByteArray || typeId == QMetaType::QDate ||
+                 typeId == QMetaType::QTime)
+            return false;
+        key += types[i] == TimestampTz ? u't' : u'.';
+    }
+    return true;
+}
+
+// Prepares the statement under a name of its own and reads back the types
+// the server chose for its parameters.
+std::optional<StatementCache::PreparedOnServer> prepare(PGconn *connection, const QString &sql,
+                                                        const std::vector<Oid> &types, QString &error)
+{
+    thread_local quint64 lastName = 0;
+    StatementCache::PreparedOnServer prepared;
+    prepared.name = "velor_w" + QByteArray::number(++lastName);
+    const ResultHandle made(PQprepare(connection, prepared.name.constData(),
+                                      numberedPlaceholders(sql).constData(), static_cast<int>(types.size()),
+                                      types.data()),
+                            &PQclear);
+    if (!succeeded(made.get())) {
+        error = serverWords(connection);
+        return std::nullopt;
+    }
+    const ResultHandle described(PQdescribePrepared(connection, prepared.name.constData()), &PQclear);
+    if (!succeeded(described.get())) {
+        error = serverWords(connection);
+        return std::nullopt;
+    }
+    for (int i = 0; i < PQnparams(described.get()); ++i)
+        prepared.parameterTypes.push_back(PQparamtype(described.get(), i));
+    return prepared;
+}
+
+void release(PGconn *connection, const QList<QByteArray> &names)
+{
+    for (const QByteArray &name : names)
+        PQclear(PQexec(connection, "deallocate " + name));
+}
+} // namespace
+
+namespace PostgresWrite
+{
+
+Result run(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
+{
+    Result result;
+    PGconn *connection = connectionOf(db);
+    std::vector<Oid> types;
+    QString key = sql;
+    if (!connection || !declaredTypes(values, types, key))
+        return result;
+    const StatementCache::PreparedOnServer *prepared = StatementCache::preparedOnServer(db, key);
+    if (!prepared) {
+        std::optional<StatementCache::PreparedOnServer> made = prepare(connection, sql, types, result.error);
+        if (!made) {
+            result.sent = true;
+            return result;
+        }
+        release(connection, StatementCache::keepPreparedOnServer(db, key, *made));
+        prepared = StatementCache::preparedOnServer(db, key);
+        if (!prepared)
+            return result;
+    }
+    std::vector<QByteArray> texts(values.size());
+    std::vector<const char *> parameters(values.size(), nullptr);
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        if (isSqlNull(values[i]))
+            continue;
+        std::optional<QByteArray> text = parameterText(values[i], prepared->parameterTypes.at(i));
+        if (!text)
+            return result;
+        texts[i] = std::move(*text);
+        parameters[i] = texts[i].constData();
+    }
+    result.sent = true;
+    const ResultHandle done(PQexecPrepared(connection, prepared->name.constData(),
+                                           static_cast<int>(values.size()), parameters.data(), nullptr,
+                                           nullptr, 0),
+                            &PQclear);
+    if (!succeeded(done.get())) {
+        result.error = serverWords(connection);
+        return result;
+    }
+    if (PQntuples(done.get()) > 0)
+        for (int column = 0; column < PQnfields(done.get()); ++column)
+            result.numbers.push_back(QByteArray(PQgetvalue(done.get(), 0, column)).toLongLong());
+    return result;
+}
+
+} // namespace PostgresWrite

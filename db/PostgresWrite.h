@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariantList>
+#include <vector>
+
+// A write of many values run on PostgreSQL by libpq itself: the statement is
+// prepared once per connection and its values go to the server as the
+// statement's parameters. Qt's driver names every bound value and writes it
+// into the statement's text as a quoted constant, which for a document's
+// hundreds of values costs the program more time than the server's writing.
+// The values keep the meaning they have through Qt's driver: a text is read
+// by the parameter's type, a whole number and a real one become the
+// parameter's number (a real one rounded half away from zero where the
+// parameter is whole), a moment is a moment in UTC.
+namespace PostgresWrite
+{
+
+struct Result {
+    bool sent = false;           // false: some value has no form here; nothing was sent
+    QString error;               // the server's words when the statement failed
+    std::vector<qint64> numbers; // the first row of the result, each column as a whole number (0 when empty)
+};
+
+// Runs sql ('?' placeholders) with values on db's PostgreSQL connection.
+Result run(const QSqlDatabase &db, const QString &sql, const QVariantList &values);
+
+} // namespace PostgresWrite
