@@ -6,6 +6,7 @@
 #include "db/QZ_U_DATA.h"
 #include "db/Schema.h"
 #include "db/Sql.h"
+#include "db/StatementCache.h"
 #include "db/Tabulky.h"
 
 #include <QHash>
@@ -94,8 +95,8 @@ QVariant numberValue(const QString &table, const QString &column, const QString 
 
 bool readRow(QSqlRecord &held, const QString &sql, const QVariantList &params)
 {
-    QSqlQuery query = Sql::exec(db(), sql, params);
-    held = query.next() ? query.record() : QSqlRecord();
+    CachedStatement query = Sql::execCached(db(), sql, params);
+    held = query->next() ? query->record() : QSqlRecord();
     return !held.isEmpty();
 }
 

@@ -113,7 +113,8 @@ std::vector<QSqlRecord> kandidati(const QString &tabulka, const QString &podmink
 
 void smaz(const QString &tabulka, qint64 id)
 {
-    Sql::exec(spojeni(), QStringLiteral("delete from ") + tabulka + QStringLiteral(" where id = ?"), {id});
+    Sql::execCached(spojeni(), QStringLiteral("delete from ") + tabulka + QStringLiteral(" where id = ?"),
+                    {id});
 }
 
 template <typename Radek>
@@ -125,11 +126,10 @@ void uloz(const QString &tabulka, bool novy, Radek &radek)
     else
         RowIO::update(spojeni(), popis, radek.id, PoleVety(radek), RowIO::Matching::Strict);
 }
-} // namespace
 
-void ZapisSkladuReziva(const TRec_RPohyby &m)
+// The bundle row's change, its key locked by the caller.
+void zapisRadekReziva(const TRec_RPohyby &m)
 {
-    ZamkniKlicSkladu(spojeni(), Tab_rsklad, KlicReziva(m).text());
     const std::vector<QSqlRecord> radky = kandidati(Tab_rsklad,
                                 QStringLiteral(" where stredisko = ? and balik = ? and ucet_zasob = ? and cvyr = ?"),
                                 {m.stredisko, m.balik, m.ucet_zasob, m.cvyr});
@@ -173,11 +173,9 @@ void ZapisSkladuReziva(const TRec_RPohyby &m)
         smaz(Tab_rsklad, radek.id);
 }
 
-void ZapisSkladuKulatiny(const TRec_PorezPol &m)
+// The log row's change, its key locked by the caller.
+void zapisRadekKulatiny(const TRec_PorezPol &m)
 {
-    if (!vedeSeSkladKulatiny())
-        return;
-    ZamkniKlicSkladu(spojeni(), Tab_msklad, KlicKulatiny(m).text());
     const std::vector<QSqlRecord> radky = kandidati(
         Tab_msklad, QStringLiteral(" where stredisko = ? and drevina = ? and jakost = ? and druhkul = ? and cvyr = ?"),
         {m.stredisko, m.drevina, m.jakost, m.druhkul, m.cvyr});
@@ -215,6 +213,22 @@ void ZapisSkladuKulatiny(const TRec_PorezPol &m)
         smaz(Tab_msklad, radek.id);
 }
 
+} // namespace
+
+void ZapisSkladuReziva(const TRec_RPohyby &m)
+{
+    ZamkniKlicSkladu(spojeni(), Tab_rsklad, KlicReziva(m).text());
+    zapisRadekReziva(m);
+}
+
+void ZapisSkladuKulatiny(const TRec_PorezPol &m)
+{
+    if (!vedeSeSkladKulatiny())
+        return;
+    ZamkniKlicSkladu(spojeni(), Tab_msklad, KlicKulatiny(m).text());
+    zapisRadekKulatiny(m);
+}
+
 void ZamkniRadekReziva(const TRec_RPohyby &m)
 {
     ZamkniKlicSkladu(spojeni(), Tab_rsklad, KlicReziva(m).text());
@@ -224,7 +238,7 @@ void ZapisSkladuRezivaDokladu(const std::vector<TRec_RPohyby> &pohyby)
 {
     ZamkniKliceSkladu(spojeni(), Tab_rsklad, std::vector<KlicReziva>(pohyby.begin(), pohyby.end()));
     for (const TRec_RPohyby &m : pohyby)
-        ZapisSkladuReziva(m);
+        zapisRadekReziva(m);
 }
 
 void ZapisSkladuKulatinyDokladu(const std::vector<TRec_PorezPol> &pohyby)
@@ -233,5 +247,5 @@ void ZapisSkladuKulatinyDokladu(const std::vector<TRec_PorezPol> &pohyby)
         return;
     ZamkniKliceSkladu(spojeni(), Tab_msklad, std::vector<KlicKulatiny>(pohyby.begin(), pohyby.end()));
     for (const TRec_PorezPol &m : pohyby)
-        ZapisSkladuKulatiny(m);
+        zapisRadekKulatiny(m);
 }

@@ -2,13 +2,13 @@
 
 #include "db/Sql.h"
 
-#include <QSqlQuery>
+#include "db/StatementCache.h"
 
 std::vector<QSqlRecord> VsechnyRadky(const QSqlDatabase &conn, const QString &sql, const QVariantList &hodnoty)
 {
-    QSqlQuery query = Sql::exec(conn, sql, hodnoty);
+    CachedStatement query = Sql::execCached(conn, sql, hodnoty);
     std::vector<QSqlRecord> radky;
-    while (query.next())
-        radky.push_back(query.record());
+    while (query->next())
+        radky.push_back(query->record());
     return radky;
 }
