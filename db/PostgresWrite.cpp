@@ -226,6 +226,7 @@ Result run(const QSqlDatabase &db, const QString &sql, const QVariantList &value
         result.error = serverWords(connection);
         return result;
     }
+    result.rowsChanged = QByteArray(PQcmdTuples(done.get())).toLongLong();
     if (PQntuples(done.get()) > 0)
         for (int column = 0; column < PQnfields(done.get()); ++column)
             result.numbers.push_back(QByteArray(PQgetvalue(done.get(), 0, column)).toLongLong());

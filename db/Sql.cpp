@@ -64,6 +64,23 @@ bool changesStructure(const QString &sql)
     return start.startsWith(QLatin1String("create")) || start.startsWith(QLatin1String("alter")) ||
            start.startsWith(QLatin1String("drop"));
 }
+// A write run on PostgreSQL by libpq (db/PostgresWrite); nothing when it is
+// no PostgreSQL connection or some value needs Qt's driver.
+std::optional<PostgresWrite::Result> runDirect(const QSqlDatabase &db, const QString &sql,
+                                               const QVariantList &values)
+{
+    if (db.driverName() != QLatin1String("QPSQL"))
+        return std::nullopt;
+    for (const QVariant &value : values)
+        requireAllowedText(value);
+    PostgresWrite::Result result = PostgresWrite::run(db, sql, values);
+    if (!result.sent)
+        return std::nullopt;
+    if (!result.error.isEmpty())
+        fail(db.driver(), result.error, sql);
+    return result;
+}
+
 // The writes waiting in an open Sql::JoinedWrites of this thread.
 struct PendingWrites {
     QSqlDatabase db;
@@ -120,14 +137,9 @@ void sendPending(PendingWrites &group, const QStringList &lockCalls = {}, const 
             sql += u' ';
         sql += statements.back();
     }
-    for (const QVariant &value : std::as_const(values))
-        requireAllowedText(value);
     std::vector<qint64> counts;
-    const PostgresWrite::Result direct = PostgresWrite::run(group.db, sql, values);
-    if (direct.sent) {
-        if (!direct.error.isEmpty())
-            fail(group.db.driver(), direct.error, sql);
-        counts = direct.numbers;
+    if (const std::optional<PostgresWrite::Result> direct = runDirect(group.db, sql, values)) {
+        counts = direct->numbers;
     } else {
         CachedStatement statement = StatementCache::take(group.db, sql);
         Sql::execPrepared(*statement, values);
@@ -214,6 +226,12 @@ void execWrite(const QSqlDatabase &db, const QString &table, const QString &sql,
 {
     PendingWrites *group = openGroupOf(db);
     if (!group) {
+        sendAllPending();
+        if (const std::optional<PostgresWrite::Result> direct = runDirect(db, sql, params)) {
+            if (expected && direct->rowsChanged != expected->rows)
+                throw VelorError(expected->error);
+            return;
+        }
         CachedStatement statement = execCached(db, sql, params);
         if (expected && affected(*statement) != expected->rows)
             throw VelorError(expected->error);
