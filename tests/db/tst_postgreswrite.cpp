@@ -23,6 +23,7 @@ private slots:
     void quotedQuestionMarkIsNoPlaceholder();
     void refusalIsReported();
     void reopenedConnectionPreparesAgain();
+    void statementsBeyondTheCacheAreReleased();
 
 private:
     static QSqlDatabase db() { return TQZ_F_DATA::instance().Connection(); }
@@ -160,6 +161,22 @@ void TestPostgresWrite::reopenedConnectionPreparesAgain()
     QCOMPARE(PostgresWrite::run(db(), insert, {7, 1}).error, QString());
     QCOMPARE(Sql::value(db(), QStringLiteral("select count(*) from zapis")).toInt(), 2);
     Sql::exec(db(), QStringLiteral("set time zone 'Europe/Prague'"));
+}
+
+void TestPostgresWrite::statementsBeyondTheCacheAreReleased()
+{
+    const auto insertPlus = [](int i) {
+        return QStringLiteral("insert into zapis (id, cele) values (?, ? + %1)").arg(i);
+    };
+    for (int i = 0; i < 300; ++i)
+        QCOMPARE(PostgresWrite::run(db(), insertPlus(i), {100 + i, 1}).error, QString());
+    const int kept = Sql::value(db(), QStringLiteral("select count(*) from pg_prepared_statements "
+                                                     "where name like 'velor_w%'"))
+                         .toInt();
+    QVERIFY2(kept > 0 && kept <= 256, qPrintable(QString::number(kept)));
+    // A statement released on the server is prepared again when it comes back.
+    QCOMPARE(PostgresWrite::run(db(), insertPlus(0), {400, 1}).error, QString());
+    QCOMPARE(stored(QStringLiteral("cele"), 400), QStringLiteral("1"));
 }
 
 QTEST_GUILESS_MAIN(TestPostgresWrite)
