@@ -19,6 +19,7 @@ constexpr Oid Float4 = 700;
 constexpr Oid Float8 = 701;
 constexpr Oid Numeric = 1700;
 constexpr Oid TimestampTz = 1184;
+constexpr qsizetype MostParameters = 65535;
 
 using ResultHandle = std::unique_ptr<PGresult, decltype(&PQclear)>;
 
@@ -192,7 +193,9 @@ Result run(const QSqlDatabase &db, const QString &sql, const QVariantList &value
     PGconn *connection = connectionOf(db);
     std::vector<Oid> types;
     QString key = sql;
-    if (!connection || !declaredTypes(values, types, key))
+    // The protocol counts a statement's parameters in 16 bits; Qt's driver
+    // writes more values into the statement's text.
+    if (!connection || values.size() > MostParameters || !declaredTypes(values, types, key))
         return result;
     const StatementCache::PreparedOnServer *prepared = StatementCache::preparedOnServer(db, key);
     if (!prepared) {

@@ -20,6 +20,7 @@ private slots:
     void storesWhatTheDriverStores();
     void valuesWithoutAFormAreLeftToTheDriver_data();
     void valuesWithoutAFormAreLeftToTheDriver();
+    void moreValuesThanTheProtocolCountsAreLeftToTheDriver();
     void quotedQuestionMarkIsNoPlaceholder();
     void refusalIsReported();
     void reopenedConnectionPreparesAgain();
@@ -125,6 +126,21 @@ void TestPostgresWrite::valuesWithoutAFormAreLeftToTheDriver()
     const PostgresWrite::Result direct = PostgresWrite::run(db(), insertOf(column), {3, value});
     QVERIFY(!direct.sent);
     QVERIFY(!Sql::exists(db(), QStringLiteral("select 1 from zapis")));
+}
+
+void TestPostgresWrite::moreValuesThanTheProtocolCountsAreLeftToTheDriver()
+{
+    constexpr int Rows = 32768; // two values each: one over the protocol's 65,535
+    QVariantList values;
+    for (int i = 0; i < Rows; ++i)
+        values << i << 1;
+    const QString sql = QStringLiteral("insert into zapis (id, cele) values ") +
+                        QStringList(Rows, QStringLiteral("(?, ?)")).join(QStringLiteral(", "));
+    QVERIFY(!PostgresWrite::run(db(), sql, values).sent);
+    QVERIFY(!Sql::exists(db(), QStringLiteral("select 1 from zapis")));
+    // Through the driver the same write is stored.
+    Sql::exec(db(), sql, values);
+    QCOMPARE(Sql::value(db(), QStringLiteral("select count(*) from zapis")).toInt(), Rows);
 }
 
 void TestPostgresWrite::quotedQuestionMarkIsNoPlaceholder()
