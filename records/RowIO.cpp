@@ -574,15 +574,15 @@ void updateAssignments(const QSqlDatabase &db, const Schema::Table &table, const
 }
 
 // Writes the rows' assignments (the same columns in each) into the rows of
-// their identities: on PostgreSQL one statement per batch joins the rows to a
-// list of values, on SQLite one prepared update runs per row. Each identity
-// comes once; a row that no longer exists raises VelorError.
+// their identities: one statement per batch joins the rows to a list of
+// values (typed on PostgreSQL, whose list carries no types of its own). Each
+// identity comes once; a row that no longer exists raises VelorError.
 void updateRows(const QSqlDatabase &db, const Schema::Table &table, const Schema::Column &identity,
                 const std::vector<std::pair<qint64, std::vector<Assignment>>> &rows)
 {
     const std::vector<Assignment> &first = rows.front().second;
     const Dialect dialect = Dialect::of(db);
-    if (!dialect.isPostgres() || first.empty()) {
+    if (first.empty()) {
         for (const auto &[id, set] : rows)
             updateAssignments(db, table, identity.name, id, set);
         return;
@@ -604,12 +604,18 @@ void updateRows(const QSqlDatabase &db, const Schema::Table &table, const Schema
             for (const Assignment &a : rows[i].second)
                 values << a.value;
         }
-        const QString list = Schema::typedValueRows(types, static_cast<qsizetype>(count));
+        const QString list =
+            dialect.isPostgres()
+                ? Schema::typedValueRows(types, static_cast<qsizetype>(count))
+                : QStringList(
+                      static_cast<qsizetype>(count),
+                      u'(' + QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + u')')
+                      .join(QStringLiteral(", "));
         Sql::execWrite(
             db, table.name,
-            QStringLiteral("update ") + table.name + QStringLiteral(" as t set ") +
-                pairs.join(QStringLiteral(", ")) + QStringLiteral(" from (values ") + list +
-                QStringLiteral(") as v(") + names.join(QStringLiteral(", ")) + QStringLiteral(") where t.") +
+            QStringLiteral("with v(") + names.join(QStringLiteral(", ")) + QStringLiteral(") as (values ") +
+                list + QStringLiteral(") update ") + table.name + QStringLiteral(" set ") +
+                pairs.join(QStringLiteral(", ")) + QStringLiteral(" from v where ") + table.name + u'.' +
                 identity.name + QStringLiteral(" = v.") + identity.name,
             values,
             Sql::ExpectedRows{static_cast<int>(count),

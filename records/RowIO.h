@@ -95,9 +95,8 @@ void update(const QSqlDatabase &db, const Schema::Table &table, qint64 id, const
             Matching matching);
 
 // Writes each row's fields (the same fields in every row) into the row of its
-// identity, with as few statements as the engine allows: one per batch on
-// PostgreSQL, one prepared update reused per row on SQLite. A row that no
-// longer exists raises VelorError.
+// identity, with one statement per batch of rows. A row that no longer
+// exists raises VelorError.
 void updateMany(const QSqlDatabase &db, const Schema::Table &table, const std::vector<std::pair<qint64, Fields>> &rows,
                 Matching matching);
 
