@@ -28,13 +28,15 @@ const Table *table(const QString &name)
     return nullptr;
 }
 
-QString typedValueRows(const QStringList &sqlTypes, qsizetype rows)
+QString valueRows(const QStringList &sqlTypes, qsizetype rows, const Dialect &dialect)
 {
+    const QString plain =
+        u'(' + QStringList(sqlTypes.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + u')';
+    if (!dialect.isPostgres())
+        return QStringList(rows, plain).join(QStringLiteral(", "));
     QStringList typed;
     for (const QString &type : sqlTypes)
         typed << QStringLiteral("cast(? as ") + type + u')';
-    const QString plain =
-        u'(' + QStringList(sqlTypes.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + u')';
     return u'(' + typed.join(QStringLiteral(", ")) + u')' +
            QString(QStringLiteral(", ") + plain).repeated(rows - 1);
 }

@@ -63,10 +63,10 @@ const Table *table(const QString &name);
 QStringList createStatements(const Table &table, const Dialect &dialect);
 // The SQL type of a column on an engine.
 QString sqlType(const Column &column, const Dialect &dialect);
-// The bound values of rows for a PostgreSQL "values" list, a value of each
-// type per row: "(cast(? as T1), cast(? as T2)), (?, ?), …". Such a list
-// carries no types, so its first row casts each value to its own.
-QString typedValueRows(const QStringList &sqlTypes, qsizetype rows);
+// The bound values of rows for a "values" list, a value of each type per
+// row: "(?, ?), (?, ?), …". On PostgreSQL such a list carries no types, so
+// its first row casts each value to its own: "(cast(? as T1), cast(? as T2)), (?, ?), …".
+QString valueRows(const QStringList &sqlTypes, qsizetype rows, const Dialect &dialect);
 // Creates every table of the description on an empty database, in one transaction.
 void createAll(const QSqlDatabase &db);
 // The same inside the caller's open transaction.

@@ -604,13 +604,7 @@ void updateRows(const QSqlDatabase &db, const Schema::Table &table, const Schema
             for (const Assignment &a : rows[i].second)
                 values << a.value;
         }
-        const QString list =
-            dialect.isPostgres()
-                ? Schema::typedValueRows(types, static_cast<qsizetype>(count))
-                : QStringList(
-                      static_cast<qsizetype>(count),
-                      u'(' + QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + u')')
-                      .join(QStringLiteral(", "));
+        const QString list = Schema::valueRows(types, static_cast<qsizetype>(count), dialect);
         Sql::execWrite(
             db, table.name,
             QStringLiteral("with v(") + names.join(QStringLiteral(", ")) + QStringLiteral(") as (values ") +

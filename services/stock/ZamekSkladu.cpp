@@ -90,7 +90,7 @@ QString vyberKaret(const Dialect &dialect, qsizetype pocet)
     for (const char *sloupec : {"stredisko", "cvyr", "ucet_zasob"})
         typy << Schema::sqlType(*sklad->column(QLatin1String(sloupec)), dialect);
     return QStringLiteral("select t.* from ") + Tab_sklad + QStringLiteral(" as t join (values ") +
-           Schema::typedValueRows(typy, pocet) +
+           Schema::valueRows(typy, pocet, dialect) +
            QStringLiteral(
                ") as k(stredisko, cvyr, ucet_zasob) on t.stredisko = k.stredisko and t.cvyr = k.cvyr "
                "and t.ucet_zasob = k.ucet_zasob");
