@@ -99,6 +99,7 @@ void services(int first, int count, int size)
     const ParametryNaskladneni parametry = NactiParametryNaskladneni();
     for (int d = first; d < first + count; ++d) {
         Transakce transakce;
+        Sql::JoinedWrites writes(data.Connection());
         TRec_DodFak header;
         header.cisfa = QStringLiteral("F%1").arg(d);
         header.pohyb = 10;
@@ -109,13 +110,15 @@ void services(int first, int count, int size)
         for (int l = 0; l < Lines; ++l)
             lines.push_back(line(d, l, size));
         // The posting takes the number last; the header that carries it
-        // follows, as the bare SQL writes it, by a statement prepared once.
+        // follows, as the bare SQL writes it, and goes with the movements
+        // and the commit.
         header.doklad = postStockDocument(lines, header, QStringLiteral("doklad"), parametry);
-        Sql::execCached(data.Connection(),
-                        QStringLiteral("insert into dodfak (cisfa, datum, pohyb, obdobi, stredisko, doklad, zapsano) "
-                                       "values (?, ?, ?, ?, ?, ?, 1)"),
-                        {header.cisfa, data.dialect().dateTimeValue(header.datum), header.pohyb, header.obdobi,
-                         header.stredisko, header.doklad});
+        Sql::execWrite(
+            data.Connection(), QStringLiteral("dodfak"),
+            QStringLiteral("insert into dodfak (cisfa, datum, pohyb, obdobi, stredisko, doklad, zapsano) "
+                           "values (?, ?, ?, ?, ?, ?, 1)"),
+            {header.cisfa, data.dialect().dateTimeValue(header.datum), header.pohyb, header.obdobi,
+             header.stredisko, header.doklad});
         transakce.commit();
     }
 }

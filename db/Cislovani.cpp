@@ -54,20 +54,22 @@ QString scopeCondition(const PopisRady &rada, QVariantList &params, const QVaria
     return QStringLiteral(" where ") + rada.rozsah + QStringLiteral(" = ?");
 }
 
-// The number after the highest in use (null when none is): 1 for an empty series.
-int nextAfter(const QVariant &highest)
+// The number after the highest in use, read as a whole number: none in use
+// reads as 0, so an empty series begins with 1.
+int nextAfter(qint64 highest)
 {
-    return highest.isNull() ? 1 : highest.toInt() + 1;
+    return static_cast<int>(highest) + 1;
 }
 
 int highestPlusOne(const QSqlDatabase &conn, const PopisRady &rada, const QVariant &rozsah)
 {
     QVariantList params;
     const QString where = scopeCondition(rada, params, rozsah);
-    const QVariant highest = Sql::value(
-        conn, QStringLiteral("select max(") + rada.sloupec + QStringLiteral(") from ") + rada.tabulka + where,
-        params);
-    return nextAfter(highest);
+    return nextAfter(Sql::numbers(conn,
+                                  QStringLiteral("select max(") + rada.sloupec + QStringLiteral(") from ") +
+                                      rada.tabulka + where,
+                                  params)
+                         .at(0));
 }
 
 // The series' keys: the numbering's own class and the series with its scope,
@@ -164,18 +166,6 @@ std::vector<int> CislaKUlozeni(const QSqlDatabase &conn, const std::vector<RadaK
     std::vector<PopisRady> popisy;
     for (const RadaKUlozeni &r : rady)
         popisy.push_back(popis(r.rada));
-    if (Dialect::of(conn).isPostgres()) {
-        // Functions of one select list run from left to right: the given order.
-        QStringList zamky;
-        QVariantList klice;
-        for (size_t i = 0; i < rady.size(); ++i) {
-            zamky << QStringLiteral("pg_advisory_xact_lock(?, ?)");
-            klice << seriesKeys(popisy[i], rady[i].rozsah);
-        }
-        Sql::lockAfterWrites(conn, zamky, klice);
-    } else {
-        takeSqliteWriteLock(conn, popisy.front());
-    }
     // Per series the highest number in use and whether the proposal is used,
     // read after the locks, so that every number committed before is seen.
     QStringList sloupce;
@@ -196,15 +186,27 @@ std::vector<int> CislaKUlozeni(const QSqlDatabase &conn, const std::vector<RadaK
                        QStringLiteral(" = ? limit 1)");
         hodnoty << rozsah << rady[i].navrzene;
     }
-    CachedStatement cteni =
-        Sql::execCached(conn, QStringLiteral("select ") + sloupce.join(QStringLiteral(", ")), hodnoty);
-    if (!cteni->next())
+    const QString cteni = QStringLiteral("select ") + sloupce.join(QStringLiteral(", "));
+    std::vector<qint64> prectene;
+    if (Dialect::of(conn).isPostgres()) {
+        // Functions of one select list run from left to right: the given order.
+        QStringList zamky;
+        QVariantList klice;
+        for (size_t i = 0; i < rady.size(); ++i) {
+            zamky << QStringLiteral("pg_advisory_xact_lock(?, ?)");
+            klice << seriesKeys(popisy[i], rady[i].rozsah);
+        }
+        prectene = Sql::lockAfterWritesThenRead(conn, zamky, klice, cteni, hodnoty);
+    } else {
+        takeSqliteWriteLock(conn, popisy.front());
+        prectene = Sql::numbers(conn, cteni, hodnoty);
+    }
+    if (prectene.size() != 2 * rady.size())
         throw VelorError(QStringLiteral("Čísla dokladů se nepodařilo přečíst."));
     std::vector<int> cisla;
     for (size_t i = 0; i < rady.size(); ++i) {
-        const bool pouzite = !cteni->value(static_cast<int>(2 * i + 1)).isNull();
-        cisla.push_back(rady[i].navrzene > 0 && !pouzite ? rady[i].navrzene
-                                                         : nextAfter(cteni->value(static_cast<int>(2 * i))));
+        const bool pouzite = prectene[2 * i + 1] != 0;
+        cisla.push_back(rady[i].navrzene > 0 && !pouzite ? rady[i].navrzene : nextAfter(prectene[2 * i]));
     }
     return cisla;
 }

@@ -182,58 +182,142 @@ void release(PGconn *connection, const QList<QByteArray> &names)
     for (const QByteArray &name : names)
         PQclear(PQexec(connection, "deallocate " + name));
 }
+
+// One statement's reply: its first row as whole numbers and its count of rows.
+void take(const PGresult *reply, PostgresWrite::Result &result)
+{
+    result.rowsChanged = QByteArray(PQcmdTuples(const_cast<PGresult *>(reply))).toLongLong();
+    if (PQntuples(reply) > 0)
+        for (int column = 0; column < PQnfields(reply); ++column)
+            result.numbers.push_back(QByteArray(PQgetvalue(reply, 0, column)).toLongLong());
+}
+
+// Reads the pipeline's replies up to its end: each statement's reply and
+// the empty one after it, then the sync. Gives the first statement that
+// failed (the count when none did), its words in failure; the statements
+// after it were not run.
+std::size_t readResults(PGconn *connection, std::vector<PostgresWrite::Result> &results, QString &failure)
+{
+    std::size_t statement = 0;
+    std::size_t failed = results.size();
+    for (;;) {
+        PGresult *raw = PQgetResult(connection);
+        if (!raw) {
+            // A statement's replies end with an empty one; a lost connection
+            // gives nothing more.
+            if (++statement > results.size() || PQstatus(connection) == CONNECTION_BAD)
+                break;
+            continue;
+        }
+        const ResultHandle reply(raw, &PQclear);
+        const ExecStatusType status = PQresultStatus(raw);
+        if (status == PGRES_PIPELINE_SYNC)
+            break;
+        if (statement >= results.size())
+            continue;
+        if (succeeded(raw)) {
+            take(raw, results[statement]);
+        } else if (status != PGRES_PIPELINE_ABORTED && failed == results.size()) {
+            failed = statement;
+            failure = QString::fromUtf8(PQresultErrorMessage(raw)).trimmed();
+        }
+    }
+    if (failed == results.size() && statement < results.size())
+        failed = statement;
+    if (failed < results.size() && failure.isEmpty())
+        failure = serverWords(connection);
+    return failed;
+}
 } // namespace
 
 namespace PostgresWrite
 {
 
+std::vector<Result> runInOrder(const QSqlDatabase &db, const std::vector<Statement> &statements)
+{
+    std::vector<Result> results(statements.size());
+    PGconn *connection = connectionOf(db);
+    if (!connection)
+        return results;
+    std::vector<StatementCache::PreparedOnServer> prepared;
+    // A statement prepared for a later one may push the earlier ones out of
+    // the cache, released on the server: then all are prepared once more,
+    // into a cache with room.
+    for (int pass = 0; pass < 2 && prepared.size() < statements.size(); ++pass) {
+        for (const Statement &statement : statements) {
+            std::vector<Oid> types;
+            QString key = statement.sql;
+            // The protocol counts a statement's parameters in 16 bits; Qt's
+            // driver writes more values into the statement's text.
+            if (statement.values.size() > MostParameters || !declaredTypes(statement.values, types, key))
+                return results;
+            if (const StatementCache::PreparedOnServer *known = StatementCache::preparedOnServer(db, key)) {
+                prepared.push_back(*known);
+                continue;
+            }
+            QString error;
+            std::optional<StatementCache::PreparedOnServer> made =
+                prepare(connection, statement.sql, types, error);
+            if (!made) {
+                for (Result &result : results)
+                    result = {true, error, {}, 0};
+                return results;
+            }
+            prepared.push_back(*made);
+            const QList<QByteArray> dropped = StatementCache::keepPreparedOnServer(db, key, std::move(*made));
+            release(connection, dropped);
+            if (!StatementCache::preparedOnServer(db, key))
+                return results;
+            if (!dropped.isEmpty() && prepared.size() > 1) {
+                prepared.clear();
+                break;
+            }
+        }
+    }
+    if (prepared.size() < statements.size())
+        return results;
+    std::vector<std::vector<QByteArray>> texts(statements.size());
+    std::vector<std::vector<const char *>> parameters(statements.size());
+    for (std::size_t s = 0; s < statements.size(); ++s) {
+        const QVariantList &values = statements[s].values;
+        texts[s].resize(values.size());
+        parameters[s].assign(values.size(), nullptr);
+        for (qsizetype i = 0; i < values.size(); ++i) {
+            if (isSqlNull(values[i]))
+                continue;
+            std::optional<QByteArray> text = parameterText(values[i], prepared[s].parameterTypes.at(i));
+            if (!text)
+                return results;
+            texts[s][i] = std::move(*text);
+            parameters[s][i] = texts[s][i].constData();
+        }
+    }
+    for (Result &result : results)
+        result.sent = true;
+    QString failure;
+    std::size_t failed = 0;
+    if (PQenterPipelineMode(connection) == 1) {
+        bool queued = true;
+        for (std::size_t s = 0; s < statements.size() && queued; ++s)
+            queued = PQsendQueryPrepared(connection, prepared[s].name.constData(),
+                                         static_cast<int>(parameters[s].size()), parameters[s].data(),
+                                         nullptr, nullptr, 0) == 1;
+        if (queued && PQpipelineSync(connection) == 1)
+            failed = readResults(connection, results, failure);
+        else
+            failure = serverWords(connection);
+        PQexitPipelineMode(connection);
+    } else {
+        failure = serverWords(connection);
+    }
+    for (std::size_t s = failed; s < results.size(); ++s)
+        results[s].error = failure;
+    return results;
+}
+
 Result run(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
 {
-    Result result;
-    PGconn *connection = connectionOf(db);
-    std::vector<Oid> types;
-    QString key = sql;
-    // The protocol counts a statement's parameters in 16 bits; Qt's driver
-    // writes more values into the statement's text.
-    if (!connection || values.size() > MostParameters || !declaredTypes(values, types, key))
-        return result;
-    const StatementCache::PreparedOnServer *prepared = StatementCache::preparedOnServer(db, key);
-    if (!prepared) {
-        std::optional<StatementCache::PreparedOnServer> made = prepare(connection, sql, types, result.error);
-        if (!made) {
-            result.sent = true;
-            return result;
-        }
-        release(connection, StatementCache::keepPreparedOnServer(db, key, *made));
-        prepared = StatementCache::preparedOnServer(db, key);
-        if (!prepared)
-            return result;
-    }
-    std::vector<QByteArray> texts(values.size());
-    std::vector<const char *> parameters(values.size(), nullptr);
-    for (qsizetype i = 0; i < values.size(); ++i) {
-        if (isSqlNull(values[i]))
-            continue;
-        std::optional<QByteArray> text = parameterText(values[i], prepared->parameterTypes.at(i));
-        if (!text)
-            return result;
-        texts[i] = std::move(*text);
-        parameters[i] = texts[i].constData();
-    }
-    result.sent = true;
-    const ResultHandle done(PQexecPrepared(connection, prepared->name.constData(),
-                                           static_cast<int>(values.size()), parameters.data(), nullptr,
-                                           nullptr, 0),
-                            &PQclear);
-    if (!succeeded(done.get())) {
-        result.error = serverWords(connection);
-        return result;
-    }
-    result.rowsChanged = QByteArray(PQcmdTuples(done.get())).toLongLong();
-    if (PQntuples(done.get()) > 0)
-        for (int column = 0; column < PQnfields(done.get()); ++column)
-            result.numbers.push_back(QByteArray(PQgetvalue(done.get(), 0, column)).toLongLong());
-    return result;
+    return runInOrder(db, {{sql, values}}).front();
 }
 
 } // namespace PostgresWrite

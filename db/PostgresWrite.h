@@ -24,7 +24,19 @@ struct Result {
     qint64 rowsChanged = 0;      // rows the statement inserted, changed or deleted
 };
 
-// Runs sql ('?' placeholders) with values on db's PostgreSQL connection.
+struct Statement {
+    QString sql; // '?' placeholders
+    QVariantList values;
+};
+
+// Runs the statements on db's PostgreSQL connection one after another in one
+// round trip (libpq's pipeline): each takes its snapshot when it starts, so
+// it sees the rows that the statements before it wrote and that other
+// sessions committed before the locks those statements took. A result per
+// statement; a statement after a failed one is not run and carries the
+// failed one's words. Nothing is sent when some value has no form here.
+std::vector<Result> runInOrder(const QSqlDatabase &db, const std::vector<Statement> &statements);
+// One statement so.
 Result run(const QSqlDatabase &db, const QString &sql, const QVariantList &values);
 
 } // namespace PostgresWrite

@@ -37,9 +37,12 @@ void commit(const QSqlDatabase &conn)
     requireConnection(conn);
     if (!isInTransaction(conn))
         throw VelorError(QStringLiteral("Transakci nelze potvrdit: žádná transakce není zahájena."));
+    const QString failed = QStringLiteral("Transakci nelze potvrdit");
+    if (Sql::commitWithWaitingWrites(conn, failed))
+        return;
     QSqlDatabase db = conn;
     if (!db.commit())
-        failTransaction(conn, QStringLiteral("Transakci nelze potvrdit"));
+        failTransaction(conn, failed);
 }
 
 void rollback(const QSqlDatabase &conn)
@@ -200,8 +203,10 @@ Transakce::~Transakce()
 
 void Transakce::commit()
 {
-    m_open = false;
+    // Writes that go with the commit may fail: the transaction is then
+    // still open and is rolled back when this object is left.
     ::commit(m_conn);
+    m_open = false;
 }
 
 Savepoint::Savepoint(const QSqlDatabase &conn) : m_conn(conn)

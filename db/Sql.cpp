@@ -7,6 +7,7 @@
 
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlRecord>
 #include <algorithm>
 #include <optional>
 #include <utility>
@@ -64,23 +65,6 @@ bool changesStructure(const QString &sql)
     return start.startsWith(QLatin1String("create")) || start.startsWith(QLatin1String("alter")) ||
            start.startsWith(QLatin1String("drop"));
 }
-// A write run on PostgreSQL by libpq (db/PostgresWrite); nothing when it is
-// no PostgreSQL connection or some value needs Qt's driver.
-std::optional<PostgresWrite::Result> runDirect(const QSqlDatabase &db, const QString &sql,
-                                               const QVariantList &values)
-{
-    if (db.driverName() != QLatin1String("QPSQL"))
-        return std::nullopt;
-    for (const QVariant &value : values)
-        requireAllowedText(value);
-    PostgresWrite::Result result = PostgresWrite::run(db, sql, values);
-    if (!result.sent)
-        return std::nullopt;
-    if (!result.error.isEmpty())
-        fail(db.driver(), result.error, sql);
-    return result;
-}
-
 // The writes waiting in an open Sql::JoinedWrites of this thread.
 struct PendingWrites {
     QSqlDatabase db;
@@ -104,56 +88,122 @@ PendingWrites *openGroupOf(const QSqlDatabase &db)
     return nullptr;
 }
 
-// Sends the waiting writes as one statement. When some write's count is
-// checked or locks follow (lockCalls, with their values), every part returns
-// a row per row it wrote and the final select counts them from left to
-// right, so that the writes run before the locks that follow in its list.
+// The waiting writes as one statement, taken from the group. When some
+// write's count is checked or locks follow (lockCalls, with their values),
+// every part returns a row per row it wrote and the final select counts
+// them from left to right, so that the writes run before the locks that
+// follow in its list.
+struct JoinedStatement {
+    QString sql;
+    QVariantList values;
+    std::vector<std::optional<Sql::ExpectedRows>> expected; // per write
+    bool counted = false;
+};
+
+JoinedStatement takeJoined(PendingWrites &group, const QStringList &lockCalls, const QVariantList &lockValues)
+{
+    group.tables.clear();
+    const QStringList statements = std::exchange(group.statements, {});
+    JoinedStatement joined;
+    joined.values = std::exchange(group.values, {});
+    joined.expected = std::exchange(group.expected, {});
+    joined.counted = !lockCalls.isEmpty() || std::any_of(joined.expected.cbegin(), joined.expected.cend(),
+                                                         [](const auto &e) { return e.has_value(); });
+    if (joined.counted) {
+        QStringList columns;
+        for (qsizetype i = 0; i < statements.size(); ++i) {
+            const QString part = QStringLiteral("w") + QString::number(i);
+            joined.sql += (i == 0 ? QStringLiteral("with ") : QStringLiteral(", ")) + part +
+                          QStringLiteral(" as (") + statements[i] + QStringLiteral(" returning 1)");
+            columns << QStringLiteral("(select count(*) from ") + part + u')';
+        }
+        joined.sql += QStringLiteral(" select ") + (columns + lockCalls).join(QStringLiteral(", "));
+        joined.values << lockValues;
+    } else {
+        for (qsizetype i = 0; i + 1 < statements.size(); ++i)
+            joined.sql += (i == 0 ? QStringLiteral("with w") : QStringLiteral(", w")) + QString::number(i) +
+                          QStringLiteral(" as (") + statements[i] + u')';
+        if (!joined.sql.isEmpty())
+            joined.sql += u' ';
+        joined.sql += statements.back();
+    }
+    return joined;
+}
+
+// Each write of a counted statement changed the rows it had to.
+void checkCounts(const JoinedStatement &joined, const std::vector<qint64> &counts)
+{
+    if (!joined.counted)
+        return;
+    if (counts.size() < joined.expected.size())
+        throw VelorError(QStringLiteral("Server nevrátil počty zapsaných řádků."));
+    for (std::size_t i = 0; i < joined.expected.size(); ++i)
+        if (joined.expected[i] && counts[i] != joined.expected[i]->rows)
+            throw VelorError(joined.expected[i]->error);
+}
+
+// The joined statement through Qt's driver.
+void runThroughDriver(const QSqlDatabase &db, const JoinedStatement &joined)
+{
+    CachedStatement statement = StatementCache::take(db, joined.sql);
+    Sql::execPrepared(*statement, joined.values);
+    std::vector<qint64> counts;
+    if (joined.counted && statement->next())
+        for (std::size_t i = 0; i < joined.expected.size(); ++i)
+            counts.push_back(statement->value(static_cast<int>(i)).toLongLong());
+    checkCounts(joined, counts);
+}
+
+// Statements run by libpq in one round trip (db/PostgresWrite); nothing when
+// some value needs Qt's driver. A failed statement is reported with its
+// words and its text.
+std::optional<std::vector<PostgresWrite::Result>>
+runDirectInOrder(const QSqlDatabase &db, const std::vector<PostgresWrite::Statement> &statements)
+{
+    for (const PostgresWrite::Statement &statement : statements)
+        for (const QVariant &value : statement.values)
+            requireAllowedText(value);
+    std::vector<PostgresWrite::Result> results = PostgresWrite::runInOrder(db, statements);
+    if (!results.front().sent)
+        return std::nullopt;
+    for (std::size_t i = 0; i < results.size(); ++i)
+        if (!results[i].error.isEmpty())
+            fail(db.driver(), results[i].error, statements[i].sql);
+    return results;
+}
+
+// One write so.
+std::optional<PostgresWrite::Result> runDirect(const QSqlDatabase &db, const QString &sql,
+                                               const QVariantList &values)
+{
+    if (db.driverName() != QLatin1String("QPSQL"))
+        return std::nullopt;
+    std::optional<std::vector<PostgresWrite::Result>> results = runDirectInOrder(db, {{sql, values}});
+    if (!results)
+        return std::nullopt;
+    return std::move(results->front());
+}
+
+// Sends the waiting writes as one statement.
 void sendPending(PendingWrites &group, const QStringList &lockCalls = {}, const QVariantList &lockValues = {})
 {
     if (group.statements.isEmpty())
         return;
-    group.tables.clear();
-    const QStringList statements = std::exchange(group.statements, {});
-    QVariantList values = std::exchange(group.values, {});
-    const std::vector<std::optional<Sql::ExpectedRows>> expected = std::exchange(group.expected, {});
-    const bool counted = !lockCalls.isEmpty() || std::any_of(expected.cbegin(), expected.cend(),
-                                                             [](const auto &e) { return e.has_value(); });
-    QString sql;
-    if (counted) {
-        QStringList columns;
-        for (qsizetype i = 0; i < statements.size(); ++i) {
-            const QString part = QStringLiteral("w") + QString::number(i);
-            sql += (i == 0 ? QStringLiteral("with ") : QStringLiteral(", ")) + part +
-                   QStringLiteral(" as (") + statements[i] + QStringLiteral(" returning 1)");
-            columns << QStringLiteral("(select count(*) from ") + part + u')';
-        }
-        sql += QStringLiteral(" select ") + (columns + lockCalls).join(QStringLiteral(", "));
-        values << lockValues;
-    } else {
-        for (qsizetype i = 0; i + 1 < statements.size(); ++i)
-            sql += (i == 0 ? QStringLiteral("with w") : QStringLiteral(", w")) + QString::number(i) +
-                   QStringLiteral(" as (") + statements[i] + u')';
-        if (!sql.isEmpty())
-            sql += u' ';
-        sql += statements.back();
-    }
-    std::vector<qint64> counts;
-    if (const std::optional<PostgresWrite::Result> direct = runDirect(group.db, sql, values)) {
-        counts = direct->numbers;
-    } else {
-        CachedStatement statement = StatementCache::take(group.db, sql);
-        Sql::execPrepared(*statement, values);
-        if (counted && statement->next())
-            for (std::size_t i = 0; i < expected.size(); ++i)
-                counts.push_back(statement->value(static_cast<int>(i)).toLongLong());
-    }
-    if (!counted)
-        return;
-    if (counts.size() < expected.size())
-        throw VelorError(QStringLiteral("Server nevrátil počty zapsaných řádků."));
-    for (std::size_t i = 0; i < expected.size(); ++i)
-        if (expected[i] && counts[i] != expected[i]->rows)
-            throw VelorError(expected[i]->error);
+    const JoinedStatement joined = takeJoined(group, lockCalls, lockValues);
+    if (const std::optional<PostgresWrite::Result> direct = runDirect(group.db, joined.sql, joined.values))
+        checkCounts(joined, direct->numbers);
+    else
+        runThroughDriver(group.db, joined);
+}
+
+// The first row of a run query, each column as a whole number (0 for null).
+std::vector<qint64> firstRowNumbers(QSqlQuery &query)
+{
+    std::vector<qint64> numbers;
+    if (query.next())
+        for (int i = 0; i < query.record().count(); ++i)
+            numbers.push_back(query.value(i).toLongLong());
+    return numbers;
 }
 
 // Whatever waits is sent before any other statement, which may read it.
@@ -254,6 +304,62 @@ void lockAfterWrites(const QSqlDatabase &db, const QStringList &calls, const QVa
         sendPending(*group, calls, params);
     else
         execCached(db, QStringLiteral("select ") + calls.join(QStringLiteral(", ")), params);
+}
+
+std::vector<qint64> lockAfterWritesThenRead(const QSqlDatabase &db, const QStringList &calls,
+                                            const QVariantList &params, const QString &readSql,
+                                            const QVariantList &readValues)
+{
+    PendingWrites *group = openGroupOf(db);
+    JoinedStatement locks;
+    if (group && !group->statements.isEmpty()) {
+        locks = takeJoined(*group, calls, params);
+    } else {
+        sendAllPending();
+        locks.sql = QStringLiteral("select ") + calls.join(QStringLiteral(", "));
+        locks.values = params;
+    }
+    if (const auto results = runDirectInOrder(db, {{locks.sql, locks.values}, {readSql, readValues}})) {
+        checkCounts(locks, results->front().numbers);
+        return results->back().numbers;
+    }
+    runThroughDriver(db, locks);
+    return numbers(db, readSql, readValues);
+}
+
+std::vector<qint64> numbers(const QSqlDatabase &db, const QString &sql, const QVariantList &params)
+{
+    CachedStatement statement = execCached(db, sql, params);
+    return firstRowNumbers(*statement);
+}
+
+bool commitWithWaitingWrites(const QSqlDatabase &db, const QString &commitFailed)
+{
+    PendingWrites *group = openGroupOf(db);
+    if (!group || group->statements.isEmpty())
+        return false;
+    // A write whose count is checked is checked before the commit.
+    if (std::any_of(group->expected.cbegin(), group->expected.cend(),
+                    [](const auto &e) { return e.has_value(); })) {
+        sendPending(*group);
+        return false;
+    }
+    const JoinedStatement writes = takeJoined(*group, {}, {});
+    for (const QVariant &value : writes.values)
+        requireAllowedText(value);
+    const std::vector<PostgresWrite::Result> results =
+        PostgresWrite::runInOrder(db, {{writes.sql, writes.values}, {QStringLiteral("commit"), {}}});
+    if (!results.front().sent) {
+        runThroughDriver(db, writes);
+        return false;
+    }
+    if (!results.front().error.isEmpty())
+        fail(db.driver(), results.front().error, writes.sql);
+    if (!results.back().error.isEmpty()) {
+        requireConnection(db.driver());
+        throw VelorError(QString(), commitFailed + QStringLiteral(": ") + results.back().error);
+    }
+    return true;
 }
 
 JoinedWrites::JoinedWrites(const QSqlDatabase &db) : m_connection(db.connectionName())

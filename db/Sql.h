@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <QVariantList>
 #include <optional>
+#include <vector>
 
 // Running SQL with bound values. Every outside value is a parameter ("?");
 // a failure throws VelorError with the server's own words.
@@ -46,6 +47,23 @@ void execWrite(const QSqlDatabase &db, const QString &table, const QString &sql,
 // in the connection's JoinedWrites, the calls end their statement and run
 // after them (one round trip for both); otherwise as a select of their own.
 void lockAfterWrites(const QSqlDatabase &db, const QStringList &calls, const QVariantList &params);
+// As lockAfterWrites, then the select readSql (with readValues) once the
+// locks are held, so that it sees every row committed before; on
+// PostgreSQL in the same round trip. Gives the read's first row, each
+// column as a whole number (0 for null).
+std::vector<qint64> lockAfterWritesThenRead(const QSqlDatabase &db, const QStringList &calls,
+                                            const QVariantList &params, const QString &readSql,
+                                            const QVariantList &readValues);
+// The first row of a select, each column as a whole number (0 for null).
+std::vector<qint64> numbers(const QSqlDatabase &db, const QString &sql, const QVariantList &params = {});
+
+// The commit of db's open transaction when writes wait in its JoinedWrites:
+// on PostgreSQL they and the commit go in one round trip, so that the locks
+// the transaction holds are let go one round trip sooner; tells true then.
+// Tells false when nothing waits or the writes had to be sent alone (a
+// write's count to check, a value for Qt's driver): the caller commits. A
+// failed commit throws its words after commitFailed.
+bool commitWithWaitingWrites(const QSqlDatabase &db, const QString &commitFailed);
 
 // While open on a PostgreSQL connection, the writes given to execWrite wait
 // and go to the server as one statement (each a data-modifying "with" part,
@@ -54,8 +72,9 @@ void lockAfterWrites(const QSqlDatabase &db, const QStringList &calls, const QVa
 // other statement run through Sql on that connection sends them first, so
 // it sees them. On SQLite, where a statement costs no round trip, writes
 // run at once.
-// send() ends it; writes still waiting when it is left by an error are
-// dropped with the transaction that rolls back.
+// send() ends it; so does the commit of the transaction (db/QZ_U_DATA.h),
+// which takes what still waits along. Writes still waiting when it is left
+// by an error are dropped with the transaction that rolls back.
 class JoinedWrites
 {
 public:

@@ -423,7 +423,7 @@ BookingResult bookInvoice(const InvoiceBooking &faktura, const std::function<voi
         ++radek;
     }
     // The cards' writes go to the server with the numbers' locks; the
-    // numbered rows follow together, and the locks are held until the commit.
+    // numbered rows follow together with the commit, which ends the locks.
     Sql::JoinedWrites zapisy(conn);
     pohyby.zapisKarty();
 
@@ -451,7 +451,6 @@ BookingResult bookInvoice(const InvoiceBooking &faktura, const std::function<voi
     NastavDalsiCisloFaktury(QString::number(h.cisfa), conn);
     for (const QString &kod : dokumenty)
         archiveInvoiceDocument({h, f.polozky, f.radkyRekapitulace, f.rekap}, kod);
-    zapisy.send();
     transakce.commit();
     return vysledek;
 }

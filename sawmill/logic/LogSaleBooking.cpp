@@ -120,12 +120,12 @@ SawnBookingResult ZauctujProdejKulatiny(LogSaleDocument &doklad, double DphZakl,
         m.dodlist = h.dodlist;
         radkyPohybu.push_back(PoleVety(m));
     }
-    // The numbered rows go to the server together: the numbers' locks are
-    // held until the commit.
+    // The numbered rows go to the server together with the commit, which
+    // ends the numbers' locks.
     Sql::JoinedWrites zapisy(conn);
     RowIO::insertMany(conn, RowIO::table(Tab_porezpol), radkyPohybu, RowIO::Matching::Strict);
-    ZapisFakturuProdeje(kZapisu.zaklad, DruhDodacihoListuKulatiny, TiskoveRadkyProdejeKulatiny(kZapisu), conn);
-    zapisy.send();
+    ZapisFakturuProdeje(kZapisu.zaklad, DruhDodacihoListuKulatiny, TiskoveRadkyProdejeKulatiny(kZapisu),
+                        conn);
     transakce.commit();
 
     doklad.zaklad.VetaHlavicka = h;

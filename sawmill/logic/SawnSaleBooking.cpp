@@ -333,8 +333,8 @@ SawnBookingResult ZauctujProdejReziva(SawnSaleDocument &doklad, double DphZakl, 
     radkyPohybu.reserve(vsechny.size());
     for (TRec_RPohyby &m : vsechny)
         radkyPohybu.push_back(PoleVety(m));
-    // The numbered rows go to the server together: the numbers' locks are
-    // held until the commit.
+    // The numbered rows go to the server together with the commit, which
+    // ends the numbers' locks.
     Sql::JoinedWrites zapisy(conn);
     RowIO::insertMany(conn, RowIO::table(Tab_rpohyby), radkyPohybu, RowIO::Matching::Strict);
 
@@ -343,7 +343,6 @@ SawnBookingResult ZauctujProdejReziva(SawnSaleDocument &doklad, double DphZakl, 
         ZapisFakturuProdeje(kZapisu, QStringLiteral("R"), TiskoveRadkyProdejeReziva(kZapisu), conn);
         h = kZapisu.VetaHlavicka;
     }
-    zapisy.send();
     transakce.commit();
 
     doklad.VetaHlavicka = h;

@@ -30,10 +30,14 @@ int main(int argc, char *argv[])
             const int navrzene = DalsiCisloDodlistu();
             QThread::usleep(500);
             // ...and the one it is saved under.
+            // The row waits and goes to the server with the commit, as a
+            // booking's numbered rows do.
             Transakce transakce;
+            Sql::JoinedWrites zapisy(data.Connection());
             const int cislo = CisloKUlozeni(data.Connection(), CiselnaRada::Dodlist, navrzene);
             QThread::usleep(500);
-            Sql::exec(data.Connection(), QStringLiteral("insert into faktury (dodlist) values (?)"), {cislo});
+            Sql::execWrite(data.Connection(), QStringLiteral("faktury"),
+                           QStringLiteral("insert into faktury (dodlist) values (?)"), {cislo});
             transakce.commit();
         }
         data.Odpoj();

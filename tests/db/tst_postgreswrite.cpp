@@ -9,7 +9,8 @@
 // Writes that libpq runs itself store what the same write stores through
 // Qt's driver, value by value; values without a form of their own are left
 // to the driver; the server's refusal is reported; a connection opened
-// again prepares its statements anew. PostgreSQL only.
+// again prepares its statements anew; statements sent in one go run in
+// order and stop at a refusal. PostgreSQL only.
 class TestPostgresWrite : public QObject
 {
     Q_OBJECT
@@ -25,6 +26,8 @@ private slots:
     void refusalIsReported();
     void reopenedConnectionPreparesAgain();
     void statementsBeyondTheCacheAreReleased();
+    void statementsInOneGoRunInOrder();
+    void statementsAfterARefusalAreNotRun();
 
 private:
     static QSqlDatabase db() { return TQZ_F_DATA::instance().Connection(); }
@@ -193,6 +196,51 @@ void TestPostgresWrite::statementsBeyondTheCacheAreReleased()
     // A statement released on the server is prepared again when it comes back.
     QCOMPARE(PostgresWrite::run(db(), insertPlus(0), {400, 1}).error, QString());
     QCOMPARE(stored(QStringLiteral("cele"), 400), QStringLiteral("1"));
+    // Statements sent in one go where the second one fills the cache: the
+    // first, released with the others, is prepared again.
+    const auto keptNow = [] {
+        return Sql::value(
+                   TQZ_F_DATA::instance().Connection(),
+                   QStringLiteral("select count(*) from pg_prepared_statements where name like 'velor_w%'"))
+            .toInt();
+    };
+    for (int i = 300; keptNow() < 255; ++i)
+        QCOMPARE(PostgresWrite::run(db(), insertPlus(i), {500 + i, 1}).error, QString());
+    const std::vector<PostgresWrite::Result> both =
+        PostgresWrite::runInOrder(db(), {{insertPlus(1000), {5000, 1}}, {insertPlus(1001), {5001, 1}}});
+    QCOMPARE(both[0].error, QString());
+    QCOMPARE(both[1].error, QString());
+    QCOMPARE(stored(QStringLiteral("cele"), 5000), QStringLiteral("1001"));
+    QCOMPARE(stored(QStringLiteral("cele"), 5001), QStringLiteral("1002"));
+}
+
+void TestPostgresWrite::statementsInOneGoRunInOrder()
+{
+    const std::vector<PostgresWrite::Result> results = PostgresWrite::runInOrder(
+        db(), {{insertOf(QStringLiteral("cele")), {8, 5}},
+               {QStringLiteral("select count(*), max(cele), max(velke) from zapis"), {}}});
+    QCOMPARE(results.size(), std::size_t(2));
+    QCOMPARE(results[0].error, QString());
+    QCOMPARE(results[0].rowsChanged, qint64(1));
+    // The read sees the write before it; a null reads as 0.
+    QCOMPARE(results[1].numbers, (std::vector<qint64>{1, 5, 0}));
+}
+
+void TestPostgresWrite::statementsAfterARefusalAreNotRun()
+{
+    const QString insert = insertOf(QStringLiteral("cele"));
+    {
+        Transakce transakce(db());
+        const std::vector<PostgresWrite::Result> results =
+            PostgresWrite::runInOrder(db(), {{insert, {9, 1}}, {insert, {9, 2}}, {insert, {10, 3}}});
+        QCOMPARE(results[0].error, QString());
+        QVERIFY2(results[1].error.contains(QStringLiteral("zapis_pkey")), qPrintable(results[1].error));
+        QCOMPARE(results[2].error, results[1].error);
+    }
+    // The transaction is rolled back and the connection works on.
+    QCOMPARE(Sql::value(db(), QStringLiteral("select count(*) from zapis")).toInt(), 0);
+    QCOMPARE(PostgresWrite::run(db(), insert, {10, 3}).error, QString());
+    QCOMPARE(stored(QStringLiteral("cele"), 10), QStringLiteral("3"));
 }
 
 QTEST_GUILESS_MAIN(TestPostgresWrite)

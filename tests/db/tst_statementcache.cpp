@@ -13,7 +13,8 @@
 // The prepared statements kept per connection: lent to one caller at a
 // time, never carried over to a connection opened again under the same
 // name, dropped after a change of the structure; writes joined into one
-// statement and sent before anything reads; on both engines.
+// statement and sent before anything reads or with the commit; on both
+// engines.
 class TestStatementCache : public QObject
 {
     Q_OBJECT
@@ -30,6 +31,8 @@ private slots:
     void countedWrite_data();
     void countedWrite();
     void locksFollowTheWrites();
+    void commitTakesTheWaitingWrites_data();
+    void commitTakesTheWaitingWrites();
 
 private:
     static QSqlDatabase db() { return TQZ_F_DATA::instance().Connection(); }
@@ -286,6 +289,58 @@ void TestStatementCache::locksFollowTheWrites()
         QVERIFY(Sql::value(other, tryLock, {7001, 3}).toBool());
         QVERIFY(Sql::value(other, tryLock, {7001, 1}).toBool());
         Sql::exec(other, QStringLiteral("rollback"));
+    }
+    closeDatabase(name);
+}
+
+void TestStatementCache::commitTakesTheWaitingWrites_data()
+{
+    QTest::addColumn<QString>("lastWrite");
+    QTest::addColumn<QVariantList>("values");
+    QTest::addColumn<int>("expectedRows"); // -1: not counted
+    QTest::addColumn<bool>("stored");
+    const QString rename = QStringLiteral("update zkouska set nazev = ? where nazev = ?");
+    const QVariantList bToM{QStringLiteral("m"), QStringLiteral("b")};
+    // Two rows are named "b".
+    QTest::newRow("stored") << QStringLiteral("insert into zkouska (nazev) values (?)")
+                            << QVariantList{QStringLiteral("m")} << -1 << true;
+    QTest::newRow("refused") << QStringLiteral(
+                                    "insert into zkouska (id, nazev) select min(id), ? from zkouska")
+                             << QVariantList{QStringLiteral("m")} << -1 << false;
+    QTest::newRow("counted, the count changed") << rename << bToM << 2 << true;
+    QTest::newRow("counted, another count") << rename << bToM << 1 << false;
+}
+
+void TestStatementCache::commitTakesTheWaitingWrites()
+{
+    QFETCH(QString, lastWrite);
+    QFETCH(QVariantList, values);
+    QFETCH(int, expectedRows);
+    QFETCH(bool, stored);
+    Sql::exec(db(), QStringLiteral("delete from zkouska_druha"));
+    std::optional<Sql::ExpectedRows> expected;
+    if (expectedRows >= 0)
+        expected = Sql::ExpectedRows{expectedRows, QStringLiteral("Jiný počet změněných řádků.")};
+    const auto save = [&] {
+        Transakce transakce(db());
+        Sql::JoinedWrites zapisy(db());
+        Sql::execWrite(db(), QStringLiteral("zkouska_druha"),
+                       QStringLiteral("insert into zkouska_druha (nazev) values ('n')"));
+        Sql::execWrite(db(), QStringLiteral("zkouska"), lastWrite, values, expected);
+        transakce.commit();
+        QVERIFY(!isInTransaction(db()));
+    };
+    if (stored)
+        save();
+    else
+        QVERIFY_THROWS_EXCEPTION(VelorError, save());
+    QVERIFY(!isInTransaction(db()));
+    // Seen from another connection: all of the transaction or nothing.
+    const QString name = QStringLiteral("druhe_spojeni");
+    {
+        const QSqlDatabase other = openDatabase(m_database.settings(), name);
+        QCOMPARE(Sql::exists(other, QStringLiteral("select 1 from zkouska_druha where nazev = 'n'")), stored);
+        QCOMPARE(Sql::exists(other, QStringLiteral("select 1 from zkouska where nazev = 'm'")), stored);
     }
     closeDatabase(name);
 }

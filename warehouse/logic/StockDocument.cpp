@@ -1,6 +1,7 @@
 #include "warehouse/logic/StockDocument.h"
 
 #include "db/QZ_U_DATA.h"
+#include "db/Sql.h"
 
 #include <algorithm>
 
@@ -75,6 +76,8 @@ bool StockDocument::uloz(const Zauctuj &zauctuj)
     if (m_radky.empty() || m_stav != StavNova)
         return false;
     Transakce transakce;
+    // The posting's numbered rows wait for the commit and go with it.
+    Sql::JoinedWrites zapisy(TQZ_F_DATA::instance().Connection());
     const Zauctovani vysledek = zauctuj(m_radky);
     if (vysledek.cislo <= 0)
         return false;

@@ -74,18 +74,17 @@ int postSupplierInvoice(int idFakt, const ParametryNaskladneni &parametry)
                      {idFakt}))
         Sql::exec(RecordStore::spojeni(), QStringLiteral("update ") + Tab_DodFak + QStringLiteral(" set zapsano = 1 where id = ?"),
                   {idFakt});
+    // An invoice without its document number gets one after its cards are
+    // written, sent with the movements that carry it and the commit.
+    Sql::JoinedWrites zapisy(RecordStore::spojeni());
     if (!radky.empty()) {
-        // An invoice without its document number gets one after its cards
-        // are written, sent with the movements that carry it.
         const bool bezCisla = hlavicka.doklad == 0;
-        Sql::JoinedWrites zapisy(RecordStore::spojeni());
         hlavicka.doklad = postStockDocument(radky, hlavicka, QStringLiteral("polozka"), parametry);
         if (bezCisla)
             Sql::execWrite(RecordStore::spojeni(), Tab_DodFak,
                            QStringLiteral("update ") + Tab_DodFak +
                                QStringLiteral(" set doklad = ? where id = ?"),
                            {hlavicka.doklad, idFakt});
-        zapisy.send();
     }
     transakce.commit();
     return static_cast<int>(radky.size());
