@@ -4,6 +4,7 @@
 #include "core/VelorError.h"
 #include "db/Connections.h"
 #include "db/PostgresWrite.h"
+#include "db/SqliteWrite.h"
 
 #include <QSqlDriver>
 #include <QSqlError>
@@ -196,6 +197,26 @@ void sendPending(PendingWrites &group, const QStringList &lockCalls = {}, const 
         runThroughDriver(group.db, joined);
 }
 
+// A write run by libpq on PostgreSQL or bound by position on SQLite
+// (db/SqliteWrite); gives the rows it changed, nothing when some value needs
+// Qt's driver.
+std::optional<qint64> writeDirect(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
+{
+    if (const std::optional<PostgresWrite::Result> direct = runDirect(db, sql, values))
+        return direct->rowsChanged;
+    if (db.driverName() != QLatin1String("QSQLITE"))
+        return std::nullopt;
+    for (const QVariant &value : values)
+        requireAllowedText(value);
+    CachedStatement statement = StatementCache::take(db, sql);
+    const SqliteWrite::Result direct = SqliteWrite::run(*statement, values);
+    if (!direct.sent)
+        return std::nullopt;
+    if (!direct.error.isEmpty())
+        fail(db.driver(), direct.error, sql);
+    return direct.rowsChanged;
+}
+
 // The first row of a run query, each column as a whole number (0 for null).
 std::vector<qint64> firstRowNumbers(QSqlQuery &query)
 {
@@ -277,8 +298,8 @@ void execWrite(const QSqlDatabase &db, const QString &table, const QString &sql,
     PendingWrites *group = openGroupOf(db);
     if (!group) {
         sendAllPending();
-        if (const std::optional<PostgresWrite::Result> direct = runDirect(db, sql, params)) {
-            if (expected && direct->rowsChanged != expected->rows)
+        if (const std::optional<qint64> changed = writeDirect(db, sql, params)) {
+            if (expected && *changed != expected->rows)
                 throw VelorError(expected->error);
             return;
         }

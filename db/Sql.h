@@ -37,8 +37,9 @@ struct ExpectedRows {
 // returning) and that reads no other table: joins the connection's open
 // JoinedWrites, or runs now. With expected, a write that changes another
 // count of rows fails with its error (when its group is sent). On
-// PostgreSQL writes go to the server through libpq (db/PostgresWrite.h)
-// where their values allow it, else through Qt's driver.
+// PostgreSQL writes go to the server through libpq (db/PostgresWrite.h), on
+// SQLite their values are bound by position (db/SqliteWrite.h), where the
+// values allow it; else they go through Qt's driver.
 void execWrite(const QSqlDatabase &db, const QString &table, const QString &sql,
                const QVariantList &params = {}, const std::optional<ExpectedRows> &expected = {});
 
