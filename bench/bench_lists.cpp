@@ -355,9 +355,13 @@ void measure(const char *engine, QTextStream &out, const QSqlDatabase &db, int s
             explain(out, db, pageAfterStatement(db, dotaz, rows / 2));
             out << "    plan of a page near the end:\n";
             explain(out, db, pageAfterStatement(db, dotaz, rows - 15 * LazyTableModel::VelikostStranky));
+            // The first page has no row before it: its plan is the first one's.
             out << "    plan of the slowest page of the first scroll:\n";
+            const int slowest = scroll.slowest();
             explain(out, db,
-                    pageAfterStatement(db, dotaz, scroll.slowest() * LazyTableModel::VelikostStranky - 1));
+                    slowest == 0
+                        ? pageStatement(dotaz, {})
+                        : pageAfterStatement(db, dotaz, slowest * LazyTableModel::VelikostStranky - 1));
         }
         out.flush();
     }
