@@ -150,6 +150,8 @@ private slots:
     void lostConnectionThenLogInAgain();
     void rowLockAfterNewLogIn_data();
     void rowLockAfterNewLogIn();
+    void lostConnectionAtACommitWithWaitingWrites_data();
+    void lostConnectionAtACommitWithWaitingWrites();
     // Last: the program's end leaves the event loops of this process ended.
     void lostConnectionThenEnd();
 
@@ -324,6 +326,54 @@ void TestZtraceneSpojeni::rowLockAfterNewLogIn()
         QVERIFY(druhyOdmitnut);
     if (jinyZamkne && !jinyPusti)
         druha.uvolni(id);
+}
+
+void TestZtraceneSpojeni::lostConnectionAtACommitWithWaitingWrites_data()
+{
+    QTest::addColumn<bool>("preparedBefore");
+    QTest::newRow("the write prepared before") << true;
+    QTest::newRow("a new write") << false;
+}
+
+void TestZtraceneSpojeni::lostConnectionAtACommitWithWaitingWrites()
+{
+    QFETCH(bool, preparedBefore);
+    const QSqlDatabase spojeni = TQZ_F_DATA::instance().Connection();
+    const QString insert = preparedBefore ? QStringLiteral("insert into cis03 (kod, obsah) values (?, ?)")
+                                          : QStringLiteral("insert into cis03 (obsah, kod) values (?, ?)");
+    if (preparedBefore) {
+        Transakce transakce;
+        Sql::JoinedWrites zapisy(spojeni);
+        Sql::execWrite(spojeni, QStringLiteral("cis03"), insert,
+                       {QStringLiteral("ZU"), QStringLiteral("uloženo")});
+        transakce.commit();
+    }
+    {
+        // The write waits for the commit, which finds the server gone.
+        Transakce transakce;
+        Sql::JoinedWrites zapisy(spojeni);
+        Sql::execWrite(spojeni, QStringLiteral("cis03"), insert,
+                       {QStringLiteral("ZV"), QStringLiteral("ZV")});
+        QVERIFY(m_server.pause());
+        try {
+            transakce.commit();
+            QFAIL("a commit on a lost connection was reported as done");
+        } catch (const VelorError &chyba) {
+            QCOMPARE(chyba.kod(), ChybaSpojeni);
+            QCOMPARE(chyba.zprava(), TextZtracenehoSpojeni);
+        }
+    }
+    QVERIFY(m_server.resume());
+    const QString jine = QStringLiteral("po_ztrate");
+    {
+        const QSqlDatabase kontrola = openDatabase(TQZ_F_DATA::instance().nastaveni(), jine);
+        // The lost transaction's row is not there; the one committed before is.
+        QCOMPARE(Sql::value(kontrola, QStringLiteral("select count(*) from cis03 where kod = 'ZV'")).toInt(),
+                 0);
+        if (preparedBefore)
+            QVERIFY(Sql::exists(kontrola, QStringLiteral("select 1 from cis03 where kod = 'ZU'")));
+    }
+    closeDatabase(jine);
 }
 
 void TestZtraceneSpojeni::lostConnectionThenEnd()
