@@ -32,19 +32,27 @@ namespace {
 
 // A text bound as a value may not hold a NUL or another control character:
 // PostgreSQL refuses a NUL with a bare error, SQLite's text functions stop at it.
-void requireAllowedText(const QVariant &value)
+void requireAllowedTexts(const QVariantList &values)
 {
-    if (value.typeId() != QMetaType::QString)
-        return;
-    const QString text = value.toString();
-    if (forbiddenCharacter(text, true) < 0)
-        return;
-    QString shown;
-    for (const QChar c : text.left(40))
-        shown += c.unicode() < 0x20 ? QChar(0xFFFD) : c;
-    if (text.size() > 40)
-        shown += u'…';
-    requireAllowedCharacters(text, true, QStringLiteral("Text „%1“").arg(shown));
+    for (const QVariant &value : values) {
+        if (value.typeId() != QMetaType::QString)
+            continue;
+        const QString text = value.toString();
+        if (forbiddenCharacter(text, true) < 0)
+            continue;
+        QString shown;
+        for (const QChar c : text.left(40))
+            shown += c.unicode() < 0x20 ? QChar(0xFFFD) : c;
+        if (text.size() > 40)
+            shown += u'…';
+        requireAllowedCharacters(text, true, QStringLiteral("Text „%1“").arg(shown));
+    }
+}
+
+// Whether some write of a group has its count of rows checked.
+bool anyCounted(const std::vector<std::optional<Sql::ExpectedRows>> &expected)
+{
+    return std::any_of(expected.cbegin(), expected.cend(), [](const auto &e) { return e.has_value(); });
 }
 
 // SQLite steps through a forward-only result without keeping its rows. The
@@ -108,8 +116,7 @@ JoinedStatement takeJoined(PendingWrites &group, const QStringList &lockCalls, c
     JoinedStatement joined;
     joined.values = std::exchange(group.values, {});
     joined.expected = std::exchange(group.expected, {});
-    joined.counted = !lockCalls.isEmpty() || std::any_of(joined.expected.cbegin(), joined.expected.cend(),
-                                                         [](const auto &e) { return e.has_value(); });
+    joined.counted = !lockCalls.isEmpty() || anyCounted(joined.expected);
     if (joined.counted) {
         QStringList columns;
         for (qsizetype i = 0; i < statements.size(); ++i) {
@@ -162,8 +169,7 @@ std::optional<std::vector<PostgresWrite::Result>>
 runDirectInOrder(const QSqlDatabase &db, const std::vector<PostgresWrite::Statement> &statements)
 {
     for (const PostgresWrite::Statement &statement : statements)
-        for (const QVariant &value : statement.values)
-            requireAllowedText(value);
+        requireAllowedTexts(statement.values);
     std::vector<PostgresWrite::Result> results = PostgresWrite::runInOrder(db, statements);
     if (!results.front().sent)
         return std::nullopt;
@@ -206,8 +212,7 @@ std::optional<qint64> writeDirect(const QSqlDatabase &db, const QString &sql, co
         return direct->rowsChanged;
     if (db.driverName() != QLatin1String("QSQLITE"))
         return std::nullopt;
-    for (const QVariant &value : values)
-        requireAllowedText(value);
+    requireAllowedTexts(values);
     CachedStatement statement = StatementCache::take(db, sql);
     const SqliteWrite::Result direct = SqliteWrite::run(*statement, values);
     if (!direct.sent)
@@ -215,16 +220,6 @@ std::optional<qint64> writeDirect(const QSqlDatabase &db, const QString &sql, co
     if (!direct.error.isEmpty())
         fail(db.driver(), direct.error, sql);
     return direct.rowsChanged;
-}
-
-// The first row of a run query, each column as a whole number (0 for null).
-std::vector<qint64> firstRowNumbers(QSqlQuery &query)
-{
-    std::vector<qint64> numbers;
-    if (query.next())
-        for (int i = 0; i < query.record().count(); ++i)
-            numbers.push_back(query.value(i).toLongLong());
-    return numbers;
 }
 
 // Whatever waits is sent before any other statement, which may read it.
@@ -248,8 +243,7 @@ QSqlQuery prepare(const QSqlDatabase &db, const QString &sql)
 void execPrepared(QSqlQuery &query, const QVariantList &params)
 {
     sendAllPending();
-    for (const QVariant &param : params)
-        requireAllowedText(param);
+    requireAllowedTexts(params);
     for (int i = 0; i < params.size(); ++i)
         query.bindValue(i, params.at(i));
     if (!query.exec())
@@ -351,7 +345,11 @@ std::vector<qint64> lockAfterWritesThenRead(const QSqlDatabase &db, const QStrin
 std::vector<qint64> numbers(const QSqlDatabase &db, const QString &sql, const QVariantList &params)
 {
     CachedStatement statement = execCached(db, sql, params);
-    return firstRowNumbers(*statement);
+    std::vector<qint64> row;
+    if (statement->next())
+        for (int i = 0; i < statement->record().count(); ++i)
+            row.push_back(statement->value(i).toLongLong());
+    return row;
 }
 
 bool commitWithWaitingWrites(const QSqlDatabase &db, const QString &commitFailed)
@@ -360,14 +358,12 @@ bool commitWithWaitingWrites(const QSqlDatabase &db, const QString &commitFailed
     if (!group || group->statements.isEmpty())
         return false;
     // A write whose count is checked is checked before the commit.
-    if (std::any_of(group->expected.cbegin(), group->expected.cend(),
-                    [](const auto &e) { return e.has_value(); })) {
+    if (anyCounted(group->expected)) {
         sendPending(*group);
         return false;
     }
     const JoinedStatement writes = takeJoined(*group, {}, {});
-    for (const QVariant &value : writes.values)
-        requireAllowedText(value);
+    requireAllowedTexts(writes.values);
     const std::vector<PostgresWrite::Result> results =
         PostgresWrite::runInOrder(db, {{writes.sql, writes.values}, {QStringLiteral("commit"), {}}});
     if (!results.front().sent) {

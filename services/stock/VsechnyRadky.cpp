@@ -1,7 +1,6 @@
 #include "services/stock/VsechnyRadky.h"
 
 #include "db/Sql.h"
-
 #include "db/StatementCache.h"
 
 std::vector<QSqlRecord> VsechnyRadky(const QSqlDatabase &conn, const QString &sql, const QVariantList &hodnoty)
