@@ -80,6 +80,39 @@ QVariantList seriesKeys(const PopisRady &rada, const QVariant &rozsah)
             RowLock::tableKey(rada.tabulka + u'.' + rada.sloupec + u':' + rozsah.toString())};
 }
 
+// The locks of the series, in the order given (functions of one select list
+// run from left to right), and each series' number as an expression read
+// once they are held: the proposal while no row uses it, else the highest
+// number in use + 1 (1 in an empty series).
+struct ZamkyACteni {
+    explicit ZamkyACteni(const std::vector<RadaKUlozeni> &rady)
+    {
+        for (const RadaKUlozeni &r : rady) {
+            const PopisRady p = popis(r.rada);
+            volani << QStringLiteral("pg_advisory_xact_lock(?, ?)");
+            klice << seriesKeys(p, r.rozsah);
+            QVariantList rozsah;
+            const QString where = scopeCondition(p, rozsah, r.rozsah);
+            const QString nejvyssi = QStringLiteral("coalesce((select max(") + p.sloupec +
+                                     QStringLiteral(") from ") + p.tabulka + where +
+                                     QStringLiteral("), 0) + 1");
+            if (r.navrzene <= 0) {
+                cisla << nejvyssi;
+                hodnoty << rozsah;
+                continue;
+            }
+            cisla << QStringLiteral("case when exists (select 1 from ") + p.tabulka + where +
+                         (where.isEmpty() ? QStringLiteral(" where ") : QStringLiteral(" and ")) + p.sloupec +
+                         QStringLiteral(" = ?) then ") + nejvyssi + QStringLiteral(" else ? end");
+            hodnoty << rozsah << r.navrzene << rozsah << r.navrzene;
+        }
+    }
+    QStringList volani;
+    QVariantList klice;
+    QStringList cisla;
+    QVariantList hodnoty;
+};
+
 void requireTransaction(const QSqlDatabase &conn)
 {
     if (!isInTransaction(conn))
@@ -163,52 +196,47 @@ int CisloKUlozeni(const QSqlDatabase &conn, CiselnaRada rada, int navrzene, cons
 std::vector<int> CislaKUlozeni(const QSqlDatabase &conn, const std::vector<RadaKUlozeni> &rady)
 {
     requireTransaction(conn);
-    std::vector<PopisRady> popisy;
-    for (const RadaKUlozeni &r : rady)
-        popisy.push_back(popis(r.rada));
-    // Per series the highest number in use and whether the proposal is used,
-    // read after the locks, so that every number committed before is seen.
-    QStringList sloupce;
-    QVariantList hodnoty;
-    for (size_t i = 0; i < rady.size(); ++i) {
-        const PopisRady &p = popisy[i];
-        QVariantList rozsah;
-        const QString where = scopeCondition(p, rozsah, rady[i].rozsah);
-        sloupce << QStringLiteral("(select max(") + p.sloupec + QStringLiteral(") from ") + p.tabulka +
-                       where + u')';
-        hodnoty << rozsah;
-        if (rady[i].navrzene <= 0) {
-            sloupce << QStringLiteral("null");
-            continue;
-        }
-        const QString dalsi = where.isEmpty() ? QStringLiteral(" where ") : QStringLiteral(" and ");
-        sloupce << QStringLiteral("(select 1 from ") + p.tabulka + where + dalsi + p.sloupec +
-                       QStringLiteral(" = ? limit 1)");
-        hodnoty << rozsah << rady[i].navrzene;
-    }
-    const QString cteni = QStringLiteral("select ") + sloupce.join(QStringLiteral(", "));
+    const ZamkyACteni zamky(rady);
     std::vector<qint64> prectene;
     if (Dialect::of(conn).isPostgres()) {
-        // Functions of one select list run from left to right: the given order.
-        QStringList zamky;
-        QVariantList klice;
-        for (size_t i = 0; i < rady.size(); ++i) {
-            zamky << QStringLiteral("pg_advisory_xact_lock(?, ?)");
-            klice << seriesKeys(popisy[i], rady[i].rozsah);
-        }
-        prectene = Sql::lockAfterWritesThenRead(conn, zamky, klice, cteni, hodnoty);
+        prectene = Sql::lockAfterWritesThenRead(
+            conn, zamky.volani, zamky.klice,
+            QStringLiteral("select ") + zamky.cisla.join(QStringLiteral(", ")), zamky.hodnoty);
     } else {
-        takeSqliteWriteLock(conn, popisy.front());
-        prectene = Sql::numbers(conn, cteni, hodnoty);
+        takeSqliteWriteLock(conn, popis(rady.front().rada));
+        prectene = Sql::numbers(conn, QStringLiteral("select ") + zamky.cisla.join(QStringLiteral(", ")),
+                                zamky.hodnoty);
     }
-    if (prectene.size() != 2 * rady.size())
+    if (prectene.size() != rady.size())
         throw VelorError(QStringLiteral("Čísla dokladů se nepodařilo přečíst."));
-    std::vector<int> cisla;
-    for (size_t i = 0; i < rady.size(); ++i) {
-        const bool pouzite = prectene[2 * i + 1] != 0;
-        cisla.push_back(rady[i].navrzene > 0 && !pouzite ? rady[i].navrzene : nextAfter(prectene[2 * i]));
+    return std::vector<int>(prectene.cbegin(), prectene.cend());
+}
+
+CislovaneRadky::CislovaneRadky(const QSqlDatabase &conn, const std::vector<RadaKUlozeni> &rady,
+                               const std::vector<Sql::NumberedColumn> &sloupce)
+{
+    requireTransaction(conn);
+    if (!sloupce.empty() && Dialect::of(conn).isPostgres()) {
+        const ZamkyACteni zamky(rady);
+        m_zeServeru =
+            Sql::lockThenNumberWrites(conn, zamky.volani, zamky.klice, zamky.cisla, zamky.hodnoty, sloupce);
     }
-    return cisla;
+    if (!m_zeServeru)
+        m_cisla = CislaKUlozeni(conn, rady);
+}
+
+int CislovaneRadky::zaklad(std::size_t rada) const
+{
+    return m_zeServeru ? 0 : m_cisla.at(rada);
+}
+
+int CislovaneRadky::cislo(std::size_t rada) const
+{
+    if (!m_zeServeru)
+        return m_cisla.at(rada);
+    if (rada >= m_zeServeru->size())
+        throw VelorError(QStringLiteral("Čísla dokladů se nepodařilo přečíst."));
+    return static_cast<int>(m_zeServeru->at(rada));
 }
 
 bool ExistujeCisloFaktury(int cislo, const QSqlDatabase &conn)

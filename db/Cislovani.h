@@ -1,10 +1,12 @@
 #pragma once
 
 #include "db/QZ_U_DATA.h"
+#include "db/Sql.h"
 
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
+#include <memory>
 #include <vector>
 
 // Document numbers: the highest number in use + 1. A number is proposed
@@ -65,6 +67,31 @@ struct RadaKUlozeni {
 // numbers read in one more, so that the series are held for as few round
 // trips as possible.
 std::vector<int> CislaKUlozeni(const QSqlDatabase &conn, const std::vector<RadaKUlozeni> &rady);
+
+// The numbers of a saving transaction, each as CisloKUlozeni gives it, for
+// the rows written after them. On PostgreSQL with the connection's writes
+// joined (Sql::JoinedWrites) the server locks the series and reads the
+// numbers in the round trip of the commit: the numbered rows are written
+// meanwhile (RowIO::insertMany) with zaklad() in the columns listed, and the
+// server adds the number there, so no session waits on this program between
+// the locks and the commit. Elsewhere the numbers are taken now and zaklad()
+// is the number itself, as it is when no column is listed. A column's number
+// is given by its index into rady.
+class CislovaneRadky
+{
+public:
+    CislovaneRadky(const QSqlDatabase &conn, const std::vector<RadaKUlozeni> &rady,
+                   const std::vector<Sql::NumberedColumn> &sloupce);
+    // What the numbered columns of that series are written with.
+    int zaklad(std::size_t rada) const;
+    // The number of that series, known once the rows are sent (after the
+    // commit at the latest).
+    int cislo(std::size_t rada) const;
+
+private:
+    std::vector<int> m_cisla;
+    std::shared_ptr<const std::vector<qint64>> m_zeServeru;
+};
 
 // Invoice numbers. Cancelled documents (ZNAK "!") give their number back;
 // under the transfer variants "UEKOR" and "DARER" numbers count per year of

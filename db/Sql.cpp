@@ -6,6 +6,7 @@
 #include "db/PostgresWrite.h"
 #include "db/SqliteWrite.h"
 
+#include <QScopeGuard>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -74,6 +75,30 @@ bool changesStructure(const QString &sql)
     return start.startsWith(QLatin1String("create")) || start.startsWith(QLatin1String("alter")) ||
            start.startsWith(QLatin1String("drop"));
 }
+// The waiting writes as one statement, taken from their group. When some
+// write's count is checked or locks follow, every part returns a row per
+// row it wrote and the final select counts them from left to right, so that
+// the writes run before the locks that follow in its list. Numbers read by
+// the statement follow the counts in its row.
+struct JoinedStatement {
+    QString sql;
+    QVariantList values;
+    std::vector<std::optional<Sql::ExpectedRows>> expected; // per write
+    bool counted = false;
+    int numbers = 0;
+};
+
+// Numbers the server reads once the locks are held (Sql::lockThenNumberWrites).
+struct ServerNumbers {
+    std::optional<JoinedStatement> locks; // the writes before the numbers with their locks, waiting
+    QString select;                       // the numbers; bound values once they are known
+    QVariantList values;
+    int count = 0;
+    std::vector<Sql::NumberedColumn> columns;
+    std::shared_ptr<std::vector<qint64>> taken; // empty until the numbers came
+    bool sending = false; // its statements are being sent: Qt's driver does not send them again
+};
+
 // The writes waiting in an open Sql::JoinedWrites of this thread.
 struct PendingWrites {
     QSqlDatabase db;
@@ -81,6 +106,7 @@ struct PendingWrites {
     QStringList statements;
     QVariantList values;
     std::vector<std::optional<Sql::ExpectedRows>> expected; // per statement
+    std::optional<ServerNumbers> numbers;
 };
 
 std::vector<PendingWrites> &openGroups()
@@ -97,18 +123,8 @@ PendingWrites *openGroupOf(const QSqlDatabase &db)
     return nullptr;
 }
 
-// The waiting writes as one statement, taken from the group. When some
-// write's count is checked or locks follow (lockCalls, with their values),
-// every part returns a row per row it wrote and the final select counts
-// them from left to right, so that the writes run before the locks that
-// follow in its list.
-struct JoinedStatement {
-    QString sql;
-    QVariantList values;
-    std::vector<std::optional<Sql::ExpectedRows>> expected; // per write
-    bool counted = false;
-};
-
+// The waiting writes as one statement, followed by lockCalls (with their
+// values) when given.
 JoinedStatement takeJoined(PendingWrites &group, const QStringList &lockCalls, const QVariantList &lockValues)
 {
     group.tables.clear();
@@ -138,28 +154,83 @@ JoinedStatement takeJoined(PendingWrites &group, const QStringList &lockCalls, c
     return joined;
 }
 
-// Each write of a counted statement changed the rows it had to.
-void checkCounts(const JoinedStatement &joined, const std::vector<qint64> &counts)
+// The waiting writes of a group with open numbers: the lock statement when
+// it still waits, then the writes after it in a statement that reads the
+// numbers first ("cisla", evaluated once) and gives them after its counts.
+// Nothing more once the numbers are known and no write waits.
+std::vector<JoinedStatement> takeNumbered(PendingWrites &group)
 {
-    if (!joined.counted)
-        return;
-    if (counts.size() < joined.expected.size())
-        throw VelorError(QStringLiteral("Server nevrátil počty zapsaných řádků."));
-    for (std::size_t i = 0; i < joined.expected.size(); ++i)
-        if (joined.expected[i] && counts[i] != joined.expected[i]->rows)
-            throw VelorError(joined.expected[i]->error);
+    ServerNumbers &numbers = *group.numbers;
+    std::vector<JoinedStatement> taken;
+    if (numbers.locks)
+        taken.push_back(*std::exchange(numbers.locks, std::nullopt));
+    if (group.statements.isEmpty() && !numbers.taken->empty())
+        return taken;
+    group.tables.clear();
+    const QStringList statements = std::exchange(group.statements, {});
+    JoinedStatement joined;
+    joined.values = numbers.values + std::exchange(group.values, {});
+    joined.expected = std::exchange(group.expected, {});
+    joined.counted = anyCounted(joined.expected);
+    joined.numbers = numbers.count;
+    QStringList names;
+    for (int i = 0; i < numbers.count; ++i)
+        names << QStringLiteral("n") + QString::number(i);
+    joined.sql = QStringLiteral("with cisla(") + names.join(QStringLiteral(", ")) +
+                 QStringLiteral(") as materialized (") + numbers.select + u')';
+    QStringList columns;
+    for (qsizetype i = 0; i < statements.size(); ++i) {
+        const QString part = QStringLiteral("w") + QString::number(i);
+        joined.sql += QStringLiteral(", ") + part + QStringLiteral(" as (") + statements[i] +
+                      (joined.counted ? QStringLiteral(" returning 1)") : QStringLiteral(")"));
+        if (joined.counted)
+            columns << QStringLiteral("(select count(*) from ") + part + u')';
+    }
+    joined.sql += QStringLiteral(" select ") + (columns + names).join(QStringLiteral(", ")) +
+                  QStringLiteral(" from cisla");
+    taken.push_back(std::move(joined));
+    return taken;
 }
 
-// The joined statement through Qt's driver.
-void runThroughDriver(const QSqlDatabase &db, const JoinedStatement &joined)
+// Each write of a counted statement changed the rows it had to; numbers it
+// read are kept for the writes after it, which bind them.
+void checkResult(PendingWrites &group, const JoinedStatement &joined, const std::vector<qint64> &row)
+{
+    const std::size_t counts = joined.counted ? joined.expected.size() : 0;
+    if (row.size() < counts + static_cast<std::size_t>(joined.numbers))
+        throw VelorError(QStringLiteral("Server nevrátil počty zapsaných řádků."));
+    for (std::size_t i = 0; i < counts; ++i)
+        if (joined.expected[i] && row[i] != joined.expected[i]->rows)
+            throw VelorError(joined.expected[i]->error);
+    if (joined.numbers == 0 || !group.numbers->taken->empty())
+        return;
+    ServerNumbers &numbers = *group.numbers;
+    QStringList bound;
+    numbers.values.clear();
+    for (std::size_t i = counts; i < row.size(); ++i) {
+        numbers.taken->push_back(row[i]);
+        numbers.values << row[i];
+        bound << QStringLiteral("cast(? as bigint)");
+    }
+    numbers.select = QStringLiteral("select ") + bound.join(QStringLiteral(", "));
+}
+
+// The joined statement through Qt's driver; gives its first row as whole numbers.
+std::vector<qint64> runThroughDriver(const QSqlDatabase &db, const JoinedStatement &joined)
 {
     CachedStatement statement = StatementCache::take(db, joined.sql);
     Sql::execPrepared(*statement, joined.values);
-    std::vector<qint64> counts;
-    if (joined.counted && statement->next())
-        for (std::size_t i = 0; i < joined.expected.size(); ++i)
-            counts.push_back(statement->value(static_cast<int>(i)).toLongLong());
-    checkCounts(joined, counts);
+    std::vector<qint64> row;
+    if ((joined.counted || joined.numbers > 0) && statement->next())
+        for (int i = 0; i < statement->record().count(); ++i)
+            row.push_back(statement->value(i).toLongLong());
+    return row;
+}
+
+// A statement of a group so, its counts checked and its numbers kept.
+void runThroughDriver(PendingWrites &group, const JoinedStatement &joined)
+{
+    checkResult(group, joined, runThroughDriver(group.db, joined));
 }
 
 // Statements run by libpq in one round trip (db/PostgresWrite); nothing when
@@ -191,16 +262,61 @@ std::optional<PostgresWrite::Result> runDirect(const QSqlDatabase &db, const QSt
     return std::move(results->front());
 }
 
+// Sends what waits in a group with open numbers, in one round trip, and with
+// the commit when commitFailed is given and no write's count is to be
+// checked first; tells whether it committed. A failed commit throws its
+// words after commitFailed.
+bool sendNumbered(PendingWrites &group, const QString *commitFailed = nullptr)
+{
+    if (group.numbers->sending)
+        return false;
+    const std::vector<JoinedStatement> joined = takeNumbered(group);
+    if (joined.empty())
+        return false;
+    group.numbers->sending = true;
+    const auto sent = qScopeGuard([&group] { group.numbers->sending = false; });
+    std::vector<PostgresWrite::Statement> statements;
+    bool counted = false;
+    for (const JoinedStatement &j : joined) {
+        requireAllowedTexts(j.values);
+        statements.push_back({j.sql, j.values});
+        counted = counted || anyCounted(j.expected);
+    }
+    const bool withCommit = commitFailed && !counted;
+    if (withCommit)
+        statements.push_back({QStringLiteral("commit"), {}});
+    const std::vector<PostgresWrite::Result> results = PostgresWrite::runInOrder(group.db, statements);
+    if (!results.front().sent) {
+        for (const JoinedStatement &j : joined)
+            runThroughDriver(group, j);
+        return false;
+    }
+    for (std::size_t i = 0; i < joined.size(); ++i) {
+        if (!results[i].error.isEmpty())
+            fail(group.db.driver(), results[i].error, joined[i].sql);
+        checkResult(group, joined[i], results[i].numbers);
+    }
+    if (withCommit && !results.back().error.isEmpty()) {
+        requireConnection(group.db.driver());
+        throw VelorError(QString(), *commitFailed + QStringLiteral(": ") + results.back().error);
+    }
+    return withCommit;
+}
+
 // Sends the waiting writes as one statement.
 void sendPending(PendingWrites &group, const QStringList &lockCalls = {}, const QVariantList &lockValues = {})
 {
+    if (group.numbers) {
+        sendNumbered(group);
+        return;
+    }
     if (group.statements.isEmpty())
         return;
     const JoinedStatement joined = takeJoined(group, lockCalls, lockValues);
     if (const std::optional<PostgresWrite::Result> direct = runDirect(group.db, joined.sql, joined.values))
-        checkCounts(joined, direct->numbers);
+        checkResult(group, joined, direct->numbers);
     else
-        runThroughDriver(group.db, joined);
+        runThroughDriver(group, joined);
 }
 
 // A write run by libpq on PostgreSQL or bound by position on SQLite
@@ -315,6 +431,8 @@ void execWrite(const QSqlDatabase &db, const QString &table, const QString &sql,
 void lockAfterWrites(const QSqlDatabase &db, const QStringList &calls, const QVariantList &params)
 {
     PendingWrites *group = openGroupOf(db);
+    if (group && group->numbers)
+        sendNumbered(*group);
     if (group && !group->statements.isEmpty())
         sendPending(*group, calls, params);
     else
@@ -326,6 +444,8 @@ std::vector<qint64> lockAfterWritesThenRead(const QSqlDatabase &db, const QStrin
                                             const QVariantList &readValues)
 {
     PendingWrites *group = openGroupOf(db);
+    if (group && group->numbers)
+        sendNumbered(*group);
     JoinedStatement locks;
     if (group && !group->statements.isEmpty()) {
         locks = takeJoined(*group, calls, params);
@@ -335,11 +455,48 @@ std::vector<qint64> lockAfterWritesThenRead(const QSqlDatabase &db, const QStrin
         locks.values = params;
     }
     if (const auto results = runDirectInOrder(db, {{locks.sql, locks.values}, {readSql, readValues}})) {
-        checkCounts(locks, results->front().numbers);
+        if (group)
+            checkResult(*group, locks, results->front().numbers);
         return results->back().numbers;
     }
-    runThroughDriver(db, locks);
+    if (group)
+        runThroughDriver(*group, locks);
+    else
+        runThroughDriver(db, locks);
     return numbers(db, readSql, readValues);
+}
+
+std::shared_ptr<const std::vector<qint64>>
+lockThenNumberWrites(const QSqlDatabase &db, const QStringList &calls, const QVariantList &params,
+                     const QStringList &numberExpressions, const QVariantList &numberValues,
+                     const std::vector<NumberedColumn> &columns)
+{
+    PendingWrites *group = openGroupOf(db);
+    if (!group || group->numbers)
+        return {};
+    ServerNumbers numbers;
+    if (group->statements.isEmpty())
+        numbers.locks = JoinedStatement{
+            QStringLiteral("select ") + calls.join(QStringLiteral(", ")), params, {}, false, 0};
+    else
+        numbers.locks = takeJoined(*group, calls, params);
+    numbers.select = QStringLiteral("select ") + numberExpressions.join(QStringLiteral(", "));
+    numbers.values = numberValues;
+    numbers.count = static_cast<int>(numberExpressions.size());
+    numbers.columns = columns;
+    numbers.taken = std::make_shared<std::vector<qint64>>();
+    group->numbers = std::move(numbers);
+    return group->numbers->taken;
+}
+
+QString valueMark(const QSqlDatabase &db, const QString &table, const QString &column)
+{
+    if (const PendingWrites *group = openGroupOf(db); group && group->numbers)
+        for (const NumberedColumn &numbered : group->numbers->columns)
+            if (numbered.column == column && numbered.table.compare(table, Qt::CaseInsensitive) == 0)
+                return QStringLiteral("((select n") + QString::number(numbered.number) +
+                       QStringLiteral(" from cisla) + ?)");
+    return QStringLiteral("?");
 }
 
 std::vector<qint64> numbers(const QSqlDatabase &db, const QString &sql, const QVariantList &params)
@@ -355,6 +512,8 @@ std::vector<qint64> numbers(const QSqlDatabase &db, const QString &sql, const QV
 bool commitWithWaitingWrites(const QSqlDatabase &db, const QString &commitFailed)
 {
     PendingWrites *group = openGroupOf(db);
+    if (group && group->numbers)
+        return sendNumbered(*group, &commitFailed);
     if (!group || group->statements.isEmpty())
         return false;
     // A write whose count is checked is checked before the commit.
@@ -367,7 +526,7 @@ bool commitWithWaitingWrites(const QSqlDatabase &db, const QString &commitFailed
     const std::vector<PostgresWrite::Result> results =
         PostgresWrite::runInOrder(db, {{writes.sql, writes.values}, {QStringLiteral("commit"), {}}});
     if (!results.front().sent) {
-        runThroughDriver(db, writes);
+        runThroughDriver(*group, writes);
         return false;
     }
     if (!results.front().error.isEmpty())

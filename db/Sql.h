@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -57,6 +58,34 @@ std::vector<qint64> lockAfterWritesThenRead(const QSqlDatabase &db, const QStrin
                                             const QVariantList &readValues);
 // The first row of a select, each column as a whole number (0 for null).
 std::vector<qint64> numbers(const QSqlDatabase &db, const QString &sql, const QVariantList &params = {});
+
+// A column of rows written under numbers that the server reads
+// (lockThenNumberWrites): number is the index of the number added to the
+// value written there.
+struct NumberedColumn {
+    QString table;
+    QString column;
+    int number = 0;
+};
+
+// On PostgreSQL with db's writes joined (JoinedWrites): the lock calls wait
+// after the writes before them, and the writes that follow go into one more
+// statement that reads the numbers (numberExpressions, scalar expressions
+// with numberValues, run once the locks are held) and adds each to the
+// values written into its numbered columns. Both statements go to the
+// server with the commit, or with the next statement that has to see the
+// writes, in one round trip: the locks wait on the server's work only, not
+// on the program. Only RowIO::insertMany writes numbered columns so. Gives
+// the numbers' place, filled once they are sent; nothing where this cannot
+// be (SQLite, no joined writes, numbers already open): the caller then takes
+// its numbers itself.
+std::shared_ptr<const std::vector<qint64>>
+lockThenNumberWrites(const QSqlDatabase &db, const QStringList &calls, const QVariantList &params,
+                     const QStringList &numberExpressions, const QVariantList &numberValues,
+                     const std::vector<NumberedColumn> &columns);
+// The placeholder of a value written into that column: while numbers of
+// lockThenNumberWrites are open for it, its number plus the value; else "?".
+QString valueMark(const QSqlDatabase &db, const QString &table, const QString &column);
 
 // The commit of db's open transaction when writes wait in its JoinedWrites:
 // on PostgreSQL they and the commit go in one round trip, so that the locks

@@ -510,10 +510,14 @@ void insertRows(const QSqlDatabase &db, const Schema::Table &table, const std::v
     for (const PlannedColumn &p : planned) {
         const auto field = static_cast<std::size_t>(p.field);
         names << p.column->name;
-        const bool setSomewhere = std::any_of(rows.cbegin(), rows.cend(),
-                                              [&](const Fields &fields) { return !isUnset(fields[field].target); });
+        // A numbered column gets the number the server reads added to its value.
+        const QString mark = Sql::valueMark(db, table.name, p.column->name);
+        const bool setSomewhere =
+            mark != QLatin1String("?") || std::any_of(rows.cbegin(), rows.cend(), [&](const Fields &fields) {
+                return !isUnset(fields[field].target);
+            });
         if (setSomewhere) {
-            rowMarks << QStringLiteral("?");
+            rowMarks << mark;
             bound.push_back(p);
         } else {
             rowMarks << unsetLiteral(boundValue(rows.front()[field].target, table, *p.column, dialect));

@@ -85,7 +85,8 @@ qint64 insert(const QSqlDatabase &db, const Schema::Table &table, const Fields &
 
 // Inserts the rows, each a list of the same fields, in their order, with as
 // few statements as the engine's limit of bound values allows (the rows of
-// a document in one). The identities given are not read.
+// a document in one). The identities given are not read. A column numbered
+// by Sql::lockThenNumberWrites gets its number added to the value written.
 void insertMany(const QSqlDatabase &db, const Schema::Table &table, const std::vector<Fields> &rows,
                 Matching matching);
 

@@ -428,15 +428,23 @@ BookingResult bookInvoice(const InvoiceBooking &faktura, const std::function<voi
     pohyby.zapisKarty();
 
     std::vector<RadaKUlozeni> rady{{CiselnaRada::Dodlist, h.dodlist, {}}, {CiselnaRada::Doklad, 0, {}}};
-    if (h.zakazka != 0)
+    std::vector<Sql::NumberedColumn> sloupce{{Tab_faktury, QStringLiteral("dodlist"), 0},
+                                             {Tab_pohyby, QStringLiteral("dodlist"), 0},
+                                             {Tab_pohyby, QStringLiteral("doklad"), 1},
+                                             {Tab_faktzahlavi, QStringLiteral("dodlist"), 0},
+                                             {Tab_faktpolozky, QStringLiteral("dodlist"), 0}};
+    if (h.zakazka != 0) {
         rady.push_back({CiselnaRada::PolozkaZakazky, 0, h.zakazka});
-    const std::vector<int> cisla = CislaKUlozeni(conn, rady);
-    h.dodlist = cisla[0];
-    vysledek.dodlist = h.dodlist;
-    vysledek.doklad = cisla[1];
+        sloupce.push_back({Tab_polozky, QStringLiteral("dodlist"), 0});
+        sloupce.push_back({Tab_polozky, QStringLiteral("polozka"), 2});
+    }
+    // Archived documents carry the delivery-note number in their texts: then
+    // the numbers are taken before the rows are written.
+    const CislovaneRadky cisla(conn, rady, dokumenty.empty() ? sloupce : std::vector<Sql::NumberedColumn>{});
+    h.dodlist = cisla.zaklad(0);
     if (h.zakazka != 0) {
         // The new items of the order go on from its highest one.
-        int dalsiPolozka = cisla[2];
+        int dalsiPolozka = cisla.zaklad(2);
         for (TPolozkyDB &polozka : novePolozky) {
             polozka.polozka = dalsiPolozka++;
             polozka.dodlist = h.dodlist;
@@ -444,7 +452,7 @@ BookingResult bookInvoice(const InvoiceBooking &faktura, const std::function<voi
     }
 
     radekDodacihoListu(f).VlozNovy();
-    pohyby.uloz(vysledek.doklad, h.dodlist);
+    pohyby.uloz(cisla.zaklad(1), h.dodlist);
     if (!novePolozky.empty())
         TPolozkyDB::VlozNove(novePolozky, AkceNew);
     zapisObrazFaktury(f);
@@ -452,5 +460,7 @@ BookingResult bookInvoice(const InvoiceBooking &faktura, const std::function<voi
     for (const QString &kod : dokumenty)
         archiveInvoiceDocument({h, f.polozky, f.radkyRekapitulace, f.rekap}, kod);
     transakce.commit();
+    vysledek.dodlist = cisla.cislo(0);
+    vysledek.doklad = cisla.cislo(1);
     return vysledek;
 }

@@ -29,15 +29,22 @@ int main(int argc, char *argv[])
             // The number shown while the document is entered...
             const int navrzene = DalsiCisloDodlistu();
             QThread::usleep(500);
-            // ...and the one it is saved under.
-            // The row waits and goes to the server with the commit, as a
-            // booking's numbered rows do.
+            // ...and the one it is saved under: every other time read first
+            // and written by the program, else read by the server when the
+            // row goes to it with the commit, as a booking's numbered rows.
+            const QSqlDatabase conn = data.Connection();
             Transakce transakce;
-            Sql::JoinedWrites zapisy(data.Connection());
-            const int cislo = CisloKUlozeni(data.Connection(), CiselnaRada::Dodlist, navrzene);
+            Sql::JoinedWrites zapisy(conn);
+            const std::vector<Sql::NumberedColumn> sloupce{
+                {QStringLiteral("faktury"), QStringLiteral("dodlist"), 0}};
+            const CislovaneRadky cisla(conn, {{CiselnaRada::Dodlist, navrzene, {}}},
+                                       i % 2 == 0 ? sloupce : std::vector<Sql::NumberedColumn>{});
             QThread::usleep(500);
-            Sql::execWrite(data.Connection(), QStringLiteral("faktury"),
-                           QStringLiteral("insert into faktury (dodlist) values (?)"), {cislo});
+            Sql::execWrite(conn, QStringLiteral("faktury"),
+                           QStringLiteral("insert into faktury (dodlist) values (") +
+                               Sql::valueMark(conn, QStringLiteral("faktury"), QStringLiteral("dodlist")) +
+                               u')',
+                           {cisla.zaklad(0)});
             transakce.commit();
         }
         data.Odpoj();

@@ -6,6 +6,7 @@
 #include "db/Sql.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QDate>
 #include <QProcess>
 #include <QTest>
 #include <memory>
@@ -31,6 +32,8 @@ private slots:
     void cisloKUlozeniMimoTransakci();
     void cislaKUlozeni_data();
     void cislaKUlozeni();
+    void cislovaneRadky_data();
+    void cislovaneRadky();
     void rezervaceCislaFaktury();
     void zamekRadyBraniDalsimuZapisu();
     void ctyriProcesyNikdyStejneCislo();
@@ -224,6 +227,75 @@ void TestCislovani::cislaKUlozeni()
                              {CiselnaRada::Doklad, 0, {}}});
     transakce.commit();
     QCOMPARE(cisla, (std::vector<int>{ulozenyDodlist, ulozenyProtokol, 1}));
+}
+
+void TestCislovani::cislovaneRadky_data()
+{
+    QTest::addColumn<int>("navrzene");
+    QTest::addColumn<QString>("zapis");
+    QTest::addColumn<int>("ulozenyDodlist");
+    QTest::newRow("proposal free, rows together") << 9 << "together" << 9;
+    QTest::newRow("proposal taken, rows together") << 7 << "together" << 8;
+    QTest::newRow("no proposal, a read between the rows") << 0 << "read between" << 8;
+    QTest::newRow("a table written twice") << 9 << "table twice" << 9;
+    QTest::newRow("a value for Qt's driver among the rows") << 0 << "driver value" << 8;
+}
+
+void TestCislovani::cislovaneRadky()
+{
+    // Rows written before their numbers are known carry them once stored,
+    // however the waiting writes are sent; the numbers are known after the
+    // commit.
+    QFETCH(int, navrzene);
+    QFETCH(QString, zapis);
+    QFETCH(int, ulozenyDodlist);
+    faktura(7, 0, QString(), 202205);
+    Sql::exec(db(), QStringLiteral("insert into pohyby (doklad, dodlist, poradi) values (3, 7, 1)"));
+    const QSqlDatabase conn = db();
+    const auto znacka = [&](const QString &tabulka, const QString &sloupec) {
+        return Sql::valueMark(conn, tabulka, sloupec);
+    };
+    {
+        Transakce transakce;
+        Sql::JoinedWrites zapisy(conn);
+        const CislovaneRadky cisla(conn, {{CiselnaRada::Dodlist, navrzene, {}}, {CiselnaRada::Doklad, 0, {}}},
+                                   {{QStringLiteral("faktury"), QStringLiteral("dodlist"), 0},
+                                    {QStringLiteral("pohyby"), QStringLiteral("dodlist"), 0},
+                                    {QStringLiteral("pohyby"), QStringLiteral("doklad"), 1}});
+        const auto pohyb = [&](int poradi) {
+            Sql::execWrite(
+                conn, QStringLiteral("pohyby"),
+                QStringLiteral("insert into pohyby (doklad, dodlist, poradi) values (") +
+                    znacka(QStringLiteral("pohyby"), QStringLiteral("doklad")) + QStringLiteral(", ") +
+                    znacka(QStringLiteral("pohyby"), QStringLiteral("dodlist")) + QStringLiteral(", ?)"),
+                {cisla.zaklad(1), cisla.zaklad(0), poradi});
+        };
+        Sql::execWrite(conn, QStringLiteral("faktury"),
+                       QStringLiteral("insert into faktury (dodlist) values (") +
+                           znacka(QStringLiteral("faktury"), QStringLiteral("dodlist")) + u')',
+                       {cisla.zaklad(0)});
+        if (zapis == QLatin1String("read between"))
+            QCOMPARE(Sql::value(conn, QStringLiteral("select count(*) from faktury")).toInt(), 2);
+        pohyb(2);
+        if (zapis == QLatin1String("table twice"))
+            pohyb(3);
+        if (zapis == QLatin1String("driver value"))
+            Sql::execWrite(conn, QStringLiteral("zaklparam"),
+                           QStringLiteral("insert into zaklparam (kod, hodnota) values ('DATUM', ?)"),
+                           {QDate(2022, 5, 1)});
+        transakce.commit();
+        QCOMPARE(cisla.cislo(0), ulozenyDodlist);
+        QCOMPARE(cisla.cislo(1), 4);
+    }
+    QCOMPARE(Sql::value(db(), QStringLiteral("select max(dodlist) from faktury")).toInt(), ulozenyDodlist);
+    QSqlQuery pohyby = Sql::exec(db(), QStringLiteral("select doklad, dodlist from pohyby where poradi > 1"));
+    int radku = 0;
+    while (pohyby.next()) {
+        ++radku;
+        QCOMPARE(pohyby.value(0).toInt(), 4);
+        QCOMPARE(pohyby.value(1).toInt(), ulozenyDodlist);
+    }
+    QCOMPARE(radku, zapis == QLatin1String("table twice") ? 2 : 1);
 }
 
 void TestCislovani::rezervaceCislaFaktury()
