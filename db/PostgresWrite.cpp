@@ -220,6 +220,7 @@ std::size_t readResults(PGconn *connection, std::vector<PostgresWrite::Result> &
         } else if (status != PGRES_PIPELINE_ABORTED && failed == results.size()) {
             failed = statement;
             failure = QString::fromUtf8(PQresultErrorMessage(raw)).trimmed();
+            results[statement].state = QString::fromLatin1(PQresultErrorField(raw, PG_DIAG_SQLSTATE));
         }
     }
     if (failed == results.size() && statement < results.size())
@@ -260,7 +261,7 @@ std::vector<Result> runInOrder(const QSqlDatabase &db, const std::vector<Stateme
                 prepare(connection, statement.sql, types, error);
             if (!made) {
                 for (Result &result : results)
-                    result = {true, error, {}, 0};
+                    result = {true, error, {}, {}, 0};
                 return results;
             }
             prepared.push_back(*made);

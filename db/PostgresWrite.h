@@ -20,6 +20,7 @@ namespace PostgresWrite
 struct Result {
     bool sent = false;           // false: some value has no form here; nothing was sent
     QString error;               // the server's words when the statement failed
+    QString state;               // the server's SQLSTATE of that failure, on the statement that failed
     std::vector<qint64> numbers; // the first row of the result, each column as a whole number (0 when empty)
     qint64 rowsChanged = 0;      // rows the statement inserted, changed or deleted
 };

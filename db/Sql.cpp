@@ -86,6 +86,7 @@ struct JoinedStatement {
     std::vector<std::optional<Sql::ExpectedRows>> expected; // per write
     bool counted = false;
     int numbers = 0;
+    QString guardError; // the words of its checked writes when the server checks their counts
 };
 
 // Numbers the server reads once the locks are held (Sql::lockThenNumberWrites).
@@ -123,6 +124,46 @@ PendingWrites *openGroupOf(const QSqlDatabase &db)
     return nullptr;
 }
 
+// The columns of a counted statement's parts, one per part: the count of
+// the rows it wrote; where every write whose count is checked fails with
+// the same words, a guard instead, 1 or a division by zero when the count
+// differs, so that the statement itself fails before the locks or the
+// commit that follow it (the words are then told from the server's state).
+QStringList partColumns(JoinedStatement &joined, qsizetype parts)
+{
+    QString words;
+    bool sameWords = true;
+    for (const std::optional<Sql::ExpectedRows> &expected : joined.expected) {
+        if (!expected)
+            continue;
+        if (words.isEmpty())
+            words = expected->error;
+        else
+            sameWords = sameWords && words == expected->error;
+    }
+    joined.guardError = sameWords ? words : QString();
+    QStringList columns;
+    for (qsizetype i = 0; i < parts; ++i) {
+        const QString count = QStringLiteral("(select count(*) from w") + QString::number(i) + u')';
+        const std::optional<Sql::ExpectedRows> &expected = joined.expected[static_cast<std::size_t>(i)];
+        columns << (expected && !joined.guardError.isEmpty()
+                        ? QStringLiteral("1 / cast(") + count + QStringLiteral(" = ") +
+                              QString::number(expected->rows) + QStringLiteral(" as integer)")
+                        : count);
+    }
+    return columns;
+}
+
+// A statement failed: a guard's division by zero with its checked writes'
+// words, else with the server's.
+[[noreturn]] void failStatement(const QSqlDriver *driver, const QString &guardError, const QString &state,
+                                const QString &words, const QString &sql)
+{
+    if (!guardError.isEmpty() && state == QLatin1String("22012"))
+        throw VelorError(guardError);
+    fail(driver, words, sql);
+}
+
 // The waiting writes as one statement, followed by lockCalls (with their
 // values) when given.
 JoinedStatement takeJoined(PendingWrites &group, const QStringList &lockCalls, const QVariantList &lockValues)
@@ -134,14 +175,11 @@ JoinedStatement takeJoined(PendingWrites &group, const QStringList &lockCalls, c
     joined.expected = std::exchange(group.expected, {});
     joined.counted = !lockCalls.isEmpty() || anyCounted(joined.expected);
     if (joined.counted) {
-        QStringList columns;
-        for (qsizetype i = 0; i < statements.size(); ++i) {
-            const QString part = QStringLiteral("w") + QString::number(i);
-            joined.sql += (i == 0 ? QStringLiteral("with ") : QStringLiteral(", ")) + part +
+        for (qsizetype i = 0; i < statements.size(); ++i)
+            joined.sql += (i == 0 ? QStringLiteral("with w") : QStringLiteral(", w")) + QString::number(i) +
                           QStringLiteral(" as (") + statements[i] + QStringLiteral(" returning 1)");
-            columns << QStringLiteral("(select count(*) from ") + part + u')';
-        }
-        joined.sql += QStringLiteral(" select ") + (columns + lockCalls).join(QStringLiteral(", "));
+        joined.sql += QStringLiteral(" select ") +
+                      (partColumns(joined, statements.size()) + lockCalls).join(QStringLiteral(", "));
         joined.values << lockValues;
     } else {
         for (qsizetype i = 0; i + 1 < statements.size(); ++i)
@@ -178,14 +216,10 @@ std::vector<JoinedStatement> takeNumbered(PendingWrites &group)
         names << QStringLiteral("n") + QString::number(i);
     joined.sql = QStringLiteral("with cisla(") + names.join(QStringLiteral(", ")) +
                  QStringLiteral(") as materialized (") + numbers.select + u')';
-    QStringList columns;
-    for (qsizetype i = 0; i < statements.size(); ++i) {
-        const QString part = QStringLiteral("w") + QString::number(i);
-        joined.sql += QStringLiteral(", ") + part + QStringLiteral(" as (") + statements[i] +
+    for (qsizetype i = 0; i < statements.size(); ++i)
+        joined.sql += QStringLiteral(", w") + QString::number(i) + QStringLiteral(" as (") + statements[i] +
                       (joined.counted ? QStringLiteral(" returning 1)") : QStringLiteral(")"));
-        if (joined.counted)
-            columns << QStringLiteral("(select count(*) from ") + part + u')';
-    }
+    const QStringList columns = joined.counted ? partColumns(joined, statements.size()) : QStringList();
     joined.sql += QStringLiteral(" select ") + (columns + names).join(QStringLiteral(", ")) +
                   QStringLiteral(" from cisla");
     taken.push_back(std::move(joined));
@@ -200,7 +234,7 @@ void checkResult(PendingWrites &group, const JoinedStatement &joined, const std:
     if (row.size() < counts + static_cast<std::size_t>(joined.numbers))
         throw VelorError(QStringLiteral("Server nevrátil počty zapsaných řádků."));
     for (std::size_t i = 0; i < counts; ++i)
-        if (joined.expected[i] && row[i] != joined.expected[i]->rows)
+        if (joined.expected[i] && joined.guardError.isEmpty() && row[i] != joined.expected[i]->rows)
             throw VelorError(joined.expected[i]->error);
     if (joined.numbers == 0 || !group.numbers->taken->empty())
         return;
@@ -219,7 +253,14 @@ void checkResult(PendingWrites &group, const JoinedStatement &joined, const std:
 std::vector<qint64> runThroughDriver(const QSqlDatabase &db, const JoinedStatement &joined)
 {
     CachedStatement statement = StatementCache::take(db, joined.sql);
-    Sql::execPrepared(*statement, joined.values);
+    try {
+        Sql::execPrepared(*statement, joined.values);
+    } catch (const VelorError &) {
+        if (!joined.guardError.isEmpty() &&
+            statement->lastError().nativeErrorCode() == QLatin1String("22012"))
+            throw VelorError(joined.guardError);
+        throw;
+    }
     std::vector<qint64> row;
     if ((joined.counted || joined.numbers > 0) && statement->next())
         for (int i = 0; i < statement->record().count(); ++i)
@@ -235,9 +276,10 @@ void runThroughDriver(PendingWrites &group, const JoinedStatement &joined)
 
 // Statements run by libpq in one round trip (db/PostgresWrite); nothing when
 // some value needs Qt's driver. A failed statement is reported with its
-// words and its text.
+// words and its text, or its guard's words (guardErrors, per statement).
 std::optional<std::vector<PostgresWrite::Result>>
-runDirectInOrder(const QSqlDatabase &db, const std::vector<PostgresWrite::Statement> &statements)
+runDirectInOrder(const QSqlDatabase &db, const std::vector<PostgresWrite::Statement> &statements,
+                 const QStringList &guardErrors = {})
 {
     for (const PostgresWrite::Statement &statement : statements)
         requireAllowedTexts(statement.values);
@@ -246,43 +288,40 @@ runDirectInOrder(const QSqlDatabase &db, const std::vector<PostgresWrite::Statem
         return std::nullopt;
     for (std::size_t i = 0; i < results.size(); ++i)
         if (!results[i].error.isEmpty())
-            fail(db.driver(), results[i].error, statements[i].sql);
+            failStatement(db.driver(), guardErrors.value(static_cast<qsizetype>(i)), results[i].state,
+                          results[i].error, statements[i].sql);
     return results;
 }
 
 // One write so.
 std::optional<PostgresWrite::Result> runDirect(const QSqlDatabase &db, const QString &sql,
-                                               const QVariantList &values)
+                                               const QVariantList &values, const QString &guardError = {})
 {
     if (db.driverName() != QLatin1String("QPSQL"))
         return std::nullopt;
-    std::optional<std::vector<PostgresWrite::Result>> results = runDirectInOrder(db, {{sql, values}});
+    std::optional<std::vector<PostgresWrite::Result>> results =
+        runDirectInOrder(db, {{sql, values}}, {guardError});
     if (!results)
         return std::nullopt;
     return std::move(results->front());
 }
 
-// Sends what waits in a group with open numbers, in one round trip, and with
-// the commit when commitFailed is given and no write's count is to be
-// checked first; tells whether it committed. A failed commit throws its
-// words after commitFailed.
-bool sendNumbered(PendingWrites &group, const QString *commitFailed = nullptr)
+// Sends statements taken from a group in one round trip, and the commit
+// with them when commitFailed is given and no write's count is left to be
+// checked here; tells whether it committed. A failed commit throws its words
+// after commitFailed.
+bool sendJoined(PendingWrites &group, const std::vector<JoinedStatement> &joined, const QString *commitFailed)
 {
-    if (group.numbers->sending)
-        return false;
-    const std::vector<JoinedStatement> joined = takeNumbered(group);
     if (joined.empty())
         return false;
-    group.numbers->sending = true;
-    const auto sent = qScopeGuard([&group] { group.numbers->sending = false; });
     std::vector<PostgresWrite::Statement> statements;
-    bool counted = false;
+    bool checkedHere = false;
     for (const JoinedStatement &j : joined) {
         requireAllowedTexts(j.values);
         statements.push_back({j.sql, j.values});
-        counted = counted || anyCounted(j.expected);
+        checkedHere = checkedHere || (anyCounted(j.expected) && j.guardError.isEmpty());
     }
-    const bool withCommit = commitFailed && !counted;
+    const bool withCommit = commitFailed && !checkedHere;
     if (withCommit)
         statements.push_back({QStringLiteral("commit"), {}});
     const std::vector<PostgresWrite::Result> results = PostgresWrite::runInOrder(group.db, statements);
@@ -293,7 +332,8 @@ bool sendNumbered(PendingWrites &group, const QString *commitFailed = nullptr)
     }
     for (std::size_t i = 0; i < joined.size(); ++i) {
         if (!results[i].error.isEmpty())
-            fail(group.db.driver(), results[i].error, joined[i].sql);
+            failStatement(group.db.driver(), joined[i].guardError, results[i].state, results[i].error,
+                          joined[i].sql);
         checkResult(group, joined[i], results[i].numbers);
     }
     if (withCommit && !results.back().error.isEmpty()) {
@@ -301,6 +341,17 @@ bool sendNumbered(PendingWrites &group, const QString *commitFailed = nullptr)
         throw VelorError(QString(), *commitFailed + QStringLiteral(": ") + results.back().error);
     }
     return withCommit;
+}
+
+// What waits in a group with open numbers so. While it is being sent, a
+// statement run through Qt's driver sends nothing of it again.
+bool sendNumbered(PendingWrites &group, const QString *commitFailed = nullptr)
+{
+    if (group.numbers->sending)
+        return false;
+    group.numbers->sending = true;
+    const auto sent = qScopeGuard([&group] { group.numbers->sending = false; });
+    return sendJoined(group, takeNumbered(group), commitFailed);
 }
 
 // Sends the waiting writes as one statement.
@@ -313,7 +364,8 @@ void sendPending(PendingWrites &group, const QStringList &lockCalls = {}, const 
     if (group.statements.isEmpty())
         return;
     const JoinedStatement joined = takeJoined(group, lockCalls, lockValues);
-    if (const std::optional<PostgresWrite::Result> direct = runDirect(group.db, joined.sql, joined.values))
+    if (const std::optional<PostgresWrite::Result> direct =
+            runDirect(group.db, joined.sql, joined.values, joined.guardError))
         checkResult(group, joined, direct->numbers);
     else
         runThroughDriver(group, joined);
@@ -454,7 +506,8 @@ std::vector<qint64> lockAfterWritesThenRead(const QSqlDatabase &db, const QStrin
         locks.sql = QStringLiteral("select ") + calls.join(QStringLiteral(", "));
         locks.values = params;
     }
-    if (const auto results = runDirectInOrder(db, {{locks.sql, locks.values}, {readSql, readValues}})) {
+    if (const auto results =
+            runDirectInOrder(db, {{locks.sql, locks.values}, {readSql, readValues}}, {locks.guardError})) {
         if (group)
             checkResult(*group, locks, results->front().numbers);
         return results->back().numbers;
@@ -512,30 +565,13 @@ std::vector<qint64> numbers(const QSqlDatabase &db, const QString &sql, const QV
 bool commitWithWaitingWrites(const QSqlDatabase &db, const QString &commitFailed)
 {
     PendingWrites *group = openGroupOf(db);
-    if (group && group->numbers)
+    if (!group)
+        return false;
+    if (group->numbers)
         return sendNumbered(*group, &commitFailed);
-    if (!group || group->statements.isEmpty())
+    if (group->statements.isEmpty())
         return false;
-    // A write whose count is checked is checked before the commit.
-    if (anyCounted(group->expected)) {
-        sendPending(*group);
-        return false;
-    }
-    const JoinedStatement writes = takeJoined(*group, {}, {});
-    requireAllowedTexts(writes.values);
-    const std::vector<PostgresWrite::Result> results =
-        PostgresWrite::runInOrder(db, {{writes.sql, writes.values}, {QStringLiteral("commit"), {}}});
-    if (!results.front().sent) {
-        runThroughDriver(*group, writes);
-        return false;
-    }
-    if (!results.front().error.isEmpty())
-        fail(db.driver(), results.front().error, writes.sql);
-    if (!results.back().error.isEmpty()) {
-        requireConnection(db.driver());
-        throw VelorError(QString(), commitFailed + QStringLiteral(": ") + results.back().error);
-    }
-    return true;
+    return sendJoined(*group, {takeJoined(*group, {}, {})}, &commitFailed);
 }
 
 JoinedWrites::JoinedWrites(const QSqlDatabase &db) : m_connection(db.connectionName())

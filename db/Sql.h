@@ -90,9 +90,12 @@ QString valueMark(const QSqlDatabase &db, const QString &table, const QString &c
 // The commit of db's open transaction when writes wait in its JoinedWrites:
 // on PostgreSQL they and the commit go in one round trip, so that the locks
 // the transaction holds are let go one round trip sooner; tells true then.
-// Tells false when nothing waits or the writes had to be sent alone (a
-// write's count to check, a value for Qt's driver): the caller commits. A
-// failed commit throws its words after commitFailed.
+// Writes whose counts are checked fail on the server when a count differs
+// (with their words), before the commit; where such writes fail with
+// different words, they are checked here and sent alone. Tells false when
+// nothing waits or the writes had to be sent alone (those, or a value for
+// Qt's driver): the caller commits. A failed commit throws its words after
+// commitFailed.
 bool commitWithWaitingWrites(const QSqlDatabase &db, const QString &commitFailed);
 
 // While open on a PostgreSQL connection, the writes given to execWrite wait

@@ -298,17 +298,24 @@ void TestStatementCache::commitTakesTheWaitingWrites_data()
     QTest::addColumn<QString>("lastWrite");
     QTest::addColumn<QVariantList>("values");
     QTest::addColumn<int>("expectedRows"); // -1: not counted
+    QTest::addColumn<bool>("firstCounted"); // the first write's count checked too, with other words
     QTest::addColumn<bool>("stored");
+    QTest::addColumn<QString>("error"); // the words it fails with; empty: the server's
     const QString rename = QStringLiteral("update zkouska set nazev = ? where nazev = ?");
     const QVariantList bToM{QStringLiteral("m"), QStringLiteral("b")};
+    const QString otherCount = QStringLiteral("Jiný počet změněných řádků.");
     // Two rows are named "b".
     QTest::newRow("stored") << QStringLiteral("insert into zkouska (nazev) values (?)")
-                            << QVariantList{QStringLiteral("m")} << -1 << true;
+                            << QVariantList{QStringLiteral("m")} << -1 << false << true << QString();
     QTest::newRow("refused") << QStringLiteral(
                                     "insert into zkouska (id, nazev) select min(id), ? from zkouska")
-                             << QVariantList{QStringLiteral("m")} << -1 << false;
-    QTest::newRow("counted, the count changed") << rename << bToM << 2 << true;
-    QTest::newRow("counted, another count") << rename << bToM << 1 << false;
+                             << QVariantList{QStringLiteral("m")} << -1 << false << false << QString();
+    QTest::newRow("counted, the count changed") << rename << bToM << 2 << false << true << QString();
+    QTest::newRow("counted, another count") << rename << bToM << 1 << false << false << otherCount;
+    QTest::newRow("counted with other words, the counts changed")
+        << rename << bToM << 2 << true << true << QString();
+    QTest::newRow("counted with other words, another count")
+        << rename << bToM << 3 << true << false << otherCount;
 }
 
 void TestStatementCache::commitTakesTheWaitingWrites()
@@ -316,24 +323,36 @@ void TestStatementCache::commitTakesTheWaitingWrites()
     QFETCH(QString, lastWrite);
     QFETCH(QVariantList, values);
     QFETCH(int, expectedRows);
+    QFETCH(bool, firstCounted);
     QFETCH(bool, stored);
+    QFETCH(QString, error);
     Sql::exec(db(), QStringLiteral("delete from zkouska_druha"));
     std::optional<Sql::ExpectedRows> expected;
     if (expectedRows >= 0)
         expected = Sql::ExpectedRows{expectedRows, QStringLiteral("Jiný počet změněných řádků.")};
+    std::optional<Sql::ExpectedRows> first;
+    if (firstCounted)
+        first = Sql::ExpectedRows{1, QStringLiteral("Jiný počet vložených řádků.")};
     const auto save = [&] {
         Transakce transakce(db());
         Sql::JoinedWrites zapisy(db());
         Sql::execWrite(db(), QStringLiteral("zkouska_druha"),
-                       QStringLiteral("insert into zkouska_druha (nazev) values ('n')"));
+                       QStringLiteral("insert into zkouska_druha (nazev) values ('n')"), {}, first);
         Sql::execWrite(db(), QStringLiteral("zkouska"), lastWrite, values, expected);
         transakce.commit();
         QVERIFY(!isInTransaction(db()));
     };
-    if (stored)
+    if (stored) {
         save();
-    else
-        QVERIFY_THROWS_EXCEPTION(VelorError, save());
+    } else {
+        try {
+            save();
+            QFAIL("the save did not fail");
+        } catch (const VelorError &refused) {
+            if (!error.isEmpty())
+                QCOMPARE(refused.zprava(), error);
+        }
+    }
     QVERIFY(!isInTransaction(db()));
     // Seen from another connection: all of the transaction or nothing.
     const QString name = QStringLiteral("druhe_spojeni");
