@@ -131,6 +131,27 @@ void takeSqliteWriteLock(const QSqlDatabase &conn, const PopisRady &rada)
 // Cancelled delivery notes (ZNAK "!") give their invoice number back; a row
 // without ZNAK is a valid one.
 const QString NotCancelled = QStringLiteral(" coalesce(znak, '') <> '!'");
+
+// The select of a stored invoice with that number; under the transfer
+// variants "UEKOR" and "DARER" numbers count per year of the current period.
+struct DotazNaCislo {
+    QString sql;
+    QVariantList hodnoty;
+};
+
+DotazNaCislo dotazNaCisloFaktury(int cislo, const QSqlDatabase &conn)
+{
+    DotazNaCislo dotaz{QStringLiteral("select 1 from ") + Tab_faktury +
+                           QStringLiteral(" where cisfa = ? and") + NotCancelled,
+                       {cislo}};
+    const QString varianta = HodnotaParametru(QStringLiteral("UEPREVOD"), conn).left(5);
+    if (varianta == QLatin1String("UEKOR") || varianta == QLatin1String("DARER")) {
+        // OBDOBI is a number on some tables and text on others: compared as text.
+        dotaz.sql += QStringLiteral(" and cast(obdobi as varchar(10)) like ?") + QLatin1String(LikeEscape);
+        dotaz.hodnoty << likeStartsWith(Relace().AktualniObdobi.left(4));
+    }
+    return dotaz;
+}
 } // namespace
 
 int DalsiCisloZakazky()
@@ -243,16 +264,8 @@ bool ExistujeCisloFaktury(int cislo, const QSqlDatabase &conn)
 {
     if (cislo == 0)
         return false;
-    QString sql =
-        QStringLiteral("select 1 from ") + Tab_faktury + QStringLiteral(" where cisfa = ? and") + NotCancelled;
-    QVariantList params{cislo};
-    const QString varianta = HodnotaParametru(QStringLiteral("UEPREVOD"), conn).left(5);
-    if (varianta == QLatin1String("UEKOR") || varianta == QLatin1String("DARER")) {
-        // OBDOBI is a number on some tables and text on others: compared as text.
-        sql += QStringLiteral(" and cast(obdobi as varchar(10)) like ?") + QLatin1String(LikeEscape);
-        params << likeStartsWith(Relace().AktualniObdobi.left(4));
-    }
-    return Sql::exists(conn, sql, params);
+    const DotazNaCislo dotaz = dotazNaCisloFaktury(cislo, conn);
+    return Sql::exists(conn, dotaz.sql, dotaz.hodnoty);
 }
 
 int DalsiCisloFaktury(const QSqlDatabase &conn)
@@ -276,13 +289,21 @@ bool RezervujCisloFaktury(const QSqlDatabase &conn, int cislo)
     if (cislo == 0)
         return true;
     requireTransaction(conn);
+    const DotazNaCislo dotaz = dotazNaCisloFaktury(cislo, conn);
     // SQLite has one session: nobody else books meanwhile.
-    if (Dialect::of(conn).isPostgres() &&
-        !Sql::value(conn, QStringLiteral("select pg_try_advisory_xact_lock(?, ?)"),
-                    {RowLock::tableKey(QStringLiteral("velor.cislofaktury")), cislo})
-             .toBool())
-        return false;
-    return !ExistujeCisloFaktury(cislo, conn);
+    if (!Dialect::of(conn).isPostgres())
+        return !Sql::exists(conn, dotaz.sql, dotaz.hodnoty);
+    // The number's lock, then whether a stored invoice uses it, seen once the
+    // lock is held: one round trip.
+    const std::vector<std::vector<qint64>> radky = Sql::numbersInOrder(
+        conn,
+        {{QStringLiteral("select case when pg_try_advisory_xact_lock(?, ?) then 1 else 0 end"),
+          {RowLock::tableKey(QStringLiteral("velor.cislofaktury")), cislo}},
+         {QStringLiteral("select case when exists (") + dotaz.sql + QStringLiteral(") then 1 else 0 end"),
+          dotaz.hodnoty}});
+    if (radky.size() != 2 || radky[0].empty() || radky[1].empty())
+        throw VelorError(QStringLiteral("Čísla dokladů se nepodařilo přečíst."));
+    return radky[0][0] == 1 && radky[1][0] == 0;
 }
 
 void NastavDalsiCisloFaktury(const QString &cislo, const QSqlDatabase &conn)

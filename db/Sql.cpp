@@ -562,6 +562,26 @@ std::vector<qint64> numbers(const QSqlDatabase &db, const QString &sql, const QV
     return row;
 }
 
+std::vector<std::vector<qint64>> numbersInOrder(const QSqlDatabase &db,
+                                                const std::vector<std::pair<QString, QVariantList>> &selects)
+{
+    sendAllPending();
+    std::vector<std::vector<qint64>> rows;
+    if (db.driverName() == QLatin1String("QPSQL")) {
+        std::vector<PostgresWrite::Statement> statements;
+        for (const auto &[sql, values] : selects)
+            statements.push_back({sql, values});
+        if (const auto results = runDirectInOrder(db, statements)) {
+            for (const PostgresWrite::Result &result : *results)
+                rows.push_back(result.numbers);
+            return rows;
+        }
+    }
+    for (const auto &[sql, values] : selects)
+        rows.push_back(numbers(db, sql, values));
+    return rows;
+}
+
 bool commitWithWaitingWrites(const QSqlDatabase &db, const QString &commitFailed)
 {
     PendingWrites *group = openGroupOf(db);

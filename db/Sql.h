@@ -58,6 +58,10 @@ std::vector<qint64> lockAfterWritesThenRead(const QSqlDatabase &db, const QStrin
                                             const QVariantList &readValues);
 // The first row of a select, each column as a whole number (0 for null).
 std::vector<qint64> numbers(const QSqlDatabase &db, const QString &sql, const QVariantList &params = {});
+// The same for selects run one after another, on PostgreSQL in one round
+// trip: each sees what was committed before the locks the ones before it took.
+std::vector<std::vector<qint64>> numbersInOrder(const QSqlDatabase &db,
+                                                const std::vector<std::pair<QString, QVariantList>> &selects);
 
 // A column of rows written under numbers that the server reads
 // (lockThenNumberWrites): number is the index of the number added to the
