@@ -79,7 +79,8 @@ struct NumberedColumn {
 // values written into its numbered columns. Both statements go to the
 // server with the commit, or with the next statement that has to see the
 // writes, in one round trip: the locks wait on the server's work only, not
-// on the program. Only RowIO::insertMany writes numbered columns so. Gives
+// on the program. A write places a numbered column's value with valueMark
+// (RowIO::insertMany does), given to execWrite. Gives
 // the numbers' place, filled once they are sent; nothing where this cannot
 // be (SQLite, no joined writes, numbers already open): the caller then takes
 // its numbers itself.
