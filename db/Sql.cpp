@@ -89,12 +89,12 @@ struct JoinedStatement {
     QString guardError; // the words of its checked writes when the server checks their counts
 };
 
-// Numbers the server reads once the locks are held (Sql::lockThenNumberWrites).
+// Numbers the server reads once the locks are held (Sql::lockThenNumberWrites):
+// a statement keeps them in settings of the transaction, which the numbered
+// writes read.
 struct ServerNumbers {
     std::optional<JoinedStatement> locks; // the writes before the numbers with their locks, waiting
-    QString select;                       // the numbers; bound values once they are known
-    QVariantList values;
-    int count = 0;
+    std::optional<JoinedStatement> read;  // the numbers' statement, waiting
     std::vector<Sql::NumberedColumn> columns;
     std::shared_ptr<std::vector<qint64>> taken; // empty until the numbers came
     bool sending = false; // its statements are being sent: Qt's driver does not send them again
@@ -192,42 +192,22 @@ JoinedStatement takeJoined(PendingWrites &group, const QStringList &lockCalls, c
     return joined;
 }
 
-// The waiting writes of a group with open numbers: the lock statement when
-// it still waits, then the writes after it in a statement that reads the
-// numbers first ("cisla", evaluated once) and gives them after its counts.
-// Nothing more once the numbers are known and no write waits.
+// The statements waiting in a group with open numbers, in their order: the
+// lock statement, the numbers' statement, the writes after them.
 std::vector<JoinedStatement> takeNumbered(PendingWrites &group)
 {
     ServerNumbers &numbers = *group.numbers;
     std::vector<JoinedStatement> taken;
-    if (numbers.locks)
-        taken.push_back(*std::exchange(numbers.locks, std::nullopt));
-    if (group.statements.isEmpty() && !numbers.taken->empty())
-        return taken;
-    group.tables.clear();
-    const QStringList statements = std::exchange(group.statements, {});
-    JoinedStatement joined;
-    joined.values = numbers.values + std::exchange(group.values, {});
-    joined.expected = std::exchange(group.expected, {});
-    joined.counted = anyCounted(joined.expected);
-    joined.numbers = numbers.count;
-    QStringList names;
-    for (int i = 0; i < numbers.count; ++i)
-        names << QStringLiteral("n") + QString::number(i);
-    joined.sql = QStringLiteral("with cisla(") + names.join(QStringLiteral(", ")) +
-                 QStringLiteral(") as materialized (") + numbers.select + u')';
-    for (qsizetype i = 0; i < statements.size(); ++i)
-        joined.sql += QStringLiteral(", w") + QString::number(i) + QStringLiteral(" as (") + statements[i] +
-                      (joined.counted ? QStringLiteral(" returning 1)") : QStringLiteral(")"));
-    const QStringList columns = joined.counted ? partColumns(joined, statements.size()) : QStringList();
-    joined.sql += QStringLiteral(" select ") + (columns + names).join(QStringLiteral(", ")) +
-                  QStringLiteral(" from cisla");
-    taken.push_back(std::move(joined));
+    for (std::optional<JoinedStatement> *waiting : {&numbers.locks, &numbers.read})
+        if (*waiting)
+            taken.push_back(*std::exchange(*waiting, std::nullopt));
+    if (!group.statements.isEmpty())
+        taken.push_back(takeJoined(group, {}, {}));
     return taken;
 }
 
-// Each write of a counted statement changed the rows it had to; numbers it
-// read are kept for the writes after it, which bind them.
+// Each write of a counted statement changed the rows it had to; the numbers
+// of a group's numbers' statement are kept for its caller.
 void checkResult(PendingWrites &group, const JoinedStatement &joined, const std::vector<qint64> &row)
 {
     const std::size_t counts = joined.counted ? joined.expected.size() : 0;
@@ -236,17 +216,8 @@ void checkResult(PendingWrites &group, const JoinedStatement &joined, const std:
     for (std::size_t i = 0; i < counts; ++i)
         if (joined.expected[i] && joined.guardError.isEmpty() && row[i] != joined.expected[i]->rows)
             throw VelorError(joined.expected[i]->error);
-    if (joined.numbers == 0 || !group.numbers->taken->empty())
-        return;
-    ServerNumbers &numbers = *group.numbers;
-    QStringList bound;
-    numbers.values.clear();
-    for (std::size_t i = counts; i < row.size(); ++i) {
-        numbers.taken->push_back(row[i]);
-        numbers.values << row[i];
-        bound << QStringLiteral("cast(? as bigint)");
-    }
-    numbers.select = QStringLiteral("select ") + bound.join(QStringLiteral(", "));
+    if (joined.numbers > 0)
+        *group.numbers->taken = row;
 }
 
 // The joined statement through Qt's driver; gives its first row as whole numbers.
@@ -533,9 +504,16 @@ lockThenNumberWrites(const QSqlDatabase &db, const QStringList &calls, const QVa
             QStringLiteral("select ") + calls.join(QStringLiteral(", ")), params, {}, false, 0};
     else
         numbers.locks = takeJoined(*group, calls, params);
-    numbers.select = QStringLiteral("select ") + numberExpressions.join(QStringLiteral(", "));
-    numbers.values = numberValues;
-    numbers.count = static_cast<int>(numberExpressions.size());
+    QStringList kept;
+    for (qsizetype i = 0; i < numberExpressions.size(); ++i)
+        kept << QStringLiteral("cast(set_config('velor.cislo") + QString::number(i) +
+                    QStringLiteral("', cast((") + numberExpressions[i] +
+                    QStringLiteral(") as text), true) as bigint)");
+    numbers.read = JoinedStatement{QStringLiteral("select ") + kept.join(QStringLiteral(", ")),
+                                   numberValues,
+                                   {},
+                                   false,
+                                   static_cast<int>(numberExpressions.size())};
     numbers.columns = columns;
     numbers.taken = std::make_shared<std::vector<qint64>>();
     group->numbers = std::move(numbers);
@@ -547,8 +525,8 @@ QString valueMark(const QSqlDatabase &db, const QString &table, const QString &c
     if (const PendingWrites *group = openGroupOf(db); group && group->numbers)
         for (const NumberedColumn &numbered : group->numbers->columns)
             if (numbered.column == column && numbered.table.compare(table, Qt::CaseInsensitive) == 0)
-                return QStringLiteral("((select n") + QString::number(numbered.number) +
-                       QStringLiteral(" from cisla) + ?)");
+                return QStringLiteral("(cast(current_setting('velor.cislo") +
+                       QString::number(numbered.number) + QStringLiteral("') as integer) + ?)");
     return QStringLiteral("?");
 }
 

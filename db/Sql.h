@@ -73,13 +73,13 @@ struct NumberedColumn {
 };
 
 // On PostgreSQL with db's writes joined (JoinedWrites): the lock calls wait
-// after the writes before them, and the writes that follow go into one more
-// statement that reads the numbers (numberExpressions, scalar expressions
-// with numberValues, run once the locks are held) and adds each to the
-// values written into its numbered columns. Both statements go to the
-// server with the commit, or with the next statement that has to see the
-// writes, in one round trip: the locks wait on the server's work only, not
-// on the program. A write places a numbered column's value with valueMark
+// after the writes before them, then a statement reads the numbers
+// (numberExpressions, scalar expressions with numberValues, run once the
+// locks are held) into settings of the transaction, and the writes that
+// follow add each number to the values written into its numbered columns.
+// All of them go to the server with the commit, or with the next statement
+// that has to see the writes, in one round trip: the locks wait on the
+// server's work only, not on the program. A write places a numbered column's value with valueMark
 // (RowIO::insertMany does), given to execWrite. Gives
 // the numbers' place, filled once they are sent; nothing where this cannot
 // be (SQLite, no joined writes, numbers already open): the caller then takes
