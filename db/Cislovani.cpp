@@ -218,15 +218,13 @@ std::vector<int> CislaKUlozeni(const QSqlDatabase &conn, const std::vector<RadaK
 {
     requireTransaction(conn);
     const ZamkyACteni zamky(rady);
+    const QString cteni = QStringLiteral("select ") + zamky.cisla.join(QStringLiteral(", "));
     std::vector<qint64> prectene;
     if (Dialect::of(conn).isPostgres()) {
-        prectene = Sql::lockAfterWritesThenRead(
-            conn, zamky.volani, zamky.klice,
-            QStringLiteral("select ") + zamky.cisla.join(QStringLiteral(", ")), zamky.hodnoty);
+        prectene = Sql::lockAfterWritesThenRead(conn, zamky.volani, zamky.klice, cteni, zamky.hodnoty);
     } else {
         takeSqliteWriteLock(conn, popis(rady.front().rada));
-        prectene = Sql::numbers(conn, QStringLiteral("select ") + zamky.cisla.join(QStringLiteral(", ")),
-                                zamky.hodnoty);
+        prectene = Sql::numbers(conn, cteni, zamky.hodnoty);
     }
     if (prectene.size() != rady.size())
         throw VelorError(QStringLiteral("Čísla dokladů se nepodařilo přečíst."));

@@ -75,11 +75,12 @@ bool changesStructure(const QString &sql)
     return start.startsWith(QLatin1String("create")) || start.startsWith(QLatin1String("alter")) ||
            start.startsWith(QLatin1String("drop"));
 }
+
 // The waiting writes as one statement, taken from their group. When some
 // write's count is checked or locks follow, every part returns a row per
 // row it wrote and the final select counts them from left to right, so that
-// the writes run before the locks that follow in its list. Numbers read by
-// the statement follow the counts in its row.
+// the writes run before the locks that follow in its list. A statement that
+// reads a group's numbers gives them as its row (numbers: how many).
 struct JoinedStatement {
     QString sql;
     QVariantList values;
