@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QStringList>
 #include <QThread>
 #include <algorithm>
@@ -65,7 +66,9 @@ inline ProcessesRun runProcessesAtOnce(const std::vector<QStringList> &arguments
         ++samples;
         held += probe.next() && probe.value(0).toBool() ? 1 : 0;
         probe.finish();
-        QThread::usleep(2000);
+        // A random pause: a fixed one can keep step with the bookings and
+        // sample the same phase of each.
+        QThread::usleep(250 + QRandomGenerator::global()->bounded(1000));
         running = std::any_of(workers.cbegin(), workers.cend(), [](const auto &process) {
             process->waitForFinished(0);
             return process->state() != QProcess::NotRunning;

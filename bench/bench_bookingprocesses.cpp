@@ -145,6 +145,10 @@ void run(QTextStream &out)
     database.createAndConnect();
     Relace().AktualniUzivatel = u"bench"_s;
     pripravCiselniky();
+    // A first run not measured: the server's caches and files warm, so that
+    // one process is not measured cold against the counts after it.
+    clear();
+    bookByProcesses(1, false, database.settings().database);
     for (const bool sharedCards : {false, true}) {
         out << "pg: " << InvoicesPerProcess << " invoices of " << GoodsLines
             << " goods lines and a service per process, " << (sharedCards ? "shared" : "disjoint")

@@ -112,13 +112,16 @@ void services(int first, int count, int size)
         // The posting takes the number last; the header that carries it
         // follows, as the bare SQL writes it, and goes with the movements
         // and the commit.
-        header.doklad = postStockDocument(lines, header, QStringLiteral("doklad"), parametry);
+        const Sql::NumberedColumn number{QStringLiteral("dodfak"), QStringLiteral("doklad"), 0};
+        const CislovaneRadky doklad =
+            postStockDocument(lines, header, QStringLiteral("doklad"), parametry, {number});
         Sql::execWrite(
-            data.Connection(), QStringLiteral("dodfak"),
+            data.Connection(), number.table,
             QStringLiteral("insert into dodfak (cisfa, datum, pohyb, obdobi, stredisko, doklad, zapsano) "
-                           "values (?, ?, ?, ?, ?, ?, 1)"),
+                           "values (?, ?, ?, ?, ?, ") +
+                Sql::valueMark(data.Connection(), number.table, number.column) + QStringLiteral(", 1)"),
             {header.cisfa, data.dialect().dateTimeValue(header.datum), header.pohyb, header.obdobi,
-             header.stredisko, header.doklad});
+             header.stredisko, doklad.zaklad(0)});
         transakce.commit();
     }
 }

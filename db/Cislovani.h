@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariant>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // Document numbers: the highest number in use + 1. A number is proposed
@@ -82,6 +83,8 @@ class CislovaneRadky
 public:
     CislovaneRadky(const QSqlDatabase &conn, const std::vector<RadaKUlozeni> &rady,
                    const std::vector<Sql::NumberedColumn> &sloupce);
+    // Numbers the caller already has: nothing is locked or read.
+    explicit CislovaneRadky(std::vector<int> dana) : m_cisla(std::move(dana)) {}
     // What the numbered columns of that series are written with.
     int zaklad(std::size_t rada) const;
     // The number of that series, known once the rows are sent (after the

@@ -10,6 +10,16 @@ int StrediskoKUlozeni(int stredisko)
     return stredisko;
 }
 
+std::vector<Sql::NumberedColumn> CislovaneSloupceDodacihoListu(const QString &tabulkaPohybu)
+{
+    const QString dodlist = QStringLiteral("dodlist");
+    return {{Tab_faktury, dodlist, 0},
+            {tabulkaPohybu, dodlist, 0},
+            {tabulkaPohybu, QStringLiteral("doklad"), 1},
+            {Tab_faktzahlavi, dodlist, 0},
+            {Tab_faktpolozky, dodlist, 0}};
+}
+
 void TDodlist::Init()
 {
     *this = TDodlist();

@@ -3,6 +3,7 @@
 #include "core/Datumy.h"
 #include "core/Money.h"
 #include "db/Session.h"
+#include "db/Sql.h"
 #include "records/QZ_U_DATA_Typy.h"
 #include "records/RecordStore.h"
 #include "records/RowIO.h"
@@ -11,11 +12,18 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
+#include <vector>
 
 // The centre a document is stored under: a centre of more than three digits
 // becomes its thousands (12345 gives 12000) unless the basic parameter
 // STREDSKLAD is "ano" (any case).
 int StrediskoKUlozeni(int stredisko);
+
+// The columns that carry a booked delivery note's numbers, for its
+// CislovaneRadky (db/Cislovani.h): the delivery-note number (the series at
+// index 0) in its register row, its printed form's header and lines and its
+// movements in tabulkaPohybu, whose document number is the series at index 1.
+std::vector<Sql::NumberedColumn> CislovaneSloupceDodacihoListu(const QString &tabulkaPohybu);
 
 // A row of the register of delivery notes and invoices (table faktury).
 class TDodlist

@@ -428,11 +428,7 @@ BookingResult bookInvoice(const InvoiceBooking &faktura, const std::function<voi
     pohyby.zapisKarty();
 
     std::vector<RadaKUlozeni> rady{{CiselnaRada::Dodlist, h.dodlist, {}}, {CiselnaRada::Doklad, 0, {}}};
-    std::vector<Sql::NumberedColumn> sloupce{{Tab_faktury, QStringLiteral("dodlist"), 0},
-                                             {Tab_pohyby, QStringLiteral("dodlist"), 0},
-                                             {Tab_pohyby, QStringLiteral("doklad"), 1},
-                                             {Tab_faktzahlavi, QStringLiteral("dodlist"), 0},
-                                             {Tab_faktpolozky, QStringLiteral("dodlist"), 0}};
+    std::vector<Sql::NumberedColumn> sloupce = CislovaneSloupceDodacihoListu(Tab_pohyby);
     if (h.zakazka != 0) {
         rady.push_back({CiselnaRada::PolozkaZakazky, 0, h.zakazka});
         sloupce.push_back({Tab_polozky, QStringLiteral("dodlist"), 0});

@@ -7,6 +7,7 @@
 #include "db/Sql.h"
 #include "db/Tabulky.h"
 #include "records/RowIO.h"
+#include "records/TDodlist.h"
 #include "records/TRec_PorezPol.h"
 #include "sawmill/logic/LogLineText.h"
 #include "services/stock/SkladPily.h"
@@ -105,31 +106,32 @@ SawnBookingResult ZauctujProdejKulatiny(LogSaleDocument &doklad, double DphZakl,
     zeSkladu.reserve(pohyby.size());
     for (const TRec_PorezPol &m : pohyby)
         zeSkladu.push_back(zapornyPohyb(m));
+    // The stock's writes go to the server with the numbers' locks; the
+    // numbered rows follow together with the commit, which ends the locks.
+    Sql::JoinedWrites zapisy(conn);
     ZapisSkladuKulatinyDokladu(zeSkladu);
 
     // A delivery-note number of the header is never kept: a new one is drawn.
-    const std::vector<int> cisla =
-        CislaKUlozeni(conn, {{CiselnaRada::Dodlist, DalsiCisloDodlistu(), {}},
-                             {CiselnaRada::DokladKulatiny, DalsiCisloDokladuKulatiny(), {}}});
-    h.dodlist = cisla[0];
-    const int cisloDokladu = cisla[1];
+    const CislovaneRadky cisla(conn,
+                               {{CiselnaRada::Dodlist, DalsiCisloDodlistu(), {}},
+                                {CiselnaRada::DokladKulatiny, DalsiCisloDokladuKulatiny(), {}}},
+                               CislovaneSloupceDodacihoListu(Tab_porezpol));
+    h.dodlist = cisla.zaklad(0);
     std::vector<RowIO::Fields> radkyPohybu;
     radkyPohybu.reserve(pohyby.size());
     for (TRec_PorezPol &m : pohyby) {
-        m.doklad = cisloDokladu;
+        m.doklad = cisla.zaklad(1);
         m.dodlist = h.dodlist;
         radkyPohybu.push_back(PoleVety(m));
     }
-    // The numbered rows go to the server together with the commit, which
-    // ends the numbers' locks.
-    Sql::JoinedWrites zapisy(conn);
     RowIO::insertMany(conn, RowIO::table(Tab_porezpol), radkyPohybu, RowIO::Matching::Strict);
     ZapisFakturuProdeje(kZapisu.zaklad, DruhDodacihoListuKulatiny, TiskoveRadkyProdejeKulatiny(kZapisu),
                         conn);
     transakce.commit();
 
+    h.dodlist = cisla.cislo(0);
     doklad.zaklad.VetaHlavicka = h;
-    doklad.zaklad.doklad_zapis_akt = cisloDokladu;
+    doklad.zaklad.doklad_zapis_akt = cisla.cislo(1);
     doklad.zaklad.vol_Stav = FakturaZauctovana;
     return vysledek;
 }

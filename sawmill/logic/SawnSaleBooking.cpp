@@ -304,13 +304,19 @@ SawnBookingResult ZauctujProdejReziva(SawnSaleDocument &doklad, double DphZakl, 
     zaporne.reserve(vydeje.size());
     for (const TRec_RPohyby &m : vydeje)
         zaporne.push_back(zapornyPohyb(m));
+    // The stock's writes go to the server with the numbers' locks; the
+    // numbered rows follow together with the commit, which ends the locks.
+    // A transfer's receipts read the bundles as they go, so it takes its
+    // numbers at once.
+    Sql::JoinedWrites zapisy(conn);
     ZapisSkladuRezivaDokladu(zaporne);
 
-    const std::vector<int> cisla =
-        CislaKUlozeni(conn, {{CiselnaRada::Dodlist, kZapisu.prevod() ? 0 : h.dodlist, {}},
-                             {CiselnaRada::DokladReziva, 0, {}}});
-    h.dodlist = cisla[0];
-    const int cisloDokladu = cisla[1];
+    const CislovaneRadky cisla(
+        conn,
+        {{CiselnaRada::Dodlist, kZapisu.prevod() ? 0 : h.dodlist, {}}, {CiselnaRada::DokladReziva, 0, {}}},
+        kZapisu.prevod() ? std::vector<Sql::NumberedColumn>{} : CislovaneSloupceDodacihoListu(Tab_rpohyby));
+    h.dodlist = cisla.zaklad(0);
+    const int cisloDokladu = cisla.zaklad(1);
 
     std::vector<RowIO::Fields> radkyPohybu;
     const bool prijem = kZapisu.prevod() && TextNaCele(kZapisu.MZSpresun) != 0;
@@ -333,9 +339,6 @@ SawnBookingResult ZauctujProdejReziva(SawnSaleDocument &doklad, double DphZakl, 
     radkyPohybu.reserve(vsechny.size());
     for (TRec_RPohyby &m : vsechny)
         radkyPohybu.push_back(PoleVety(m));
-    // The numbered rows go to the server together with the commit, which
-    // ends the numbers' locks.
-    Sql::JoinedWrites zapisy(conn);
     RowIO::insertMany(conn, RowIO::table(Tab_rpohyby), radkyPohybu, RowIO::Matching::Strict);
 
     kZapisu.VetaHlavicka = h;
@@ -345,8 +348,9 @@ SawnBookingResult ZauctujProdejReziva(SawnSaleDocument &doklad, double DphZakl, 
     }
     transakce.commit();
 
+    h.dodlist = cisla.cislo(0);
     doklad.VetaHlavicka = h;
-    doklad.doklad_zapis_akt = cisloDokladu;
+    doklad.doklad_zapis_akt = cisla.cislo(1);
     doklad.vol_Stav = FakturaZauctovana;
     return vysledek;
 }

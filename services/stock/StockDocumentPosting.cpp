@@ -236,8 +236,9 @@ ParametryNaskladneni NactiParametryNaskladneni()
             rezimCeny(QStringLiteral("NASKLAD_PC"), 2)};
 }
 
-int postStockDocument(const TSkladPrijemData &radky, const TRec_DodFak &hlavicka,
-                      const QString &rezimCislovani, const ParametryNaskladneni &parametry)
+CislovaneRadky postStockDocument(const TSkladPrijemData &radky, const TRec_DodFak &hlavicka,
+                                 const QString &rezimCislovani, const ParametryNaskladneni &parametry,
+                                 const std::vector<Sql::NumberedColumn> &dalsiSloupce)
 {
     TPohyby vzor;
     vzor.Init();
@@ -280,11 +281,12 @@ int postStockDocument(const TSkladPrijemData &radky, const TRec_DodFak &hlavicka
         zmenyCeniku.pridej(radekCeniku->id, ceny.nakup, ceny.vyroba, ceny.prodej, radek.RABAT);
     }
     // The cards and the prices of the document's items go to the server with
-    // the number's lock, then the movements that carry the number.
+    // the number's lock, then the movements that carry the number; within
+    // the caller's joined writes, with its commit.
     Sql::JoinedWrites zapisy(TQZ_F_DATA::instance().Connection());
     karty.zapis();
     zmenyCeniku.zapis();
-    const int doklad = ZapisPohybyDokladu(pohyby, hlavicka.doklad);
+    CislovaneRadky doklad = ZapisPohybyDokladu(pohyby, hlavicka.doklad, dalsiSloupce);
     zapisy.send();
     return doklad;
 }

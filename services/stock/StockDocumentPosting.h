@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Money.h"
+#include "db/Cislovani.h"
 #include "records/TSkladPrijem.h"
 #include "services/stock/ZaznamyPohybu.h"
 
@@ -28,14 +29,18 @@ ParametryNaskladneni NactiParametryNaskladneni();
 // Movement codes below 50 are receipts, others issues valued at the line's
 // card price SKLAD times its quantity, to the cent, half to even.
 // A header without a number (doklad 0) gets the next stock document number,
-// taken after the cards and prices are written; returns the number.
+// taken after the cards and prices are written, which each column of
+// dalsiSloupce gets too when the caller writes it next with zaklad(0)
+// (Sql::valueMark). Gives the number, cislo(0): with the writes joined
+// (Sql::JoinedWrites) the server tells it when they are sent, with the commit.
 // rezimCislovani "doklad" numbers the lines 1, 2, 3 ...; any other keeps the
 // lines' PORADI. The price list changes as parametry say. Throws VelorError
 // (ChybaZamceneVety when a line's price-list item is missing or held by a
 // window elsewhere; the database's own error otherwise); the caller then
 // rolls back.
-int postStockDocument(const TSkladPrijemData &radky, const TRec_DodFak &hlavicka,
-                      const QString &rezimCislovani, const ParametryNaskladneni &parametry);
+CislovaneRadky postStockDocument(const TSkladPrijemData &radky, const TRec_DodFak &hlavicka,
+                                 const QString &rezimCislovani, const ParametryNaskladneni &parametry,
+                                 const std::vector<Sql::NumberedColumn> &dalsiSloupce = {});
 
 // Writes the prices and the margin that are not 0 into the price-list item
 // (not of group D). Throws VelorError ChybaZamceneVety when the item is

@@ -32,8 +32,8 @@ std::vector<KlicKarty> kartyVydeje(const TSkladPrijemData &radky, const Hlavicka
 }
 } // namespace
 
-int postStockIssue(const TSkladPrijemData &radky, const HlavickaVydeje &hlavicka,
-                   const std::function<void()> &poRadku)
+CislovaneRadky postStockIssue(const TSkladPrijemData &radky, const HlavickaVydeje &hlavicka,
+                              const std::function<void()> &poRadku)
 {
     TPohyby vzor;
     vzor.Init();
@@ -92,10 +92,11 @@ int postStockIssue(const TSkladPrijemData &radky, const HlavickaVydeje &hlavicka
         if (poRadku)
             poRadku();
     }
-    // The cards go to the server with the number's lock, then the movements.
+    // The cards go to the server with the number's lock, then the movements;
+    // within the caller's joined writes, with its commit.
     Sql::JoinedWrites zapisy(TQZ_F_DATA::instance().Connection());
     karty.zapis();
-    const int doklad = ZapisPohybyDokladu(pohyby, hlavicka.doklad);
+    CislovaneRadky doklad = ZapisPohybyDokladu(pohyby, hlavicka.doklad);
     zapisy.send();
     return doklad;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/Cislovani.h"
 #include "records/TSkladPrijem.h"
 
 #include <QDateTime>
@@ -26,7 +27,9 @@ struct HlavickaVydeje {
 // receiving card of a stock line. The movements are numbered 1, 2, 3 ... in
 // the order written. The quantities are not checked again. poRadku runs
 // after each line. A header without a number (doklad 0) gets the next stock
-// document number, taken after the cards are written; returns the number.
+// document number, taken after the cards are written. Gives the number,
+// cislo(0): with the writes joined (Sql::JoinedWrites) the server tells it
+// when they are sent, with the commit.
 // Throws VelorError; the caller then rolls back.
-int postStockIssue(const TSkladPrijemData &radky, const HlavickaVydeje &hlavicka,
-                   const std::function<void()> &poRadku = {});
+CislovaneRadky postStockIssue(const TSkladPrijemData &radky, const HlavickaVydeje &hlavicka,
+                              const std::function<void()> &poRadku = {});

@@ -1,7 +1,7 @@
 #include "warehouse/logic/IssuePosting.h"
 
-
-int ZapisVydeje(const TSkladPrijemData &radky, HlavickaVydeje hlavicka, const std::function<void()> &krok)
+CislovaneRadky ZapisVydeje(const TSkladPrijemData &radky, HlavickaVydeje hlavicka,
+                           const std::function<void()> &krok)
 {
     hlavicka.doklad = 0;
     return postStockIssue(radky, hlavicka, krok);

@@ -15,8 +15,8 @@ TRec_DodFak HlavickaPrijmu(const TSkladPrijem &veta)
     return hlavicka;
 }
 
-int ZapisPrijmu(const TSkladPrijemData &radky, const TSkladPrijem &veta,
-                const ParametryNaskladneni &parametry)
+CislovaneRadky ZapisPrijmu(const TSkladPrijemData &radky, const TSkladPrijem &veta,
+                           const ParametryNaskladneni &parametry)
 {
     TRec_DodFak hlavicka = HlavickaPrijmu(veta);
     hlavicka.doklad = 0;

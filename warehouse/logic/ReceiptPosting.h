@@ -10,8 +10,8 @@ TRec_DodFak HlavickaPrijmu(const TSkladPrijem &veta);
 
 // Posts a receipt document inside the caller's open transaction: the
 // document number drawn with its series locked, then every line through
-// postStockDocument in the mode "doklad" under parametry. Returns the
-// number; throws VelorError, and the caller then rolls back before it says
-// why.
-int ZapisPrijmu(const TSkladPrijemData &radky, const TSkladPrijem &veta,
-                const ParametryNaskladneni &parametry);
+// postStockDocument in the mode "doklad" under parametry. Gives the number
+// (known after the commit); throws VelorError, and the caller then rolls
+// back before it says why.
+CislovaneRadky ZapisPrijmu(const TSkladPrijemData &radky, const TSkladPrijem &veta,
+                           const ParametryNaskladneni &parametry);

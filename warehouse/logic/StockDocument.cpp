@@ -79,11 +79,9 @@ bool StockDocument::uloz(const Zauctuj &zauctuj)
     // The posting's numbered rows wait for the commit and go with it.
     Sql::JoinedWrites zapisy(TQZ_F_DATA::instance().Connection());
     const Zauctovani vysledek = zauctuj(m_radky);
-    if (vysledek.cislo <= 0)
-        return false;
     transakce.commit();
     m_stav = StavUlozena;
-    m_cislo = vysledek.cislo;
+    m_cislo = vysledek.cislo.cislo(0);
     m_pohyb = vysledek.pohyb;
     return true;
 }

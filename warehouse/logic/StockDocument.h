@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Money.h"
+#include "db/Cislovani.h"
 #include "records/QZ_U_DATA_Typy.h"
 #include "records/TSkladPrijem.h"
 
@@ -17,10 +18,11 @@ public:
         long double mnozstvi = 0;
         Money cena;
     };
-    // What a posting gives back: the document's number and its movement
-    // code (a failed posting throws VelorError).
+    // What a posting gives back: the document's number, cislo(0), known
+    // after the commit, and its movement code (a failed posting throws
+    // VelorError).
     struct Zauctovani {
-        int cislo = 0;
+        CislovaneRadky cislo;
         int pohyb = 0;
     };
     using Zauctuj = std::function<Zauctovani(const TSkladPrijemData &radky)>;
@@ -58,9 +60,9 @@ public:
     void vymaz(qsizetype index);
 
     // Posts a new document with lines in one transaction: committed when
-    // zauctuj gives a number, which the document then takes with the state
-    // StavUlozena; rolled back otherwise. A VelorError passes to the caller
-    // after the rollback. True when saved.
+    // zauctuj returns, and the document then takes the number with the state
+    // StavUlozena. A VelorError passes to the caller after the rollback.
+    // True when saved.
     bool uloz(const Zauctuj &zauctuj);
     // The saved document was printed.
     void vytisten();

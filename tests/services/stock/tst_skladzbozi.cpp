@@ -653,14 +653,18 @@ void TestSkladZbozi::kartyDokladuNaKonci()
 void TestSkladZbozi::cisloDokladuNaKonci_data()
 {
     QTest::addColumn<int>("dany");
+    QTest::addColumn<bool>("sCommitem"); // the writes joined until the commit, as the windows post
     QTest::addColumn<int>("ocekavany");
-    QTest::newRow("without a number: the next one") << 0 << 42;
-    QTest::newRow("with its own number") << 7 << 7;
+    QTest::newRow("without a number: the next one") << 0 << false << 42;
+    QTest::newRow("without a number, sent with the commit") << 0 << true << 42;
+    QTest::newRow("with its own number") << 7 << false << 7;
+    QTest::newRow("with its own number, sent with the commit") << 7 << true << 7;
 }
 
 void TestSkladZbozi::cisloDokladuNaKonci()
 {
     QFETCH(int, dany);
+    QFETCH(bool, sCommitem);
     QFETCH(int, ocekavany);
     polozkaCeniku(QStringLiteral("N1"));
     Sql::exec(db(), QStringLiteral("insert into pohyby (doklad, poradi, druh, stredisko, cvyr, ucet_zasob) "
@@ -668,11 +672,14 @@ void TestSkladZbozi::cisloDokladuNaKonci()
     TRec_DodFak h = hlavicka(10);
     h.doklad = dany;
     Transakce transakce;
-    const int doklad =
-        postStockDocument({radek("N1", 1, castka("2.00"), castka("2.00")), radek("N1", 1, castka("2.00"), castka("2.00"))},
-                          h, QStringLiteral("doklad"), ParametryNaskladneni{});
+    std::optional<Sql::JoinedWrites> zapisy;
+    if (sCommitem)
+        zapisy.emplace(db());
+    const CislovaneRadky doklad = postStockDocument(
+        {radek("N1", 1, castka("2.00"), castka("2.00")), radek("N1", 1, castka("2.00"), castka("2.00"))}, h,
+        QStringLiteral("doklad"), ParametryNaskladneni{});
     transakce.commit();
-    QCOMPARE(doklad, ocekavany);
+    QCOMPARE(doklad.cislo(0), ocekavany);
     QCOMPARE(pocet(QStringLiteral("select count(*) from pohyby where doklad = ? and cvyr = 'N1'"), {ocekavany}), 2);
 }
 

@@ -129,7 +129,9 @@ void TestStockDocument::totals()
 void TestStockDocument::clearing()
 {
     StockDocument doklad = triRadky();
-    QVERIFY(doklad.uloz([](const TSkladPrijemData &) { return StockDocument::Zauctovani{12, 50}; }));
+    QVERIFY(doklad.uloz([](const TSkladPrijemData &) {
+        return StockDocument::Zauctovani{CislovaneRadky({12}), 50};
+    }));
     doklad.vycisti();
     QVERIFY(doklad.prazdny());
     QCOMPARE(doklad.stav(), StavNova);
@@ -140,7 +142,7 @@ void TestStockDocument::clearing()
     QCOMPARE(doklad.radky().front().PORADI, 1);
 }
 
-enum class Vysledek { Cislo, Nula, Vyjimka };
+enum class Vysledek { Cislo, Vyjimka };
 
 void TestStockDocument::save_data()
 {
@@ -150,12 +152,11 @@ void TestStockDocument::save_data()
     QTest::addColumn<int>("stav");
 
     QTest::newRow("a number: committed, saved") << Vysledek::Cislo << true << 1 << int(StavUlozena);
-    QTest::newRow("no number: rolled back, still new") << Vysledek::Nula << false << 0 << int(StavNova);
     QTest::newRow("an error: rolled back, still new") << Vysledek::Vyjimka << false << 0 << int(StavNova);
 }
 
-// The posting writes inside the document's transaction, which only a
-// number commits; an error reaches the caller after the rollback.
+// The posting writes inside the document's transaction, which its return
+// commits; an error reaches the caller after the rollback.
 void TestStockDocument::save()
 {
     QFETCH(Vysledek, vysledek);
@@ -168,7 +169,7 @@ void TestStockDocument::save()
                   u"insert into zaklparam (kod, poradi, hodnota) values ('TEST_DOKLAD', 0, 'x')"_s);
         if (vysledek == Vysledek::Vyjimka)
             throw VelorError(u"ERR_TEST"_s, u"odmítnuto"_s);
-        return StockDocument::Zauctovani{vysledek == Vysledek::Cislo ? 77 : 0, 51};
+        return StockDocument::Zauctovani{CislovaneRadky({77}), 51};
     };
     bool ulozen = false;
     bool vyjimka = false;
@@ -193,7 +194,7 @@ void TestStockDocument::savedDocumentIsNotPostedAgain()
     int volani = 0;
     const auto zauctuj = [&](const TSkladPrijemData &) {
         ++volani;
-        return StockDocument::Zauctovani{5, 50};
+        return StockDocument::Zauctovani{CislovaneRadky({5}), 50};
     };
     QVERIFY(doklad.uloz(zauctuj));
     doklad.vytisten();
