@@ -6,7 +6,8 @@
 // Prints invoices per second for each count of processes and its ratio to
 // one process, and the share of the run's time during which some process
 // held a gapless-number lock: the parent samples the server's lock table
-// from a connection of its own. PostgreSQL only (VELOR_TEST_PG).
+// from a connection of its own. Each count runs three times in turn with the
+// others; the fastest run is shown. PostgreSQL only (VELOR_TEST_PG).
 //
 // A process books as the entry window does: the numbers proposed first, and
 // a booking whose invoice number was taken meanwhile (booked, or being booked
@@ -39,6 +40,7 @@ namespace
 constexpr int InvoicesPerProcess = 100;
 constexpr int GoodsLines = 10;
 constexpr int MostProcesses = 8;
+constexpr int Rounds = 3;
 
 QString cardOf(int process, int line)
 {
@@ -105,36 +107,59 @@ ProcessesRun bookByProcesses(int processes, bool sharedCards, const QString &dat
     return runProcessesAtOnce(arguments);
 }
 
-// Empty registers and series, the cards of every process full.
+// Empty registers and series, the cards of every process full. The rows
+// the last count deleted are vacuumed away, as the server does in time, so
+// that every count writes into the same tables.
 void clear()
 {
     vycistiDoklady();
+    Sql::exec(db(), u"vacuum (analyze) faktury, pohyby, sklad, polozky, faktzahlavi, faktpolozky"_s);
     for (int p = 0; p < MostProcesses; ++p)
         for (int i = 0; i < GoodsLines; ++i)
             novaKarta(cardOf(p, i), 1, 1000000, "5000000.00", "5.00");
 }
 
+// One count's run: invoices per second, the share of the time under the
+// number locks, and the bookings done again for a number taken.
+struct CountRun {
+    double rate = 0;
+    double numberLockShare = 0;
+    int retries = 0;
+};
+
+CountRun bookFromEmpty(int processes, bool sharedCards, const QString &database)
+{
+    clear();
+    const ProcessesRun r = bookByProcesses(processes, sharedCards, database);
+    const int booked = Sql::value(db(), u"select count(*) from faktury"_s).toInt();
+    if (booked != processes * InvoicesPerProcess)
+        qFatal("the processes booked %d invoices, not %d", booked, processes * InvoicesPerProcess);
+    CountRun run{processes * InvoicesPerProcess / (r.ns / 1e9), r.numberLockShare, 0};
+    for (const QByteArray &output : r.outputs)
+        run.retries += output.trimmed().toInt();
+    return run;
+}
+
 // The invoices booked by 1, 2, 4 and 8 processes, each count from empty
-// registers and full cards, against one process.
+// registers and full cards, against one process: the counts in turn, three
+// rounds, the fastest run of each count kept (the machine's speed drifts).
 void bookAtOnce(bool sharedCards, const QString &database, QTextStream &out)
 {
-    double single = 0;
-    for (const int processes : {1, 2, 4, MostProcesses}) {
-        clear();
-        const ProcessesRun r = bookByProcesses(processes, sharedCards, database);
-        int retries = 0;
-        for (const QByteArray &output : r.outputs)
-            retries += output.trimmed().toInt();
-        const double rate = processes * InvoicesPerProcess / (r.ns / 1e9);
-        if (processes == 1)
-            single = rate;
-        out << "  " << processes << (processes == 1 ? " process:   " : " processes: ")
-            << QString::number(rate, 'f', 1) << " invoices/s, " << QString::number(rate / single, 'f', 2)
-            << "x one process, number locks held " << QString::number(100 * r.numberLockShare, 'f', 0)
-            << " % of the time, " << retries << " bookings again for a number taken" << Qt::endl;
-        const int booked = Sql::value(db(), u"select count(*) from faktury"_s).toInt();
-        if (booked != processes * InvoicesPerProcess)
-            qFatal("the processes booked %d invoices, not %d", booked, processes * InvoicesPerProcess);
+    const std::vector<int> counts{1, 2, 4, MostProcesses};
+    std::vector<CountRun> fastest(counts.size());
+    for (int round = 0; round < Rounds; ++round)
+        for (std::size_t c = 0; c < counts.size(); ++c) {
+            const CountRun run = bookFromEmpty(counts[c], sharedCards, database);
+            if (run.rate > fastest[c].rate)
+                fastest[c] = run;
+        }
+    for (std::size_t c = 0; c < counts.size(); ++c) {
+        const CountRun &r = fastest[c];
+        out << "  " << counts[c] << (counts[c] == 1 ? " process:   " : " processes: ")
+            << QString::number(r.rate, 'f', 1) << " invoices/s, "
+            << QString::number(r.rate / fastest.front().rate, 'f', 2) << "x one process, number locks held "
+            << QString::number(100 * r.numberLockShare, 'f', 0) << " % of the time, " << r.retries
+            << " bookings again for a number taken" << Qt::endl;
     }
 }
 
@@ -152,7 +177,8 @@ void run(QTextStream &out)
     for (const bool sharedCards : {false, true}) {
         out << "pg: " << InvoicesPerProcess << " invoices of " << GoodsLines
             << " goods lines and a service per process, " << (sharedCards ? "shared" : "disjoint")
-            << " cards, " << QThread::idealThreadCount() << " cores seen" << Qt::endl;
+            << " cards, " << QThread::idealThreadCount() << " cores seen, the fastest of " << Rounds
+            << " runs of each count" << Qt::endl;
         bookAtOnce(sharedCards, database.settings().database, out);
     }
 }

@@ -132,25 +132,38 @@ void takeSqliteWriteLock(const QSqlDatabase &conn, const PopisRady &rada)
 // without ZNAK is a valid one.
 const QString NotCancelled = QStringLiteral(" coalesce(znak, '') <> '!'");
 
-// The select of a stored invoice with that number; under the transfer
-// variants "UEKOR" and "DARER" numbers count per year of the current period.
+// The select of a stored invoice with that number, in any year or in the
+// year of the current period.
 struct DotazNaCislo {
     QString sql;
     QVariantList hodnoty;
 };
 
-DotazNaCislo dotazNaCisloFaktury(int cislo, const QSqlDatabase &conn)
+DotazNaCislo dotazNaCisloFaktury(int cislo, bool letos)
 {
     DotazNaCislo dotaz{QStringLiteral("select 1 from ") + Tab_faktury +
                            QStringLiteral(" where cisfa = ? and") + NotCancelled,
                        {cislo}};
-    const QString varianta = HodnotaParametru(QStringLiteral("UEPREVOD"), conn).left(5);
-    if (varianta == QLatin1String("UEKOR") || varianta == QLatin1String("DARER")) {
+    if (letos) {
         // OBDOBI is a number on some tables and text on others: compared as text.
         dotaz.sql += QStringLiteral(" and cast(obdobi as varchar(10)) like ?") + QLatin1String(LikeEscape);
         dotaz.hodnoty << likeStartsWith(Relace().AktualniObdobi.left(4));
     }
     return dotaz;
+}
+
+// Under the transfer variants "UEKOR" and "DARER" invoice numbers count per
+// year of the current period.
+bool cislaFakturPoRocich(const QSqlDatabase &conn)
+{
+    const QString varianta = HodnotaParametru(QStringLiteral("UEPREVOD"), conn).left(5);
+    return varianta == QLatin1String("UEKOR") || varianta == QLatin1String("DARER");
+}
+
+// A select giving 1 when the condition holds, else 0.
+QString jednaKdyz(const QString &podminka)
+{
+    return QStringLiteral("select case when ") + podminka + QStringLiteral(" then 1 else 0 end");
 }
 } // namespace
 
@@ -262,7 +275,7 @@ bool ExistujeCisloFaktury(int cislo, const QSqlDatabase &conn)
 {
     if (cislo == 0)
         return false;
-    const DotazNaCislo dotaz = dotazNaCisloFaktury(cislo, conn);
+    const DotazNaCislo dotaz = dotazNaCisloFaktury(cislo, cislaFakturPoRocich(conn));
     return Sql::exists(conn, dotaz.sql, dotaz.hodnoty);
 }
 
@@ -287,21 +300,26 @@ bool RezervujCisloFaktury(const QSqlDatabase &conn, int cislo)
     if (cislo == 0)
         return true;
     requireTransaction(conn);
-    const DotazNaCislo dotaz = dotazNaCisloFaktury(cislo, conn);
     // SQLite has one session: nobody else books meanwhile.
     if (!Dialect::of(conn).isPostgres())
-        return !Sql::exists(conn, dotaz.sql, dotaz.hodnoty);
-    // The number's lock, then whether a stored invoice uses it, seen once the
-    // lock is held: one round trip.
+        return !ExistujeCisloFaktury(cislo, conn);
+    // The number's lock, then whether a stored invoice uses it in any year
+    // and in this one, seen once the lock is held: one round trip. The
+    // transfer variant, which tells the two apart, is read only when the
+    // lock was free, so a number that another session books now costs no
+    // more.
+    const DotazNaCislo kdykoli = dotazNaCisloFaktury(cislo, false);
+    const DotazNaCislo letos = dotazNaCisloFaktury(cislo, true);
     const std::vector<std::vector<qint64>> radky = Sql::numbersInOrder(
-        conn,
-        {{QStringLiteral("select case when pg_try_advisory_xact_lock(?, ?) then 1 else 0 end"),
-          {RowLock::tableKey(QStringLiteral("velor.cislofaktury")), cislo}},
-         {QStringLiteral("select case when exists (") + dotaz.sql + QStringLiteral(") then 1 else 0 end"),
-          dotaz.hodnoty}});
-    if (radky.size() != 2 || radky[0].empty() || radky[1].empty())
+        conn, {{jednaKdyz(QStringLiteral("pg_try_advisory_xact_lock(?, ?)")),
+                {RowLock::tableKey(QStringLiteral("velor.cislofaktury")), cislo}},
+               {jednaKdyz(QStringLiteral("exists (") + kdykoli.sql + u')'), kdykoli.hodnoty},
+               {jednaKdyz(QStringLiteral("exists (") + letos.sql + u')'), letos.hodnoty}});
+    if (radky.size() != 3 || radky[0].empty() || radky[1].empty() || radky[2].empty())
         throw VelorError(QStringLiteral("Čísla dokladů se nepodařilo přečíst."));
-    return radky[0][0] == 1 && radky[1][0] == 0;
+    if (radky[0][0] != 1)
+        return false;
+    return radky[cislaFakturPoRocich(conn) ? 2 : 1][0] == 0;
 }
 
 void NastavDalsiCisloFaktury(const QString &cislo, const QSqlDatabase &conn)

@@ -140,6 +140,11 @@ void TestCislovani::dalsiCisloFaktury()
     QCOMPARE(DalsiCisloFaktury(), navrh);
     QCOMPARE(NejvyssiCisloFaktury(), 131);
     QVERIFY(!ExistujeCisloFaktury(0));
+    // A booking reserves the counter's number just where it is free.
+    if (!citac.isNull()) {
+        Transakce transakce;
+        QCOMPARE(RezervujCisloFaktury(db(), citac.toInt()), navrh == citac.toInt());
+    }
 }
 
 void TestCislovani::nastavDalsiCisloFaktury_data()
