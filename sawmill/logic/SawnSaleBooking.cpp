@@ -304,6 +304,11 @@ SawnBookingResult ZauctujProdejReziva(SawnSaleDocument &doklad, double DphZakl, 
     zaporne.reserve(vydeje.size());
     for (const TRec_RPohyby &m : vydeje)
         zaporne.push_back(zapornyPohyb(m));
+    // The print lines read the items' units: before the numbers' locks,
+    // their delivery-note number set once it is known.
+    std::vector<TDataFaktPolozky> tiskoveRadky;
+    if (!kZapisu.prevod())
+        tiskoveRadky = TiskoveRadkyProdejeReziva(kZapisu);
     // The stock's writes go to the server with the numbers' locks; the
     // numbered rows follow together with the commit, which ends the locks.
     // A transfer's receipts read the bundles as they go, so it takes its
@@ -343,7 +348,9 @@ SawnBookingResult ZauctujProdejReziva(SawnSaleDocument &doklad, double DphZakl, 
 
     kZapisu.VetaHlavicka = h;
     if (!kZapisu.prevod()) {
-        ZapisFakturuProdeje(kZapisu, QStringLiteral("R"), TiskoveRadkyProdejeReziva(kZapisu), conn);
+        for (TDataFaktPolozky &radek : tiskoveRadky)
+            radek.dodlist = h.dodlist;
+        ZapisFakturuProdeje(kZapisu, QStringLiteral("R"), std::move(tiskoveRadky), conn);
         h = kZapisu.VetaHlavicka;
     }
     transakce.commit();
