@@ -81,7 +81,7 @@ bool StockDocument::uloz(const Zauctuj &zauctuj)
     const Zauctovani vysledek = zauctuj(m_radky);
     transakce.commit();
     m_stav = StavUlozena;
-    m_cislo = vysledek.cislo.cislo(0);
+    m_cislo = vysledek.cisla.cislo(0);
     m_pohyb = vysledek.pohyb;
     return true;
 }

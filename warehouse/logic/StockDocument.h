@@ -22,7 +22,7 @@ public:
     // after the commit, and its movement code (a failed posting throws
     // VelorError).
     struct Zauctovani {
-        CislovaneRadky cislo;
+        CislovaneRadky cisla;
         int pohyb = 0;
     };
     using Zauctuj = std::function<Zauctovani(const TSkladPrijemData &radky)>;

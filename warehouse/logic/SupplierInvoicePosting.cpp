@@ -79,14 +79,14 @@ int postSupplierInvoice(int idFakt, const ParametryNaskladneni &parametry)
     Sql::JoinedWrites zapisy(RecordStore::spojeni());
     if (!radky.empty()) {
         const bool bezCisla = hlavicka.doklad == 0;
-        const Sql::NumberedColumn cisloFaktury{Tab_DodFak, QStringLiteral("doklad"), 0};
+        const Sql::NumberedColumn dokladFaktury{Tab_DodFak, QStringLiteral("doklad"), 0};
         const CislovaneRadky doklad =
             postStockDocument(radky, hlavicka, QStringLiteral("polozka"), parametry,
-                              bezCisla ? std::vector{cisloFaktury} : std::vector<Sql::NumberedColumn>{});
+                              bezCisla ? std::vector{dokladFaktury} : std::vector<Sql::NumberedColumn>{});
         if (bezCisla)
             Sql::execWrite(RecordStore::spojeni(), Tab_DodFak,
                            QStringLiteral("update ") + Tab_DodFak + QStringLiteral(" set doklad = ") +
-                               Sql::valueMark(RecordStore::spojeni(), Tab_DodFak, cisloFaktury.column) +
+                               Sql::valueMark(RecordStore::spojeni(), Tab_DodFak, dokladFaktury.column) +
                                QStringLiteral(" where id = ?"),
                            {doklad.zaklad(0), idFakt});
     }
