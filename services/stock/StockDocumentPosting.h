@@ -31,8 +31,9 @@ ParametryNaskladneni NactiParametryNaskladneni();
 // A header without a number (doklad 0) gets the next stock document number,
 // taken after the cards and prices are written, which each column of
 // dalsiSloupce gets too when the caller writes it next with zaklad(0)
-// (Sql::valueMark). Gives the number, cislo(0): with the writes joined
-// (Sql::JoinedWrites) the server tells it when they are sent, with the commit.
+// (Sql::valueMark) within its own open Sql::JoinedWrites. Gives the number,
+// cislo(0): with the writes joined the server tells it when they are sent,
+// with the commit.
 // rezimCislovani "doklad" numbers the lines 1, 2, 3 ...; any other keeps the
 // lines' PORADI. The price list changes as parametry say. Throws VelorError
 // (ChybaZamceneVety when a line's price-list item is missing or held by a
