@@ -152,18 +152,31 @@ DotazNaCislo dotazNaCisloFaktury(int cislo, bool letos)
     return dotaz;
 }
 
-// Under the transfer variants "UEKOR" and "DARER" invoice numbers count per
-// year of the current period.
-bool cislaFakturPoRocich(const QSqlDatabase &conn)
-{
-    const QString varianta = HodnotaParametru(QStringLiteral("UEPREVOD"), conn).left(5);
-    return varianta == QLatin1String("UEKOR") || varianta == QLatin1String("DARER");
-}
-
 // A select giving 1 when the condition holds, else 0.
 QString jednaKdyz(const QString &podminka)
 {
     return QStringLiteral("select case when ") + podminka + QStringLiteral(" then 1 else 0 end");
+}
+
+// The select giving 1 when a stored invoice uses the number, else 0: in the
+// year of the current period under the transfer variants "UEKOR" and
+// "DARER", whose invoice numbers count per year, else in any year.
+// PostgreSQL reads the variant in the same statement.
+DotazNaCislo dotazNaPouziteCislo(const QSqlDatabase &conn, int cislo)
+{
+    const QString kod = QStringLiteral("UEPREVOD");
+    const QStringList poRocich{QStringLiteral("UEKOR"), QStringLiteral("DARER")};
+    const auto pouzite = [](const DotazNaCislo &dotaz) {
+        return DotazNaCislo{jednaKdyz(QStringLiteral("exists (") + dotaz.sql + u')'), dotaz.hodnoty};
+    };
+    const DotazNaCislo kdykoli = pouzite(dotazNaCisloFaktury(cislo, false));
+    const DotazNaCislo letos = pouzite(dotazNaCisloFaktury(cislo, true));
+    if (!Dialect::of(conn).isPostgres())
+        return poRocich.contains(HodnotaParametru(kod, conn).left(5)) ? letos : kdykoli;
+    const SqlPodminka variantaPoRocich = ParametrZacina(kod, poRocich);
+    return {QStringLiteral("select case when ") + variantaPoRocich.text + QStringLiteral(" then (") +
+                letos.sql + QStringLiteral(") else (") + kdykoli.sql + QStringLiteral(") end"),
+            variantaPoRocich.hodnoty + letos.hodnoty + kdykoli.hodnoty};
 }
 } // namespace
 
@@ -275,8 +288,8 @@ bool ExistujeCisloFaktury(int cislo, const QSqlDatabase &conn)
 {
     if (cislo == 0)
         return false;
-    const DotazNaCislo dotaz = dotazNaCisloFaktury(cislo, cislaFakturPoRocich(conn));
-    return Sql::exists(conn, dotaz.sql, dotaz.hodnoty);
+    const DotazNaCislo dotaz = dotazNaPouziteCislo(conn, cislo);
+    return Sql::value(conn, dotaz.sql, dotaz.hodnoty).toInt() == 1;
 }
 
 int DalsiCisloFaktury(const QSqlDatabase &conn)
@@ -303,23 +316,16 @@ bool RezervujCisloFaktury(const QSqlDatabase &conn, int cislo)
     // SQLite has one session: nobody else books meanwhile.
     if (!Dialect::of(conn).isPostgres())
         return !ExistujeCisloFaktury(cislo, conn);
-    // The number's lock, then whether a stored invoice uses it in any year
-    // and in this one, seen once the lock is held: one round trip. The
-    // transfer variant, which tells the two apart, is read only when the
-    // lock was free, so a number that another session books now costs no
-    // more.
-    const DotazNaCislo kdykoli = dotazNaCisloFaktury(cislo, false);
-    const DotazNaCislo letos = dotazNaCisloFaktury(cislo, true);
-    const std::vector<std::vector<qint64>> radky = Sql::numbersInOrder(
-        conn, {{jednaKdyz(QStringLiteral("pg_try_advisory_xact_lock(?, ?)")),
-                {RowLock::tableKey(QStringLiteral("velor.cislofaktury")), cislo}},
-               {jednaKdyz(QStringLiteral("exists (") + kdykoli.sql + u')'), kdykoli.hodnoty},
-               {jednaKdyz(QStringLiteral("exists (") + letos.sql + u')'), letos.hodnoty}});
-    if (radky.size() != 3 || radky[0].empty() || radky[1].empty() || radky[2].empty())
+    // The number's lock, then whether a stored invoice uses it, seen once
+    // the lock is held: one round trip.
+    const DotazNaCislo pouzite = dotazNaPouziteCislo(conn, cislo);
+    const std::vector<std::vector<qint64>> radky =
+        Sql::numbersInOrder(conn, {{jednaKdyz(QStringLiteral("pg_try_advisory_xact_lock(?, ?)")),
+                                    {RowLock::tableKey(QStringLiteral("velor.cislofaktury")), cislo}},
+                                   {pouzite.sql, pouzite.hodnoty}});
+    if (radky.size() != 2 || radky[0].empty() || radky[1].empty())
         throw VelorError(QStringLiteral("Čísla dokladů se nepodařilo přečíst."));
-    if (radky[0][0] != 1)
-        return false;
-    return radky[cislaFakturPoRocich(conn) ? 2 : 1][0] == 0;
+    return radky[0][0] == 1 && radky[1][0] == 0;
 }
 
 void NastavDalsiCisloFaktury(const QString &cislo, const QSqlDatabase &conn)

@@ -12,6 +12,15 @@
 namespace
 {
 const QString KlicPrevodu = QStringLiteral("UEPREVOD");
+
+// The select of a key's zaklparam row (two bound values, the key twice):
+// keys are compared without case, a row spelled exactly like the key wins.
+QString vyberZakladniho(const Dialect &dialect, const QString &sloupec)
+{
+    return QStringLiteral("select ") + sloupec + QStringLiteral(" from ") + Tab_zaklparam +
+           QStringLiteral(" where ") + dialect.caseFoldedEquals(QStringLiteral("kod")) +
+           QStringLiteral(" order by case when kod = ? then 0 else 1 end limit 1");
+}
 } // namespace
 
 QString HodnotaParametru(const QString &kod)
@@ -21,14 +30,8 @@ QString HodnotaParametru(const QString &kod)
 
 QString HodnotaParametru(const QString &kod, const QSqlDatabase &conn)
 {
-    const Dialect dialect = Dialect::of(conn);
-    // Keys are compared without case; a row spelled exactly like the key wins.
     CachedStatement zakladni =
-        Sql::execCached(conn,
-                        QStringLiteral("select hodnota from ") + Tab_zaklparam + QStringLiteral(" where ") +
-                            dialect.caseFoldedEquals(QStringLiteral("kod")) +
-                            QStringLiteral(" order by case when kod = ? then 0 else 1 end limit 1"),
-                        {kod, kod});
+        Sql::execCached(conn, vyberZakladniho(Dialect::of(conn), QStringLiteral("hodnota")), {kod, kod});
     if (zakladni->next())
         return zakladni->value(0).toString();
 
@@ -39,6 +42,27 @@ QString HodnotaParametru(const QString &kod, const QSqlDatabase &conn)
     const QSqlRecord radek = uzivatelske->record();
     const int sloupec = radek.indexOf(kod); // indexOf ignores case
     return sloupec < 0 ? QString() : radek.value(sloupec).toString();
+}
+
+SqlPodminka ParametrZacina(const QString &kod, const QStringList &zacatky)
+{
+    // A zaklparam row wins even when its value is null (read as empty).
+    const QString hodnota =
+        QStringLiteral("coalesce((") +
+        vyberZakladniho(Dialect(Engine::PostgreSQL), QStringLiteral("coalesce(cast(hodnota as text), '')")) +
+        QStringLiteral("), (select s.value from (select to_jsonb(u) as radek from ") + Tab_uparametry +
+        QStringLiteral(" u limit 1) r cross join jsonb_each_text(r.radek) s where lower(s.key) = lower(?) "
+                       "limit 1), '')");
+    SqlPodminka podminka{{}, {kod, kod, kod}};
+    QStringList vzory;
+    for (const QString &zacatek : zacatky) {
+        vzory << QStringLiteral("cast(? as text)");
+        podminka.hodnoty << likeStartsWith(zacatek);
+    }
+    // LIKE escapes with a backslash by default, as likeStartsWith does.
+    podminka.text = hodnota + QStringLiteral(" like any (array[") + vzory.join(QStringLiteral(", ")) +
+                    QStringLiteral("])");
+    return podminka;
 }
 
 bool NactiPosledniPrevod(QString &cisloDavky, QString &datum)

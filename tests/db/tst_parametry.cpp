@@ -1,3 +1,4 @@
+#include "db/Dialect.h"
 #include "db/Parametry.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
@@ -72,6 +73,22 @@ void TestParametry::hodnotaParametru()
     Sql::exec(db(), QStringLiteral("insert into uparametry (ico, nazev1, mesto) values (?, ?, ?)"),
               {12345678, QStringLiteral("Firma s.r.o."), QStringLiteral("Brno")});
     QCOMPARE(HodnotaParametru(kod), hodnota);
+    if (!Dialect::of(db()).isPostgres())
+        return;
+    // The same value read inside a statement: a basic row's empty value
+    // still hides the user parameters' column ("Firma s.r.o.").
+    const auto zacina = [&](const QString &zacatek) {
+        const SqlPodminka podminka = ParametrZacina(kod, {QStringLiteral("#"), zacatek});
+        return Sql::value(db(),
+                          QStringLiteral("select case when ") + podminka.text +
+                              QStringLiteral(" then 1 else 0 end"),
+                          podminka.hodnoty)
+                   .toInt() == 1;
+    };
+    if (!hodnota.isEmpty())
+        QVERIFY(zacina(hodnota.left(3)));
+    QVERIFY(!zacina(hodnota.left(3) + u'~'));
+    QCOMPARE(zacina(QStringLiteral("Fir")), hodnota.startsWith(QStringLiteral("Fir")));
 }
 
 void TestParametry::nactiPosledniPrevod_data()
