@@ -10,6 +10,8 @@
 #include "db/Sql.h"
 #include "db/Tabulky.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -308,24 +310,30 @@ int NejvyssiCisloFaktury(const QSqlDatabase &conn)
         .toInt();
 }
 
-bool RezervujCisloFaktury(const QSqlDatabase &conn, int cislo)
+RezervaceCislaFaktury::RezervaceCislaFaktury(const QSqlDatabase &conn, int cislo)
 {
     if (cislo == 0)
-        return true;
-    requireTransaction(conn);
-    // SQLite has one session: nobody else books meanwhile.
-    if (!Dialect::of(conn).isPostgres())
-        return !ExistujeCisloFaktury(cislo, conn);
-    // The number's lock, then whether a stored invoice uses it, seen once
-    // the lock is held: one round trip.
+        return;
+    // On PostgreSQL the number's lock first, then whether a stored invoice
+    // uses it, seen once the lock is held. SQLite has one session: nobody
+    // else books meanwhile.
+    if (Dialect::of(conn).isPostgres())
+        m_dotazy.push_back({jednaKdyz(QStringLiteral("pg_try_advisory_xact_lock(?, ?)")),
+                            {RowLock::tableKey(QStringLiteral("velor.cislofaktury")), cislo}});
     const DotazNaCislo pouzite = dotazNaPouziteCislo(conn, cislo);
-    const std::vector<std::vector<qint64>> radky =
-        Sql::numbersInOrder(conn, {{jednaKdyz(QStringLiteral("pg_try_advisory_xact_lock(?, ?)")),
-                                    {RowLock::tableKey(QStringLiteral("velor.cislofaktury")), cislo}},
-                                   {pouzite.sql, pouzite.hodnoty}});
-    if (radky.size() != 2 || radky[0].empty() || radky[1].empty())
+    m_dotazy.push_back({pouzite.sql, pouzite.hodnoty});
+}
+
+bool RezervaceCislaFaktury::rezervovano(const std::vector<std::vector<qint64>> &radky) const
+{
+    if (radky.size() != m_dotazy.size() ||
+        std::any_of(radky.begin(), radky.end(),
+                    [](const std::vector<qint64> &radek) { return radek.empty(); }))
         throw VelorError(QStringLiteral("Čísla dokladů se nepodařilo přečíst."));
-    return radky[0][0] == 1 && radky[1][0] == 0;
+    if (radky.empty())
+        return true;
+    const bool zamceno = radky.size() == 1 || radky.front().front() == 1;
+    return zamceno && radky.back().front() == 0;
 }
 
 void NastavDalsiCisloFaktury(const QString &cislo, const QSqlDatabase &conn)

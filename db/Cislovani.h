@@ -41,7 +41,7 @@ int DalsiCisloBaliku(int stredisko);
 
 // The one lock order of a saving transaction, so that sessions wait for each
 // other instead of locking in a circle: first the invoice number it books
-// (reserved without waiting, RezervujCisloFaktury), then the rows it changes
+// (reserved without waiting, RezervaceCislaFaktury), then the rows it changes
 // (stock cards in the order of their keys, then price-list items in the order
 // of their codes, then its other rows), and the series last, in the order
 // delivery notes, stock documents, the order's items. A posting or a booking
@@ -103,14 +103,26 @@ bool ExistujeCisloFaktury(int cislo, const QSqlDatabase &conn = TQZ_F_DATA::inst
 // The counter CISFA when that number is free, else the highest used + 1.
 int DalsiCisloFaktury(const QSqlDatabase &conn = TQZ_F_DATA::instance().Connection_Unc());
 int NejvyssiCisloFaktury(const QSqlDatabase &conn = TQZ_F_DATA::instance().Connection_Unc());
-// Reserves the invoice number cislo for the caller's open transaction on conn
-// and tells whether it is free: false when another session is booking that
-// number now (PostgreSQL: an advisory transaction lock of the number, tried
-// without waiting) or a stored invoice uses it. A booking reserves its number
-// first and holds it to its end, so bookings of different numbers run side by
-// side and one of a number taken meanwhile stops before it writes anything.
-// The number 0 (none asked) is always free.
-bool RezervujCisloFaktury(const QSqlDatabase &conn, int cislo);
+// The reservation of the invoice number cislo by a booking: the selects that
+// the booking's transaction runs first (Transakce's first selects, on
+// PostgreSQL in the round trip of its begin), then whether they reserved the
+// number. Not reserved is a number that another session is booking now
+// (PostgreSQL: an advisory transaction lock of the number, tried without
+// waiting) or that a stored invoice uses. A booking reserves its number first
+// and holds it to its end, so bookings of different numbers run side by side
+// and one of a number taken meanwhile stops before it writes anything. The
+// number 0 (none asked) is always reserved.
+class RezervaceCislaFaktury
+{
+public:
+    RezervaceCislaFaktury(const QSqlDatabase &conn, int cislo);
+    const std::vector<std::pair<QString, QVariantList>> &dotazy() const { return m_dotazy; }
+    // From the selects' first rows, in their order.
+    bool rezervovano(const std::vector<std::vector<qint64>> &radky) const;
+
+private:
+    std::vector<std::pair<QString, QVariantList>> m_dotazy;
+};
 // Sets the counter CISFA to the booked number + 1 (also when it was higher);
 // a missing CISFA row is not created, a number "0" changes nothing.
 void NastavDalsiCisloFaktury(const QString &cislo,

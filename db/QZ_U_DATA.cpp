@@ -193,6 +193,20 @@ Transakce::Transakce() : Transakce(TQZ_F_DATA::instance().Connection()) {}
 
 Transakce::Transakce(const QSqlDatabase &conn) : m_conn(conn) { begin(m_conn); }
 
+Transakce::Transakce(const QSqlDatabase &conn,
+                     const std::vector<std::pair<QString, QVariantList>> &prvniDotazy,
+                     std::vector<std::vector<qint64>> &prvniRadky)
+    : Transakce(conn, Nezahajena{})
+{
+    // Constructed by then: a select that fails rolls the begun transaction back.
+    if (auto radky = Sql::beginThenNumbers(m_conn, prvniDotazy)) {
+        prvniRadky = std::move(*radky);
+        return;
+    }
+    begin(m_conn);
+    prvniRadky = Sql::numbersInOrder(m_conn, prvniDotazy);
+}
+
 Transakce::~Transakce()
 {
     if (m_open && isInTransaction(m_conn)) {

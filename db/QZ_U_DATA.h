@@ -9,6 +9,8 @@
 #include <QSqlQuery>
 #include <QVariantList>
 #include <memory>
+#include <utility>
+#include <vector>
 
 // The data module: the session's connections, the shared query of
 // ProvedSQLd and the transaction services. One instance per process.
@@ -75,12 +77,20 @@ class Transakce
 public:
     Transakce();
     explicit Transakce(const QSqlDatabase &conn);
+    // Begins it with the selects run first in it, on PostgreSQL in the round
+    // trip of the begin; their first rows as whole numbers in prvniRadky.
+    Transakce(const QSqlDatabase &conn, const std::vector<std::pair<QString, QVariantList>> &prvniDotazy,
+              std::vector<std::vector<qint64>> &prvniRadky);
     ~Transakce();
     Transakce(const Transakce &) = delete;
     Transakce &operator=(const Transakce &) = delete;
     void commit();
 
 private:
+    struct Nezahajena {
+    };
+    Transakce(const QSqlDatabase &conn, Nezahajena) : m_conn(conn) {}
+
     QSqlDatabase m_conn;
     bool m_open = true;
 };

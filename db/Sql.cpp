@@ -265,6 +265,24 @@ runDirectInOrder(const QSqlDatabase &db, const std::vector<PostgresWrite::Statem
     return results;
 }
 
+// The selects' first rows, after the statements before them whose results
+// are not wanted, all in one round trip; nothing when nothing was sent.
+std::optional<std::vector<std::vector<qint64>>>
+numbersInOneRoundTrip(const QSqlDatabase &db, std::vector<PostgresWrite::Statement> statements,
+                      const std::vector<std::pair<QString, QVariantList>> &selects)
+{
+    const std::size_t first = statements.size();
+    for (const auto &[sql, values] : selects)
+        statements.push_back({sql, values});
+    const auto results = runDirectInOrder(db, statements);
+    if (!results)
+        return std::nullopt;
+    std::vector<std::vector<qint64>> rows;
+    for (std::size_t i = first; i < results->size(); ++i)
+        rows.push_back((*results)[i].numbers);
+    return rows;
+}
+
 // One write so.
 std::optional<PostgresWrite::Result> runDirect(const QSqlDatabase &db, const QString &sql,
                                                const QVariantList &values, const QString &guardError = {})
@@ -545,20 +563,22 @@ std::vector<std::vector<qint64>> numbersInOrder(const QSqlDatabase &db,
                                                 const std::vector<std::pair<QString, QVariantList>> &selects)
 {
     sendAllPending();
+    if (db.driverName() == QLatin1String("QPSQL") && !selects.empty())
+        if (auto rows = numbersInOneRoundTrip(db, {}, selects))
+            return std::move(*rows);
     std::vector<std::vector<qint64>> rows;
-    if (db.driverName() == QLatin1String("QPSQL")) {
-        std::vector<PostgresWrite::Statement> statements;
-        for (const auto &[sql, values] : selects)
-            statements.push_back({sql, values});
-        if (const auto results = runDirectInOrder(db, statements)) {
-            for (const PostgresWrite::Result &result : *results)
-                rows.push_back(result.numbers);
-            return rows;
-        }
-    }
     for (const auto &[sql, values] : selects)
         rows.push_back(numbers(db, sql, values));
     return rows;
+}
+
+std::optional<std::vector<std::vector<qint64>>>
+beginThenNumbers(const QSqlDatabase &db, const std::vector<std::pair<QString, QVariantList>> &selects)
+{
+    if (db.driverName() != QLatin1String("QPSQL"))
+        return std::nullopt;
+    sendAllPending();
+    return numbersInOneRoundTrip(db, {{QStringLiteral("begin"), {}}}, selects);
 }
 
 bool commitWithWaitingWrites(const QSqlDatabase &db, const QString &commitFailed)

@@ -62,6 +62,12 @@ std::vector<qint64> numbers(const QSqlDatabase &db, const QString &sql, const QV
 // trip: each sees what was committed before the locks the ones before it took.
 std::vector<std::vector<qint64>> numbersInOrder(const QSqlDatabase &db,
                                                 const std::vector<std::pair<QString, QVariantList>> &selects);
+// On PostgreSQL: begins a transaction on db and runs the selects in it, all
+// in one round trip, giving their first rows; a select that fails throws
+// with the transaction open. Nothing when db is not PostgreSQL's or some
+// value needs Qt's driver: nothing was sent then.
+std::optional<std::vector<std::vector<qint64>>>
+beginThenNumbers(const QSqlDatabase &db, const std::vector<std::pair<QString, QVariantList>> &selects);
 
 // A column of rows written under numbers that the server reads
 // (lockThenNumberWrites): number is the index of the number added to the

@@ -396,17 +396,19 @@ bool slevaBezPolozky(const std::vector<TFakturaPolozka> &polozky)
 BookingResult bookInvoice(const InvoiceBooking &faktura, const std::function<void()> &krok)
 {
     const QSqlDatabase conn = TQZ_F_DATA::instance().Connection();
-    Transakce transakce(conn);
+    // The invoice number reserved first, with the transaction's begin; the
+    // cards changed and written; the numbers last, in the lock order of
+    // db/Cislovani.h, then the rows that carry them.
+    const RezervaceCislaFaktury rezervace(conn, faktura.hlavicka.cisfa);
+    std::vector<std::vector<qint64>> rezervovano;
+    Transakce transakce(conn, rezervace.dotazy(), rezervovano);
     BookingResult vysledek;
-    InvoiceBooking f = faktura;
-    TFakturaHlavicka &h = f.hlavicka;
-    // The invoice number reserved first; the cards changed and written; the
-    // numbers last, in the lock order of db/Cislovani.h, then the rows that
-    // carry them.
-    if (!RezervujCisloFaktury(conn, h.cisfa)) {
+    if (!rezervace.rezervovano(rezervovano)) {
         vysledek.cisloObsazeno = true;
         return vysledek;
     }
+    InvoiceBooking f = faktura;
+    TFakturaHlavicka &h = f.hlavicka;
     const std::vector<QString> dokumenty = dokumentyKArchivaci(f.dokument);
     const std::vector<RadekKZauctovani> radky = radkyKZauctovani(f);
     PohybyZauctovani pohyby(f, kartyKZauctovani(radky));

@@ -84,17 +84,19 @@ SawnBookingResult ZauctujProdejKulatiny(LogSaleDocument &doklad, double DphZakl,
     if (doklad.MD_Radky.empty())
         return vysledek;
     const QSqlDatabase conn = TQZ_F_DATA::instance().Connection();
-    Transakce transakce(conn);
-    LogSaleDocument kZapisu = doklad;
-    DoplnHlavicku(kZapisu.zaklad, DphZakl);
-    TFakturaHlavicka &h = kZapisu.zaklad.VetaHlavicka;
-
-    // The invoice number reserved first, then the stock rows, then the series
-    // (delivery notes, stock documents), then the rows that carry the numbers.
-    if (!RezervujCisloFaktury(conn, h.cisfa)) {
+    // The invoice number reserved first, with the transaction's begin, then
+    // the stock rows, then the series (delivery notes, stock documents), then
+    // the rows that carry the numbers.
+    const RezervaceCislaFaktury rezervace(conn, doklad.zaklad.VetaHlavicka.cisfa);
+    std::vector<std::vector<qint64>> rezervovano;
+    Transakce transakce(conn, rezervace.dotazy(), rezervovano);
+    if (!rezervace.rezervovano(rezervovano)) {
         vysledek.cisloObsazeno = true;
         return vysledek;
     }
+    LogSaleDocument kZapisu = doklad;
+    DoplnHlavicku(kZapisu.zaklad, DphZakl);
+    TFakturaHlavicka &h = kZapisu.zaklad.VetaHlavicka;
     std::vector<TRec_PorezPol> pohyby;
     for (const LogSaleRow &r : kZapisu.MD_Radky) {
         if (krok)

@@ -278,18 +278,20 @@ SawnBookingResult ZauctujProdejReziva(SawnSaleDocument &doklad, double DphZakl, 
     if (doklad.MD_Polozky.empty())
         return vysledek;
     const QSqlDatabase conn = TQZ_F_DATA::instance().Connection();
-    Transakce transakce(conn);
-    SawnSaleDocument kZapisu = doklad;
-    DoplnHlavicku(kZapisu, DphZakl);
-    TFakturaHlavicka h = kZapisu.VetaHlavicka;
-
-    // The invoice number reserved first; the issues posted out of their
-    // bundles (the rows locked in the order of their keys); the numbers last,
-    // in the lock order of db/Cislovani.h, then the rows that carry them.
-    if (!kZapisu.prevod() && !RezervujCisloFaktury(conn, h.cisfa)) {
+    // The invoice number (a transfer has none) reserved first, with the
+    // transaction's begin; the issues posted out of their bundles (the rows
+    // locked in the order of their keys); the numbers last, in the lock order
+    // of db/Cislovani.h, then the rows that carry them.
+    const RezervaceCislaFaktury rezervace(conn, doklad.prevod() ? 0 : doklad.VetaHlavicka.cisfa);
+    std::vector<std::vector<qint64>> rezervovano;
+    Transakce transakce(conn, rezervace.dotazy(), rezervovano);
+    if (!rezervace.rezervovano(rezervovano)) {
         vysledek.cisloObsazeno = true;
         return vysledek;
     }
+    SawnSaleDocument kZapisu = doklad;
+    DoplnHlavicku(kZapisu, DphZakl);
+    TFakturaHlavicka h = kZapisu.VetaHlavicka;
     std::vector<const SawnSaleItem *> skladove;
     std::vector<TRec_RPohyby> vydeje;
     for (const SawnSaleItem &r : kZapisu.MD_Polozky) {

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QTest>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // Document numbering: the highest number + 1, the invoice counter, and
@@ -42,6 +43,9 @@ private:
     static QSqlDatabase db() { return TQZ_F_DATA::instance().Connection(); }
     static void faktura(int dodlist, int cisfa, const QString &znak, int obdobi);
     static void cisfa(const QString &hodnota);
+    // Begins a booking's transaction on conn with the invoice number's
+    // reservation and tells whether it reserved the number.
+    static bool zahajSRezervaci(std::optional<Transakce> &transakce, const QSqlDatabase &conn, int cislo);
     TestDatabase m_database;
 };
 
@@ -68,6 +72,14 @@ void TestCislovani::faktura(int dodlist, int cisfa, const QString &znak, int obd
 void TestCislovani::cisfa(const QString &hodnota)
 {
     Sql::exec(db(), QStringLiteral("insert into zaklparam (kod, hodnota) values ('CISFA', ?)"), {hodnota});
+}
+
+bool TestCislovani::zahajSRezervaci(std::optional<Transakce> &transakce, const QSqlDatabase &conn, int cislo)
+{
+    const RezervaceCislaFaktury rezervace(conn, cislo);
+    std::vector<std::vector<qint64>> radky;
+    transakce.emplace(conn, rezervace.dotazy(), radky);
+    return rezervace.rezervovano(radky);
 }
 
 void TestCislovani::dalsiCisloDokladu_data()
@@ -142,8 +154,8 @@ void TestCislovani::dalsiCisloFaktury()
     QVERIFY(!ExistujeCisloFaktury(0));
     // A booking reserves the counter's number just where it is free.
     if (!citac.isNull()) {
-        Transakce transakce;
-        QCOMPARE(RezervujCisloFaktury(db(), citac.toInt()), navrh == citac.toInt());
+        std::optional<Transakce> transakce;
+        QCOMPARE(zahajSRezervaci(transakce, db(), citac.toInt()), navrh == citac.toInt());
     }
 }
 
@@ -306,31 +318,41 @@ void TestCislovani::cislovaneRadky()
 void TestCislovani::rezervaceCislaFaktury()
 {
     // A number stored is taken; on PostgreSQL so is one that another
-    // session is booking now, until that session's transaction ends.
+    // session is booking now, until that session's transaction ends. The
+    // transaction is open after its begin with the reservation either way.
     faktura(1, 5, QString(), 202205);
     faktura(2, 6, QStringLiteral("!"), 202205);
-    {
-        Transakce transakce;
-        QVERIFY(!RezervujCisloFaktury(db(), 5));
-        QVERIFY(RezervujCisloFaktury(db(), 6)); // cancelled: given back
-        QVERIFY(RezervujCisloFaktury(db(), 0));
+    for (const auto &[cislo, volne] :
+         {std::pair{5, false}, {6, true} /* cancelled: given back */, {0, true}}) {
+        std::optional<Transakce> transakce;
+        QCOMPARE(zahajSRezervaci(transakce, db(), cislo), volne);
+        QVERIFY(isInTransaction(db()));
     }
-    if (!TQZ_F_DATA::instance().dialect().isPostgres())
+    QVERIFY(!isInTransaction(db()));
+    // A first select that fails when it runs, after the begin, leaves no
+    // transaction open (PostgreSQL refuses a missing table before the begin;
+    // SQLite divides by zero without an error).
+    const bool postgres = TQZ_F_DATA::instance().dialect().isPostgres();
+    const QString chybny = postgres ? QStringLiteral("select 1 / (select count(*) from faktury where 0 = 1)")
+                                    : QStringLiteral("select x from neni");
+    std::vector<std::vector<qint64>> radky;
+    QVERIFY_THROWS_EXCEPTION(VelorError, Transakce(db(), {{chybny, {}}}, radky));
+    QVERIFY(!isInTransaction(db()));
+    if (!postgres)
         return;
     const QString name = QStringLiteral("druhe_spojeni");
     {
         QSqlDatabase other = openDatabase(m_database.settings(), name);
         {
-            Transakce transakce;
-            QVERIFY(RezervujCisloFaktury(db(), 7));
-            Sql::exec(other, QStringLiteral("begin"));
-            QVERIFY(!RezervujCisloFaktury(other, 7));
-            QVERIFY(RezervujCisloFaktury(other, 8));
-            Sql::exec(other, QStringLiteral("rollback"));
+            std::optional<Transakce> transakce;
+            QVERIFY(zahajSRezervaci(transakce, db(), 7));
+            std::optional<Transakce> jina;
+            QVERIFY(!zahajSRezervaci(jina, other, 7));
+            jina.reset();
+            QVERIFY(zahajSRezervaci(jina, other, 8));
         } // rolled back: the number is free again
-        Sql::exec(other, QStringLiteral("begin"));
-        QVERIFY(RezervujCisloFaktury(other, 7));
-        Sql::exec(other, QStringLiteral("rollback"));
+        std::optional<Transakce> jina;
+        QVERIFY(zahajSRezervaci(jina, other, 7));
     }
     closeDatabase(name);
 }

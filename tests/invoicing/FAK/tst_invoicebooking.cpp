@@ -370,7 +370,8 @@ void TestInvoiceBooking::entryWindow()
             QSKIP("only PostgreSQL has other sessions booking at the same time");
         QSqlDatabase jiny = openDatabase(m_database.settings(), jinySpojeni);
         Sql::exec(jiny, u"begin"_s);
-        QVERIFY(RezervujCisloFaktury(jiny, 2024001));
+        const RezervaceCislaFaktury rezervace(jiny, 2024001);
+        QVERIFY(rezervace.rezervovano(Sql::numbersInOrder(jiny, rezervace.dotazy())));
     }
     const auto konecJinehoSpojeni = qScopeGuard([&] {
         if (QSqlDatabase::contains(jinySpojeni)) {
