@@ -26,12 +26,19 @@ struct ProcessesRun {
     std::vector<QByteArray> outputs; // what each process printed after its ready line
 };
 
+// Whether a run samples the server's lock table. Each sample reads every
+// lock of the server and takes time of the machine's cores, which processes
+// that fill the cores then lack: a run that measures speed goes without.
+enum class LockSamples { Taken, NotTaken };
+
 // Starts one process per argument list, lets them all go at once when every
-// one is ready and waits for the last. Meanwhile it samples, from the
-// session's own connection, whether some session holds a gapless-number
-// lock (db/Cislovani.h takes them as advisory locks of the numbering's own
-// class). A process that does not connect or fails stops the benchmark.
-inline ProcessesRun runProcessesAtOnce(const std::vector<QStringList> &arguments)
+// one is ready and waits for the last. Meanwhile, when asked, it samples,
+// from the session's own connection, whether some session holds a
+// gapless-number lock (db/Cislovani.h takes them as advisory locks of the
+// numbering's own class). A process that does not connect or fails stops
+// the benchmark.
+inline ProcessesRun runProcessesAtOnce(const std::vector<QStringList> &arguments,
+                                       LockSamples sampling = LockSamples::Taken)
 {
     std::vector<std::unique_ptr<QProcess>> workers;
     for (const QStringList &args : arguments) {
@@ -61,7 +68,7 @@ inline ProcessesRun runProcessesAtOnce(const std::vector<QStringList> &arguments
         process->write("go\n");
         process->waitForBytesWritten(1000);
     }
-    for (bool running = true; running;) {
+    for (bool running = sampling == LockSamples::Taken; running;) {
         Sql::execPrepared(probe, {});
         ++samples;
         held += probe.next() && probe.value(0).toBool() ? 1 : 0;
@@ -74,11 +81,12 @@ inline ProcessesRun runProcessesAtOnce(const std::vector<QStringList> &arguments
             return process->state() != QProcess::NotRunning;
         });
     }
+    for (const auto &process : workers)
+        process->waitForFinished(-1);
     ProcessesRun run;
     run.ns = timer.nsecsElapsed();
     run.numberLockShare = samples == 0 ? 0 : static_cast<double>(held) / samples;
     for (const auto &process : workers) {
-        process->waitForFinished(-1);
         if (process->exitStatus() != QProcess::NormalExit || process->exitCode() != 0)
             qFatal("a benchmark process failed");
         run.outputs.push_back(process->readAll());

@@ -7,7 +7,9 @@
 // one process, and the share of the run's time during which some process
 // held a gapless-number lock: the parent samples the server's lock table
 // from a connection of its own. Each count runs three times in turn with the
-// others; the fastest run is shown. PostgreSQL only (VELOR_TEST_PG).
+// others, unsampled (the samples take the cores' time), and the fastest run
+// is shown; the share comes from a fourth run of each count that samples.
+// PostgreSQL only (VELOR_TEST_PG).
 //
 // A process books as the entry window does: the numbers proposed first, and
 // a booking whose invoice number was taken meanwhile (booked, or being booked
@@ -98,13 +100,13 @@ int worker(const QStringList &args)
 
 // The invoices of that many processes at once, from the moment all of them
 // are connected to the end of the last one.
-ProcessesRun bookByProcesses(int processes, bool sharedCards, const QString &database)
+ProcessesRun bookByProcesses(int processes, bool sharedCards, const QString &database, LockSamples sampling)
 {
     std::vector<QStringList> arguments;
     for (int p = 0; p < processes; ++p)
         arguments.push_back(
             {u"worker"_s, database, QString::number(p), QString::number(sharedCards ? 0 : p)});
-    return runProcessesAtOnce(arguments);
+    return runProcessesAtOnce(arguments, sampling);
 }
 
 // Empty registers and series, the cards of every process full. The rows
@@ -127,10 +129,10 @@ struct CountRun {
     int retries = 0;
 };
 
-CountRun bookFromEmpty(int processes, bool sharedCards, const QString &database)
+CountRun bookFromEmpty(int processes, bool sharedCards, const QString &database, LockSamples sampling)
 {
     clear();
-    const ProcessesRun r = bookByProcesses(processes, sharedCards, database);
+    const ProcessesRun r = bookByProcesses(processes, sharedCards, database, sampling);
     const int booked = Sql::value(db(), u"select count(*) from faktury"_s).toInt();
     if (booked != processes * InvoicesPerProcess)
         qFatal("the processes booked %d invoices, not %d", booked, processes * InvoicesPerProcess);
@@ -142,17 +144,21 @@ CountRun bookFromEmpty(int processes, bool sharedCards, const QString &database)
 
 // The invoices booked by 1, 2, 4 and 8 processes, each count from empty
 // registers and full cards, against one process: the counts in turn, three
-// rounds, the fastest run of each count kept (the machine's speed drifts).
+// rounds, the fastest run of each count kept (the machine's speed drifts),
+// then a sampled run of each count for its share under the number locks.
 void bookAtOnce(bool sharedCards, const QString &database, QTextStream &out)
 {
     const std::vector<int> counts{1, 2, 4, MostProcesses};
     std::vector<CountRun> fastest(counts.size());
     for (int round = 0; round < Rounds; ++round)
         for (std::size_t c = 0; c < counts.size(); ++c) {
-            const CountRun run = bookFromEmpty(counts[c], sharedCards, database);
+            const CountRun run = bookFromEmpty(counts[c], sharedCards, database, LockSamples::NotTaken);
             if (run.rate > fastest[c].rate)
                 fastest[c] = run;
         }
+    for (std::size_t c = 0; c < counts.size(); ++c)
+        fastest[c].numberLockShare =
+            bookFromEmpty(counts[c], sharedCards, database, LockSamples::Taken).numberLockShare;
     for (std::size_t c = 0; c < counts.size(); ++c) {
         const CountRun &r = fastest[c];
         out << "  " << counts[c] << (counts[c] == 1 ? " process:   " : " processes: ")
@@ -173,7 +179,7 @@ void run(QTextStream &out)
     // A first run not measured: the server's caches and files warm, so that
     // one process is not measured cold against the counts after it.
     clear();
-    bookByProcesses(1, false, database.settings().database);
+    bookByProcesses(1, false, database.settings().database, LockSamples::NotTaken);
     for (const bool sharedCards : {false, true}) {
         out << "pg: " << InvoicesPerProcess << " invoices of " << GoodsLines
             << " goods lines and a service per process, " << (sharedCards ? "shared" : "disjoint")
