@@ -85,11 +85,11 @@ struct NumberedColumn {
 // follow add each number to the values written into its numbered columns.
 // All of them go to the server with the commit, or with the next statement
 // that has to see the writes, in one round trip: the locks wait on the
-// server's work only, not on the program. A write places a numbered column's value with valueMark
-// (RowIO::insertMany does), given to execWrite. Gives
-// the numbers' place, filled once they are sent; nothing where this cannot
-// be (SQLite, no joined writes, numbers already open): the caller then takes
-// its numbers itself.
+// server's work only, not on the program. A write places a numbered
+// column's value with valueMark (RowIO::insertMany does), given to
+// execWrite. Gives the numbers' place, filled once they are sent; nothing
+// where this cannot be (SQLite, no joined writes, numbers already open):
+// the caller then takes its numbers itself.
 std::shared_ptr<const std::vector<qint64>>
 lockThenNumberWrites(const QSqlDatabase &db, const QStringList &calls, const QVariantList &params,
                      const QStringList &numberExpressions, const QVariantList &numberValues,
