@@ -180,6 +180,35 @@ DotazNaCislo dotazNaPouziteCislo(const QSqlDatabase &conn, int cislo)
                 letos.sql + QStringLiteral(") else (") + kdykoli.sql + QStringLiteral(") end"),
             variantaPoRocich.hodnoty + letos.hodnoty + kdykoli.hodnoty};
 }
+
+// The key of the advisory lock by which a booking reserves its invoice
+// number (RezervaceCislaFaktury); the number is the second key.
+qint32 klicRezervaceCisla()
+{
+    return RowLock::tableKey(QStringLiteral("velor.cislofaktury"));
+}
+
+// The select giving 1 when the number is used or, on PostgreSQL, another
+// session is booking it now (holds its reservation): such a number counts
+// as taken, as one written by a transaction still open does for a reader
+// of uncommitted rows.
+DotazNaCislo dotazNaObsazeneCislo(const QSqlDatabase &conn, int cislo)
+{
+    DotazNaCislo pouzite = dotazNaPouziteCislo(conn, cislo);
+    if (!Dialect::of(conn).isPostgres())
+        return pouzite;
+    pouzite.hodnoty << klicRezervaceCisla() << cislo;
+    return {jednaKdyz(u'(' + pouzite.sql +
+                      QStringLiteral(") = 1 or exists (select 1 from pg_locks where locktype = 'advisory'"
+                                     " and database = (select oid from pg_database where datname = "
+                                     "current_database()) and classid = cast(cast(? as integer) as oid)"
+                                     " and objid = cast(cast(? as integer) as oid) and objsubid = 2"
+                                     " and pid <> pg_backend_pid())")),
+            pouzite.hodnoty};
+}
+
+const QString NejvyssiCislo =
+    QStringLiteral("select max(cisfa) from ") + Tab_faktury + QStringLiteral(" where") + NotCancelled;
 } // namespace
 
 int DalsiCisloZakazky()
@@ -290,7 +319,7 @@ bool ExistujeCisloFaktury(int cislo, const QSqlDatabase &conn)
 {
     if (cislo == 0)
         return false;
-    const DotazNaCislo dotaz = dotazNaPouziteCislo(conn, cislo);
+    const DotazNaCislo dotaz = dotazNaObsazeneCislo(conn, cislo);
     return Sql::value(conn, dotaz.sql, dotaz.hodnoty).toInt() == 1;
 }
 
@@ -298,16 +327,25 @@ int DalsiCisloFaktury(const QSqlDatabase &conn)
 {
     const int citac =
         static_cast<int>(CzechNumberText::wholeNumber(HodnotaParametru(QStringLiteral("CISFA"), conn)));
-    if (!ExistujeCisloFaktury(citac, conn))
-        return citac;
-    return NejvyssiCisloFaktury(conn) + 1;
+    if (citac == 0)
+        return 0;
+    if (!Dialect::of(conn).isPostgres())
+        return ExistujeCisloFaktury(citac, conn) ? NejvyssiCisloFaktury(conn) + 1 : citac;
+    // One statement: a number that another session is booking is still
+    // missing from the highest stored one, so the proposal goes past both.
+    DotazNaCislo obsazene = dotazNaObsazeneCislo(conn, citac);
+    obsazene.hodnoty << citac << citac;
+    return static_cast<int>(Sql::numbers(conn,
+                                         QStringLiteral("select case when (") + obsazene.sql +
+                                             QStringLiteral(") = 1 then greatest(coalesce((") +
+                                             NejvyssiCislo + QStringLiteral("), 0), ?) + 1 else ? end"),
+                                         obsazene.hodnoty)
+                                .at(0));
 }
 
 int NejvyssiCisloFaktury(const QSqlDatabase &conn)
 {
-    return Sql::value(conn, QStringLiteral("select max(cisfa) from ") + Tab_faktury +
-                                QStringLiteral(" where") + NotCancelled)
-        .toInt();
+    return Sql::value(conn, NejvyssiCislo).toInt();
 }
 
 RezervaceCislaFaktury::RezervaceCislaFaktury(const QSqlDatabase &conn, int cislo)
@@ -318,8 +356,8 @@ RezervaceCislaFaktury::RezervaceCislaFaktury(const QSqlDatabase &conn, int cislo
     // uses it, seen once the lock is held. SQLite has one session: nobody
     // else books meanwhile.
     if (Dialect::of(conn).isPostgres())
-        m_dotazy.push_back({jednaKdyz(QStringLiteral("pg_try_advisory_xact_lock(?, ?)")),
-                            {RowLock::tableKey(QStringLiteral("velor.cislofaktury")), cislo}});
+        m_dotazy.push_back(
+            {jednaKdyz(QStringLiteral("pg_try_advisory_xact_lock(?, ?)")), {klicRezervaceCisla(), cislo}});
     const DotazNaCislo pouzite = dotazNaPouziteCislo(conn, cislo);
     m_dotazy.push_back({pouzite.sql, pouzite.hodnoty});
 }

@@ -98,9 +98,12 @@ private:
 
 // Invoice numbers. Cancelled documents (ZNAK "!") give their number back;
 // under the transfer variants "UEKOR" and "DARER" numbers count per year of
-// the current period.
+// the current period. A number that another session is booking now counts
+// as taken (PostgreSQL: its reservation, RezervaceCislaFaktury, is held), as
+// a reader of uncommitted rows would see it.
 bool ExistujeCisloFaktury(int cislo, const QSqlDatabase &conn = TQZ_F_DATA::instance().Connection_Unc());
-// The counter CISFA when that number is free, else the highest used + 1.
+// The counter CISFA when that number is free, else the highest used + 1,
+// past the counter's number when another session is booking it.
 int DalsiCisloFaktury(const QSqlDatabase &conn = TQZ_F_DATA::instance().Connection_Unc());
 int NejvyssiCisloFaktury(const QSqlDatabase &conn = TQZ_F_DATA::instance().Connection_Unc());
 // The reservation of the invoice number cislo by a booking: the selects that

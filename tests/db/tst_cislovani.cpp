@@ -2,6 +2,7 @@
 #include "db/Cislovani.h"
 #include "db/Connections.h"
 #include "db/QZ_U_DATA.h"
+#include "db/RowLock.h"
 #include "db/Session.h"
 #include "db/Sql.h"
 #include "tests/support/TestDatabase.h"
@@ -341,20 +342,41 @@ void TestCislovani::rezervaceCislaFaktury()
     if (!postgres)
         return;
     const QString name = QStringLiteral("druhe_spojeni");
+    cisfa(QStringLiteral("7"));
     {
         QSqlDatabase other = openDatabase(m_database.settings(), name);
         {
             std::optional<Transakce> transakce;
             QVERIFY(zahajSRezervaci(transakce, db(), 7));
+            // The number being booked is taken for the other session, whose
+            // proposal goes past it, but not for the booking session itself.
+            QVERIFY(ExistujeCisloFaktury(7, other));
+            QCOMPARE(DalsiCisloFaktury(other), 8);
+            QVERIFY(!ExistujeCisloFaktury(7, db()));
             std::optional<Transakce> jina;
             QVERIFY(!zahajSRezervaci(jina, other, 7));
             jina.reset();
             QVERIFY(zahajSRezervaci(jina, other, 8));
         } // rolled back: the number is free again
+        QVERIFY(!ExistujeCisloFaktury(7, other));
+        QCOMPARE(DalsiCisloFaktury(other), 7);
         std::optional<Transakce> jina;
         QVERIFY(zahajSRezervaci(jina, other, 7));
     }
     closeDatabase(name);
+    // The same lock held in another database of the server takes nothing here.
+    const QString jinaDatabaze = QStringLiteral("jina_databaze");
+    {
+        ConnectionSettings settings = m_database.settings();
+        settings.database = QStringLiteral("postgres");
+        QSqlDatabase other = openDatabase(settings, jinaDatabaze);
+        Transakce jina(other);
+        Sql::exec(other, QStringLiteral("select pg_advisory_xact_lock(?, 7)"),
+                  {RowLock::tableKey(QStringLiteral("velor.cislofaktury"))});
+        QVERIFY(!ExistujeCisloFaktury(7));
+        QCOMPARE(DalsiCisloFaktury(), 7);
+    }
+    closeDatabase(jinaDatabaze);
 }
 
 void TestCislovani::zamekRadyBraniDalsimuZapisu()
