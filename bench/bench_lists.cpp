@@ -69,7 +69,9 @@ const QList<List> &lists()
 }
 
 // The rows numbered from to to - 1 of every table: an item with its stock
-// cards, a delivery note of one of 1,000 orders, a movement in warehouse 1001.
+// cards, a delivery note of one of 1,000 orders, a movement in warehouse 1001
+// (the receipts, every other one, without a delivery note: one group of
+// half the movements at the start of their list).
 void fillRows(const QSqlDatabase &db, int from, int to)
 {
     Transakce transakce;
@@ -79,12 +81,14 @@ void fillRows(const QSqlDatabase &db, int from, int to)
                                 "kc_celkem)"),
                  QStringLiteral("1000, 'F', i + 1, i % 1000 + 1, i + 1, 12345, 0, "
                                 "'Odběratel ' || cast(i % 777 as text), 202601 + i % 12, i % 5000"));
-    fillNumbered(db, from, to,
-                 QStringLiteral("pohyby (doklad, poradi, druh, polozka, stredisko, dodlist, obdobi, pohyb, cvyr, "
-                                "ucet_zasob, mnoz, kc_prodej)"),
-                 QStringLiteral("i / 5 + 1, i % 5 + 1, case when i % 2 = 0 then 'P' else 'V' end, 'S', 1001, ") +
-                     scrambledSql(QStringLiteral("i")) + QStringLiteral(" % 200000, 202612, 10, ") +
-                     benchItemCodeSql(QStringLiteral("i")) + QStringLiteral(", 131, 1, 10"));
+    fillNumbered(
+        db, from, to,
+        QStringLiteral("pohyby (doklad, poradi, druh, polozka, stredisko, dodlist, obdobi, pohyb, cvyr, "
+                       "ucet_zasob, mnoz, kc_prodej)"),
+        QStringLiteral("i / 5 + 1, i % 5 + 1, case when i % 2 = 0 then 'P' else 'V' end, 'S', 1001, "
+                       "case when i % 2 = 0 then 0 else ") +
+            scrambledSql(QStringLiteral("i")) + QStringLiteral(" % 200000 end, 202612, 10, ") +
+            benchItemCodeSql(QStringLiteral("i")) + QStringLiteral(", 131, 1, 10"));
     transakce.commit();
     Sql::exec(db, QStringLiteral("analyze"));
 }
@@ -176,9 +180,10 @@ Statement pageStatement(const DotazSeznamu &dotaz, const Statement &further)
             dotaz.podminka.hodnoty + further.values << LazyTableModel::VelikostStranky};
 }
 
-// The page after the key of the row at that offset, bounded as the model
-// bounds it: the first order column first, so that its index serves (its
-// bound hidden from PostgreSQL's planner), then the key column by column.
+// The page after the key of the row at that offset, as the model reads it
+// first: the rest of the key's group, bounded on the first order column (its
+// value hidden from PostgreSQL's planner) and the next one, so that an index
+// of both serves, then the key column by column.
 Statement pageAfterStatement(const QSqlDatabase &db, const DotazSeznamu &dotaz, int offset)
 {
     const QStringList key = QStringList(dotaz.razeni) << QStringLiteral("id");
@@ -201,10 +206,13 @@ Statement pageAfterStatement(const QSqlDatabase &db, const DotazSeznamu &dotaz, 
     };
     const QVariant first = row.value(0);
     const QString hidden = Dialect::of(db).unplannedValue(first.metaType());
-    further.values = {first, first, first};
-    further.sql = key.first() + QStringLiteral(" >= ") + hidden + QStringLiteral(" and (") + key.first() +
-                  QStringLiteral(" > ") + hidden + QStringLiteral(" or (") + key.first() +
-                  QStringLiteral(" = ") + hidden + QStringLiteral(" and (");
+    further.values = {first};
+    further.sql = key.first() + QStringLiteral(" = ") + hidden;
+    if (!row.value(1).isNull()) {
+        further.sql += QStringLiteral(" and ") + key.at(1) + QStringLiteral(" >= ?");
+        further.values << row.value(1);
+    }
+    further.sql += QStringLiteral(" and (");
     QStringList after;
     for (int k = 1; k < key.size(); ++k) {
         QStringList parts;
@@ -218,7 +226,7 @@ Statement pageAfterStatement(const QSqlDatabase &db, const DotazSeznamu &dotaz, 
         }
         after << QStringLiteral("(") + parts.join(QStringLiteral(" and ")) + u')';
     }
-    further.sql += after.join(QStringLiteral(" or ")) + QStringLiteral(")))");
+    further.sql += after.join(QStringLiteral(" or ")) + u')';
     return pageStatement(dotaz, further);
 }
 

@@ -20,6 +20,12 @@ Table stockCards()
          index("sklad_cvyr", {QStringLiteral("cvyr")}, "the cards of an item")}};
 }
 
+// A column, then the document and its line.
+QStringList orderedByDocument(const QString &column)
+{
+    return {column, QStringLiteral("doklad"), QStringLiteral("poradi")};
+}
+
 Table stockMovements()
 {
     return {QStringLiteral("pohyby"),
@@ -50,11 +56,19 @@ Table stockMovements()
              money("kc_rozdil"),
              datum(),
              uziv()},
-            {index("pohyby_dodlist", {QStringLiteral("dodlist")}, "the movements of a delivery note"),
+            // The browser lists movements by delivery note, item, movement code
+            // or period, then by document and line: each of those indexes holds
+            // that order, so that a page inside a large group (the receipts,
+            // which have no delivery note) is read from its key on.
+            {index("pohyby_dodlist", orderedByDocument(QStringLiteral("dodlist")),
+                   "the movements of a delivery note"),
              index("pohyby_doklad", {QStringLiteral("doklad")}, "the lines of a stock document"),
-             index("pohyby_cvyr", {QStringLiteral("cvyr")}, "the movements of an item (its delete guard)"),
+             index("pohyby_cvyr", orderedByDocument(QStringLiteral("cvyr")),
+                   "the movements of an item (its delete guard)"),
              index("pohyby_zakazka", {QStringLiteral("zakazka")}, "the movements of an order"),
-             index("pohyby_obdobi", {QStringLiteral("obdobi")}, "the movements of a period")}};
+             index("pohyby_obdobi", orderedByDocument(QStringLiteral("obdobi")), "the movements of a period"),
+             index("pohyby_pohyb", orderedByDocument(QStringLiteral("pohyb")),
+                   "the movements of a movement code")}};
 }
 
 // Supplier invoices taken into stock.

@@ -308,20 +308,34 @@ std::vector<LazyTableModel::Usek> LazyTableModel::useky(const QVariantList &klic
             vysledek.push_back({c + QStringLiteral(" is not null"), {}});
         return vysledek;
     }
-    // The rows with a value bounded by the key's, then those with no value
-    // where they lie on that side.
-    // The key's values hidden from the planner (Dialect::unplannedValue): the
-    // bound the index serves, and the same value in the finer conditions,
-    // from which it would otherwise see few rows left near the end and read
-    // every remaining row instead of the index's first ones.
+    // The rest of the key's group, then the rows with a value beyond the
+    // key's, then those with no value where they lie on that side: each run
+    // an index range, so that a page inside a large group starts at the key
+    // where an index holds the next order column too.
+    // The key's value hidden from the planner (Dialect::unplannedValue),
+    // which would otherwise see few rows left near the end and read every
+    // remaining row instead of the index's first ones.
     const QString skryta = Dialect::of(m_db).unplannedValue(m_typPrvnihoRazeni);
-    const QString mez = (za ? QStringLiteral(" >= ") : QStringLiteral(" <= ")) + skryta;
-    const QString vetsi = (za ? QStringLiteral(" > ") : QStringLiteral(" < ")) + skryta;
-    prvni.hodnoty = {v, v, v};
-    prvni.podminka = c + mez + QStringLiteral(" and (") + c + vetsi + QStringLiteral(" or (") + c +
-                     QStringLiteral(" = ") + skryta + QStringLiteral(" and (") +
-                     lexikograficky(1, klic, za, prvni.hodnoty) + QStringLiteral(")))");
-    vysledek.push_back(prvni);
+    const QString veSkupine = c + QStringLiteral(" = ") + skryta;
+    const QString d = sloupceKlice().at(1);
+    const QVariant &dalsi = klic.at(1);
+    prvni.hodnoty = {v};
+    if (dalsi.isNull()) {
+        prvni.podminka =
+            veSkupine + QStringLiteral(" and (") + lexikograficky(1, klic, za, prvni.hodnoty) + u')';
+        vysledek.push_back(prvni);
+    } else {
+        // The next column bounded by the key's value; its rows with no value
+        // follow where they lie on that side.
+        prvni.hodnoty << dalsi;
+        prvni.podminka = veSkupine + QStringLiteral(" and ") + d +
+                         (za ? QStringLiteral(" >= ?") : QStringLiteral(" <= ?")) + QStringLiteral(" and (") +
+                         lexikograficky(1, klic, za, prvni.hodnoty) + u')';
+        vysledek.push_back(prvni);
+        if (nullyNaStrane)
+            vysledek.push_back({veSkupine + QStringLiteral(" and ") + d + QStringLiteral(" is null"), {v}});
+    }
+    vysledek.push_back({c + (za ? QStringLiteral(" > ") : QStringLiteral(" < ")) + skryta, {v}});
     if (nullyNaStrane)
         vysledek.push_back({c + QStringLiteral(" is null"), {}});
     return vysledek;
