@@ -1,6 +1,6 @@
 // The list windows' models at 10,000, 100,000 and 1,000,000 rows (or the
-// sizes of "--sizes"): the price list, the delivery-note register, the
-// movements and the stock overview, each timed for its first screen, a full
+// sizes of "--sizes"): the price list, the delivery-note register (also by
+// order), the movements and the stock overview, each timed for its first screen, a full
 // scroll page after page (twice: a page slow in one scroll only was held up
 // by the machine), Ctrl+End (in a list just opened and in a counted one),
 // positioning on the middle row (the same two ways) and the count that runs
@@ -53,9 +53,16 @@ struct List {
 const QList<List> &lists()
 {
     static const QList<List> all = {
-        {QStringLiteral("price list"), [](const Dialect &dialect) { return dotazCeniku(FiltrCeniku(), dialect); }},
+        {QStringLiteral("price list"),
+         [](const Dialect &dialect) { return dotazCeniku(FiltrCeniku(), dialect); }},
         {QStringLiteral("delivery-note register"),
          [](const Dialect &) { return deliveryNoteListQuery(DeliveryNoteFilter()); }},
+        {QStringLiteral("register by order"),
+         [](const Dialect &) {
+             DeliveryNoteFilter filter;
+             filter.sort = DeliveryNoteSort::Order;
+             return deliveryNoteListQuery(filter);
+         }},
         {QStringLiteral("movements"),
          [](const Dialect &) {
              MovementListFilter filter;
@@ -69,18 +76,20 @@ const QList<List> &lists()
 }
 
 // The rows numbered from to to - 1 of every table: an item with its stock
-// cards, a delivery note of one of 1,000 orders, a movement in warehouse 1001
+// cards, a delivery note (every other one of one of 1,000 orders, the rest
+// of none: one group of half the notes), a movement in warehouse 1001
 // (the receipts, every other one, without a delivery note: one group of
 // half the movements at the start of their list).
 void fillRows(const QSqlDatabase &db, int from, int to)
 {
     Transakce transakce;
     fillItemsWithStock(db, from, to);
-    fillNumbered(db, from, to,
-                 QStringLiteral("faktury (stredisko, druh, dodlist, zakazka, cisfa, ico, orgj, prijemce, obdobi, "
-                                "kc_celkem)"),
-                 QStringLiteral("1000, 'F', i + 1, i % 1000 + 1, i + 1, 12345, 0, "
-                                "'Odběratel ' || cast(i % 777 as text), 202601 + i % 12, i % 5000"));
+    fillNumbered(
+        db, from, to,
+        QStringLiteral("faktury (stredisko, druh, dodlist, zakazka, cisfa, ico, orgj, prijemce, obdobi, "
+                       "kc_celkem)"),
+        QStringLiteral("1000, 'F', i + 1, case when i % 2 = 0 then 0 else i % 1000 + 1 end, i + 1, 12345, 0, "
+                       "'Odběratel ' || cast(i % 777 as text), 202601 + i % 12, i % 5000"));
     fillNumbered(
         db, from, to,
         QStringLiteral("pohyby (doklad, poradi, druh, polozka, stredisko, dodlist, obdobi, pohyb, cvyr, "

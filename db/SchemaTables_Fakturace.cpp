@@ -62,13 +62,21 @@ Table deliveryNotes()
         {unique("faktury_dodlist", {QStringLiteral("dodlist")},
                 "the delivery-note number identifies the document; cancelling by number must touch one "
                 "document's rows only"),
-         index("faktury_cisfa", {QStringLiteral("cisfa")},
+         // The register lists by one of these columns, then by delivery note:
+         // each index holds that order, so that a page inside a large group
+         // (the notes without an invoice or an order) is read from its key on.
+         index("faktury_cisfa", {QStringLiteral("cisfa"), QStringLiteral("dodlist")},
                "invoices are found by number; not unique, delivery notes carry 0 and cancelled invoices give "
                "their number back"),
-         index("faktury_zakazka", {QStringLiteral("zakazka")}, "positioning search by order"),
+         index("faktury_zakazka", {QStringLiteral("zakazka"), QStringLiteral("dodlist")},
+               "positioning search by order"),
          index("faktury_ico_orgj", {QStringLiteral("ico"), QStringLiteral("orgj")},
                "positioning search by partner"),
-         index("faktury_obdobi", {QStringLiteral("obdobi")}, "documents of a period")}};
+         index("faktury_ico", {QStringLiteral("ico"), QStringLiteral("dodlist")}, "the register by partner"),
+         index("faktury_prijemce", {QStringLiteral("prijemce"), QStringLiteral("dodlist")},
+               "the register by recipient"),
+         index("faktury_obdobi", {QStringLiteral("obdobi"), QStringLiteral("dodlist")},
+               "documents of a period")}};
 }
 
 // The stored header of a booked document's print image.
