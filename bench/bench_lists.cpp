@@ -1,16 +1,16 @@
 // The list windows' models at 10,000, 100,000 and 1,000,000 rows (or the
 // sizes of "--sizes"): the price list, the delivery-note register (also by
-// order), the movements and the stock overview, each timed for its first screen, a full
-// scroll page after page (twice: a page slow in one scroll only was held up
-// by the machine), Ctrl+End (in a list just opened and in a counted one),
-// positioning on the middle row (the same two ways) and the count that runs
-// after the first paint; each figure the best of the runs, with the first
-// screen and Ctrl+End as ratios to the smallest size of the run. With
-// "--explain" it prints the engine's plan of the first page and of the pages
-// after the middle row's key and after a key near the end; "--lists
-// movements,price" measures only the lists so named. On SQLite, and on
-// PostgreSQL when VELOR_TEST_PG names a server. Not run by the tests: at a
-// million rows it takes minutes.
+// order), the movements and the stock overview, each timed for its first
+// screen, a full scroll page after page (twice: a page slow in one scroll
+// only was held up by the machine), Ctrl+End (in a list just opened and in
+// a counted one), positioning on the middle row (the same two ways) and the
+// count that runs after the first paint; each figure the best of the runs,
+// with the first screen and Ctrl+End as ratios to the smallest size of the
+// run. With "--explain" it prints the engine's plan of the first page and of
+// the pages after the middle row's key and after a key near the end;
+// "--lists movements,price" measures only the lists so named. On SQLite, and
+// on PostgreSQL when VELOR_TEST_PG names a server. Not run by the tests: at
+// a million rows it takes minutes.
 
 #include "bench/BenchData.h"
 #include "bench/BenchMeasure.h"
