@@ -1,13 +1,14 @@
 // The list windows' models at 10,000, 100,000 and 1,000,000 rows (or the
-// sizes of "--sizes"): the price list, the delivery-note register (also by
-// order), the movements and the stock overview, each timed for its first
-// screen, a full scroll page after page (twice: a page slow in one scroll
-// only was held up by the machine), Ctrl+End (in a list just opened and in
-// a counted one), positioning on the middle row (the same two ways) and the
-// count that runs after the first paint; each figure the best of the runs,
-// with the first screen and Ctrl+End as ratios to the smallest size of the
-// run. With "--explain" it prints the engine's plan of the first page and of
-// the pages after the middle row's key and after a key near the end;
+// sizes of "--sizes"): the price list (also by name and by supplier), the
+// delivery-note register (also by order), the movements and the stock
+// overview (also by name, warehouse and stock account), each timed for its
+// first screen, a full scroll page after page (twice: a page slow in one
+// scroll only was held up by the machine), Ctrl+End (in a list just opened
+// and in a counted one), positioning on the middle row (the same two ways)
+// and the count that runs after the first paint; each figure the best of the
+// runs, with the first screen and Ctrl+End as ratios to the smallest size of
+// the run. With "--explain" it prints the engine's plan of the first page
+// and of the pages after the middle row's key and after a key near the end;
 // "--lists movements,price" measures only the lists so named. On SQLite, and
 // on PostgreSQL when VELOR_TEST_PG names a server. Not run by the tests: at
 // a million rows it takes minutes.
@@ -69,8 +70,38 @@ const QList<List> &lists()
              filter.sklad = 1001;
              return movementListQuery(filter, QStringLiteral("Kč"));
          }},
-        {QStringLiteral("stock overview"), [](const Dialect &dialect) {
+        {QStringLiteral("stock overview"),
+         [](const Dialect &dialect) {
              return stockOverviewQuery(StockOverviewFilter(), dialect, QStringLiteral("Kč"));
+         }},
+        {QStringLiteral("price list by name"),
+         [](const Dialect &dialect) {
+             FiltrCeniku filter;
+             filter.trideni = KlicCeniku::Nazev;
+             return dotazCeniku(filter, dialect);
+         }},
+        {QStringLiteral("price list by supplier"),
+         [](const Dialect &dialect) {
+             FiltrCeniku filter;
+             filter.trideni = KlicCeniku::Dodavatel;
+             return dotazCeniku(filter, dialect);
+         }},
+        {QStringLiteral("stock overview by name"),
+         [](const Dialect &dialect) {
+             StockOverviewFilter filter;
+             filter.order = StockSortOrder::Name;
+             return stockOverviewQuery(filter, dialect, QStringLiteral("Kč"));
+         }},
+        {QStringLiteral("stock overview by warehouse"),
+         [](const Dialect &dialect) {
+             StockOverviewFilter filter;
+             filter.order = StockSortOrder::Warehouse;
+             return stockOverviewQuery(filter, dialect, QStringLiteral("Kč"));
+         }},
+        {QStringLiteral("stock overview by account"), [](const Dialect &dialect) {
+             StockOverviewFilter filter;
+             filter.order = StockSortOrder::AccountCode;
+             return stockOverviewQuery(filter, dialect, QStringLiteral("Kč"));
          }}};
     return all;
 }
@@ -190,9 +221,9 @@ Statement pageStatement(const DotazSeznamu &dotaz, const Statement &further)
 }
 
 // The page after the key of the row at that offset, as the model reads it
-// first: the rest of the key's group, bounded on the first order column (its
-// value hidden from PostgreSQL's planner) and the next one, so that an index
-// of both serves, then the key column by column.
+// first: the rest of the key's group, bounded on the first order column and
+// the next one, so that an index of both serves, then the key column by
+// column; every value hidden from PostgreSQL's planner.
 Statement pageAfterStatement(const QSqlDatabase &db, const DotazSeznamu &dotaz, int offset)
 {
     const QStringList key = QStringList(dotaz.razeni) << QStringLiteral("id");
@@ -207,20 +238,18 @@ Statement pageAfterStatement(const QSqlDatabase &db, const DotazSeznamu &dotaz, 
     if (!row.next())
         return pageStatement(dotaz, {});
     Statement further;
-    const auto equal = [&](int k) {
-        if (row.value(k).isNull())
-            return key.at(k) + QStringLiteral(" is null");
+    const Dialect dialect = Dialect::of(db);
+    const auto bound = [&](int k) {
         further.values << row.value(k);
-        return key.at(k) + QStringLiteral(" = ?");
+        return dialect.unplannedValue(row.value(k).metaType());
     };
-    const QVariant first = row.value(0);
-    const QString hidden = Dialect::of(db).unplannedValue(first.metaType());
-    further.values = {first};
-    further.sql = key.first() + QStringLiteral(" = ") + hidden;
-    if (!row.value(1).isNull()) {
-        further.sql += QStringLiteral(" and ") + key.at(1) + QStringLiteral(" >= ?");
-        further.values << row.value(1);
-    }
+    const auto equal = [&](int k) {
+        return row.value(k).isNull() ? key.at(k) + QStringLiteral(" is null")
+                                     : key.at(k) + QStringLiteral(" = ") + bound(k);
+    };
+    further.sql = equal(0);
+    if (!row.value(1).isNull())
+        further.sql += QStringLiteral(" and ") + key.at(1) + QStringLiteral(" >= ") + bound(1);
     further.sql += QStringLiteral(" and (");
     QStringList after;
     for (int k = 1; k < key.size(); ++k) {
@@ -230,8 +259,7 @@ Statement pageAfterStatement(const QSqlDatabase &db, const DotazSeznamu &dotaz, 
         if (row.value(k).isNull()) {
             parts << key.at(k) + QStringLiteral(" is not null");
         } else {
-            parts << key.at(k) + QStringLiteral(" > ?");
-            further.values << row.value(k);
+            parts << key.at(k) + QStringLiteral(" > ") + bound(k);
         }
         after << QStringLiteral("(") + parts.join(QStringLiteral(" and ")) + u')';
     }

@@ -1,6 +1,7 @@
 #include "db/EmbeddedFile.h"
 
 #include "core/VelorError.h"
+#include "db/SqliteFunctions.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,6 +28,12 @@ QString shown(const QString &path)
     throw VelorError(QStringLiteral("Soubor databáze %1 je poškozený a nelze s ním pracovat.\n"
                                     "Obnovte databázi z poslední zálohy.")
                          .arg(shown(file)));
+}
+
+[[noreturn]] void notCheckable(const QString &file, sqlite3 *db)
+{
+    throw VelorError(QStringLiteral("Soubor databáze %1 nelze zkontrolovat: %2")
+                         .arg(shown(file), QString::fromUtf8(sqlite3_errmsg(db))));
 }
 
 // An open SQLite handle of the integrity check, closed at the end of scope.
@@ -111,6 +118,9 @@ void requireIntact(const QString &file)
     if (check.result() != SQLITE_OK)
         throw VelorError(QStringLiteral("Soubor databáze %1 nelze otevřít: %2")
                              .arg(shown(file), QString::fromUtf8(sqlite3_errmsg(check.db()))));
+    // The check reads the indexes of names, kept in the Czech collation.
+    if (!registerSqliteFunctions(check.db()))
+        notCheckable(file, check.db());
     sqlite3_stmt *statement = nullptr;
     int code = sqlite3_prepare_v2(check.db(), "pragma quick_check(1)", -1, &statement, nullptr);
     QString answer;
@@ -123,8 +133,7 @@ void requireIntact(const QString &file)
     if (isDamageCode(code) || (code == SQLITE_ROW && answer != QLatin1String("ok")))
         damaged(file);
     if (code != SQLITE_ROW)
-        throw VelorError(QStringLiteral("Soubor databáze %1 nelze zkontrolovat: %2")
-                             .arg(shown(file), QString::fromUtf8(sqlite3_errmsg(check.db()))));
+        notCheckable(file, check.db());
 }
 
 } // namespace EmbeddedFile

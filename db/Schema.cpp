@@ -80,11 +80,16 @@ QStringList createStatements(const Table &table, const Dialect &dialect)
     QStringList statements;
     statements << QStringLiteral("create table ") + table.name + QStringLiteral(" (") + columns.join(QStringLiteral(", ")) +
                       u')';
-    for (const Index &index : table.indexes)
+    for (const Index &index : table.indexes) {
+        QStringList keys;
+        for (const QString &column : index.columns)
+            keys << (index.czechOrdered.contains(column) ? dialect.czechOrder(column) : column);
         statements << QStringLiteral("create ") + (index.unique ? QStringLiteral("unique ") : QString()) +
-                          QStringLiteral("index ") + index.name + QStringLiteral(" on ") + table.name + QStringLiteral(" (") +
-                          index.columns.join(QStringLiteral(", ")) + u')' +
-                          (index.condition.isEmpty() ? QString() : QStringLiteral(" where ") + index.condition);
+                          QStringLiteral("index ") + index.name + QStringLiteral(" on ") + table.name +
+                          QStringLiteral(" (") + keys.join(QStringLiteral(", ")) + u')' +
+                          (index.condition.isEmpty() ? QString()
+                                                     : QStringLiteral(" where ") + index.condition);
+    }
     return statements;
 }
 

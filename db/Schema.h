@@ -45,6 +45,9 @@ struct Index {
     // A partial index: only the rows meeting this condition (SQL over the
     // table's own columns and constants), empty for every row.
     QString condition = {};
+    // The columns of the index kept in the Czech order, as the lists sort
+    // their names (the index serves only an order by the same collation).
+    QStringList czechOrdered = {};
 };
 
 struct Table {

@@ -90,6 +90,12 @@ inline Index unique(const char *name, QStringList columns, const char *reason)
 {
     return {QString::fromLatin1(name), std::move(columns), true, QString::fromUtf8(reason), {}};
 }
+// An index whose first column, a name, is kept in the Czech order.
+inline Index czechIndex(const char *name, QStringList columns, const char *reason)
+{
+    const QStringList czech{columns.constFirst()};
+    return {QString::fromLatin1(name), std::move(columns), false, QString::fromUtf8(reason), {}, czech};
+}
 // A unique index over the rows meeting the condition only.
 inline Index uniqueWhere(const char *name, QStringList columns, const char *condition, const char *reason)
 {

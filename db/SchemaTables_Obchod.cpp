@@ -43,7 +43,11 @@ Table priceList()
              since("1.1.9.7", real("fproud", power))},
             {index("cenik_cvyr", {QStringLiteral("cvyr")},
                    "items are found by code; not unique, a supplier item may repeat an own item's code"),
-             index("cenik_kalk", {QStringLiteral("kalk")}, "items of a calculation")}};
+             index("cenik_kalk", {QStringLiteral("kalk")}, "items of a calculation"),
+             czechIndex("cenik_nvyr", {QStringLiteral("nvyr"), QStringLiteral("cvyr")},
+                        "the price list and the stock overview by name"),
+             index("cenik_dodavatel", {QStringLiteral("dodavatel"), QStringLiteral("cvyr")},
+                   "the price list by supplier")}};
 }
 
 Table calculations()

@@ -11,13 +11,17 @@ Table stockCards()
 {
     return {
         QStringLiteral("sklad"),
-        {identity(), integer("stredisko"), itemCode(), integer("ucet_zasob"), real("mnoz"),
-         money("cena"), money("kc_sklad"), dateTime("dat_poh"), datum(), uziv()},
+        {identity(), integer("stredisko"), itemCode(), integer("ucet_zasob"), real("mnoz"), money("cena"),
+         money("kc_sklad"), dateTime("dat_poh"), datum(), uziv()},
         {unique("sklad_karta",
                 {QStringLiteral("stredisko"), QStringLiteral("cvyr"), QStringLiteral("ucet_zasob")},
                 "the card of a centre, item and stock account is found and created by this triple; a second "
                 "card would split the stock"),
-         index("sklad_cvyr", {QStringLiteral("cvyr")}, "the cards of an item")}};
+         index("sklad_cvyr", {QStringLiteral("cvyr")}, "the cards of an item"),
+         index("sklad_ucet_zasob", {QStringLiteral("ucet_zasob"), QStringLiteral("cvyr")},
+               "the stock overview by stock account"),
+         index("sklad_dat_poh", {QStringLiteral("dat_poh"), QStringLiteral("cvyr")},
+               "the stock overview by last movement")}};
 }
 
 // A column, then the document and its line.

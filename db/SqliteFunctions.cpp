@@ -33,12 +33,8 @@ template <bool Upper> void changeCase(sqlite3_context *context, int, sqlite3_val
 
 } // namespace
 
-void registerSqliteFunctions(const QSqlDatabase &db)
+bool registerSqliteFunctions(sqlite3 *connection)
 {
-    QVariant handle = db.driver()->handle();
-    auto *connection = handle.isValid() ? *static_cast<sqlite3 *const *>(handle.data()) : nullptr;
-    if (!connection)
-        throw VelorError(QStringLiteral("Databázové spojení SQLite není otevřeno."));
     auto *collator = new QCollator(QLocale(QLocale::Czech, QLocale::CzechRepublic));
     int rc = sqlite3_create_collation_v2(connection, "czech", SQLITE_UTF8, collator, compareCzech, destroyCollator);
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
@@ -46,6 +42,15 @@ void registerSqliteFunctions(const QSqlDatabase &db)
         rc = sqlite3_create_function(connection, "upper", 1, flags, nullptr, changeCase<true>, nullptr, nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_create_function(connection, "lower", 1, flags, nullptr, changeCase<false>, nullptr, nullptr);
-    if (rc != SQLITE_OK)
+    return rc == SQLITE_OK;
+}
+
+void registerSqliteFunctions(const QSqlDatabase &db)
+{
+    QVariant handle = db.driver()->handle();
+    auto *connection = handle.isValid() ? *static_cast<sqlite3 *const *>(handle.data()) : nullptr;
+    if (!connection)
+        throw VelorError(QStringLiteral("Databázové spojení SQLite není otevřeno."));
+    if (!registerSqliteFunctions(connection))
         throw VelorError(QString::fromUtf8(sqlite3_errmsg(connection)));
 }

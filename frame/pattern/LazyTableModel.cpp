@@ -71,7 +71,7 @@ void LazyTableModel::nastavDotaz(const QSqlDatabase &db, const DotazSeznamu &dot
     }
     m_poleRadku << m_dotaz.dalsiPole;
     m_nullyNaKonci = Dialect::of(db).isPostgres();
-    m_typPrvnihoRazeni = QMetaType();
+    m_typyKlice.clear();
     m_stranky.clear();
     m_poradiStranek.clear();
     m_nactenoStranek = 0;
@@ -236,8 +236,12 @@ std::vector<QVariantList> LazyTableModel::nactiRadky(const QString &podminka, co
     }
     CachedStatement dotaz = Sql::execCached(m_db, sql, parametry);
     const int sloupcu = static_cast<int>(m_poleRadku.size() + m_dotaz.razeni.size());
-    if (!m_typPrvnihoRazeni.isValid() && !m_dotaz.razeni.isEmpty())
-        m_typPrvnihoRazeni = dotaz->record().field(static_cast<int>(m_poleRadku.size())).metaType();
+    if (m_typyKlice.isEmpty()) {
+        const QSqlRecord pole = dotaz->record();
+        for (qsizetype i = 0; i < m_dotaz.razeni.size(); ++i)
+            m_typyKlice << pole.field(static_cast<int>(m_poleRadku.size() + i)).metaType();
+        m_typyKlice << pole.field(0).metaType();
+    }
     std::vector<QVariantList> radky;
     while (dotaz->next()) {
         QVariantList radek;
@@ -249,12 +253,18 @@ std::vector<QVariantList> LazyTableModel::nactiRadky(const QString &podminka, co
     return radky;
 }
 
+QString LazyTableModel::skrytaHodnota(int sloupec) const
+{
+    return Dialect::of(m_db).unplannedValue(m_typyKlice.value(sloupec));
+}
+
 QString LazyTableModel::lexikograficky(int od, const QVariantList &klic, bool za, QVariantList &hodnoty) const
 {
     // Nulls lie on the side looked at: after the values where the engine
     // sorts them last, before them where it sorts them first.
+    // The values are hidden from the planner, as in the runs (useky).
     const bool nullyNaStrane = za == m_nullyNaKonci;
-    const QString vetsi = za ? QStringLiteral(" > ?") : QStringLiteral(" < ?");
+    const QString vetsi = za ? QStringLiteral(" > ") : QStringLiteral(" < ");
     const QStringList sloupce = sloupceKlice();
     QStringList moznosti;
     for (int k = od; k < sloupce.size(); ++k) {
@@ -264,21 +274,23 @@ QString LazyTableModel::lexikograficky(int od, const QVariantList &klic, bool za
             if (klic.at(j).isNull()) {
                 casti << sloupce.at(j) + QStringLiteral(" is null");
             } else {
-                casti << sloupce.at(j) + QStringLiteral(" = ?");
+                casti << sloupce.at(j) + QStringLiteral(" = ") + skrytaHodnota(j);
                 vazane << klic.at(j);
             }
         }
         const QString &c = sloupce.at(k);
+        const QString vetsiNez = vetsi + skrytaHodnota(k);
         const QVariant &v = klic.at(k);
         if (v.isNull()) {
             if (nullyNaStrane)
                 continue; // nothing lies beyond a null on that side
             casti << c + QStringLiteral(" is not null");
         } else if (nullyNaStrane) {
-            casti << QStringLiteral("(") + c + QStringLiteral(" is null or ") + c + vetsi + QStringLiteral(")");
+            casti << QStringLiteral("(") + c + QStringLiteral(" is null or ") + c + vetsiNez +
+                         QStringLiteral(")");
             vazane << v;
         } else {
-            casti << c + vetsi;
+            casti << c + vetsiNez;
             vazane << v;
         }
         moznosti << QStringLiteral("(") + casti.join(QStringLiteral(" and ")) + QStringLiteral(")");
@@ -297,29 +309,22 @@ std::vector<LazyTableModel::Usek> LazyTableModel::useky(const QVariantList &klic
     const bool nullyNaStrane = za == m_nullyNaKonci;
     const QString c = m_dotaz.razeni.first();
     const QVariant &v = klic.first();
-    std::vector<Usek> vysledek;
-    Usek prvni;
-    if (v.isNull()) {
-        // The other rows with no value, then (on the side where values lie) every row with one.
-        prvni.podminka = c + QStringLiteral(" is null and (") + lexikograficky(1, klic, za, prvni.hodnoty) +
-                         QStringLiteral(")");
-        vysledek.push_back(prvni);
-        if (!nullyNaStrane)
-            vysledek.push_back({c + QStringLiteral(" is not null"), {}});
-        return vysledek;
-    }
     // The rest of the key's group, then the rows with a value beyond the
     // key's, then those with no value where they lie on that side: each run
-    // an index range, so that a page inside a large group starts at the key
-    // where an index holds the next order column too.
-    // The key's value hidden from the planner (Dialect::unplannedValue),
+    // an index range, so that a page inside a large group (the rows with no
+    // value one of them) starts at the key where an index holds the next
+    // order column too.
+    // The key's values hidden from the planner (Dialect::unplannedValue),
     // which would otherwise see few rows left near the end and read every
     // remaining row instead of the index's first ones.
-    const QString skryta = Dialect::of(m_db).unplannedValue(m_typPrvnihoRazeni);
-    const QString veSkupine = c + QStringLiteral(" = ") + skryta;
+    const QString skryta = skrytaHodnota(0);
+    const QString veSkupine =
+        v.isNull() ? c + QStringLiteral(" is null") : c + QStringLiteral(" = ") + skryta;
+    const QVariantList hodnotaSkupiny = v.isNull() ? QVariantList() : QVariantList{v};
     const QString d = sloupceKlice().at(1);
     const QVariant &dalsi = klic.at(1);
-    prvni.hodnoty = {v};
+    std::vector<Usek> vysledek;
+    Usek prvni{QString(), hodnotaSkupiny};
     if (dalsi.isNull()) {
         prvni.podminka =
             veSkupine + QStringLiteral(" and (") + lexikograficky(1, klic, za, prvni.hodnoty) + u')';
@@ -329,11 +334,18 @@ std::vector<LazyTableModel::Usek> LazyTableModel::useky(const QVariantList &klic
         // follow where they lie on that side.
         prvni.hodnoty << dalsi;
         prvni.podminka = veSkupine + QStringLiteral(" and ") + d +
-                         (za ? QStringLiteral(" >= ?") : QStringLiteral(" <= ?")) + QStringLiteral(" and (") +
-                         lexikograficky(1, klic, za, prvni.hodnoty) + u')';
+                         (za ? QStringLiteral(" >= ") : QStringLiteral(" <= ")) + skrytaHodnota(1) +
+                         QStringLiteral(" and (") + lexikograficky(1, klic, za, prvni.hodnoty) + u')';
         vysledek.push_back(prvni);
         if (nullyNaStrane)
-            vysledek.push_back({veSkupine + QStringLiteral(" and ") + d + QStringLiteral(" is null"), {v}});
+            vysledek.push_back(
+                {veSkupine + QStringLiteral(" and ") + d + QStringLiteral(" is null"), hodnotaSkupiny});
+    }
+    if (v.isNull()) {
+        // Beyond the rows with no value, on the side where values lie, every row with one.
+        if (!nullyNaStrane)
+            vysledek.push_back({c + QStringLiteral(" is not null"), {}});
+        return vysledek;
     }
     vysledek.push_back({c + (za ? QStringLiteral(" > ") : QStringLiteral(" < ")) + skryta, {v}});
     if (nullyNaStrane)

@@ -129,6 +129,8 @@ private:
     std::vector<Usek> useky(const QVariantList &klic, bool za) const;
     // "after" or "before" over the order columns from the od-th on.
     QString lexikograficky(int od, const QVariantList &klic, bool za, QVariantList &hodnoty) const;
+    // The placeholder of a value of the key's column, hidden from the planner (Dialect::unplannedValue).
+    QString skrytaHodnota(int sloupec) const;
     // The key of a fetched row: its order columns' values and its id.
     QVariantList klicRadku(const QVariantList &radek) const;
     // Starts the count of the rows not counted yet.
@@ -158,7 +160,8 @@ private:
     bool m_nahoreCeka = false;  // rows above the loaded ones, not counted yet
     bool m_doleCeka = false;    // rows below the loaded ones, not counted yet
     bool m_nullyNaKonci = false; // PostgreSQL sorts nulls last, SQLite first
-    mutable QMetaType m_typPrvnihoRazeni; // of the first order column, as the rows read gave it
+    mutable QList<QMetaType>
+        m_typyKlice; // of the key's columns (the order's, then the id), as the rows read gave them
     BackgroundCount m_pocitani;
     mutable QHash<int, Stranka> m_stranky;
     mutable QList<int> m_poradiStranek; // least recently used first

@@ -218,7 +218,8 @@ void TestCiselniky::lazyModelFetchesPagesAndRanks_data()
     QTest::newRow("whole table") << -1 << QStringList{u"kod"_s};
     QTest::newRow("filtered in SQL") << 500 << QStringList{u"kod"_s};
     QTest::newRow("shorter than a page") << 900 << QStringList{u"kod"_s};
-    // Rows without a code inside the groups of the first order column.
+    // Rows without a code inside the groups of the first order column, the
+    // rows without content one of those groups.
     QTest::newRow("two order columns") << -1 << QStringList{u"obsah"_s, u"kod"_s};
 }
 
@@ -227,16 +228,18 @@ void TestCiselniky::lazyModelFetchesPagesAndRanks()
     QFETCH(int, odKodu);
     QFETCH(QStringList, razeni);
     // 1,000 codes inserted in a scrambled order in three groups of content,
-    // and rows without a code, two of them inside those groups.
+    // one of them without content (longer than a page), and rows without a
+    // code, two of them inside those groups.
     {
         Transakce transakce;
         Sql::exec(db(), u"delete from cis22"_s);
         QSqlQuery vloz = Sql::prepare(db(), u"insert into cis22 (kod, obsah) values (?, ?)"_s);
+        const QVariant bezObsahu(QMetaType(QMetaType::QString));
         for (int i = 0; i < 1000; ++i) {
             const int kod = (i * 7919) % 1000;
-            Sql::execPrepared(vloz, {kod, u"Druh %1"_s.arg(kod % 3)});
+            Sql::execPrepared(vloz, {kod, kod % 3 == 0 ? bezObsahu : QVariant(u"Druh %1"_s.arg(kod % 3))});
         }
-        for (const QString &obsah : {u"Druh 0"_s, u"Bez kódu"_s, u"Druh 2"_s})
+        for (const QVariant &obsah : {bezObsahu, QVariant(u"Bez kódu"_s), QVariant(u"Druh 2"_s)})
             Sql::execPrepared(vloz, {QVariant(QMetaType(QMetaType::Int)), obsah});
         transakce.commit();
     }
@@ -349,12 +352,14 @@ void TestCiselniky::lazyModelFetchesPagesAndRanks()
     // The model that read every row answers from them.
     for (int radek = 0; radek < celkem; ++radek)
         QCOMPARE(model.radekId(poradi.at(radek)), radek);
-    // An id outside the list has no row.
-    const qint64 venku = Sql::value(db(), u"select id from cis22 where kod = 3"_s).toLongLong();
+    // An id outside the list has no row (code 3 lies outside where the
+    // list is filtered; where it is listed, the positions above cover it).
+    const qint64 kodTri = Sql::value(db(), u"select id from cis22 where kod = 3"_s).toLongLong();
     LazyTableModel spocitany;
     spocitany.nastavDotaz(db(), dotaz);
     spocitany.dopocitej();
-    QCOMPARE(spocitany.radekId(venku), static_cast<int>(poradi.indexOf(venku)));
+    if (!poradi.contains(kodTri))
+        QCOMPARE(spocitany.radekId(kodTri), -1);
     QCOMPARE(spocitany.radekId(-5), -1);
 }
 

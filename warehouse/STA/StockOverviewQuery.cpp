@@ -88,14 +88,35 @@ DotazSeznamu stockOverviewQuery(const StockOverviewFilter &filter, const Dialect
                                 const QString &currencySign)
 {
     DotazSeznamu query;
-    // The card with its own price-list item, read for the card's row (so
-    // that a page bounded on the cards' key reads no more items); a supplier
-    // item of the same code is not taken.
-    const QString item = QStringLiteral(" from ") + Tab_cenik +
-                         QStringLiteral(" cen where cen.skupina = 'V' and cen.cvyr = sta.cvyr order by cen.id limit 1)");
-    query.tabulka = QStringLiteral("(select sta.*, (select cen.nvyr") + item + QStringLiteral(" as nvyr, (select cen.mj") +
-                    item + QStringLiteral(" as mj, (select cen.cvyr") + item + QStringLiteral(" as cen_cvyr from ") +
-                    Tab_sklad + QStringLiteral(" sta) zasoby");
+    // The card with its own price-list item, the first own item of its code
+    // (a supplier item of the same code is not taken).
+    if (isNameOrder(filter.order)) {
+        // Ordered by the item's name, only the cards that have an item are
+        // listed: read from the items in name order, so that a page bounded
+        // on the name reads no more items than it lists. The first item is
+        // the one with no own item of the code before it: PostgreSQL plans
+        // that as an anti join whose cost stays below its compiling
+        // threshold, which a comparison with the code's lowest id crosses
+        // at a million items (10 ms more for every page).
+        query.tabulka =
+            QStringLiteral("(select sta.*, cen.nvyr, cen.mj, cen.cvyr as cen_cvyr from ") + Tab_cenik +
+            QStringLiteral(" cen join ") + Tab_sklad +
+            QStringLiteral(
+                " sta on sta.cvyr = cen.cvyr where cen.skupina = 'V' and not exists (select 1 from ") +
+            Tab_cenik +
+            QStringLiteral(
+                " prv where prv.skupina = 'V' and prv.cvyr = cen.cvyr and prv.id < cen.id)) zasoby");
+    } else {
+        // The item read for the card's row, so that a page bounded on the
+        // cards' key reads no more items.
+        const QString item =
+            QStringLiteral(" from ") + Tab_cenik +
+            QStringLiteral(" cen where cen.skupina = 'V' and cen.cvyr = sta.cvyr order by cen.id limit 1)");
+        query.tabulka = QStringLiteral("(select sta.*, (select cen.nvyr") + item +
+                        QStringLiteral(" as nvyr, (select cen.mj") + item +
+                        QStringLiteral(" as mj, (select cen.cvyr") + item +
+                        QStringLiteral(" as cen_cvyr from ") + Tab_sklad + QStringLiteral(" sta) zasoby");
+    }
     query.sloupce = {stockColumn("stredisko", QStringLiteral("Středisko"), StockRight),
                      stockColumn("cvyr", QStringLiteral("Označení"), StockLeft),
                      stockColumn("nvyr", QStringLiteral("Název"), StockLeft),
@@ -113,7 +134,6 @@ DotazSeznamu stockOverviewQuery(const StockOverviewFilter &filter, const Dialect
         values << likeStartsWith(text);
     };
     if (isNameOrder(filter.order)) {
-        parts << QStringLiteral("cen_cvyr is not null");
         if (!filter.text.isEmpty()) {
             parts << dialect.likeFolded(QStringLiteral("nvyr"));
             values << (filter.anywhere ? likeContains(filter.text) : likeStartsWith(filter.text));

@@ -13,6 +13,7 @@
 #include "tests/support/TestDatabase.h"
 
 #include <QPlainTextEdit>
+#include <QSqlQuery>
 #include <QStandardItemModel>
 #include <QTest>
 
@@ -30,6 +31,7 @@ private slots:
     void nahradDatumy();
     void vestavenySkript();
     void vestavenySkriptCislaManipulacnichListu();
+    void vestavenySkriptIndexySeznamu();
     void prikazBezStroje_data();
     void prikazBezStroje();
     void vyberVerzi_data();
@@ -92,6 +94,24 @@ const QByteArray RadaVerzi = R"(<verzeDB>
 qint64 cislo(const char *verze)
 {
     return CisloVerze(QString::fromLatin1(verze));
+}
+
+// Every index of the database with its definition as the engine keeps it.
+QStringList definiceIndexu(const QSqlDatabase &db)
+{
+    const bool postgres = TQZ_F_DATA::instance().dialect().isPostgres();
+    QSqlQuery indexy = Sql::exec(
+        db,
+        postgres
+            ? QStringLiteral("select indexname, indexdef from pg_indexes where schemaname = current_schema() "
+                             "order by indexname")
+            : QStringLiteral("select name, sql from sqlite_master where type = 'index' and sql is not null "
+                             "order by name"));
+    QStringList vysledek;
+    while (indexy.next())
+        vysledek << indexy.value(0).toString() + QStringLiteral(": ") +
+                        indexy.value(1).toString().simplified().toLower();
+    return vysledek;
 }
 
 QStringList texty(const ScriptedMessages &zpravy)
@@ -199,6 +219,26 @@ void TestUpgrade::vestavenySkriptCislaManipulacnichListu()
     Sql::exec(db(), vloz, {0, 3});
     QCOMPARE(Sql::value(db(), QStringLiteral("select count(*) from porezlist where manlist = 0")).toInt(), 3);
     Sql::exec(db(), QStringLiteral("delete from porezlist"));
+}
+
+// A database of structure 1.2.3.0, whose list indexes held their order
+// column alone and lacked those of the other orders: the script's
+// statements give it the indexes a new database is created with.
+void TestUpgrade::vestavenySkriptIndexySeznamu()
+{
+    const QStringList noveDatabaze = definiceIndexu(db());
+    for (const char *index :
+         {"pohyby_dodlist", "faktury_obdobi", "faktury_ico", "cenik_nvyr", "sklad_dat_poh"})
+        Sql::exec(db(), QStringLiteral("drop index ") + QLatin1String(index));
+    Sql::exec(db(), QStringLiteral("create index pohyby_dodlist on pohyby (dodlist)"));
+    Sql::exec(db(), QStringLiteral("create index faktury_obdobi on faktury (obdobi)"));
+    const Engine stroj = TQZ_F_DATA::instance().dialect().engine();
+    const SkriptVerzi skript = SkriptVerzi::vestaveny();
+    for (const VerzeSkriptu &verze : skript.verze())
+        for (const PrikazVerze &prikaz : verze.prikazy)
+            if (verze.verze > cislo("1.2.3.0") && prikaz.krok.isEmpty() && prikaz.platiPro(stroj))
+                Sql::exec(db(), prikaz.sql);
+    QCOMPARE(definiceIndexu(db()), noveDatabaze);
 }
 
 void TestUpgrade::prikazBezStroje_data()

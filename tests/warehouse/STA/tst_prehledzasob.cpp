@@ -136,8 +136,10 @@ void TestPrehledZasob::init()
     vyprazdni();
     polozka(u"AB100"_s, u"Šroub M8"_s);
     polozka(u"AB200"_s, u"Matice M8"_s);
-    // A supplier's item of the same code is not the card's item.
+    // A supplier's item of the same code is not the card's item, nor is a
+    // second own item of the code.
     polozka(u"AB200"_s, u"Dodavatelská matice"_s, u"D"_s);
+    polozka(u"AB100"_s, u"Alfa, druhá položka kódu"_s);
     polozka(u"ABC"_s, u"Podložka šroubová"_s);
     polozka(u"XAB"_s, u"Hřebík"_s);
     polozka(u"CEP"_s, u"Čep"_s);
