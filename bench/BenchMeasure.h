@@ -81,10 +81,14 @@ inline void printAgainstBare(QTextStream &out, const char *engine, const QString
 }
 
 // Runs the measurement on SQLite, and on PostgreSQL when VELOR_TEST_PG names
-// a server.
+// a server; VELOR_BENCH_ENGINE ("sqlite" or "pg") runs it on that one only.
 inline void runOnBothEngines(QTextStream &out, const std::function<void(const char *, QTextStream &)> &run)
 {
-    run("sqlite", out);
+    const QByteArray only = qgetenv("VELOR_BENCH_ENGINE");
+    if (only != "pg")
+        run("sqlite", out);
+    if (only == "sqlite")
+        return;
     if (!qEnvironmentVariableIsEmpty("VELOR_TEST_PG"))
         run("pg", out);
     else
