@@ -160,8 +160,8 @@ private:
     bool m_nahoreCeka = false;  // rows above the loaded ones, not counted yet
     bool m_doleCeka = false;    // rows below the loaded ones, not counted yet
     bool m_nullyNaKonci = false; // PostgreSQL sorts nulls last, SQLite first
-    mutable QList<QMetaType>
-        m_typyKlice; // of the key's columns (the order's, then the id), as the rows read gave them
+    // The types of the key's columns (the order's, then the id), as the rows read gave them.
+    mutable QList<QMetaType> m_typyKlice;
     BackgroundCount m_pocitani;
     mutable QHash<int, Stranka> m_stranky;
     mutable QList<int> m_poradiStranek; // least recently used first
