@@ -57,10 +57,18 @@ inline QString benchItemCodeSql(const QString &i)
     return QStringLiteral("'C' || cast(1000000000 + ") + scrambledSql(i) + QStringLiteral(" as text)");
 }
 
+// The stock account of card number i (SQL over the column i).
+inline QString benchStockAccountSql(const QString &i)
+{
+    return QStringLiteral("case when ") + i + QStringLiteral(" % 100 = 7 then 131 when ") + i +
+           QStringLiteral(" % 10 = 3 then 132 else 112 end");
+}
+
 // The price-list items numbered from to to - 1 (every tenth a supplier's,
 // manufacturers V0 to V49, every other one without a supplier: one large
 // group), each with a stock card in centre 1000 and every other one with a
-// second in 2000.
+// second in 2000; the cards on stock account 112, every tenth on 132 and
+// every hundredth on 131.
 inline void fillItemsWithStock(const QSqlDatabase &db, int from, int to)
 {
     fillNumbered(
@@ -71,8 +79,10 @@ inline void fillItemsWithStock(const QSqlDatabase &db, int from, int to)
                            "case when i % 2 = 0 then null else 'D' || cast(i % 100 as text) end, "
                            "case when i % 10 = 9 then 'D' else 'V' end, 'S', 'ks', 21, i % 1000, -10"));
     fillNumbered(db, from, to, QStringLiteral("sklad (stredisko, cvyr, ucet_zasob, mnoz, cena)"),
-                 QStringLiteral("1000, ") + benchItemCodeSql(QStringLiteral("i")) + QStringLiteral(", 112, i % 17, 10"));
-    fillNumbered(db, (from + 1) / 2, (to + 1) / 2, QStringLiteral("sklad (stredisko, cvyr, ucet_zasob, mnoz, cena)"),
-                 QStringLiteral("2000, ") + benchItemCodeSql(QStringLiteral("2 * i")) +
-                     QStringLiteral(", 112, i % 13, 10"));
+                 QStringLiteral("1000, ") + benchItemCodeSql(QStringLiteral("i")) + QStringLiteral(", ") +
+                     benchStockAccountSql(QStringLiteral("i")) + QStringLiteral(", i % 17, 10"));
+    fillNumbered(db, (from + 1) / 2, (to + 1) / 2,
+                 QStringLiteral("sklad (stredisko, cvyr, ucet_zasob, mnoz, cena)"),
+                 QStringLiteral("2000, ") + benchItemCodeSql(QStringLiteral("2 * i")) + QStringLiteral(", ") +
+                     benchStockAccountSql(QStringLiteral("i")) + QStringLiteral(", i % 13, 10"));
 }

@@ -1,17 +1,18 @@
 // The list windows' models at 10,000, 100,000 and 1,000,000 rows (or the
 // sizes of "--sizes"): the price list (also by name and by supplier), the
 // delivery-note register (also by order), the movements and the stock
-// overview (also by name, warehouse and stock account), each timed for its
-// first screen, a full scroll page after page (twice: a page slow in one
-// scroll only was held up by the machine), Ctrl+End (in a list just opened
-// and in a counted one), positioning on the middle row (the same two ways)
-// and the count that runs after the first paint; each figure the best of the
-// runs, with the first screen and Ctrl+End as ratios to the smallest size of
-// the run. With "--explain" it prints the engine's plan of the first page
-// and of the pages after the middle row's key and after a key near the end;
-// "--lists movements,price" measures only the lists so named. On SQLite, and
-// on PostgreSQL when VELOR_TEST_PG names a server. Not run by the tests: at
-// a million rows it takes minutes.
+// overview (also by name, warehouse, stock account, stock account and name,
+// and last movement), each timed for its first screen, a full scroll page
+// after page (twice: a page slow in one scroll only was held up by the
+// machine), Ctrl+End (in a list just opened and in a counted one),
+// positioning on the middle row (the same two ways) and the count that runs
+// after the first paint; each figure the best of the runs, with the first
+// screen and Ctrl+End as ratios to the smallest size of the run. With
+// "--explain" it prints the engine's plan of the first page and of the pages
+// after the middle row's key and after a key near the end; "--lists
+// movements,price" measures only the lists so named. On SQLite, and on
+// PostgreSQL when VELOR_TEST_PG names a server. Not run by the tests: at a
+// million rows it takes minutes.
 
 #include "bench/BenchData.h"
 #include "bench/BenchMeasure.h"
@@ -98,19 +99,30 @@ const QList<List> &lists()
              filter.order = StockSortOrder::Warehouse;
              return stockOverviewQuery(filter, dialect, QStringLiteral("Kč"));
          }},
-        {QStringLiteral("stock overview by account"), [](const Dialect &dialect) {
+        {QStringLiteral("stock overview by account"),
+         [](const Dialect &dialect) {
              StockOverviewFilter filter;
              filter.order = StockSortOrder::AccountCode;
+             return stockOverviewQuery(filter, dialect, QStringLiteral("Kč"));
+         }},
+        {QStringLiteral("stock overview by account and name"),
+         [](const Dialect &dialect) {
+             StockOverviewFilter filter;
+             filter.order = StockSortOrder::AccountName;
+             return stockOverviewQuery(filter, dialect, QStringLiteral("Kč"));
+         }},
+        {QStringLiteral("stock overview by last movement"), [](const Dialect &dialect) {
+             StockOverviewFilter filter;
+             filter.order = StockSortOrder::LastMovement;
              return stockOverviewQuery(filter, dialect, QStringLiteral("Kč"));
          }}};
     return all;
 }
 
 // The rows numbered from to to - 1 of every table: an item with its stock
-// cards, a delivery note (every other one of one of 1,000 orders, the rest
-// of none: one group of half the notes), a movement in warehouse 1001
-// (the receipts, every other one, without a delivery note: one group of
-// half the movements at the start of their list).
+// cards (each last moved on one of 365 days), a delivery note (every other one of one of 1,000 orders, the
+// rest of none: one group of half the notes), a movement in warehouse 1001 (the receipts, every other one,
+// without a delivery note: one group of half the movements at the start of their list).
 void fillRows(const QSqlDatabase &db, int from, int to)
 {
     Transakce transakce;
@@ -129,8 +141,19 @@ void fillRows(const QSqlDatabase &db, int from, int to)
                        "case when i % 2 = 0 then 0 else ") +
             scrambledSql(QStringLiteral("i")) + QStringLiteral(" % 200000 end, 202612, 10, ") +
             benchItemCodeSql(QStringLiteral("i")) + QStringLiteral(", 131, 1, 10"));
+    // The cards' last movement on one of 365 days.
+    Sql::exec(
+        db, Dialect::of(db).isPostgres()
+                ? QStringLiteral(
+                      "update sklad set dat_poh = timestamp '2026-01-01' + (id % 365) * interval '1 day' "
+                      "where dat_poh is null")
+                : QStringLiteral("update sklad set dat_poh = strftime('%Y-%m-%d 00:00:00.000', '2026-01-01', "
+                                 "'+' || (id % 365) || ' days') where dat_poh is null"));
     transakce.commit();
-    Sql::exec(db, QStringLiteral("analyze"));
+    // PostgreSQL's autovacuum analyses the tables in use; the program never
+    // analyses an SQLite file, whose planner then works without statistics.
+    if (Dialect::of(db).isPostgres())
+        Sql::exec(db, QStringLiteral("analyze"));
 }
 
 // The lists named (in part) by "--lists movements,price", or empty for all.
@@ -184,6 +207,8 @@ QString literal(const QVariant &value)
         return QStringLiteral("null");
     if (value.typeId() == QMetaType::QString)
         return SQLRetezec(value.toString());
+    if (value.typeId() == QMetaType::QDateTime)
+        return QStringLiteral("timestamp ") + SQLRetezec(value.toDateTime().toString(Qt::ISODateWithMs));
     return value.toString();
 }
 
@@ -214,17 +239,24 @@ Statement pageStatement(const DotazSeznamu &dotaz, const Statement &further)
         conditions << QStringLiteral("(") + further.sql + u')';
     const QString where =
         conditions.isEmpty() ? QString() : QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));
-    const QString order = (QStringList(dotaz.razeni) << QStringLiteral("id")).join(QStringLiteral(", "));
-    return {QStringLiteral("select ") + fields.join(QStringLiteral(", ")) + QStringLiteral(" from ") + dotaz.tabulka +
-                where + QStringLiteral(" order by ") + order + QStringLiteral(" limit ?"),
+    // A list read group by group leaves the group's column out.
+    QStringList order = QStringList(dotaz.razeni) << QStringLiteral("id");
+    if (dotaz.poSkupinach)
+        order.removeFirst();
+    return {QStringLiteral("select ") + fields.join(QStringLiteral(", ")) + QStringLiteral(" from ") +
+                dotaz.tabulka + where + QStringLiteral(" order by ") + order.join(QStringLiteral(", ")) +
+                QStringLiteral(" limit ?"),
             dotaz.podminka.hodnoty + further.values << LazyTableModel::VelikostStranky};
 }
 
 // The page after the key of the row at that offset, as the model reads it
 // first: the rest of the key's group, bounded on the first order column and
 // the next one, so that an index of both serves, then the key column by
-// column; every value hidden from PostgreSQL's planner.
-Statement pageAfterStatement(const QSqlDatabase &db, const DotazSeznamu &dotaz, int offset)
+// column; every value hidden from PostgreSQL's planner. A list read group by
+// group bounds its group as a large one's, its value in view; with group
+// only that group from its start.
+Statement pageAfterStatement(const QSqlDatabase &db, const DotazSeznamu &dotaz, int offset,
+                             bool group = false)
 {
     const QStringList key = QStringList(dotaz.razeni) << QStringLiteral("id");
     QSqlQuery row = Sql::exec(db,
@@ -247,7 +279,14 @@ Statement pageAfterStatement(const QSqlDatabase &db, const DotazSeznamu &dotaz, 
         return row.value(k).isNull() ? key.at(k) + QStringLiteral(" is null")
                                      : key.at(k) + QStringLiteral(" = ") + bound(k);
     };
-    further.sql = equal(0);
+    if (dotaz.poSkupinach && !row.value(0).isNull()) {
+        further.sql = dialect.notThroughIndex(key.at(0)) + QStringLiteral(" = ?");
+        further.values << row.value(0);
+    } else {
+        further.sql = equal(0);
+    }
+    if (group)
+        return pageStatement(dotaz, further);
     if (!row.value(1).isNull())
         further.sql += QStringLiteral(" and ") + key.at(1) + QStringLiteral(" >= ") + bound(1);
     further.sql += QStringLiteral(" and (");
@@ -267,8 +306,6 @@ Statement pageAfterStatement(const QSqlDatabase &db, const DotazSeznamu &dotaz, 
     return pageStatement(dotaz, further);
 }
 
-// The engine's plan of the statement: with its values bound on SQLite, as
-// the model runs it; written into the text on PostgreSQL.
 // The time of each page of a full scroll, page after page as the grid asks
 // for them.
 struct Scroll {
@@ -311,6 +348,8 @@ Scroll scrollThrough(const LazyTableModel &model)
     return scroll;
 }
 
+// The engine's plan of the statement: with its values bound on SQLite, as
+// the model runs it; written into the text on PostgreSQL.
 void explain(QTextStream &out, const QSqlDatabase &db, const Statement &statement)
 {
     const bool postgres = Dialect::of(db).isPostgres();
@@ -319,6 +358,42 @@ void explain(QTextStream &out, const QSqlDatabase &db, const Statement &statemen
                               : Sql::exec(db, QStringLiteral("explain query plan ") + statement.sql, statement.values);
     while (plan.next())
         out << "      " << plan.value(postgres ? 0 : 3).toString() << "\n";
+}
+
+// The plans of a list read group by group: its first group's value, the
+// value after it, the size of a group (SQLite only) and its rows with no value.
+void explainGroups(QTextStream &out, const QSqlDatabase &db, const DotazSeznamu &dotaz)
+{
+    const Dialect dialect = Dialect::of(db);
+    const QString group = dotaz.razeni.first();
+    const auto where = [&](const QString &condition) {
+        return QStringLiteral(" where (") + dotaz.podminka.text + QStringLiteral(") and (") + condition +
+               u')';
+    };
+    const Statement first{QStringLiteral("select ") + group + QStringLiteral(" from ") + dotaz.tabulka +
+                              where(dialect.notNullRange(group)) + QStringLiteral(" order by ") + group +
+                              QStringLiteral(" limit 1"),
+                          dotaz.podminka.hodnoty};
+    out << "    plan of the first group's value:\n";
+    explain(out, db, first);
+    QSqlQuery firstValue = Sql::exec(db, first.sql, first.values);
+    const QVariant value = firstValue.next() ? firstValue.value(0) : QVariant(0);
+    out << "    plan of the value after it:\n";
+    explain(
+        out, db,
+        {QStringLiteral("select ") + group + QStringLiteral(" from ") + dotaz.tabulka +
+             where(dialect.notNullRange(group) + QStringLiteral(" and ") + group + QStringLiteral(" > ?")) +
+             QStringLiteral(" order by ") + group + QStringLiteral(" limit 1"),
+         dotaz.podminka.hodnoty + QVariantList{value}});
+    if (!dialect.isPostgres()) {
+        out << "    plan of a group's size:\n";
+        explain(out, db,
+                {QStringLiteral("select count(*) from (select 1 from ") + dotaz.tabulka +
+                     where(group + QStringLiteral(" = ?")) + QStringLiteral(" limit ?) skupina"),
+                 dotaz.podminka.hodnoty + QVariantList{value, LazyTableModel::VelkaSkupina}});
+    }
+    out << "    plan of the rows with no value:\n";
+    explain(out, db, pageStatement(dotaz, {group + QStringLiteral(" is null"), {}}));
 }
 
 void measure(const char *engine, QTextStream &out, const QSqlDatabase &db, int size, bool withPlans)
@@ -395,7 +470,11 @@ void measure(const char *engine, QTextStream &out, const QSqlDatabase &db, int s
             << QStringLiteral("  the count (on its own thread in the window) %1 ms\n").arg(ms(count), 0, 'f', 2);
         if (withPlans) {
             out << "    plan of the first page:\n";
-            explain(out, db, pageStatement(dotaz, {}));
+            const Statement firstPage =
+                dotaz.poSkupinach ? pageAfterStatement(db, dotaz, 0, true) : pageStatement(dotaz, {});
+            explain(out, db, firstPage);
+            if (dotaz.poSkupinach)
+                explainGroups(out, db, dotaz);
             out << "    plan of the page after the middle row:\n";
             explain(out, db, pageAfterStatement(db, dotaz, rows / 2));
             out << "    plan of a page near the end:\n";
@@ -405,7 +484,7 @@ void measure(const char *engine, QTextStream &out, const QSqlDatabase &db, int s
             const int slowest = scroll.slowest();
             explain(out, db,
                     slowest == 0
-                        ? pageStatement(dotaz, {})
+                        ? firstPage
                         : pageAfterStatement(db, dotaz, slowest * LazyTableModel::VelikostStranky - 1));
         }
         out.flush();

@@ -110,6 +110,16 @@ QString Dialect::leftJoinPerRow(const QString &table, const QString &alias, cons
     return QStringLiteral(" left join ") + table + u' ' + alias + QStringLiteral(" on (") + condition + u')';
 }
 
+QString Dialect::notThroughIndex(const QString &column) const
+{
+    return isPostgres() ? column : QStringLiteral("+") + column;
+}
+
+QString Dialect::notNullRange(const QString &column) const
+{
+    return column + (isPostgres() ? QStringLiteral(" is not null") : QStringLiteral(" >= -9e999"));
+}
+
 QString Dialect::unplannedValue(QMetaType type) const
 {
     if (!isPostgres())

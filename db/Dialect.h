@@ -49,6 +49,16 @@ public:
     // every row after the bound being joined and sorted because few seem to
     // remain. A plain "?" on SQLite and for a type it cannot cast to exactly.
     QString unplannedValue(QMetaType type) const;
+    // The column as a condition names it when the planner is not to read
+    // that condition through the column's index: on SQLite with a unary
+    // plus, which its planner does not match to an index (it plans without
+    // statistics and would take any index for an equality); unchanged on
+    // PostgreSQL, whose planner weighs the index by the value's frequency.
+    QString notThroughIndex(const QString &column) const;
+    // "<column> is not null" as a range of the column's index: SQLite plans
+    // "is not null" as a scan, so there every value from minus infinity on
+    // (numbers, then text, sort after it).
+    QString notNullRange(const QString &column) const;
     // Suffix of a select that locks its rows for the transaction.
     QString forUpdate() const;
     // Locks a whole table for the caller's open transaction on db without

@@ -72,6 +72,7 @@ void LazyTableModel::nastavDotaz(const QSqlDatabase &db, const DotazSeznamu &dot
     m_poleRadku << m_dotaz.dalsiPole;
     m_nullyNaKonci = Dialect::of(db).isPostgres();
     m_typyKlice.clear();
+    m_velkeSkupiny.clear();
     m_stranky.clear();
     m_poradiStranek.clear();
     m_nactenoStranek = 0;
@@ -80,7 +81,7 @@ void LazyTableModel::nastavDotaz(const QSqlDatabase &db, const DotazSeznamu &dot
     m_nahoreCeka = false;
     m_doleCeka = false;
     try {
-        Stranka prvni{nactiRadky(QString(), {}, true, VelikostStranky)};
+        Stranka prvni{nactiOdKraje(true, VelikostStranky, 0)};
         m_pocet = static_cast<int>(prvni.radky.size());
         m_doleCeka = m_pocet == VelikostStranky;
         ++m_nactenoStranek;
@@ -209,10 +210,15 @@ QString LazyTableModel::kdeS(const QString &dalsi) const
     return casti.isEmpty() ? QString() : QStringLiteral(" where ") + casti.join(QStringLiteral(" and "));
 }
 
-QString LazyTableModel::razeni(bool vzestupne) const
+QString LazyTableModel::razeni(bool vzestupne, bool veSkupine) const
 {
     // Descending reverses the order whole, nulls included, on both engines.
+    // Within one group of the first order column that column is left out:
+    // SQLite sees it constant only where its condition is read through its
+    // index, and would else sort the group whole.
     QStringList sloupce = sloupceKlice();
+    if (veSkupine)
+        sloupce.removeFirst();
     if (!vzestupne)
         for (QString &sloupec : sloupce)
             sloupec += QStringLiteral(" desc");
@@ -225,10 +231,11 @@ QVariantList LazyTableModel::klicRadku(const QVariantList &radek) const
 }
 
 std::vector<QVariantList> LazyTableModel::nactiRadky(const QString &podminka, const QVariantList &hodnoty,
-                                                     bool vzestupne, int kolik, int posun) const
+                                                     bool vzestupne, int kolik, int posun,
+                                                     bool veSkupine) const
 {
     QString sql = QStringLiteral("select ") + seznamSloupcu() + QStringLiteral(" from ") + m_dotaz.tabulka +
-                  kdeS(podminka) + razeni(vzestupne) + QStringLiteral(" limit ?");
+                  kdeS(podminka) + razeni(vzestupne, veSkupine) + QStringLiteral(" limit ?");
     QVariantList parametry = m_dotaz.podminka.hodnoty + hodnoty << kolik;
     if (posun > 0) {
         sql += QStringLiteral(" offset ?");
@@ -318,29 +325,8 @@ std::vector<LazyTableModel::Usek> LazyTableModel::useky(const QVariantList &klic
     // which would otherwise see few rows left near the end and read every
     // remaining row instead of the index's first ones.
     const QString skryta = skrytaHodnota(0);
-    const QString veSkupine =
-        v.isNull() ? c + QStringLiteral(" is null") : c + QStringLiteral(" = ") + skryta;
-    const QVariantList hodnotaSkupiny = v.isNull() ? QVariantList() : QVariantList{v};
-    const QString d = sloupceKlice().at(1);
-    const QVariant &dalsi = klic.at(1);
-    std::vector<Usek> vysledek;
-    Usek prvni{QString(), hodnotaSkupiny};
-    if (dalsi.isNull()) {
-        prvni.podminka =
-            veSkupine + QStringLiteral(" and (") + lexikograficky(1, klic, za, prvni.hodnoty) + u')';
-        vysledek.push_back(prvni);
-    } else {
-        // The next column bounded by the key's value; its rows with no value
-        // follow where they lie on that side.
-        prvni.hodnoty << dalsi;
-        prvni.podminka = veSkupine + QStringLiteral(" and ") + d +
-                         (za ? QStringLiteral(" >= ") : QStringLiteral(" <= ")) + skrytaHodnota(1) +
-                         QStringLiteral(" and (") + lexikograficky(1, klic, za, prvni.hodnoty) + u')';
-        vysledek.push_back(prvni);
-        if (nullyNaStrane)
-            vysledek.push_back(
-                {veSkupine + QStringLiteral(" and ") + d + QStringLiteral(" is null"), hodnotaSkupiny});
-    }
+    std::vector<Usek> vysledek = usekySkupiny(
+        klic, za, v.isNull() ? c + QStringLiteral(" is null") : c + QStringLiteral(" = ") + skryta);
     if (v.isNull()) {
         // Beyond the rows with no value, on the side where values lie, every row with one.
         if (!nullyNaStrane)
@@ -351,6 +337,73 @@ std::vector<LazyTableModel::Usek> LazyTableModel::useky(const QVariantList &klic
     if (nullyNaStrane)
         vysledek.push_back({c + QStringLiteral(" is null"), {}});
     return vysledek;
+}
+
+std::vector<LazyTableModel::Usek> LazyTableModel::usekySkupiny(const QVariantList &klic, bool za,
+                                                               const QString &veSkupine) const
+{
+    const bool nullyNaStrane = za == m_nullyNaKonci;
+    const QVariant &v = klic.first();
+    const QVariantList hodnotaSkupiny = v.isNull() ? QVariantList() : QVariantList{v};
+    const QString d = sloupceKlice().at(1);
+    const QVariant &dalsi = klic.at(1);
+    Usek prvni{QString(), hodnotaSkupiny};
+    if (dalsi.isNull()) {
+        prvni.podminka =
+            veSkupine + QStringLiteral(" and (") + lexikograficky(1, klic, za, prvni.hodnoty) + u')';
+        return {prvni};
+    }
+    // The next column bounded by the key's value; its rows with no value
+    // follow where they lie on that side.
+    prvni.hodnoty << dalsi;
+    prvni.podminka = veSkupine + QStringLiteral(" and ") + d +
+                     (za ? QStringLiteral(" >= ") : QStringLiteral(" <= ")) + skrytaHodnota(1) +
+                     QStringLiteral(" and (") + lexikograficky(1, klic, za, prvni.hodnoty) + u')';
+    std::vector<Usek> vysledek{prvni};
+    if (nullyNaStrane)
+        vysledek.push_back(
+            {veSkupine + QStringLiteral(" and ") + d + QStringLiteral(" is null"), hodnotaSkupiny});
+    return vysledek;
+}
+
+std::vector<QVariantList> LazyTableModel::nactiOdKraje(bool za, int kolik, int posun) const
+{
+    if (!m_dotaz.poSkupinach)
+        return nactiRadky(QString(), {}, za, kolik, posun);
+    // Group by group the rows before posun are read too, as an offset reads them.
+    std::vector<QVariantList> radky = nactiPoSkupinach({}, za, posun + kolik);
+    radky.erase(radky.begin(), radky.begin() + std::min(static_cast<size_t>(posun), radky.size()));
+    return radky;
+}
+
+std::vector<QVariantList> LazyTableModel::nactiOdKlice(const QVariantList &klic, bool za, int kolik) const
+{
+    if (m_dotaz.poSkupinach)
+        return nactiPoSkupinach(klic, za, kolik);
+    std::vector<QVariantList> radky;
+    nactiPoUsecich(useky(klic, za), kolik, radky, [&](const Usek &usek, int zbyva) {
+        return nactiRadky(usek.podminka, usek.hodnoty, za, zbyva);
+    });
+    return radky;
+}
+
+std::vector<QVariantList> LazyTableModel::nactiPoSkupinach(const QVariantList &klic, bool za, int kolik) const
+{
+    const auto cti = [&](const Usek &usek, int zbyva) {
+        return nactiRadky(usek.podminka, usek.hodnoty, za, zbyva, 0, true);
+    };
+    std::vector<QVariantList> radky;
+    std::optional<QVariant> skupina;
+    if (!klic.isEmpty()) {
+        skupina = klic.first();
+        nactiPoUsecich(usekySkupiny(klic, za, podminkaSkupiny(*skupina)), kolik, radky, cti);
+    }
+    while (static_cast<int>(radky.size()) < kolik && (skupina = dalsiSkupina(skupina, za))) {
+        const Usek cela{podminkaSkupiny(*skupina),
+                        skupina->isNull() ? QVariantList() : QVariantList{*skupina}};
+        nactiPoUsecich(std::vector<Usek>{cela}, kolik, radky, cti);
+    }
+    return radky;
 }
 
 int LazyTableModel::radkuStranky(int cislo) const
@@ -379,17 +432,14 @@ std::vector<QVariantList> LazyTableModel::nactiStranku(int cislo) const
         const int zacatek = std::max(zacatekStranky(cislo), 0);
         const int zaStrankou = m_pocet - zacatek - radku;
         if (!m_doleCeka && (m_nahoreCeka || zaStrankou < zacatek)) {
-            std::vector<QVariantList> radky = nactiRadky(QString(), {}, false, radku, zaStrankou);
+            std::vector<QVariantList> radky = nactiOdKraje(false, radku, zaStrankou);
             std::reverse(radky.begin(), radky.end());
             return radky;
         }
-        return nactiRadky(QString(), {}, true, radku, zacatek);
+        return nactiOdKraje(true, radku, zacatek);
     }
     const QVariantList klic = klicRadku(zaPredchozi ? predchozi->radky.back() : dalsi->radky.front());
-    std::vector<QVariantList> radky;
-    nactiPoUsecich(useky(klic, zaPredchozi), radku, radky, [&](const Usek &usek, int zbyva) {
-        return nactiRadky(usek.podminka, usek.hodnoty, zaPredchozi, zbyva);
-    });
+    std::vector<QVariantList> radky = nactiOdKlice(klic, zaPredchozi, radku);
     if (!zaPredchozi)
         std::reverse(radky.begin(), radky.end());
     return radky;
@@ -497,14 +547,10 @@ int LazyTableModel::radekId(qint64 id)
         return -1;
     // The list is shown around the row, read by key, and counted later.
     const QVariantList klic = klicRadku(od.front());
-    std::vector<QVariantList> pred;
-    nactiPoUsecich(useky(klic, false), VelikostStranky, pred, [this](const Usek &usek, int zbyva) {
-        return nactiRadky(usek.podminka, usek.hodnoty, false, zbyva);
-    });
+    std::vector<QVariantList> pred = nactiOdKlice(klic, false, VelikostStranky);
     std::reverse(pred.begin(), pred.end());
-    nactiPoUsecich(useky(klic, true), VelikostStranky, od, [this](const Usek &usek, int zbyva) {
-        return nactiRadky(usek.podminka, usek.hodnoty, true, zbyva);
-    });
+    std::vector<QVariantList> za = nactiOdKlice(klic, true, VelikostStranky - 1);
+    std::move(za.begin(), za.end(), std::back_inserter(od));
     return ukotvi(std::move(pred), std::move(od));
 }
 
@@ -513,7 +559,7 @@ int LazyTableModel::naKonec()
     if (!m_doleCeka)
         return m_pocet - 1;
     // One row more than a page, so that a full page lies above the last row.
-    std::vector<QVariantList> pred = nactiRadky(QString(), {}, false, VelikostStranky + 1);
+    std::vector<QVariantList> pred = nactiOdKraje(false, VelikostStranky + 1, 0);
     std::reverse(pred.begin(), pred.end());
     std::vector<QVariantList> od{std::move(pred.back())};
     pred.pop_back();

@@ -43,6 +43,12 @@ struct DotazSeznamu {
     SqlPodminka podminka;           // a condition (no "where") with bound values, or empty
     QStringList razeni;             // order columns before the id
     QStringList dalsiPole;          // fields fetched with each row but not shown
+    // The first order column holds few values (the stock accounts) and no
+    // index holds the rest of the order within its groups (it lies in
+    // another table): the rows are read group after group, a large group
+    // along the index of the next order column, a small one (and the rows
+    // with no value) through the first column's index and sorted.
+    bool poSkupinach = false;
 };
 
 // A read-only table model over a list that fetches its rows lazily. The
@@ -62,6 +68,13 @@ class LazyTableModel : public QAbstractTableModel
 {
 public:
     static constexpr int VelikostStranky = 200;
+    // The rows from which a group of a list read group by group is large:
+    // a page of a large group read along the next order column's index
+    // passes over the rows of the other groups in between (the more, the
+    // smaller the group), a small group read whole and sorted costs its
+    // size: near this size the two cost about the same in a list of a
+    // million rows.
+    static constexpr int VelkaSkupina = 5000;
 
     explicit LazyTableModel(QObject *parent = nullptr);
 
@@ -121,12 +134,36 @@ private:
     int strankaRadku(int row) const;
     // Reads the rows of a page: by key from a loaded neighbour, else by offset.
     std::vector<QVariantList> nactiStranku(int cislo) const;
+    // Rows that meet the condition, in the list's order (veSkupine: rows of
+    // one group of the first order column), from the posun-th on.
     std::vector<QVariantList> nactiRadky(const QString &podminka, const QVariantList &hodnoty, bool vzestupne,
-                                         int kolik, int posun = 0) const;
+                                         int kolik, int posun = 0, bool veSkupine = false) const;
+    // Up to kolik rows from the list's start (za) or end, from the posun-th on.
+    std::vector<QVariantList> nactiOdKraje(bool za, int kolik, int posun) const;
+    // Up to kolik rows after the key (za) or before it, in the order that
+    // walks away from it.
+    std::vector<QVariantList> nactiOdKlice(const QVariantList &klic, bool za, int kolik) const;
+    // Rows after or before the key, or from an end (an empty key), group
+    // after group of the first order column (poSkupinach).
+    std::vector<QVariantList> nactiPoSkupinach(const QVariantList &klic, bool za, int kolik) const;
+    // The group of the first order column after the group po in the walk's
+    // direction (a null value the rows with none; without po the walk's
+    // first group); nothing after the last.
+    std::optional<QVariant> dalsiSkupina(const std::optional<QVariant> &po, bool za) const;
+    // The first value of the first order column beyond od (or the walk's
+    // first value without it); nothing when none lies beyond.
+    std::optional<QVariant> prvniHodnota(bool za, const QVariant &od) const;
+    // The condition of a group read group by group, its value bound when not null.
+    QString podminkaSkupiny(const QVariant &hodnota) const;
+    // Whether a group holds at least VelkaSkupina rows (counted once per list).
+    bool velkaSkupina(const QVariant &hodnota) const;
     // The rows after the key (the order columns' values and the id) or
     // before it, as runs in the order that walks away from the key; the
     // first run bounds the first order column so that its index serves.
     std::vector<Usek> useky(const QVariantList &klic, bool za) const;
+    // The runs of the rest of the key's group, whose condition is veSkupine
+    // (with the key's first value bound unless it is null).
+    std::vector<Usek> usekySkupiny(const QVariantList &klic, bool za, const QString &veSkupine) const;
     // "after" or "before" over the order columns from the od-th on.
     QString lexikograficky(int od, const QVariantList &klic, bool za, QVariantList &hodnoty) const;
     // The placeholder of a value of the key's column, hidden from the planner (Dialect::unplannedValue).
@@ -145,7 +182,7 @@ private:
     int ukotvi(std::vector<QVariantList> pred, std::vector<QVariantList> od);
     QStringList sloupceKlice() const;
     QString seznamSloupcu() const;
-    QString razeni(bool vzestupne) const;
+    QString razeni(bool vzestupne, bool veSkupine = false) const;
     // " where (condition)", or empty; with more conditions joined by "and".
     QString kdeS(const QString &dalsi = {}) const;
 
@@ -162,6 +199,8 @@ private:
     bool m_nullyNaKonci = false; // PostgreSQL sorts nulls last, SQLite first
     // The types of the key's columns (the order's, then the id), as the rows read gave them.
     mutable QList<QMetaType> m_typyKlice;
+    // Whether each group read so far is large, by its value's text (poSkupinach).
+    mutable QHash<QString, bool> m_velkeSkupiny;
     BackgroundCount m_pocitani;
     mutable QHash<int, Stranka> m_stranky;
     mutable QList<int> m_poradiStranek; // least recently used first

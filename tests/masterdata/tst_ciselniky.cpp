@@ -215,21 +215,29 @@ void TestCiselniky::lazyModelFetchesPagesAndRanks_data()
 {
     QTest::addColumn<int>("odKodu"); // -1: no condition
     QTest::addColumn<QStringList>("razeni");
-    QTest::newRow("whole table") << -1 << QStringList{u"kod"_s};
-    QTest::newRow("filtered in SQL") << 500 << QStringList{u"kod"_s};
-    QTest::newRow("shorter than a page") << 900 << QStringList{u"kod"_s};
+    QTest::addColumn<bool>("poSkupinach");
+    QTest::addColumn<int>("druhuJedna"); // rows more of content "Druh 1"
+    QTest::newRow("whole table") << -1 << QStringList{u"kod"_s} << false << 0;
+    QTest::newRow("filtered in SQL") << 500 << QStringList{u"kod"_s} << false << 0;
+    QTest::newRow("shorter than a page") << 900 << QStringList{u"kod"_s} << false << 0;
     // Rows without a code inside the groups of the first order column, the
     // rows without content one of those groups.
-    QTest::newRow("two order columns") << -1 << QStringList{u"obsah"_s, u"kod"_s};
+    QTest::newRow("two order columns") << -1 << QStringList{u"obsah"_s, u"kod"_s} << false << 0;
+    // The same read group after group of content, each group small, then
+    // with one large group (read along the code's index on SQLite).
+    QTest::newRow("group by group") << -1 << QStringList{u"obsah"_s, u"kod"_s} << true << 0;
+    QTest::newRow("group by group, one large") << -1 << QStringList{u"obsah"_s, u"kod"_s} << true << 6000;
 }
 
 void TestCiselniky::lazyModelFetchesPagesAndRanks()
 {
     QFETCH(int, odKodu);
     QFETCH(QStringList, razeni);
+    QFETCH(bool, poSkupinach);
+    QFETCH(int, druhuJedna);
     // 1,000 codes inserted in a scrambled order in three groups of content,
     // one of them without content (longer than a page), and rows without a
-    // code, two of them inside those groups.
+    // code, two of them inside those groups; then the further rows of "Druh 1".
     {
         Transakce transakce;
         Sql::exec(db(), u"delete from cis22"_s);
@@ -241,12 +249,19 @@ void TestCiselniky::lazyModelFetchesPagesAndRanks()
         }
         for (const QVariant &obsah : {bezObsahu, QVariant(u"Bez kódu"_s), QVariant(u"Druh 2"_s)})
             Sql::execPrepared(vloz, {QVariant(QMetaType(QMetaType::Int)), obsah});
+        if (druhuJedna > 0)
+            Sql::exec(
+                db(),
+                u"with recursive cisla(i) as (select 1000 union all select i + 1 from cisla where i < ?) "
+                "insert into cis22 (kod, obsah) select i, 'Druh 1' from cisla"_s,
+                {999 + druhuJedna});
         transakce.commit();
     }
     DotazSeznamu dotaz;
     dotaz.tabulka = u"cis22"_s;
     dotaz.sloupce = {{u"kod"_s, u"Kód"_s, Qt::AlignLeft, {}}, {u"obsah"_s, u"Obsah"_s, Qt::AlignLeft, {}}};
     dotaz.razeni = razeni;
+    dotaz.poSkupinach = poSkupinach;
     if (odKodu >= 0)
         dotaz.podminka = {u"kod >= ? or kod is null"_s, {odKodu}};
     // The order the engine gives the plain select is the list's.
@@ -292,12 +307,24 @@ void TestCiselniky::lazyModelFetchesPagesAndRanks()
     for (int radek = celkem - 1; radek >= 0; --radek)
         QCOMPARE(pozpatku.idRadku(radek), poradi.at(radek));
     QCOMPARE(pozpatku.nactenychStranek(), stranek);
+    // A page with no page read next to it is read by its offset from the
+    // nearer end of a counted list.
+    for (const int radek : {celkem / 2 - 1, 2 * LazyTableModel::VelikostStranky + 1,
+                            celkem - 2 * LazyTableModel::VelikostStranky - 1}) {
+        if (radek < 2 * LazyTableModel::VelikostStranky || radek >= celkem)
+            continue;
+        LazyTableModel skok;
+        skok.nastavDotaz(db(), dotaz);
+        skok.dopocitej();
+        QCOMPARE(skok.idRadku(radek), poradi.at(radek));
+        QCOMPARE(skok.nactenychStranek(), 2);
+    }
 
     // Positioning in a list just opened shows the list around the row, read
     // by key; once the list is counted the row stands at its place, among
     // the same neighbours, and the whole list reads in order from there.
     QList<int> mista = {0, 1, 199, 200, 201, 399, 400, celkem / 2, celkem - 201, celkem - 200, celkem - 1};
-    for (int radek = 0; radek < celkem; radek += 97)
+    for (int radek = 0; radek < celkem; radek += std::max(97, celkem / 10))
         mista << radek;
     for (const int radek : std::as_const(mista)) {
         if (radek < 0 || radek >= celkem)

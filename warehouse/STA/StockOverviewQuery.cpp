@@ -207,7 +207,9 @@ DotazSeznamu stockOverviewQuery(const StockOverviewFilter &filter, const Dialect
         query.razeni = {account, code};
         break;
     case StockSortOrder::AccountName:
+        // The few stock accounts one after another, each in name order.
         query.razeni = {account, name, code};
+        query.poSkupinach = true;
         break;
     }
     return query;

@@ -1,0 +1,76 @@
+// The groups of a list read group by group (DotazSeznamu::poSkupinach):
+// which group follows which, and how each is bounded for the planner.
+
+#include "frame/pattern/LazyTableModel.h"
+
+#include "db/Dialect.h"
+#include "db/Sql.h"
+
+#include <QSqlQuery>
+
+std::optional<QVariant> LazyTableModel::dalsiSkupina(const std::optional<QVariant> &po, bool za) const
+{
+    // Where the engine sorts the rows with no value first in the walk's
+    // direction, their group comes before the values, else after them.
+    const bool nullyPrvni = za != m_nullyNaKonci;
+    const std::optional<QVariant> bezHodnoty{QVariant()};
+    if (!po)
+        return nullyPrvni ? bezHodnoty : prvniHodnota(za, QVariant());
+    if (po->isNull())
+        return nullyPrvni ? prvniHodnota(za, QVariant()) : std::nullopt;
+    if (std::optional<QVariant> dalsi = prvniHodnota(za, *po))
+        return dalsi;
+    return nullyPrvni ? std::nullopt : bezHodnoty;
+}
+
+std::optional<QVariant> LazyTableModel::prvniHodnota(bool za, const QVariant &od) const
+{
+    // Read along the first column's index: the first row beyond od that
+    // the list holds.
+    const QString c = m_dotaz.razeni.first();
+    QString podminka = Dialect::of(m_db).notNullRange(c);
+    QVariantList hodnoty = m_dotaz.podminka.hodnoty;
+    if (!od.isNull()) {
+        podminka += (za ? QStringLiteral(" and ") + c + QStringLiteral(" > ?")
+                        : QStringLiteral(" and ") + c + QStringLiteral(" < ?"));
+        hodnoty << od;
+    }
+    CachedStatement dotaz =
+        Sql::execCached(m_db,
+                        QStringLiteral("select ") + c + QStringLiteral(" from ") + m_dotaz.tabulka +
+                            kdeS(podminka) + QStringLiteral(" order by ") + c +
+                            (za ? QString() : QStringLiteral(" desc")) + QStringLiteral(" limit 1"),
+                        hodnoty);
+    if (!dotaz->next())
+        return std::nullopt;
+    return dotaz->value(0);
+}
+
+QString LazyTableModel::podminkaSkupiny(const QVariant &hodnota) const
+{
+    const QString c = m_dotaz.razeni.first();
+    if (hodnota.isNull())
+        return c + QStringLiteral(" is null");
+    // The value stays in view of the planner. PostgreSQL's weighs the group
+    // by that value's frequency; SQLite's plans without statistics and is
+    // kept off the column's index for a large group.
+    const Dialect dialect = Dialect::of(m_db);
+    const bool alongNextColumn = !dialect.isPostgres() && velkaSkupina(hodnota);
+    return (alongNextColumn ? dialect.notThroughIndex(c) : c) + QStringLiteral(" = ?");
+}
+
+bool LazyTableModel::velkaSkupina(const QVariant &hodnota) const
+{
+    const QString klic = hodnota.toString();
+    const auto znama = m_velkeSkupiny.constFind(klic);
+    if (znama != m_velkeSkupiny.cend())
+        return *znama;
+    CachedStatement dotaz = Sql::execCached(
+        m_db,
+        QStringLiteral("select count(*) from (select 1 from ") + m_dotaz.tabulka +
+            kdeS(m_dotaz.razeni.first() + QStringLiteral(" = ?")) + QStringLiteral(" limit ?) skupina"),
+        m_dotaz.podminka.hodnoty + QVariantList{hodnota, VelkaSkupina});
+    const bool velka = dotaz->next() && dotaz->value(0).toInt() >= VelkaSkupina;
+    m_velkeSkupiny.insert(klic, velka);
+    return velka;
+}
