@@ -253,8 +253,8 @@ Statement pageStatement(const DotazSeznamu &dotaz, const Statement &further)
 // first: the rest of the key's group, bounded on the first order column and
 // the next one, so that an index of both serves, then the key column by
 // column; every value hidden from PostgreSQL's planner. A list read group by
-// group bounds its group as a large one's, its value in view; with group
-// only that group from its start.
+// group bounds its group on SQLite as a large one's; with group only that
+// group from its start.
 Statement pageAfterStatement(const QSqlDatabase &db, const DotazSeznamu &dotaz, int offset,
                              bool group = false)
 {
@@ -279,7 +279,7 @@ Statement pageAfterStatement(const QSqlDatabase &db, const DotazSeznamu &dotaz, 
         return row.value(k).isNull() ? key.at(k) + QStringLiteral(" is null")
                                      : key.at(k) + QStringLiteral(" = ") + bound(k);
     };
-    if (dotaz.poSkupinach && !row.value(0).isNull()) {
+    if (dotaz.poSkupinach && !row.value(0).isNull() && !dialect.isPostgres()) {
         further.sql = dialect.notThroughIndex(key.at(0)) + QStringLiteral(" = ?");
         further.values << row.value(0);
     } else {

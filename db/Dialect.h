@@ -53,7 +53,7 @@ public:
     // that condition through the column's index: on SQLite with a unary
     // plus, which its planner does not match to an index (it plans without
     // statistics and would take any index for an equality); unchanged on
-    // PostgreSQL, whose planner weighs the index by the value's frequency.
+    // PostgreSQL, whose planner chooses by its statistics.
     QString notThroughIndex(const QString &column) const;
     // "<column> is not null" as a range of the column's index: SQLite plans
     // "is not null" as a scan, so there every value from minus infinity on

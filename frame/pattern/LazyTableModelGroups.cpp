@@ -51,12 +51,14 @@ QString LazyTableModel::podminkaSkupiny(const QVariant &hodnota) const
     const QString c = m_dotaz.razeni.first();
     if (hodnota.isNull())
         return c + QStringLiteral(" is null");
-    // The value stays in view of the planner. PostgreSQL's weighs the group
-    // by that value's frequency; SQLite's plans without statistics and is
-    // kept off the column's index for a large group.
+    // PostgreSQL's planner does not see the value, as with the key's values:
+    // weighing a smaller group by its frequency it walked the next column's
+    // index with parallel workers, three times slower a page. SQLite's plans
+    // without statistics and is kept off the column's index for a large group.
     const Dialect dialect = Dialect::of(m_db);
-    const bool alongNextColumn = !dialect.isPostgres() && velkaSkupina(hodnota);
-    return (alongNextColumn ? dialect.notThroughIndex(c) : c) + QStringLiteral(" = ?");
+    if (dialect.isPostgres())
+        return c + QStringLiteral(" = ") + skrytaHodnota(0);
+    return (velkaSkupina(hodnota) ? dialect.notThroughIndex(c) : c) + QStringLiteral(" = ?");
 }
 
 bool LazyTableModel::velkaSkupina(const QVariant &hodnota) const
