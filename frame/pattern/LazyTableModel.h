@@ -45,9 +45,10 @@ struct DotazSeznamu {
     QStringList dalsiPole;          // fields fetched with each row but not shown
     // The first order column holds few values (the stock accounts) and no
     // index holds the rest of the order within its groups (it lies in
-    // another table): the rows are read group after group, a large group
-    // along the index of the next order column, a small one (and the rows
-    // with no value) through the first column's index and sorted.
+    // another table): the rows are read group after group, on SQLite a
+    // large group along the index of the next order column, a small one (and
+    // the rows with no value) through the first column's index and sorted;
+    // on PostgreSQL as its planner chooses.
     bool poSkupinach = false;
 };
 
@@ -68,7 +69,7 @@ class LazyTableModel : public QAbstractTableModel
 {
 public:
     static constexpr int VelikostStranky = 200;
-    // The rows from which a group of a list read group by group is large:
+    // The rows from which a group of a list read group by group is large (SQLite):
     // a page of a large group read along the next order column's index
     // passes over the rows of the other groups in between (the more, the
     // smaller the group), a small group read whole and sorted costs its
@@ -155,7 +156,8 @@ private:
     std::optional<QVariant> prvniHodnota(bool za, const QVariant &od) const;
     // The condition of a group read group by group, its value bound when not null.
     QString podminkaSkupiny(const QVariant &hodnota) const;
-    // Whether a group holds at least VelkaSkupina rows (counted once per list).
+    // Whether a group holds at least VelkaSkupina rows (counted up to that
+    // number, once per list and group).
     bool velkaSkupina(const QVariant &hodnota) const;
     // The rows after the key (the order columns' values and the id) or
     // before it, as runs in the order that walks away from the key; the
