@@ -52,6 +52,16 @@ struct List {
     std::function<DotazSeznamu(const Dialect &)> query;
 };
 
+// The stock overview in that order, as its window asks for it.
+std::function<DotazSeznamu(const Dialect &)> stockOverviewIn(StockSortOrder order)
+{
+    return [order](const Dialect &dialect) {
+        StockOverviewFilter filter;
+        filter.order = order;
+        return stockOverviewQuery(filter, dialect, QStringLiteral("Kč"));
+    };
+}
+
 const QList<List> &lists()
 {
     static const QList<List> all = {
@@ -71,10 +81,7 @@ const QList<List> &lists()
              filter.sklad = 1001;
              return movementListQuery(filter, QStringLiteral("Kč"));
          }},
-        {QStringLiteral("stock overview"),
-         [](const Dialect &dialect) {
-             return stockOverviewQuery(StockOverviewFilter(), dialect, QStringLiteral("Kč"));
-         }},
+        {QStringLiteral("stock overview"), stockOverviewIn(StockSortOrder::Code)},
         {QStringLiteral("price list by name"),
          [](const Dialect &dialect) {
              FiltrCeniku filter;
@@ -87,42 +94,20 @@ const QList<List> &lists()
              filter.trideni = KlicCeniku::Dodavatel;
              return dotazCeniku(filter, dialect);
          }},
-        {QStringLiteral("stock overview by name"),
-         [](const Dialect &dialect) {
-             StockOverviewFilter filter;
-             filter.order = StockSortOrder::Name;
-             return stockOverviewQuery(filter, dialect, QStringLiteral("Kč"));
-         }},
-        {QStringLiteral("stock overview by warehouse"),
-         [](const Dialect &dialect) {
-             StockOverviewFilter filter;
-             filter.order = StockSortOrder::Warehouse;
-             return stockOverviewQuery(filter, dialect, QStringLiteral("Kč"));
-         }},
-        {QStringLiteral("stock overview by account"),
-         [](const Dialect &dialect) {
-             StockOverviewFilter filter;
-             filter.order = StockSortOrder::AccountCode;
-             return stockOverviewQuery(filter, dialect, QStringLiteral("Kč"));
-         }},
-        {QStringLiteral("stock overview by account and name"),
-         [](const Dialect &dialect) {
-             StockOverviewFilter filter;
-             filter.order = StockSortOrder::AccountName;
-             return stockOverviewQuery(filter, dialect, QStringLiteral("Kč"));
-         }},
-        {QStringLiteral("stock overview by last movement"), [](const Dialect &dialect) {
-             StockOverviewFilter filter;
-             filter.order = StockSortOrder::LastMovement;
-             return stockOverviewQuery(filter, dialect, QStringLiteral("Kč"));
-         }}};
+        {QStringLiteral("stock overview by name"), stockOverviewIn(StockSortOrder::Name)},
+        {QStringLiteral("stock overview by warehouse"), stockOverviewIn(StockSortOrder::Warehouse)},
+        {QStringLiteral("stock overview by account"), stockOverviewIn(StockSortOrder::AccountCode)},
+        {QStringLiteral("stock overview by account and name"), stockOverviewIn(StockSortOrder::AccountName)},
+        {QStringLiteral("stock overview by last movement"), stockOverviewIn(StockSortOrder::LastMovement)}};
     return all;
 }
 
 // The rows numbered from to to - 1 of every table: an item with its stock
-// cards (each last moved on one of 365 days), a delivery note (every other one of one of 1,000 orders, the
-// rest of none: one group of half the notes), a movement in warehouse 1001 (the receipts, every other one,
-// without a delivery note: one group of half the movements at the start of their list).
+// cards (each last moved on one of 365 days), a delivery note (every other
+// one of one of 1,000 orders, the rest of none: one group of half the
+// notes), a movement in warehouse 1001 (the receipts, every other one,
+// without a delivery note: one group of half the movements at the start of
+// their list).
 void fillRows(const QSqlDatabase &db, int from, int to)
 {
     Transakce transakce;
@@ -367,8 +352,9 @@ void explainGroups(QTextStream &out, const QSqlDatabase &db, const DotazSeznamu 
     const Dialect dialect = Dialect::of(db);
     const QString group = dotaz.razeni.first();
     const auto where = [&](const QString &condition) {
-        return QStringLiteral(" where (") + dotaz.podminka.text + QStringLiteral(") and (") + condition +
-               u')';
+        return dotaz.podminka.text.isEmpty() ? QStringLiteral(" where ") + condition
+                                             : QStringLiteral(" where (") + dotaz.podminka.text +
+                                                   QStringLiteral(") and (") + condition + u')';
     };
     const Statement first{QStringLiteral("select ") + group + QStringLiteral(" from ") + dotaz.tabulka +
                               where(dialect.notNullRange(group)) + QStringLiteral(" order by ") + group +
