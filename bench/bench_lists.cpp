@@ -373,10 +373,8 @@ void explainGroups(QTextStream &out, const QSqlDatabase &db, const DotazSeznamu 
          dotaz.podminka.hodnoty + QVariantList{value}});
     if (!dialect.isPostgres()) {
         out << "    plan of a group's size:\n";
-        explain(out, db,
-                {QStringLiteral("select count(*) from (select 1 from ") + dotaz.tabulka +
-                     where(group + QStringLiteral(" = ?")) + QStringLiteral(" limit ?) skupina"),
-                 dotaz.podminka.hodnoty + QVariantList{value, LazyTableModel::VelkaSkupina}});
+        const CountStatement size = LazyTableModel::dotazVelikostiSkupiny(dotaz, value);
+        explain(out, db, {size.sql, size.values});
     }
     out << "    plan of the rows with no value:\n";
     explain(out, db, pageStatement(dotaz, {group + QStringLiteral(" is null"), {}}));

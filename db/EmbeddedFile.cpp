@@ -57,6 +57,43 @@ private:
     int m_result = SQLITE_OK;
 };
 
+// Runs one statement without rows; its SQLite result code.
+int execute(sqlite3 *db, const char *sql)
+{
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+}
+
+// The file's indexes of names are in the order of the collator of the
+// computer that wrote them; where this computer's collator orders Czech
+// otherwise (another system or library version) lookups and pages along
+// them would miss rows, so they are rebuilt. The file's user version holds
+// the mark of the collator its indexes are in (0 in a file not marked yet).
+void keepCzechIndexesInOrder(const QString &file, sqlite3 *db)
+{
+    sqlite3_stmt *statement = nullptr;
+    int code = sqlite3_prepare_v2(db, "pragma user_version", -1, &statement, nullptr);
+    qint32 mark = 0;
+    if (code == SQLITE_OK && (code = sqlite3_step(statement)) == SQLITE_ROW)
+        mark = sqlite3_column_int(statement, 0);
+    sqlite3_finalize(statement);
+    if (code != SQLITE_ROW)
+        notCheckable(file, db);
+    if (mark == czechOrderFingerprint())
+        return;
+    const QByteArray marking = czechOrderMarking();
+    code = execute(db, "begin immediate");
+    if (code == SQLITE_OK && (code = execute(db, "reindex czech")) == SQLITE_OK &&
+        (code = execute(db, marking.constData())) == SQLITE_OK)
+        code = execute(db, "commit");
+    if (code == SQLITE_OK)
+        return;
+    const QString reason = QString::fromUtf8(sqlite3_errmsg(db));
+    if (!sqlite3_get_autocommit(db))
+        execute(db, "rollback");
+    throw VelorError(
+        QStringLiteral("Rejstříky názvů v souboru databáze %1 nelze přestavět: %2").arg(shown(file), reason));
+}
+
 bool isDamageCode(int code)
 {
     const int primary = code & 0xff;
@@ -134,6 +171,7 @@ void requireIntact(const QString &file)
         damaged(file);
     if (code != SQLITE_ROW)
         notCheckable(file, check.db());
+    keepCzechIndexesInOrder(file, check.db());
 }
 
 } // namespace EmbeddedFile

@@ -25,7 +25,7 @@ std::unique_ptr<FileOwnerLock> lockOwner(const QString &file);
 
 // A quick integrity check of an existing file: a damaged one is refused
 // with a message that points to the backups, before anything reads or
-// writes it.
+// writes it. Indexes of names in another collator's order are rebuilt.
 void requireIntact(const QString &file);
 
 } // namespace EmbeddedFile

@@ -3,6 +3,7 @@
 #include "core/VelorError.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
+#include "db/SqliteFunctions.h"
 
 #include <QSqlDatabase>
 #include <QSqlField>
@@ -99,6 +100,9 @@ void createTables(const QSqlDatabase &db)
     for (const Table &t : tables())
         for (const QString &statement : createStatements(t, dialect))
             Sql::exec(db, statement);
+    // The file's indexes of names are in this computer's collator's order.
+    if (!dialect.isPostgres())
+        Sql::exec(db, QString::fromLatin1(czechOrderMarking()));
 }
 
 void createAll(const QSqlDatabase &db)

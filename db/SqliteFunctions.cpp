@@ -3,11 +3,19 @@
 #include "core/VelorError.h"
 
 #include <QCollator>
+#include <QCryptographicHash>
 #include <QSqlDatabase>
 #include <QSqlDriver>
+#include <QStringList>
+#include <QtEndian>
 #include <sqlite3.h>
 
 namespace {
+
+QLocale czechLocale()
+{
+    return QLocale(QLocale::Czech, QLocale::CzechRepublic);
+}
 
 int compareCzech(void *context, int leftLength, const void *left, int rightLength, const void *right)
 {
@@ -35,7 +43,7 @@ template <bool Upper> void changeCase(sqlite3_context *context, int, sqlite3_val
 
 bool registerSqliteFunctions(sqlite3 *connection)
 {
-    auto *collator = new QCollator(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    auto *collator = new QCollator(czechLocale());
     int rc = sqlite3_create_collation_v2(connection, "czech", SQLITE_UTF8, collator, compareCzech, destroyCollator);
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
     if (rc == SQLITE_OK)
@@ -53,4 +61,30 @@ void registerSqliteFunctions(const QSqlDatabase &db)
         throw VelorError(QStringLiteral("Databázové spojení SQLite není otevřeno."));
     if (!registerSqliteFunctions(connection))
         throw VelorError(QString::fromUtf8(sqlite3_errmsg(connection)));
+}
+
+qint32 czechOrderFingerprint()
+{
+    // Texts whose order tells collators apart: Czech letters and digraphs,
+    // case, accents of other languages, digits, signs and other scripts
+    // (the first is the empty text).
+    static const QStringList probes =
+        QStringLiteral("| |-|_|.|0|1|10|2|9|a|A|á|Á|ä|a b|a-b|a.b|ab|æ|ae|b|c|C|č|Č|ch|Ch|CH|cz|d|ď|dz|"
+                       "e|é|e\u0301|ě|h|hz|i|í|n|ň|o|ó|ö|ø|œ|r|ř|Ř|rz|s|ß|ss|š|t|ť|u|ú|ů|ü|y|ý|z|ž|Ž|Ω|я|中")
+            .split(u'|');
+    const QCollator collator(czechLocale());
+    QByteArray signs;
+    for (qsizetype i = 0; i < probes.size(); ++i)
+        for (qsizetype j = i + 1; j < probes.size(); ++j) {
+            const int sign = collator.compare(probes.at(i), probes.at(j));
+            signs += sign < 0 ? '<' : (sign > 0 ? '>' : '=');
+        }
+    const QByteArray digest = QCryptographicHash::hash(signs, QCryptographicHash::Sha256);
+    const auto fingerprint = qFromBigEndian<qint32>(digest.constData());
+    return fingerprint == 0 ? 1 : fingerprint;
+}
+
+QByteArray czechOrderMarking()
+{
+    return "pragma user_version = " + QByteArray::number(czechOrderFingerprint());
 }

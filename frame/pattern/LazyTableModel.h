@@ -50,6 +50,12 @@ struct DotazSeznamu {
     // the rows with no value) through the first column's index and sorted;
     // on PostgreSQL as its planner chooses.
     bool poSkupinach = false;
+    // A checked table with a row for each row of the list, bar its
+    // condition, and an index of the first order column (the list's table
+    // when that is a join): a group's size, which only chooses how the group
+    // is read, is counted there along that index. Empty: counted in the
+    // list itself, with its condition.
+    QString tabulkaSkupin;
 };
 
 // A read-only table model over a list that fetches its rows lazily. The
@@ -76,6 +82,9 @@ public:
     // size: near this size the two cost about the same in a list of a
     // million rows.
     static constexpr int VelkaSkupina = 5000;
+    // The statement that counts a group's rows up to VelkaSkupina (SQLite),
+    // its group value bound last.
+    static CountStatement dotazVelikostiSkupiny(const DotazSeznamu &dotaz, const QVariant &hodnota);
 
     explicit LazyTableModel(QObject *parent = nullptr);
 

@@ -61,17 +61,31 @@ QString LazyTableModel::podminkaSkupiny(const QVariant &hodnota) const
     return (velkaSkupina(hodnota) ? dialect.notThroughIndex(c) : c) + QStringLiteral(" = ?");
 }
 
+CountStatement LazyTableModel::dotazVelikostiSkupiny(const DotazSeznamu &dotaz, const QVariant &hodnota)
+{
+    const QString rovno = dotaz.razeni.first() + QStringLiteral(" = ?");
+    const bool vlastni = !dotaz.tabulkaSkupin.isEmpty();
+    QString podminka = rovno;
+    QVariantList hodnoty;
+    if (!vlastni && !dotaz.podminka.text.isEmpty()) {
+        podminka = QStringLiteral("(") + dotaz.podminka.text + QStringLiteral(") and ") + rovno;
+        hodnoty = dotaz.podminka.hodnoty;
+    }
+    hodnoty << hodnota << VelkaSkupina;
+    return {QStringLiteral("select count(*) from (select 1 from ") +
+                (vlastni ? dotaz.tabulkaSkupin : dotaz.tabulka) + QStringLiteral(" where ") + podminka +
+                QStringLiteral(" limit ?) skupina"),
+            hodnoty};
+}
+
 bool LazyTableModel::velkaSkupina(const QVariant &hodnota) const
 {
     const QString klic = hodnota.toString();
     const auto znama = m_velkeSkupiny.constFind(klic);
     if (znama != m_velkeSkupiny.cend())
         return *znama;
-    CachedStatement dotaz = Sql::execCached(
-        m_db,
-        QStringLiteral("select count(*) from (select 1 from ") + m_dotaz.tabulka +
-            kdeS(m_dotaz.razeni.first() + QStringLiteral(" = ?")) + QStringLiteral(" limit ?) skupina"),
-        m_dotaz.podminka.hodnoty + QVariantList{hodnota, VelkaSkupina});
+    const CountStatement velikost = dotazVelikostiSkupiny(m_dotaz, hodnota);
+    CachedStatement dotaz = Sql::execCached(m_db, velikost.sql, velikost.values);
     const bool velka = dotaz->next() && dotaz->value(0).toInt() >= VelkaSkupina;
     m_velkeSkupiny.insert(klic, velka);
     return velka;

@@ -1,19 +1,26 @@
 #include "core/VelorError.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Schema.h"
+#include "db/Sql.h"
+#include "db/SqliteFunctions.h"
 #include "tests/support/HelperProcess.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTest>
 #include <QUuid>
+#include <algorithm>
+#include <cstring>
+#include <sqlite3.h>
 #include <unistd.h>
 
 // The embedded database file as a session finds it: a file or folder that
 // cannot be written, a second path to a file in use and a damaged file are
-// told in Czech, naming them, before anything is read or written.
+// told in Czech, naming them, before anything is read or written; indexes
+// of names written by another collator are put in this one's order.
 class TestEmbeddedFile : public QObject
 {
     Q_OBJECT
@@ -28,6 +35,8 @@ private slots:
     void secondPathToTheSameFile();
     void damagedFileIsRefused_data();
     void damagedFileIsRefused();
+    void namesOfAnotherCollatorAreReordered_data();
+    void namesOfAnotherCollatorAreReordered();
 
 private:
     // The session of another process of the program, as an ordinary user:
@@ -242,6 +251,83 @@ void TestEmbeddedFile::damagedFileIsRefused()
     QVERIFY(!TQZ_F_DATA::instance().JePripojeno());
     QCOMPARE(checksum(m_file), before);
     QVERIFY(!QFile::exists(m_file + QStringLiteral("-wal")));
+}
+
+namespace
+{
+// A collator that orders texts backwards, as another computer's might.
+int backwards(void *, int leftLength, const void *left, int rightLength, const void *right)
+{
+    const int common = std::memcmp(left, right, static_cast<size_t>(std::min(leftLength, rightLength)));
+    return common != 0 ? -common : rightLength - leftLength;
+}
+} // namespace
+
+void TestEmbeddedFile::namesOfAnotherCollatorAreReordered_data()
+{
+    QTest::addColumn<bool>("oznacenTimto");
+    QTest::addColumn<qint32>("znacka");
+    const qint32 tato = czechOrderFingerprint();
+    QTest::newRow("marked by another collator") << false << (tato == 7 ? 8 : 7);
+    QTest::newRow("not marked yet") << false << 0;
+    // A file marked by this collator is trusted: a start does not rebuild it.
+    QTest::newRow("marked by this collator") << true << tato;
+}
+
+void TestEmbeddedFile::namesOfAnotherCollatorAreReordered()
+{
+    QFETCH(bool, oznacenTimto);
+    QFETCH(qint32, znacka);
+    const QStringList jmena{QStringLiteral("Chmel"), QStringLiteral("Hrad"),  QStringLiteral("Čáp"),
+                            QStringLiteral("cihla"), QStringLiteral("Beton"), QStringLiteral("Žula"),
+                            QStringLiteral("zub"),   QStringLiteral("Ďas")};
+    {
+        sqlite3 *db = nullptr;
+        QCOMPARE(sqlite3_open_v2(QFile::encodeName(m_file).constData(), &db, SQLITE_OPEN_READWRITE, nullptr),
+                 SQLITE_OK);
+        QCOMPARE(sqlite3_create_collation_v2(db, "czech", SQLITE_UTF8, nullptr, backwards, nullptr),
+                 SQLITE_OK);
+        QByteArray sql = "create table jmena (id integer primary key, nazev text);"
+                         "create index jmena_nazev on jmena (nazev collate czech, id);";
+        for (const QString &jmeno : jmena)
+            sql += "insert into jmena (nazev) values ('" + jmeno.toUtf8() + "');";
+        sql += "pragma user_version = " + QByteArray::number(znacka) + ';';
+        const int vysledek = sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        QCOMPARE(vysledek, SQLITE_OK);
+    }
+    ConnectionSettings settings;
+    settings.file = m_file;
+    TQZ_F_DATA::instance().Pripoj(settings);
+    const QSqlDatabase db = TQZ_F_DATA::instance().Connection();
+
+    QStringList ocekavane = jmena;
+    if (oznacenTimto) {
+        std::sort(ocekavane.begin(), ocekavane.end(),
+                  [](const QString &a, const QString &b) { return a.toUtf8() > b.toUtf8(); });
+    } else {
+        ocekavane = {QStringLiteral("Beton"), QStringLiteral("cihla"), QStringLiteral("Čáp"),
+                     QStringLiteral("Ďas"),   QStringLiteral("Hrad"),  QStringLiteral("Chmel"),
+                     QStringLiteral("zub"),   QStringLiteral("Žula")};
+    }
+    QStringList poradi;
+    QSqlQuery podleRejstriku = Sql::exec(
+        db,
+        QStringLiteral("select nazev from jmena indexed by jmena_nazev order by nazev collate czech, id"));
+    while (podleRejstriku.next())
+        poradi << podleRejstriku.value(0).toString();
+    QCOMPARE(poradi, ocekavane);
+    if (!oznacenTimto) {
+        QSqlQuery hledani = Sql::exec(
+            db,
+            QStringLiteral("select count(*) from jmena indexed by jmena_nazev where nazev collate czech = ?"),
+            {QStringLiteral("Hrad")});
+        QVERIFY(hledani.next());
+        QCOMPARE(hledani.value(0).toInt(), 1);
+    }
+    QSqlQuery znackaSouboru = Sql::exec(db, QStringLiteral("pragma user_version"));
+    QVERIFY(znackaSouboru.next());
+    QCOMPARE(znackaSouboru.value(0).toInt(), czechOrderFingerprint());
 }
 
 QTEST_GUILESS_MAIN(TestEmbeddedFile)

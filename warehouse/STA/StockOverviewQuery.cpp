@@ -210,6 +210,9 @@ DotazSeznamu stockOverviewQuery(const StockOverviewFilter &filter, const Dialect
         // The few stock accounts one after another, each in name order.
         query.razeni = {account, name, code};
         query.poSkupinach = true;
+        // An account's cards stand for its size: counted along their
+        // account index, not through the join with the items.
+        query.tabulkaSkupin = Tab_sklad;
         break;
     }
     return query;
