@@ -264,14 +264,20 @@ Statement pageAfterStatement(const QSqlDatabase &db, const DotazSeznamu &dotaz, 
         return row.value(k).isNull() ? key.at(k) + QStringLiteral(" is null")
                                      : key.at(k) + QStringLiteral(" = ") + bound(k);
     };
+    // A large group on SQLite: from the list's table for it, else kept off
+    // the first column's index.
+    DotazSeznamu read = dotaz;
     if (dotaz.poSkupinach && !row.value(0).isNull() && !dialect.isPostgres()) {
-        further.sql = dialect.notThroughIndex(key.at(0)) + QStringLiteral(" = ?");
+        const bool ownTable = !dotaz.tabulkaVelkeSkupiny.isEmpty();
+        if (ownTable)
+            read.tabulka = dotaz.tabulkaVelkeSkupiny;
+        further.sql = (ownTable ? key.at(0) : dialect.notThroughIndex(key.at(0))) + QStringLiteral(" = ?");
         further.values << row.value(0);
     } else {
         further.sql = equal(0);
     }
     if (group)
-        return pageStatement(dotaz, further);
+        return pageStatement(read, further);
     if (!row.value(1).isNull())
         further.sql += QStringLiteral(" and ") + key.at(1) + QStringLiteral(" >= ") + bound(1);
     further.sql += QStringLiteral(" and (");
@@ -288,7 +294,7 @@ Statement pageAfterStatement(const QSqlDatabase &db, const DotazSeznamu &dotaz, 
         after << QStringLiteral("(") + parts.join(QStringLiteral(" and ")) + u')';
     }
     further.sql += after.join(QStringLiteral(" or ")) + u')';
-    return pageStatement(dotaz, further);
+    return pageStatement(read, further);
 }
 
 // The time of each page of a full scroll, page after page as the grid asks
@@ -365,12 +371,11 @@ void explainGroups(QTextStream &out, const QSqlDatabase &db, const DotazSeznamu 
     QSqlQuery firstValue = Sql::exec(db, first.sql, first.values);
     const QVariant value = firstValue.next() ? firstValue.value(0) : QVariant(0);
     out << "    plan of the value after it:\n";
-    explain(
-        out, db,
-        {QStringLiteral("select ") + group + QStringLiteral(" from ") + dotaz.tabulka +
-             where(dialect.notNullRange(group) + QStringLiteral(" and ") + group + QStringLiteral(" > ?")) +
-             QStringLiteral(" order by ") + group + QStringLiteral(" limit 1"),
-         dotaz.podminka.hodnoty + QVariantList{value}});
+    explain(out, db,
+            {QStringLiteral("select ") + group + QStringLiteral(" from ") + dotaz.tabulka +
+                 where(group + QStringLiteral(" > ?")) + QStringLiteral(" order by ") + group +
+                 QStringLiteral(" limit 1"),
+             dotaz.podminka.hodnoty + QVariantList{value}});
     if (!dialect.isPostgres()) {
         out << "    plan of a group's size:\n";
         const CountStatement size = LazyTableModel::dotazVelikostiSkupiny(dotaz, value);

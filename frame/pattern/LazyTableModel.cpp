@@ -232,10 +232,11 @@ QVariantList LazyTableModel::klicRadku(const QVariantList &radek) const
 
 std::vector<QVariantList> LazyTableModel::nactiRadky(const QString &podminka, const QVariantList &hodnoty,
                                                      bool vzestupne, int kolik, int posun,
-                                                     bool veSkupine) const
+                                                     const std::optional<QString> &tabulkaSkupiny) const
 {
-    QString sql = QStringLiteral("select ") + seznamSloupcu() + QStringLiteral(" from ") + m_dotaz.tabulka +
-                  kdeS(podminka) + razeni(vzestupne, veSkupine) + QStringLiteral(" limit ?");
+    QString sql = QStringLiteral("select ") + seznamSloupcu() + QStringLiteral(" from ") +
+                  tabulkaSkupiny.value_or(m_dotaz.tabulka) + kdeS(podminka) +
+                  razeni(vzestupne, tabulkaSkupiny.has_value()) + QStringLiteral(" limit ?");
     QVariantList parametry = m_dotaz.podminka.hodnoty + hodnoty << kolik;
     if (posun > 0) {
         sql += QStringLiteral(" offset ?");
@@ -389,19 +390,22 @@ std::vector<QVariantList> LazyTableModel::nactiOdKlice(const QVariantList &klic,
 
 std::vector<QVariantList> LazyTableModel::nactiPoSkupinach(const QVariantList &klic, bool za, int kolik) const
 {
-    const auto cti = [&](const Usek &usek, int zbyva) {
-        return nactiRadky(usek.podminka, usek.hodnoty, za, zbyva, 0, true);
+    const auto cti = [&](const QString &tabulka) {
+        return [&, tabulka](const Usek &usek, int zbyva) {
+            return nactiRadky(usek.podminka, usek.hodnoty, za, zbyva, 0, tabulka);
+        };
     };
     std::vector<QVariantList> radky;
     std::optional<QVariant> skupina;
     if (!klic.isEmpty()) {
         skupina = klic.first();
-        nactiPoUsecich(usekySkupiny(klic, za, podminkaSkupiny(*skupina)), kolik, radky, cti);
+        const CteniSkupiny cteni = cteniSkupiny(*skupina);
+        nactiPoUsecich(usekySkupiny(klic, za, cteni.podminka), kolik, radky, cti(cteni.tabulka));
     }
     while (static_cast<int>(radky.size()) < kolik && (skupina = dalsiSkupina(skupina, za))) {
-        const Usek cela{podminkaSkupiny(*skupina),
-                        skupina->isNull() ? QVariantList() : QVariantList{*skupina}};
-        nactiPoUsecich(std::vector<Usek>{cela}, kolik, radky, cti);
+        const CteniSkupiny cteni = cteniSkupiny(*skupina);
+        const Usek cela{cteni.podminka, skupina->isNull() ? QVariantList() : QVariantList{*skupina}};
+        nactiPoUsecich(std::vector<Usek>{cela}, kolik, radky, cti(cteni.tabulka));
     }
     return radky;
 }

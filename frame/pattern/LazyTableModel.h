@@ -56,6 +56,11 @@ struct DotazSeznamu {
     // is read, is counted there along that index. Empty: counted in the
     // list itself, with its condition.
     QString tabulkaSkupin;
+    // SQLite: the table a large group is read from, its group bounded
+    // through the first column's index: the list's rows, joined so that the
+    // next order column's index leads (a cross join fixes SQLite's join
+    // order). Empty: the list's table, kept off the first column's index.
+    QString tabulkaVelkeSkupiny;
 };
 
 // A read-only table model over a list that fetches its rows lazily. The
@@ -144,10 +149,12 @@ private:
     int strankaRadku(int row) const;
     // Reads the rows of a page: by key from a loaded neighbour, else by offset.
     std::vector<QVariantList> nactiStranku(int cislo) const;
-    // Rows that meet the condition, in the list's order (veSkupine: rows of
-    // one group of the first order column), from the posun-th on.
+    // Rows that meet the condition, in the list's order, from the posun-th
+    // on; with tabulkaSkupiny rows of one group of the first order column,
+    // read from that table in the order within the group.
     std::vector<QVariantList> nactiRadky(const QString &podminka, const QVariantList &hodnoty, bool vzestupne,
-                                         int kolik, int posun = 0, bool veSkupine = false) const;
+                                         int kolik, int posun = 0,
+                                         const std::optional<QString> &tabulkaSkupiny = std::nullopt) const;
     // Up to kolik rows from the list's start (za) or end, from the posun-th on.
     std::vector<QVariantList> nactiOdKraje(bool za, int kolik, int posun) const;
     // Up to kolik rows after the key (za) or before it, in the order that
@@ -163,8 +170,13 @@ private:
     // The first value of the first order column beyond od (or the walk's
     // first value without it); nothing when none lies beyond.
     std::optional<QVariant> prvniHodnota(bool za, const QVariant &od) const;
-    // The condition of a group read group by group, its value bound when not null.
-    QString podminkaSkupiny(const QVariant &hodnota) const;
+    // How a group of a list read group by group is read: the table and
+    // the group's condition, its value bound when not null.
+    struct CteniSkupiny {
+        QString tabulka;
+        QString podminka;
+    };
+    CteniSkupiny cteniSkupiny(const QVariant &hodnota) const;
     // Whether a group holds at least VelkaSkupina rows (counted up to that
     // number, once per list and group).
     bool velkaSkupina(const QVariant &hodnota) const;

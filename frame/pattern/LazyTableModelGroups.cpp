@@ -26,13 +26,14 @@ std::optional<QVariant> LazyTableModel::dalsiSkupina(const std::optional<QVarian
 std::optional<QVariant> LazyTableModel::prvniHodnota(bool za, const QVariant &od) const
 {
     // Read along the first column's index: the first row beyond od that
-    // the list holds.
+    // the list holds. A comparison with od leaves out the rows with no
+    // value by itself; a second bound would let SQLite start the range at
+    // the other one (at a million rows 70 ms instead of one step).
     const QString c = m_dotaz.razeni.first();
     QString podminka = Dialect::of(m_db).notNullRange(c);
     QVariantList hodnoty = m_dotaz.podminka.hodnoty;
     if (!od.isNull()) {
-        podminka += (za ? QStringLiteral(" and ") + c + QStringLiteral(" > ?")
-                        : QStringLiteral(" and ") + c + QStringLiteral(" < ?"));
+        podminka = c + (za ? QStringLiteral(" > ?") : QStringLiteral(" < ?"));
         hodnoty << od;
     }
     CachedStatement dotaz =
@@ -46,19 +47,24 @@ std::optional<QVariant> LazyTableModel::prvniHodnota(bool za, const QVariant &od
     return dotaz->value(0);
 }
 
-QString LazyTableModel::podminkaSkupiny(const QVariant &hodnota) const
+LazyTableModel::CteniSkupiny LazyTableModel::cteniSkupiny(const QVariant &hodnota) const
 {
     const QString c = m_dotaz.razeni.first();
     if (hodnota.isNull())
-        return c + QStringLiteral(" is null");
+        return {m_dotaz.tabulka, c + QStringLiteral(" is null")};
     // PostgreSQL's planner does not see the value, as with the key's values:
     // weighing a smaller group by its frequency it walked the next column's
     // index with parallel workers, three times slower a page. SQLite's plans
-    // without statistics and is kept off the column's index for a large group.
+    // without statistics: a large group is read from the table that leads
+    // with the next column's index, else kept off the first column's index.
     const Dialect dialect = Dialect::of(m_db);
     if (dialect.isPostgres())
-        return c + QStringLiteral(" = ") + skrytaHodnota(0);
-    return (velkaSkupina(hodnota) ? dialect.notThroughIndex(c) : c) + QStringLiteral(" = ?");
+        return {m_dotaz.tabulka, c + QStringLiteral(" = ") + skrytaHodnota(0)};
+    if (!velkaSkupina(hodnota))
+        return {m_dotaz.tabulka, c + QStringLiteral(" = ?")};
+    if (!m_dotaz.tabulkaVelkeSkupiny.isEmpty())
+        return {m_dotaz.tabulkaVelkeSkupiny, c + QStringLiteral(" = ?")};
+    return {m_dotaz.tabulka, dialect.notThroughIndex(c) + QStringLiteral(" = ?")};
 }
 
 CountStatement LazyTableModel::dotazVelikostiSkupiny(const DotazSeznamu &dotaz, const QVariant &hodnota)

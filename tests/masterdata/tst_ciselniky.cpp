@@ -217,16 +217,23 @@ void TestCiselniky::lazyModelFetchesPagesAndRanks_data()
     QTest::addColumn<QStringList>("razeni");
     QTest::addColumn<bool>("poSkupinach");
     QTest::addColumn<int>("druhuJedna"); // rows more of content "Druh 1"
-    QTest::newRow("whole table") << -1 << QStringList{u"kod"_s} << false << 0;
-    QTest::newRow("filtered in SQL") << 500 << QStringList{u"kod"_s} << false << 0;
-    QTest::newRow("shorter than a page") << 900 << QStringList{u"kod"_s} << false << 0;
+    QTest::addColumn<QString>("tabulkaVelke"); // where a large group is read from on SQLite
+    const QStringList poKodu{u"kod"_s};
+    const QStringList poObsahu{u"obsah"_s, u"kod"_s};
+    QTest::newRow("whole table") << -1 << poKodu << false << 0 << QString();
+    QTest::newRow("filtered in SQL") << 500 << poKodu << false << 0 << QString();
+    QTest::newRow("shorter than a page") << 900 << poKodu << false << 0 << QString();
     // Rows without a code inside the groups of the first order column, the
     // rows without content one of those groups.
-    QTest::newRow("two order columns") << -1 << QStringList{u"obsah"_s, u"kod"_s} << false << 0;
+    QTest::newRow("two order columns") << -1 << poObsahu << false << 0 << QString();
     // The same read group after group of content, each group small, then
-    // with one large group (read along the code's index on SQLite).
-    QTest::newRow("group by group") << -1 << QStringList{u"obsah"_s, u"kod"_s} << true << 0;
-    QTest::newRow("group by group, one large") << -1 << QStringList{u"obsah"_s, u"kod"_s} << true << 6000;
+    // with one large group (read along the code's index on SQLite), then
+    // with that group read from a table of its own, which holds no other
+    // group's rows.
+    QTest::newRow("group by group") << -1 << poObsahu << true << 0 << QString();
+    QTest::newRow("group by group, one large") << -1 << poObsahu << true << 6000 << QString();
+    QTest::newRow("group by group, the large one from its table")
+        << -1 << poObsahu << true << 6000 << u"(select * from cis22 where obsah = 'Druh 1') velka"_s;
 }
 
 void TestCiselniky::lazyModelFetchesPagesAndRanks()
@@ -235,6 +242,7 @@ void TestCiselniky::lazyModelFetchesPagesAndRanks()
     QFETCH(QStringList, razeni);
     QFETCH(bool, poSkupinach);
     QFETCH(int, druhuJedna);
+    QFETCH(QString, tabulkaVelke);
     // 1,000 codes inserted in a scrambled order in three groups of content,
     // one of them without content (longer than a page), and rows without a
     // code, two of them inside those groups; then the further rows of "Druh 1".
@@ -262,6 +270,7 @@ void TestCiselniky::lazyModelFetchesPagesAndRanks()
     dotaz.sloupce = {{u"kod"_s, u"Kód"_s, Qt::AlignLeft, {}}, {u"obsah"_s, u"Obsah"_s, Qt::AlignLeft, {}}};
     dotaz.razeni = razeni;
     dotaz.poSkupinach = poSkupinach;
+    dotaz.tabulkaVelkeSkupiny = tabulkaVelke;
     if (odKodu >= 0)
         dotaz.podminka = {u"kod >= ? or kod is null"_s, {odKodu}};
     // The order the engine gives the plain select is the list's.

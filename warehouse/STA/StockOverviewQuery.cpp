@@ -13,6 +13,17 @@ bool isNameOrder(StockSortOrder order)
 {
     return order == StockSortOrder::Name || order == StockSortOrder::AccountName;
 }
+
+// The cards with their own price-list item, the first own item of its code,
+// as a derived table; join: the cards' join after "cen" up to "where",
+// firstOf: the code whose item must have no own item before it.
+QString itemsWithCards(const QString &join, const QString &firstOf)
+{
+    return QStringLiteral("(select sta.*, cen.nvyr, cen.mj, cen.cvyr as cen_cvyr from ") + Tab_cenik +
+           QStringLiteral(" ") + join + QStringLiteral(" cen.skupina = 'V' and not exists (select 1 from ") +
+           Tab_cenik + QStringLiteral(" prv where prv.skupina = 'V' and prv.cvyr = ") + firstOf +
+           QStringLiteral(" and prv.id < cen.id)) zasoby");
+}
 } // namespace
 
 const std::vector<StockSortText> &stockSortTexts()
@@ -98,14 +109,9 @@ DotazSeznamu stockOverviewQuery(const StockOverviewFilter &filter, const Dialect
         // that as an anti join whose cost stays below its compiling
         // threshold, which a comparison with the code's lowest id crosses
         // at a million items (10 ms more for every page).
-        query.tabulka =
-            QStringLiteral("(select sta.*, cen.nvyr, cen.mj, cen.cvyr as cen_cvyr from ") + Tab_cenik +
-            QStringLiteral(" cen join ") + Tab_sklad +
-            QStringLiteral(
-                " sta on sta.cvyr = cen.cvyr where cen.skupina = 'V' and not exists (select 1 from ") +
-            Tab_cenik +
-            QStringLiteral(
-                " prv where prv.skupina = 'V' and prv.cvyr = cen.cvyr and prv.id < cen.id)) zasoby");
+        query.tabulka = itemsWithCards(QStringLiteral("cen join ") + Tab_sklad +
+                                           QStringLiteral(" sta on sta.cvyr = cen.cvyr where"),
+                                       QStringLiteral("cen.cvyr"));
     } else {
         // The item read for the card's row, so that a page bounded on the
         // cards' key reads no more items.
@@ -213,6 +219,15 @@ DotazSeznamu stockOverviewQuery(const StockOverviewFilter &filter, const Dialect
         // An account's cards stand for its size: counted along their
         // account index, not through the join with the items.
         query.tabulkaSkupin = Tab_sklad;
+        // A large account (SQLite) walks the items in name order, the cross
+        // join keeping them first, and finds each item's card on the
+        // account through the account index (account and code); the
+        // first-item test names the card's code, so that it is made only
+        // for the cards found: a page costs several times less than through
+        // the plain join.
+        query.tabulkaVelkeSkupiny = itemsWithCards(QStringLiteral("cen cross join ") + Tab_sklad +
+                                                       QStringLiteral(" sta where sta.cvyr = cen.cvyr and"),
+                                                   QStringLiteral("sta.cvyr"));
         break;
     }
     return query;
