@@ -50,16 +50,17 @@ struct DotazSeznamu {
     // the rows with no value) through the first column's index and sorted;
     // on PostgreSQL as its planner chooses.
     bool poSkupinach = false;
-    // A checked table with a row for each row of the list, bar its
-    // condition, and an index of the first order column (the list's table
-    // when that is a join): a group's size, which only chooses how the group
-    // is read, is counted there along that index. Empty: counted in the
-    // list itself, with its condition.
+    // A checked table with an index of the first order column that holds
+    // a row for each of the list's rows, bar the list's condition (the
+    // list's main table when the list is a join): a group's size, which
+    // only chooses how the group is read, is counted there along that
+    // index. Empty: counted in the list itself, with its condition.
     QString tabulkaSkupin;
-    // SQLite: the table a large group is read from, its group bounded
-    // through the first column's index: the list's rows, joined so that the
-    // next order column's index leads (a cross join fixes SQLite's join
-    // order). Empty: the list's table, kept off the first column's index.
+    // SQLite: the table a large group is read from, the group's condition
+    // plain: the list's rows joined so that the next order column's index
+    // leads and the first column's index only finds the rows of the group
+    // (a cross join fixes SQLite's join order). Empty: the list's table,
+    // the group's condition kept off the first column's index.
     QString tabulkaVelkeSkupiny;
 };
 
