@@ -30,12 +30,11 @@ std::optional<QVariant> LazyTableModel::prvniHodnota(bool za, const QVariant &od
     // value by itself; a second bound would let SQLite start the range at
     // the other one (at a million rows 70 ms instead of one step).
     const QString c = m_dotaz.razeni.first();
-    QString podminka = Dialect::of(m_db).notNullRange(c);
+    const QString podminka = od.isNull() ? Dialect::of(m_db).notNullRange(c)
+                                         : c + (za ? QStringLiteral(" > ?") : QStringLiteral(" < ?"));
     QVariantList hodnoty = m_dotaz.podminka.hodnoty;
-    if (!od.isNull()) {
-        podminka = c + (za ? QStringLiteral(" > ?") : QStringLiteral(" < ?"));
+    if (!od.isNull())
         hodnoty << od;
-    }
     CachedStatement dotaz =
         Sql::execCached(m_db,
                         QStringLiteral("select ") + c + QStringLiteral(" from ") + m_dotaz.tabulka +

@@ -14,14 +14,24 @@ bool isNameOrder(StockSortOrder order)
     return order == StockSortOrder::Name || order == StockSortOrder::AccountName;
 }
 
+// How the cards are joined to their items: as the planner chooses, or with
+// the items walked first (a cross join fixes SQLite's join order) and the
+// first-item test naming the card's code, so that SQLite makes it only for
+// the cards found.
+enum class CardJoin { Plain, ItemsFirst };
+
 // The cards with their own price-list item, the first own item of its code,
-// as a derived table; join: the cards' join after "cen" up to "where",
-// firstOf: the code whose item must have no own item before it.
-QString itemsWithCards(const QString &join, const QString &firstOf)
+// as a derived table.
+QString itemsWithCards(CardJoin join)
 {
+    const bool itemsFirst = join == CardJoin::ItemsFirst;
     return QStringLiteral("(select sta.*, cen.nvyr, cen.mj, cen.cvyr as cen_cvyr from ") + Tab_cenik +
-           QStringLiteral(" ") + join + QStringLiteral(" cen.skupina = 'V' and not exists (select 1 from ") +
-           Tab_cenik + QStringLiteral(" prv where prv.skupina = 'V' and prv.cvyr = ") + firstOf +
+           (itemsFirst ? QStringLiteral(" cen cross join ") : QStringLiteral(" cen join ")) + Tab_sklad +
+           (itemsFirst ? QStringLiteral(" sta where sta.cvyr = cen.cvyr and")
+                       : QStringLiteral(" sta on sta.cvyr = cen.cvyr where")) +
+           QStringLiteral(" cen.skupina = 'V' and not exists (select 1 from ") + Tab_cenik +
+           QStringLiteral(" prv where prv.skupina = 'V' and prv.cvyr = ") +
+           (itemsFirst ? QStringLiteral("sta.cvyr") : QStringLiteral("cen.cvyr")) +
            QStringLiteral(" and prv.id < cen.id)) zasoby");
 }
 } // namespace
@@ -109,9 +119,7 @@ DotazSeznamu stockOverviewQuery(const StockOverviewFilter &filter, const Dialect
         // that as an anti join whose cost stays below its compiling
         // threshold, which a comparison with the code's lowest id crosses
         // at a million items (10 ms more for every page).
-        query.tabulka = itemsWithCards(QStringLiteral("cen join ") + Tab_sklad +
-                                           QStringLiteral(" sta on sta.cvyr = cen.cvyr where"),
-                                       QStringLiteral("cen.cvyr"));
+        query.tabulka = itemsWithCards(CardJoin::Plain);
     } else {
         // The item read for the card's row, so that a page bounded on the
         // cards' key reads no more items.
@@ -219,15 +227,11 @@ DotazSeznamu stockOverviewQuery(const StockOverviewFilter &filter, const Dialect
         // An account's cards stand for its size: counted along their
         // account index, not through the join with the items.
         query.tabulkaSkupin = Tab_sklad;
-        // A large account (SQLite) walks the items in name order, the cross
-        // join keeping them first, and finds each item's card on the
-        // account through the account index (account and code); the
-        // first-item test names the card's code, so that it is made only
-        // for the cards found: a page costs several times less than through
+        // A large account (SQLite) walks the items in name order and finds
+        // each item's card on the account through the account index
+        // (account and code): a page costs several times less than through
         // the plain join.
-        query.tabulkaVelkeSkupiny = itemsWithCards(QStringLiteral("cen cross join ") + Tab_sklad +
-                                                       QStringLiteral(" sta where sta.cvyr = cen.cvyr and"),
-                                                   QStringLiteral("sta.cvyr"));
+        query.tabulkaVelkeSkupiny = itemsWithCards(CardJoin::ItemsFirst);
         break;
     }
     return query;
