@@ -5,12 +5,13 @@
 // and last movement), each timed for its first screen, a full scroll page
 // after page (twice: a page slow in one scroll only was held up by the
 // machine), Ctrl+End (in a list just opened and in a counted one),
-// positioning on the middle row (the same two ways) and the count that runs
-// after the first paint; each figure the best of the runs, with the first
-// screen and Ctrl+End as ratios to the smallest size of the run. With
-// "--explain" it prints the engine's plan of the first page and of the pages
-// after the middle row's key and after a key near the end; "--lists
-// movements,price" measures only the lists so named. On SQLite, and on
+// positioning on the middle row (the same two ways), the middle page of a
+// counted list read by its offset (the scroll bar dragged there) and the
+// count that runs after the first paint; each figure the best of the runs,
+// with the first screen and Ctrl+End as ratios to the smallest size of the
+// run. With "--explain" it prints the engine's plan of the first page and of
+// the pages after the middle row's key and after a key near the end;
+// "--lists movements,price" measures only the lists so named. On SQLite, and on
 // PostgreSQL when VELOR_TEST_PG names a server. Not run by the tests: at a
 // million rows it takes minutes.
 
@@ -135,10 +136,12 @@ void fillRows(const QSqlDatabase &db, int from, int to)
                 : QStringLiteral("update sklad set dat_poh = strftime('%Y-%m-%d 00:00:00.000', '2026-01-01', "
                                  "'+' || (id % 365) || ' days') where dat_poh is null"));
     transakce.commit();
-    // PostgreSQL's autovacuum analyses the tables in use; the program never
-    // analyses an SQLite file, whose planner then works without statistics.
+    // PostgreSQL's autovacuum analyses the tables in use and, in time,
+    // vacuums the rows the fill updated (done here at once, so that it does
+    // not run in the middle of a scroll); the program never analyses an
+    // SQLite file, whose planner then works without statistics.
     if (Dialect::of(db).isPostgres())
-        Sql::exec(db, QStringLiteral("analyze"));
+        Sql::exec(db, QStringLiteral("vacuum (analyze)"));
 }
 
 // The lists named (in part) by "--lists movements,price", or empty for all.
@@ -426,19 +429,24 @@ void measure(const char *engine, QTextStream &out, const QSqlDatabase &db, int s
         };
         const qint64 middleOpened = bestPrepared(OpenedRepeats, open, onMiddle);
         const qint64 middleCounted = bestPrepared(Repeats, openCounted, onMiddle);
+        const qint64 dragged = bestPrepared(Repeats, openCounted,
+                                            [rows](LazyTableModel &model) { readScreen(model, rows / 2); });
 
         const QString key = QString::fromLatin1(engine) + list.name;
         if (!atFirstSize.contains(key))
             atFirstSize.insert(key, {first, endOpened});
         const auto [firstAt, endAt] = atFirstSize.value(key);
         out << engine << ": " << list.name << ", " << size << " rows of each table, " << rows << " listed\n"
-            << QStringLiteral("  first screen %1 ms (x%2 of the first size)\n").arg(ms(first), 0, 'f', 2).arg(ratio(first, firstAt))
+            << QStringLiteral("  first screen %1 ms (x%2 of the first size)\n")
+                   .arg(ms(first), 0, 'f', 2)
+                   .arg(ratio(first, firstAt))
             << QStringLiteral("  Ctrl+End just opened %1 ms (x%2), counted %3 ms\n")
                    .arg(ms(endOpened), 0, 'f', 2)
                    .arg(ratio(endOpened, endAt))
                    .arg(ms(endCounted), 0, 'f', 2)
-            << QStringLiteral("  scroll: %1 pages, each at most %2 ms (page %3; %4 ms in the second scroll), on "
-                              "average %5 ms, 99.9% of them under %6 ms, %7 over 16 ms\n")
+            << QStringLiteral(
+                   "  scroll: %1 pages, each at most %2 ms (page %3; %4 ms in the second scroll), on "
+                   "average %5 ms, 99.9% of them under %6 ms, %7 over 16 ms\n")
                    .arg(scroll.pages())
                    .arg(ms(scroll.page(scroll.slowest())), 0, 'f', 2)
                    .arg(scroll.slowest())
@@ -446,8 +454,9 @@ void measure(const char *engine, QTextStream &out, const QSqlDatabase &db, int s
                    .arg(ms(scroll.average()), 0, 'f', 2)
                    .arg(ms(scroll.quantile(0.999)), 0, 'f', 2)
                    .arg(scroll.over(16'000'000))
-            << QStringLiteral("  second scroll: each at most %1 ms (page %2; %3 ms in the first), 99.9% under %4 "
-                              "ms, %5 over 16 ms\n")
+            << QStringLiteral(
+                   "  second scroll: each at most %1 ms (page %2; %3 ms in the first), 99.9% under %4 "
+                   "ms, %5 over 16 ms\n")
                    .arg(ms(again.page(again.slowest())), 0, 'f', 2)
                    .arg(again.slowest())
                    .arg(ms(scroll.page(again.slowest())), 0, 'f', 2)
@@ -456,7 +465,10 @@ void measure(const char *engine, QTextStream &out, const QSqlDatabase &db, int s
             << QStringLiteral("  middle row: just opened %1 ms, counted %2 ms\n")
                    .arg(ms(middleOpened), 0, 'f', 2)
                    .arg(ms(middleCounted), 0, 'f', 2)
-            << QStringLiteral("  the count (on its own thread in the window) %1 ms\n").arg(ms(count), 0, 'f', 2);
+            << QStringLiteral("  middle page by its offset (scroll bar dragged) %1 ms\n")
+                   .arg(ms(dragged), 0, 'f', 2)
+            << QStringLiteral("  the count (on its own thread in the window) %1 ms\n")
+                   .arg(ms(count), 0, 'f', 2);
         if (withPlans) {
             out << "    plan of the first page:\n";
             const Statement firstPage =

@@ -73,6 +73,7 @@ void LazyTableModel::nastavDotaz(const QSqlDatabase &db, const DotazSeznamu &dot
     m_nullyNaKonci = Dialect::of(db).isPostgres();
     m_typyKlice.clear();
     m_velkeSkupiny.clear();
+    m_poctySkupin.clear();
     m_stranky.clear();
     m_poradiStranek.clear();
     m_nactenoStranek = 0;
@@ -371,10 +372,7 @@ std::vector<QVariantList> LazyTableModel::nactiOdKraje(bool za, int kolik, int p
 {
     if (!m_dotaz.poSkupinach)
         return nactiRadky(QString(), {}, za, kolik, posun);
-    // Group by group the rows before posun are read too, as an offset reads them.
-    std::vector<QVariantList> radky = nactiPoSkupinach({}, za, posun + kolik);
-    radky.erase(radky.begin(), radky.begin() + std::min(static_cast<size_t>(posun), radky.size()));
-    return radky;
+    return posun == 0 ? nactiPoSkupinach({}, za, kolik) : nactiZaPosunemPoSkupinach(za, kolik, posun);
 }
 
 std::vector<QVariantList> LazyTableModel::nactiOdKlice(const QVariantList &klic, bool za, int kolik) const

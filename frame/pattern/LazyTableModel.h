@@ -76,7 +76,9 @@ struct DotazSeznamu {
 // page next to a loaded one is read by key, after the last row (or before
 // the first row) of that neighbour in the order columns and the id, so that
 // it costs the same anywhere in the list; only a page with no loaded
-// neighbour is read by its offset, from the nearer end of the list.
+// neighbour is read by its offset, from the nearer end of the list (a list
+// read group by group passes over the groups before that page by their
+// counts).
 class LazyTableModel : public QAbstractTableModel
 {
 public:
@@ -164,6 +166,13 @@ private:
     // Rows after or before the key, or from an end (an empty key), group
     // after group of the first order column (poSkupinach).
     std::vector<QVariantList> nactiPoSkupinach(const QVariantList &klic, bool za, int kolik) const;
+    // Up to kolik rows from the posun-th on from the list's start (za) or
+    // end, group by group: the groups before that row passed over by their
+    // counts.
+    std::vector<QVariantList> nactiZaPosunemPoSkupinach(bool za, int kolik, int posun) const;
+    // The list's rows in a group (a null value the rows with none), counted
+    // once per list and group.
+    qint64 pocetSkupiny(const QVariant &hodnota) const;
     // The group of the first order column after the group po in the walk's
     // direction (a null value the rows with none; without po the walk's
     // first group); nothing after the last.
@@ -223,8 +232,10 @@ private:
     bool m_nullyNaKonci = false; // PostgreSQL sorts nulls last, SQLite first
     // The types of the key's columns (the order's, then the id), as the rows read gave them.
     mutable QList<QMetaType> m_typyKlice;
-    // Whether each group read so far is large, by its value's text (poSkupinach).
+    // Whether each group read so far is large, and the rows of each group
+    // counted, by the group's value (klicSkupiny; poSkupinach).
     mutable QHash<QString, bool> m_velkeSkupiny;
+    mutable QHash<QString, qint64> m_poctySkupin;
     BackgroundCount m_pocitani;
     mutable QHash<int, Stranka> m_stranky;
     mutable QList<int> m_poradiStranek; // least recently used first

@@ -7,6 +7,22 @@
 #include "db/Sql.h"
 
 #include <QSqlQuery>
+#include <iterator>
+
+namespace
+{
+// A group's value as a key of the model's notes on its groups; the rows
+// with no value are a group apart from an empty text.
+QString klicSkupiny(const QVariant &hodnota)
+{
+    return hodnota.isNull() ? QStringLiteral("null") : QStringLiteral("=") + hodnota.toString();
+}
+
+QVariantList hodnotySkupiny(const QVariant &hodnota)
+{
+    return hodnota.isNull() ? QVariantList() : QVariantList{hodnota};
+}
+} // namespace
 
 std::optional<QVariant> LazyTableModel::dalsiSkupina(const std::optional<QVariant> &po, bool za) const
 {
@@ -44,6 +60,57 @@ std::optional<QVariant> LazyTableModel::prvniHodnota(bool za, const QVariant &od
     if (!dotaz->next())
         return std::nullopt;
     return dotaz->value(0);
+}
+
+std::vector<QVariantList> LazyTableModel::nactiZaPosunemPoSkupinach(bool za, int kolik, int posun) const
+{
+    // The rows before the posun-th are passed over, not fetched (a scroll
+    // bar dragged to the middle of a million rows would fetch half a
+    // million): each group is read from the offset left, and only a group
+    // that ends before it is counted, so that the group the row lies in is
+    // walked once.
+    qint64 zbyva = posun;
+    std::optional<QVariant> skupina;
+    while ((skupina = dalsiSkupina(skupina, za))) {
+        const auto znamy = m_poctySkupin.constFind(klicSkupiny(*skupina));
+        if (znamy != m_poctySkupin.cend() && zbyva >= *znamy) {
+            zbyva -= *znamy;
+            continue;
+        }
+        const CteniSkupiny cteni = cteniSkupiny(*skupina);
+        std::vector<QVariantList> radky = nactiRadky(cteni.podminka, hodnotySkupiny(*skupina), za, kolik,
+                                                     static_cast<int>(zbyva), cteni.tabulka);
+        if (radky.empty()) {
+            zbyva -= pocetSkupiny(*skupina);
+            continue;
+        }
+        if (static_cast<int>(radky.size()) < kolik) {
+            std::vector<QVariantList> dalsi =
+                nactiPoSkupinach(klicRadku(radky.back()), za, kolik - static_cast<int>(radky.size()));
+            std::move(dalsi.begin(), dalsi.end(), std::back_inserter(radky));
+        }
+        return radky;
+    }
+    return {};
+}
+
+qint64 LazyTableModel::pocetSkupiny(const QVariant &hodnota) const
+{
+    const QString klic = klicSkupiny(hodnota);
+    const auto znamy = m_poctySkupin.constFind(klic);
+    if (znamy != m_poctySkupin.cend())
+        return *znamy;
+    // Through the first column's index: a group counted along the next
+    // column's index would walk every row of the list.
+    const QString c = m_dotaz.razeni.first();
+    CachedStatement dotaz = Sql::execCached(
+        m_db,
+        QStringLiteral("select count(*) from ") + m_dotaz.tabulka +
+            kdeS(hodnota.isNull() ? c + QStringLiteral(" is null") : c + QStringLiteral(" = ?")),
+        m_dotaz.podminka.hodnoty + hodnotySkupiny(hodnota));
+    const qint64 pocet = dotaz->next() ? dotaz->value(0).toLongLong() : 0;
+    m_poctySkupin.insert(klic, pocet);
+    return pocet;
 }
 
 LazyTableModel::CteniSkupiny LazyTableModel::cteniSkupiny(const QVariant &hodnota) const
@@ -85,7 +152,7 @@ CountStatement LazyTableModel::dotazVelikostiSkupiny(const DotazSeznamu &dotaz, 
 
 bool LazyTableModel::velkaSkupina(const QVariant &hodnota) const
 {
-    const QString klic = hodnota.toString();
+    const QString klic = klicSkupiny(hodnota);
     const auto znama = m_velkeSkupiny.constFind(klic);
     if (znama != m_velkeSkupiny.cend())
         return *znama;

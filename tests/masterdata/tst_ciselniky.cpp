@@ -231,6 +231,7 @@ void TestCiselniky::lazyModelFetchesPagesAndRanks_data()
     // with that group read from a table of its own, which holds no other
     // group's rows.
     QTest::newRow("group by group") << -1 << poObsahu << true << 0 << QString();
+    QTest::newRow("group by group, filtered in SQL") << 100 << poObsahu << true << 0 << QString();
     QTest::newRow("group by group, one large") << -1 << poObsahu << true << 6000 << QString();
     QTest::newRow("group by group, the large one from its table")
         << -1 << poObsahu << true << 6000 << u"(select * from cis22 where obsah = 'Druh 1') velka"_s;
