@@ -346,7 +346,7 @@ std::vector<LazyTableModel::Usek> LazyTableModel::usekySkupiny(const QVariantLis
 {
     const bool nullyNaStrane = za == m_nullyNaKonci;
     const QVariant &v = klic.first();
-    const QVariantList hodnotaSkupiny = v.isNull() ? QVariantList() : QVariantList{v};
+    const QVariantList hodnotaSkupiny = hodnotySkupiny(v);
     const QString d = sloupceKlice().at(1);
     const QVariant &dalsi = klic.at(1);
     Usek prvni{QString(), hodnotaSkupiny};
@@ -402,7 +402,7 @@ std::vector<QVariantList> LazyTableModel::nactiPoSkupinach(const QVariantList &k
     }
     while (static_cast<int>(radky.size()) < kolik && (skupina = dalsiSkupina(skupina, za))) {
         const CteniSkupiny cteni = cteniSkupiny(*skupina);
-        const Usek cela{cteni.podminka, skupina->isNull() ? QVariantList() : QVariantList{*skupina}};
+        const Usek cela{cteni.podminka, hodnotySkupiny(*skupina)};
         nactiPoUsecich(std::vector<Usek>{cela}, kolik, radky, cti(cteni.tabulka));
     }
     return radky;

@@ -187,6 +187,8 @@ private:
         QString podminka;
     };
     CteniSkupiny cteniSkupiny(const QVariant &hodnota) const;
+    // The values a group's condition binds: its value, none for the rows with no value.
+    static QVariantList hodnotySkupiny(const QVariant &hodnota);
     // Whether a group holds at least VelkaSkupina rows (counted up to that
     // number, once per list and group).
     bool velkaSkupina(const QVariant &hodnota) const;

@@ -17,12 +17,12 @@ QString klicSkupiny(const QVariant &hodnota)
 {
     return hodnota.isNull() ? QStringLiteral("null") : QStringLiteral("=") + hodnota.toString();
 }
+} // namespace
 
-QVariantList hodnotySkupiny(const QVariant &hodnota)
+QVariantList LazyTableModel::hodnotySkupiny(const QVariant &hodnota)
 {
     return hodnota.isNull() ? QVariantList() : QVariantList{hodnota};
 }
-} // namespace
 
 std::optional<QVariant> LazyTableModel::dalsiSkupina(const std::optional<QVariant> &po, bool za) const
 {
