@@ -41,12 +41,15 @@ int DalsiCisloBaliku(int stredisko);
 
 // The one lock order of a saving transaction, so that sessions wait for each
 // other instead of locking in a circle: first the invoice number it books
-// (reserved without waiting, RezervaceCislaFaktury), then the rows it changes
-// (stock cards in the order of their keys, then price-list items in the order
-// of their codes, then its other rows), and the series last, in the order
-// delivery notes, stock documents, the order's items. A posting or a booking
-// therefore takes its numbers at the end and then writes the rows that carry
-// them: only those inserts and the commit wait on another session's numbers.
+// (reserved without waiting, RezervaceCislaFaktury), then the bundle numbers
+// of the centre it receives sawn timber into (they decide which bundle rows
+// it changes), then the rows it changes (stock cards, and the sawmill's
+// bundle and log rows, in the order of their keys, then price-list items in
+// the order of their codes, then its other rows), and the series last, in
+// the order delivery notes, sheets of logs, stock documents, the order's
+// items. A posting or a booking therefore takes its numbers at the end and
+// then writes the rows that carry them: only those inserts and the commit
+// wait on another session's numbers.
 // Locks a series for the caller's open transaction on conn (PostgreSQL: an
 // advisory transaction lock; SQLite: the write lock of the database). Other
 // sessions saving into the same series wait until the transaction ends.

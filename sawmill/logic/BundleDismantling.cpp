@@ -88,17 +88,19 @@ VysledekRozebrani ZapisRozebrani(const std::vector<SawnSelectionRow> &radky, int
 
     const QSqlDatabase conn = TQZ_F_DATA::instance().Connection();
     Transakce transakce(conn);
-    vysledek.doklad = CisloKUlozeni(conn, CiselnaRada::DokladReziva, 0);
     const QDateTime dnes = todayAtMidnight();
     const QDateTime ted = QDateTime::currentDateTime();
     for (TRec_RPohyby &m : pohyby) {
-        m.doklad = vysledek.doklad;
         m.dat_poh = dnes;
         m.obdobi = Relace().AktualniObdobi.toInt();
         m.datum = ted;
         m.uziv = Relace().AktualniUzivatel;
     }
+    // The stock rows first, the document number last.
     ZapisSkladuRezivaDokladu(pohyby);
+    vysledek.doklad = CisloKUlozeni(conn, CiselnaRada::DokladReziva, 0);
+    for (TRec_RPohyby &m : pohyby)
+        m.doklad = vysledek.doklad;
     const Schema::Table &tabulka = RowIO::table(Tab_rpohyby);
     for (size_t i = 0; i < pohyby.size(); ++i) {
         RowIO::insert(conn, tabulka, PoleVety(pohyby[i]), RowIO::Matching::Strict);

@@ -17,12 +17,11 @@
 
 namespace
 {
-// Draws the document number and writes the lines: into the bundle stock with
-// the sale price per cubic metre, as movements without one.
-void zapisRadkyPrijmu(const QSqlDatabase &conn, BundleReceipt &doklad, const std::function<void()> &krok)
+// The lines as movements of the header into the bundle stock, with the sale
+// price per cubic metre that the stock takes; no document number yet.
+std::vector<TRec_RPohyby> pohybyPrijmu(BundleReceipt &doklad)
 {
     TRec_RPohyby &h = doklad.hlavicka;
-    h.doklad = CisloKUlozeni(conn, CiselnaRada::DokladReziva, 0);
     h.BOS = doklad.bos;
     h.omit = doklad.omit;
     h.dat_poh = todayAtMidnight();
@@ -45,22 +44,13 @@ void zapisRadkyPrijmu(const QSqlDatabase &conn, BundleReceipt &doklad, const std
         m.kc_prodej = radek.kc_prodej;
         pohyby.push_back(m);
     }
-    // The stock takes the sale price per cubic metre; the movements carry none.
-    ZapisSkladuRezivaDokladu(pohyby);
-    const Schema::Table &tabulka = RowIO::table(Tab_rpohyby);
-    for (TRec_RPohyby &m : pohyby) {
-        m.kc_prodej = Money();
-        RowIO::insert(conn, tabulka, PoleVety(m), RowIO::Matching::Strict);
-        if (krok)
-            krok();
-    }
+    return pohyby;
 }
 
-// Issues every stock row of the header's bundle under a document number of
-// its own: the rows negated, with the header's movement code and no sale price.
-void vyskladneniBaliku(const QSqlDatabase &conn, const TRec_RPohyby &h)
+// Every stock row of the header's bundle issued: the rows negated, with the
+// header's movement code and no sale price; no document number yet.
+std::vector<TRec_RPohyby> pohybyVyskladneni(const QSqlDatabase &conn, const TRec_RPohyby &h)
 {
-    const int doklad = CisloKUlozeni(conn, CiselnaRada::DokladReziva, 0);
     const std::vector<QSqlRecord> radky = VsechnyRadky(
         conn, QStringLiteral("select * from ") + Tab_rsklad + QStringLiteral(" where stredisko = ? and balik = ? order by id"),
         {h.stredisko, h.balik});
@@ -86,17 +76,27 @@ void vyskladneniBaliku(const QSqlDatabase &conn, const TRec_RPohyby &h)
         m.zakazka = s.zakazka;
         m.kc_nakup = -s.kc_nakup;
         m.pohyb = h.pohyb;
-        m.doklad = doklad;
         m.dat_poh = todayAtMidnight();
         m.obdobi = Relace().AktualniObdobi.toInt();
         m.datum = QDateTime::currentDateTime();
         m.uziv = Relace().AktualniUzivatel;
         pohyby.push_back(m);
     }
-    ZapisSkladuRezivaDokladu(pohyby);
+    return pohyby;
+}
+
+// Appends the movements under their document number, without a sale price.
+void zapisPohyby(const QSqlDatabase &conn, std::vector<TRec_RPohyby> &pohyby, int doklad,
+                 const std::function<void()> &krok = {})
+{
     const Schema::Table &tabulka = RowIO::table(Tab_rpohyby);
-    for (TRec_RPohyby &m : pohyby)
+    for (TRec_RPohyby &m : pohyby) {
+        m.doklad = doklad;
+        m.kc_prodej = Money();
         RowIO::insert(conn, tabulka, PoleVety(m), RowIO::Matching::Strict);
+        if (krok)
+            krok();
+    }
 }
 } // namespace
 
@@ -105,13 +105,17 @@ int UlozPrijemReziva(BundleReceipt &doklad, const std::function<void()> &krok)
     const QSqlDatabase conn = TQZ_F_DATA::instance().Connection();
     TRec_RPohyby &h = doklad.hlavicka;
     Transakce transakce(conn);
+    // The centre's bundle numbers before the rows, the document number last.
     ZamkniCiselnouRadu(conn, CiselnaRada::Balik, h.stredisko);
     if (const std::optional<ObsahBaliku> obsah = NajdiBalik(conn, h.stredisko, h.balik)) {
         const QString duvod = DuvodOdmitnutiBaliku(*obsah, doklad.vyrobek, h.ucet_zasob, h.drevina, h.druhr);
         if (!duvod.isEmpty())
             throw VelorError(ChybaObsahuBaliku, duvod);
     }
-    zapisRadkyPrijmu(conn, doklad, krok);
+    std::vector<TRec_RPohyby> pohyby = pohybyPrijmu(doklad);
+    ZapisSkladuRezivaDokladu(pohyby);
+    h.doklad = CisloKUlozeni(conn, CiselnaRada::DokladReziva, 0);
+    zapisPohyby(conn, pohyby, h.doklad, krok);
     Sql::exec(conn,
               QStringLiteral("delete from ") + Tab_cis90 +
                   QStringLiteral(" where prog = 'STP01_V' and uziv = ? and polozka = ?"),
@@ -124,9 +128,18 @@ int UlozPretrideniReziva(BundleReceipt &doklad, const std::function<void()> &kro
 {
     const QSqlDatabase conn = TQZ_F_DATA::instance().Connection();
     Transakce transakce(conn);
-    vyskladneniBaliku(conn, doklad.hlavicka);
-    // The issue rows are written, so the lines' number follows the issue's.
-    zapisRadkyPrijmu(conn, doklad, krok);
+    std::vector<TRec_RPohyby> vydeje = pohybyVyskladneni(conn, doklad.hlavicka);
+    std::vector<TRec_RPohyby> prijmy = pohybyPrijmu(doklad);
+    // The bundle's rows emptied, then filled with the lines, all of them
+    // locked at once; the document numbers last: the issue's, and the next
+    // one for the lines (the same one when the bundle had no rows).
+    std::vector<TRec_RPohyby> pohyby = vydeje;
+    pohyby.insert(pohyby.end(), prijmy.begin(), prijmy.end());
+    ZapisSkladuRezivaDokladu(pohyby);
+    const int dokladVydeje = CisloKUlozeni(conn, CiselnaRada::DokladReziva, 0);
+    zapisPohyby(conn, vydeje, dokladVydeje);
+    doklad.hlavicka.doklad = vydeje.empty() ? dokladVydeje : dokladVydeje + 1;
+    zapisPohyby(conn, prijmy, doklad.hlavicka.doklad, krok);
     transakce.commit();
     return doklad.hlavicka.doklad;
 }

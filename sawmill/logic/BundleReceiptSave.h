@@ -11,9 +11,9 @@
 inline const QString ChybaObsahuBaliku = QStringLiteral("ObsahBaliku");
 
 // Saves a receipt in one transaction on the session connection: with the
-// bundle series of the centre locked it checks the bundle again, draws the
-// document number, adds the lines to the bundle stock (with the sale price
-// per cubic metre), appends one movement per line (with no sale price) and
+// bundle series of the centre locked it checks the bundle again, adds the
+// lines to the bundle stock (with the sale price per cubic metre), draws the
+// document number, appends one movement per line (with no sale price) and
 // drops the user's kept selection of that bundle in the stock window. Any
 // failure throws VelorError and leaves nothing written. krok runs after each
 // line. Returns the document number; the header then carries it.

@@ -13,10 +13,10 @@
 namespace
 {
 // Inserts or updates the header row of its number; a new sheet whose number
-// another sheet took meanwhile is refused.
+// another sheet took meanwhile is refused. The sheet's series, then the
+// document's.
 void ZapisHlavickyListu(const QSqlDatabase &conn, TRec_PorezList &h, bool novyList)
 {
-    h.obdobi = ObdobiListu(h.dat_pohybu.date());
     ZamkniCiselnouRadu(conn, CiselnaRada::PorezovyList);
     const QVariant id = Sql::value(conn, QStringLiteral("select id from ") + Tab_porezlist +
                                              QStringLiteral(" where porlist = ? and manlist = 0"),
@@ -39,8 +39,11 @@ void UlozPorezovyList(LogSheet &list, bool novyList, const std::function<void()>
     const QSqlDatabase conn = RecordStore::spojeni();
     TRec_PorezList h = list.hlavicka;
     Transakce transakce(conn);
+    h.obdobi = ObdobiListu(h.dat_pohybu.date());
+    // The logs leave the stock first; the numbers after them.
+    ZapisListuDoSkladuKulatiny(h, list.radky, -1);
     ZapisHlavickyListu(conn, h, novyList);
-    ZapisPolozekListuKulatiny(QStringLiteral("porlist"), h, list.radky, -1, krok);
+    ZapisPolozekListuKulatiny(QStringLiteral("porlist"), h, list.radky, krok);
     transakce.commit();
     list.hlavicka = h;
 }

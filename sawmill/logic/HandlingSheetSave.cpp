@@ -16,16 +16,17 @@ void ZapisManipulacnihoListu(TRec_PorezList &zahlavi, const std::vector<TRec_Por
     TRec_PorezList hlavicka = zahlavi;
     const QDate den = hlavicka.dat_pohybu.date();
     hlavicka.obdobi = den.year() * 100 + den.month();
-    hlavicka.doklad = CisloKUlozeni(conn, CiselnaRada::DokladKulatiny, 0);
+    // The lines come into the log stock as entered: the stock rows first,
+    // then the series, the sheet's and the document's.
+    ZapisListuDoSkladuKulatiny(hlavicka, radky, 1);
     // The sheet number stays the user's: one taken meanwhile fails the save.
     ZamkniCiselnouRadu(conn, CiselnaRada::ManipulacniList);
     if (Sql::exists(conn, QStringLiteral("select 1 from ") + Tab_porezlist + QStringLiteral(" where manlist = ?"),
                     {hlavicka.manlist}))
         throw VelorError(QStringLiteral("Toto číslo man. listu již existuje"));
+    hlavicka.doklad = CisloKUlozeni(conn, CiselnaRada::DokladKulatiny, 0);
     hlavicka.id = static_cast<int>(RecordStore::zapis(true, Tab_porezlist, 0, PoleVety(hlavicka)));
-
-    // The lines come into the log stock as entered.
-    ZapisPolozekListuKulatiny(QStringLiteral("manlist"), hlavicka, radky, 1, krok);
+    ZapisPolozekListuKulatiny(QStringLiteral("manlist"), hlavicka, radky, krok);
     transakce.commit();
     zahlavi = hlavicka;
 }

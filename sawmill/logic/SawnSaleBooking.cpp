@@ -22,7 +22,9 @@
 #include <QDateTime>
 #include <QHash>
 
+#include <algorithm>
 #include <optional>
+#include <set>
 
 namespace
 {
@@ -152,31 +154,50 @@ QString popisProcentniSlevy(const QString &popis, Money slevaKc)
     return text;
 }
 
-class PohybyProdeje
+// The receiving bundles of a transfer, chosen before any of its rows is
+// written, with the receiving centre's bundle series locked.
+class BalikyPrijmu
 {
 public:
-    explicit PohybyProdeje(const QSqlDatabase &conn) : m_conn(conn) {}
+    BalikyPrijmu(const QSqlDatabase &conn, int stredisko) : m_conn(conn), m_stredisko(stredisko)
+    {
+        ZamkniCiselnouRadu(m_conn, CiselnaRada::Balik, m_stredisko);
+    }
 
     // The receiving bundle of a transferred row: the row's own number unless
-    // the receiving centre has that bundle already, then one new number for
-    // the consecutive rows of that bundle.
-    int balikPrijmu(int stredisko, int balik)
+    // the receiving centre has that bundle already (or this transfer gave it
+    // to an earlier row), then one new number for the consecutive rows of
+    // that bundle.
+    int balikPrijmu(int balik)
     {
         if (m_balikPuvodni && balik == *m_balikPuvodni)
             return m_balikPrijmu;
         m_balikPuvodni = balik;
-        const bool obsazen =
-            Sql::exists(m_conn, QStringLiteral("select 1 from ") + Tab_rsklad +
-                                    QStringLiteral(" where stredisko = ? and balik = ? limit 1"),
-                        {stredisko, balik});
-        m_balikPrijmu = obsazen ? CisloKUlozeni(m_conn, CiselnaRada::Balik, 0, stredisko) : balik;
+        const bool obsazen = m_pouzite.contains(balik) ||
+                             Sql::exists(m_conn,
+                                         QStringLiteral("select 1 from ") + Tab_rsklad +
+                                             QStringLiteral(" where stredisko = ? and balik = ? limit 1"),
+                                         {m_stredisko, balik});
+        m_balikPrijmu = obsazen ? novyBalik() : balik;
+        m_pouzite.insert(m_balikPrijmu);
         return m_balikPrijmu;
     }
 
 private:
+    // The highest number in use + 1, counting those this transfer gave.
+    int novyBalik()
+    {
+        if (!m_dalsiVeSkladu)
+            m_dalsiVeSkladu = CisloKUlozeni(m_conn, CiselnaRada::Balik, 0, m_stredisko);
+        return m_pouzite.empty() ? *m_dalsiVeSkladu : std::max(*m_dalsiVeSkladu, *m_pouzite.rbegin() + 1);
+    }
+
     QSqlDatabase m_conn;
+    int m_stredisko = 0;
     std::optional<int> m_balikPuvodni;
     int m_balikPrijmu = 0;
+    std::optional<int> m_dalsiVeSkladu;
+    std::set<int> m_pouzite;
 };
 } // namespace
 
@@ -279,9 +300,10 @@ SawnBookingResult ZauctujProdejReziva(SawnSaleDocument &doklad, double DphZakl, 
         return vysledek;
     const QSqlDatabase conn = TQZ_F_DATA::instance().Connection();
     // The invoice number (a transfer has none) reserved first, with the
-    // transaction's begin; the issues posted out of their bundles (the rows
-    // locked in the order of their keys); the numbers last, in the lock order
-    // of db/Cislovani.h, then the rows that carry them.
+    // transaction's begin; a transfer's receiving bundles chosen; the issues
+    // and receipts posted to their bundles (the rows locked at once in the
+    // order of their keys); the numbers last, in the lock order of
+    // db/Cislovani.h, then the rows that carry them.
     const RezervaceCislaFaktury rezervace(conn, doklad.prevod() ? 0 : doklad.VetaHlavicka.cisfa);
     std::vector<std::vector<qint64>> rezervovano;
     Transakce transakce(conn, rezervace.dotazy(), rezervovano);
@@ -292,20 +314,27 @@ SawnBookingResult ZauctujProdejReziva(SawnSaleDocument &doklad, double DphZakl, 
     SawnSaleDocument kZapisu = doklad;
     DoplnHlavicku(kZapisu, DphZakl);
     TFakturaHlavicka h = kZapisu.VetaHlavicka;
-    std::vector<const SawnSaleItem *> skladove;
-    std::vector<TRec_RPohyby> vydeje;
+    const bool prijem = kZapisu.prevod() && TextNaCele(kZapisu.MZSpresun) != 0;
+    std::optional<BalikyPrijmu> baliky;
+    if (prijem)
+        baliky.emplace(conn, kZapisu.stred_prijem);
+    std::vector<TRec_RPohyby> vsechny;
+    std::vector<TRec_RPohyby> doSkladu;
     for (const SawnSaleItem &r : kZapisu.MD_Polozky) {
         if (krok)
             krok();
         if (r.druh != DruhSkladovehoRadku)
             continue;
-        skladove.push_back(&r);
-        vydeje.push_back(vydejRadku(kZapisu, r));
+        const TRec_RPohyby vydej = vydejRadku(kZapisu, r);
+        vsechny.push_back(vydej);
+        doSkladu.push_back(zapornyPohyb(vydej));
+        if (!prijem)
+            continue;
+        TRec_RPohyby m = prijemRadku(kZapisu, r, vydej);
+        m.balik = baliky->balikPrijmu(vydej.balik);
+        doSkladu.push_back(m);
+        vsechny.push_back(std::move(m));
     }
-    std::vector<TRec_RPohyby> zaporne;
-    zaporne.reserve(vydeje.size());
-    for (const TRec_RPohyby &m : vydeje)
-        zaporne.push_back(zapornyPohyb(m));
     // The print lines read the items' units: before the numbers' locks,
     // their delivery-note number set once it is known.
     std::vector<TDataFaktPolozky> tiskoveRadky;
@@ -313,39 +342,22 @@ SawnBookingResult ZauctujProdejReziva(SawnSaleDocument &doklad, double DphZakl, 
         tiskoveRadky = TiskoveRadkyProdejeReziva(kZapisu);
     // The stock's writes go to the server with the numbers' locks; the
     // numbered rows follow together with the commit, which ends the locks.
-    // A transfer's receipts read the bundles as they go, so it takes its
-    // numbers at once.
     Sql::JoinedWrites zapisy(conn);
-    ZapisSkladuRezivaDokladu(zaporne);
+    ZapisSkladuRezivaDokladu(doSkladu);
 
     const CislovaneRadky cisla(
         conn,
         {{CiselnaRada::Dodlist, kZapisu.prevod() ? 0 : h.dodlist, {}}, {CiselnaRada::DokladReziva, 0, {}}},
         kZapisu.prevod() ? std::vector<Sql::NumberedColumn>{} : CislovaneSloupceDodacihoListu(Tab_rpohyby));
     h.dodlist = cisla.zaklad(0);
-    const int cisloDokladu = cisla.zaklad(1);
-
     std::vector<RowIO::Fields> radkyPohybu;
-    const bool prijem = kZapisu.prevod() && TextNaCele(kZapisu.MZSpresun) != 0;
-    PohybyProdeje baliky(conn);
-    std::vector<TRec_RPohyby> vsechny;
-    vsechny.reserve(vydeje.size() * (prijem ? 2 : 1));
-    for (size_t i = 0; i < vydeje.size(); ++i) {
-        TRec_RPohyby &vydej = vsechny.emplace_back(vydeje[i]);
-        vydej.doklad = cisloDokladu;
-        if (!kZapisu.prevod())
-            vydej.dodlist = h.dodlist;
-        if (!prijem)
-            continue;
-        TRec_RPohyby m = prijemRadku(kZapisu, *skladove[i], vydej);
-        m.balik = baliky.balikPrijmu(m.stredisko, vydej.balik);
-        // Posted at once, so that the next bundle's check sees this one.
-        ZapisSkladuRezivaDokladu({m});
-        vsechny.push_back(m);
-    }
     radkyPohybu.reserve(vsechny.size());
-    for (TRec_RPohyby &m : vsechny)
+    for (TRec_RPohyby &m : vsechny) {
+        m.doklad = cisla.zaklad(1);
+        if (!kZapisu.prevod())
+            m.dodlist = h.dodlist;
         radkyPohybu.push_back(PoleVety(m));
+    }
     RowIO::insertMany(conn, RowIO::table(Tab_rpohyby), radkyPohybu, RowIO::Matching::Strict);
 
     kZapisu.VetaHlavicka = h;

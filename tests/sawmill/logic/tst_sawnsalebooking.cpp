@@ -231,24 +231,29 @@ void TestSawnSaleBooking::prevod_data()
     QTest::addColumn<QString>("MZSpresun");
     QTest::addColumn<bool>("balikVCili");
     QTest::addColumn<bool>("nahrada");
+    QTest::addColumn<int>("druhyBalik"); // the bundle of the second row
     QTest::addColumn<QString>("pohyby");
 
     // centre:bundle:movement:product:stred_prij:kc_nakup:kc_prodej:dodlist:kc_dph
     QTest::newRow("no receipt movement: issues only")
-        << u"sss"_s << false << false
+        << u"sss"_s << false << false << 7
         << u"5001:7:61:1101010250:6001:800:800:0:0|5001:7:61:1101010250:6001:1200:1200:0:0"_s;
     QTest::newRow("receipt keeps the bundle number the receiving centre has not")
-        << u"11"_s << false << false
+        << u"11"_s << false << false << 7
         << u"5001:7:61:1101010250:6001:800:800:0:0|6001:7:11:1101010250:5001:800:0:0:0|"
            "5001:7:61:1101010250:6001:1200:1200:0:0|6001:7:11:1101010250:5001:1200:0:0:0"_s;
     QTest::newRow("two rows of a bundle the receiving centre has share one new number")
-        << u"11"_s << true << false
+        << u"11"_s << true << false << 7
         << u"5001:7:61:1101010250:6001:800:800:0:0|6001:8:11:1101010250:5001:800:0:0:0|"
            "5001:7:61:1101010250:6001:1200:1200:0:0|6001:8:11:1101010250:5001:1200:0:0:0"_s;
     QTest::newRow("substituted product: issued under the stock code, received under the new one")
-        << u"11"_s << false << true
+        << u"11"_s << false << true << 7
         << u"5001:7:61:1101010250:6001:800:800:0:0|6001:7:11:3303030370:5001:800:0:0:0|"
            "5001:7:61:1101010250:6001:1200:1200:0:0|6001:7:11:3303030370:5001:1200:0:0:0"_s;
+    QTest::newRow("a bundle given a new number keeps the next bundle from taking it")
+        << u"11"_s << true << false << 8
+        << u"5001:7:61:1101010250:6001:800:800:0:0|6001:8:11:1101010250:5001:800:0:0:0|"
+           "5001:8:61:1101010250:6001:1200:1200:0:0|6001:9:11:1101010250:5001:1200:0:0:0"_s;
 }
 
 void TestSawnSaleBooking::prevod()
@@ -257,11 +262,12 @@ void TestSawnSaleBooking::prevod()
     QFETCH(QString, MZSpresun);
     QFETCH(bool, balikVCili);
     QFETCH(bool, nahrada);
+    QFETCH(int, druhyBalik);
     naSklade(Stredisko, 7, 100);
-    naSklade(Stredisko, 7, 120);
+    naSklade(Stredisko, druhyBalik, 120);
     if (balikVCili)
         naSklade(Prijem, 7, 150);
-    std::vector<SawnSaleItem> radky = {kus(7, 100, 4, 0.4, "800"), kus(7, 120, 5, 0.6, "1200")};
+    std::vector<SawnSaleItem> radky = {kus(7, 100, 4, 0.4, "800"), kus(druhyBalik, 120, 5, 0.6, "1200")};
     for (SawnSaleItem &r : radky) {
         r.cena = Money();
         r.DPH = 21;
