@@ -86,6 +86,14 @@ int PrecenPocatecniStavy(const PreceneniPocatecnichStavu &preceneni, const std::
         for (const Karta &k : karty)
             klice.push_back({k.stredisko, k.cvyr, k.ucetZasob});
     KartyDokladu kartyZbozi(klice);
+    // So are the bundle rows, before the first number is taken.
+    if (preceneni.rezivo) {
+        std::vector<TRec_RPohyby> radky;
+        radky.reserve(karty.size());
+        for (const Karta &k : karty)
+            radky.push_back(k.rezivo);
+        ZamkniRadkyReziva(radky);
+    }
     int preceneno = 0;
     for (const Karta &k : karty) {
         if (krok)
@@ -95,7 +103,6 @@ int PrecenPocatecniStavy(const PreceneniPocatecnichStavu &preceneni, const std::
         TRec_RPohyby m = k.rezivo;
         if (preceneni.rezivo) {
             // The bundle row as it is under its key's lock.
-            ZamkniRadekReziva(m);
             QSqlQuery q = Sql::exec(db, QStringLiteral("select kubiky, kc_nakup from ") + Tab_rsklad +
                                             QStringLiteral(" where id = ?"),
                                     {k.id});

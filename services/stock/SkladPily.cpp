@@ -229,14 +229,14 @@ void ZapisSkladuKulatiny(const TRec_PorezPol &m)
     zapisRadekKulatiny(m);
 }
 
-void ZamkniRadekReziva(const TRec_RPohyby &m)
+void ZamkniRadkyReziva(const std::vector<TRec_RPohyby> &pohyby)
 {
-    ZamkniKlicSkladu(spojeni(), Tab_rsklad, KlicReziva(m).text());
+    ZamkniKliceSkladu(spojeni(), Tab_rsklad, std::vector<KlicReziva>(pohyby.begin(), pohyby.end()));
 }
 
 void ZapisSkladuRezivaDokladu(const std::vector<TRec_RPohyby> &pohyby)
 {
-    ZamkniKliceSkladu(spojeni(), Tab_rsklad, std::vector<KlicReziva>(pohyby.begin(), pohyby.end()));
+    ZamkniRadkyReziva(pohyby);
     for (const TRec_RPohyby &m : pohyby)
         zapisRadekReziva(m);
 }

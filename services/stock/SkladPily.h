@@ -15,9 +15,10 @@
 // sale value; a row left with no pieces, volume or value is deleted.
 void ZapisSkladuReziva(const TRec_RPohyby &m);
 
-// Locks the bundle row that the movement's key names for the caller's
-// transaction, as the writers do; for a run that changes the row itself.
-void ZamkniRadekReziva(const TRec_RPohyby &m);
+// Locks the bundle rows that the movements' keys name for the caller's
+// transaction, at once and in the order of the keys, as the writers do; for
+// a run that changes the rows itself.
+void ZamkniRadkyReziva(const std::vector<TRec_RPohyby> &pohyby);
 
 // The same for a log movement, only when the parameter SKLAD_KUL is "ano"
 // (any case); the row's price per cubic metre is its value / volume.

@@ -3,7 +3,9 @@
 #include "db/Dialect.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Session.h"
+#include "tests/services/stock/SawmillRowsHeld.h"
 #include "tests/support/ChybaZapisu.h"
+#include "tests/support/HelperProcess.h"
 #include "tests/support/TestConnection.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/TestMoney.h"
@@ -91,6 +93,7 @@ private slots:
     void goodsRevalued();
     void sawnTimberRevalued();
     void failureChangesNothing();
+    void sawnRowsLockedBeforeNumbers();
 
 private:
     TestDatabase m_database;
@@ -157,6 +160,33 @@ void TestOpeningStockRevaluation::failureChangesNothing()
     }
     QCOMPARE(goodsCards(), karty);
     QVERIFY(goodsMovements().isEmpty());
+}
+
+void TestOpeningStockRevaluation::sawnRowsLockedBeforeNumbers()
+{
+    if (!TQZ_F_DATA::instance().dialect().isPostgres())
+        QSKIP("sessions wait for each other only on PostgreSQL");
+    // Two bundle rows revalued before R1; another session (a sale in the
+    // middle of its booking) holds the second one and takes the series of
+    // sawn-timber documents next. The run must wait for that row before it
+    // takes any number, not after the first row's.
+    using namespace SawmillRowsHeld;
+    for (int balik : {7, 8}) {
+        const TRec_RPohyby m = radekBaliku(balik);
+        radek("rsklad",
+              u"stredisko, balik, ucet_zasob, cvyr, kubiky, kusy, kc_nakup, rozmtlo, rozmsir, rozmdel, bos"_s,
+              {m.stredisko, m.balik, m.ucet_zasob, m.cvyr, 1.0, 10.0, castka("500").toSql(), m.rozmtlo,
+               m.rozmsir, m.rozmdel, m.BOS});
+    }
+    item("1101010250", "600");
+    Sql::exec(db(), u"set lock_timeout = '30s'"_s);
+    HelperProcess druhy(
+        QStringLiteral(VELOR_LOCKORDER_HELPER),
+        {m_database.settings().database, u"reziva:%1:8"_s.arg(StrediskoReziva), u"DokladReziva"_s});
+    QCOMPARE(druhy.nextLine(), u"drzim"_s);
+    QCOMPARE(PrecenPocatecniStavy({10, u"202303"_s, true}), 3);
+    Sql::exec(db(), u"reset lock_timeout"_s);
+    QCOMPARE(druhy.nextLine(), u"volne"_s);
 }
 
 QTEST_MAIN(TestOpeningStockRevaluation)

@@ -11,7 +11,7 @@
 #include "sawmill/logic/SawnSaleLines.h"
 #include "sawmill/logic/SawnStockSelection.h"
 #include "sawmill/logic/VypocetFaktury.h"
-#include "tests/sawmill/logic/SawmillRowsHeld.h"
+#include "tests/services/stock/SawmillRowsHeld.h"
 #include "tests/support/HelperProcess.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/TestMoney.h"

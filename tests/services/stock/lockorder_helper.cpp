@@ -15,7 +15,7 @@
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
 #include "services/stock/SkladPily.h"
-#include "tests/sawmill/logic/SawmillRowsHeld.h"
+#include "tests/services/stock/SawmillRowsHeld.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QCoreApplication>
@@ -84,8 +84,8 @@ int main(int argc, char *argv[])
         const QSqlDatabase druhe = openDatabase(settings, QStringLiteral("zkouska_rad"));
         Transakce transakce(data.Connection());
         if (radek.startsWith(QLatin1String("reziva:"))) {
-            ZamkniRadekReziva(SawmillRowsHeld::radekBaliku(radek.section(u':', 2, 2).toInt(),
-                                                           radek.section(u':', 1, 1).toInt()));
+            ZamkniRadkyReziva({SawmillRowsHeld::radekBaliku(radek.section(u':', 2, 2).toInt(),
+                                                            radek.section(u':', 1, 1).toInt())});
         } else {
             // Nothing added: the row's key locked as a movement of it locks it.
             ZapisSkladuKulatiny(SawmillRowsHeld::radekKulatiny());
