@@ -128,6 +128,9 @@ int UlozPretrideniReziva(BundleReceipt &doklad, const std::function<void()> &kro
 {
     const QSqlDatabase conn = TQZ_F_DATA::instance().Connection();
     Transakce transakce(conn);
+    // The bundle's rows read again once they are locked, so that the issue
+    // empties them as they are after a sale out of them that ended meanwhile.
+    ZamkniRadkyReziva(pohybyVyskladneni(conn, doklad.hlavicka));
     std::vector<TRec_RPohyby> vydeje = pohybyVyskladneni(conn, doklad.hlavicka);
     std::vector<TRec_RPohyby> prijmy = pohybyPrijmu(doklad);
     // The bundle's rows emptied, then filled with the lines, all of them

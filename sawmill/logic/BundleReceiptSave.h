@@ -20,9 +20,10 @@ inline const QString ChybaObsahuBaliku = QStringLiteral("ObsahBaliku");
 int UlozPrijemReziva(BundleReceipt &doklad, const std::function<void()> &krok = {});
 
 // Saves a re-sort of the header's bundle in one transaction: every stock row
-// of the bundle leaves the stock under one document number (negated, with
-// the header's movement code and no sale price), then the lines come back
-// under the next number as in a receipt. The bundle is not checked and kept
-// selections stay. Any failure throws VelorError and leaves nothing written.
-// Returns the lines' document number; the header then carries it.
+// of the bundle, as it is once locked, leaves the stock under one document
+// number (negated, with the header's movement code and no sale price), then
+// the lines come back under the next number as in a receipt. The bundle is
+// not checked and kept selections stay. Any failure throws VelorError and
+// leaves nothing written. Returns the lines' document number; the header
+// then carries it.
 int UlozPretrideniReziva(BundleReceipt &doklad, const std::function<void()> &krok = {});

@@ -18,6 +18,7 @@
 #include "tests/support/TestRows.h"
 #include "tests/support/UzivatelTestu.h"
 
+#include <QSqlQuery>
 #include <QTest>
 #include <functional>
 #include <map>
@@ -48,7 +49,7 @@ BundleReceipt prijemDoBaliku(int balik, int pohyb)
     d.prijem = 1;
     TRec_RPohyby radek = radekBaliku(balik);
     radek.kusy = 2;
-    radek.kubiky = 0.02;
+    radek.kubiky = 2 * KubikyKusu;
     radek.kc_nakup = castka("40");
     d.radky = {radek};
     return d;
@@ -133,7 +134,7 @@ const std::map<QString, std::function<void()>> &ulozeniPodleJmena()
              sklad.rozmdel = m.rozmdel;
              sklad.cvyr = m.cvyr;
              sklad.kusy = 10;
-             sklad.kubiky = 0.1;
+             sklad.kubiky = 10 * KubikyKusu;
              sklad.kc_nakup = castka("2000");
              SawnSelectionRow r = SawnSelectionRow::zeSkladu(sklad, u"Prkno"_s, 21, 1);
              r.kusy = 4;
@@ -179,6 +180,7 @@ private slots:
     void init();
     void cekaNaRadkyBezCisel_data();
     void cekaNaRadkyBezCisel();
+    void pretrideniPoProdejiBehemCekani();
 
 private:
     TestDatabase m_database;
@@ -255,6 +257,35 @@ void TestSawmillSaveLocks::cekaNaRadkyBezCisel()
     QCOMPARE(druhy.nextLine(), u"volne"_s);
     // The save went on once the row was let go.
     QVERIFY(pocet("rpohyby") + pocet("porezpol") > pohybu);
+}
+
+void TestSawmillSaveLocks::pretrideniPoProdejiBehemCekani()
+{
+    using namespace sawmillsavelocks;
+    if (!TQZ_F_DATA::instance().dialect().isPostgres())
+        QSKIP("sessions wait for each other only on PostgreSQL");
+    // Another session sells 2 of the bundle's 10 pieces while the re-sort
+    // waits for the bundle's rows: the re-sort's issue takes the 8 left, and
+    // the bundle holds its lines alone (2 pieces worth 40).
+    Sql::exec(db(), u"set lock_timeout = '30s'"_s);
+    HelperProcess druhy(
+        QStringLiteral(VELOR_LOCKORDER_HELPER),
+        {m_database.settings().database, u"reziva:%1:%2:2"_s.arg(StrediskoReziva).arg(BalikNaSklade)});
+    QCOMPARE(druhy.nextLine(), u"drzim"_s);
+    BundleReceipt d = prijemDoBaliku(BalikNaSklade, 16);
+    UlozPretrideniReziva(d);
+    Sql::exec(db(), u"reset lock_timeout"_s);
+    QCOMPARE(druhy.nextLine(), u"volne"_s);
+    QSqlQuery radky =
+        Sql::exec(db(), u"select kusy, kubiky, kc_nakup from rsklad where stredisko = ? and balik = ?"_s,
+                  {StrediskoReziva, BalikNaSklade});
+    QVERIFY(radky.next());
+    QCOMPARE(radky.value(0).toDouble(), 2.0);
+    QCOMPARE(radky.value(1).toDouble(), 2 * KubikyKusu);
+    QCOMPARE(Money::fromSql(radky.value(2)), castka("40"));
+    QVERIFY(!radky.next());
+    QCOMPARE(Sql::value(db(), u"select sum(kusy) from rpohyby where pohyb = 16 and kusy < 0"_s).toDouble(),
+             -8.0);
 }
 
 QTEST_GUILESS_MAIN(TestSawmillSaveLocks)

@@ -12,6 +12,8 @@ namespace SawmillRowsHeld
 {
 inline constexpr int StrediskoReziva = 5001;
 inline constexpr int StrediskoKulatiny = 1000;
+// Cubic metres of one 25 x 100 mm x 4 m piece.
+inline constexpr double KubikyKusu = 0.01;
 
 inline QString rezivo()
 {

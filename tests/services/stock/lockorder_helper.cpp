@@ -5,8 +5,9 @@
 // to tell whether the waiting session holds it meanwhile. Writes "drzim"
 // once the row is held, then "volne" when every series was free, else
 // "drzena <series>" for each one held, or "nikdo neceka" when no session
-// came to wait in time; lets the row go at the end.
-// Usage: lockorder_helper <database> <reziva:centre:bundle | kulatiny> <series>...
+// came to wait in time; lets the row go at the end. With pieces after the
+// bundle it sells them out of the row and commits the sale when it lets go.
+// Usage: lockorder_helper <database> <reziva:centre:bundle[:pieces] | kulatiny> <series>...
 // (series: Dodlist, DokladReziva, DokladKulatiny, ManipulacniList, PorezovyList)
 
 #include "core/VelorError.h"
@@ -83,9 +84,22 @@ int main(int argc, char *argv[])
         data.Pripoj(settings);
         const QSqlDatabase druhe = openDatabase(settings, QStringLiteral("zkouska_rad"));
         Transakce transakce(data.Connection());
+        bool prodej = false;
         if (radek.startsWith(QLatin1String("reziva:"))) {
-            ZamkniRadkyReziva({SawmillRowsHeld::radekBaliku(radek.section(u':', 2, 2).toInt(),
-                                                            radek.section(u':', 1, 1).toInt())});
+            TRec_RPohyby m = SawmillRowsHeld::radekBaliku(radek.section(u':', 2, 2).toInt(),
+                                                          radek.section(u':', 1, 1).toInt());
+            const int prodano = radek.section(u':', 3, 3).toInt();
+            if (prodano == 0) {
+                ZamkniRadkyReziva({m});
+            } else {
+                // A sale out of the row, committed when the row is let go.
+                m.pohyb = 51;
+                m.kusy = -prodano;
+                m.kubiky = -prodano * SawmillRowsHeld::KubikyKusu;
+                m.kc_nakup = Money::fromWhole(-200 * prodano);
+                ZapisSkladuReziva(m);
+                prodej = true;
+            }
         } else {
             // Nothing added: the row's key locked as a movement of it locks it.
             ZapisSkladuKulatiny(SawmillRowsHeld::radekKulatiny());
@@ -103,6 +117,8 @@ int main(int argc, char *argv[])
             if (!volna(druhe, rady().at(jmeno)))
                 drzene << QStringLiteral("drzena ") + jmeno;
         vypis(drzene.isEmpty() ? QStringLiteral("volne") : drzene.join(u'\n'));
+        if (prodej)
+            transakce.commit();
     } catch (const VelorError &e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.zprava()));
         return 1;
