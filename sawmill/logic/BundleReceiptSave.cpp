@@ -128,14 +128,17 @@ int UlozPretrideniReziva(BundleReceipt &doklad, const std::function<void()> &kro
 {
     const QSqlDatabase conn = TQZ_F_DATA::instance().Connection();
     Transakce transakce(conn);
-    // The bundle's rows read again once they are locked, so that the issue
-    // empties them as they are after a sale out of them that ended meanwhile.
-    ZamkniRadkyReziva(pohybyVyskladneni(conn, doklad.hlavicka));
-    std::vector<TRec_RPohyby> vydeje = pohybyVyskladneni(conn, doklad.hlavicka);
     std::vector<TRec_RPohyby> prijmy = pohybyPrijmu(doklad);
-    // The bundle's rows emptied, then filled with the lines, all of them
-    // locked at once; the document numbers last: the issue's, and the next
-    // one for the lines (the same one when the bundle had no rows).
+    // The bundle's rows and the lines' rows locked at once, in the order of
+    // their keys; the bundle's rows read again then, so that the issue
+    // empties them as they are after a sale out of them that ended meanwhile.
+    std::vector<TRec_RPohyby> radky = pohybyVyskladneni(conn, doklad.hlavicka);
+    radky.insert(radky.end(), prijmy.begin(), prijmy.end());
+    ZamkniRadkyReziva(radky);
+    std::vector<TRec_RPohyby> vydeje = pohybyVyskladneni(conn, doklad.hlavicka);
+    // The bundle's rows emptied, then filled with the lines; the document
+    // numbers last: the issue's, and the next one for the lines (the same one
+    // when the bundle had no rows).
     std::vector<TRec_RPohyby> pohyby = vydeje;
     pohyby.insert(pohyby.end(), prijmy.begin(), prijmy.end());
     ZapisSkladuRezivaDokladu(pohyby);
