@@ -215,20 +215,6 @@ void zapisRadekKulatiny(const TRec_PorezPol &m)
 
 } // namespace
 
-void ZapisSkladuReziva(const TRec_RPohyby &m)
-{
-    ZamkniKlicSkladu(spojeni(), Tab_rsklad, KlicReziva(m).text());
-    zapisRadekReziva(m);
-}
-
-void ZapisSkladuKulatiny(const TRec_PorezPol &m)
-{
-    if (!vedeSeSkladKulatiny())
-        return;
-    ZamkniKlicSkladu(spojeni(), Tab_msklad, KlicKulatiny(m).text());
-    zapisRadekKulatiny(m);
-}
-
 void ZamkniRadkyReziva(const std::vector<TRec_RPohyby> &pohyby)
 {
     ZamkniKliceSkladu(spojeni(), Tab_rsklad, std::vector<KlicReziva>(pohyby.begin(), pohyby.end()));

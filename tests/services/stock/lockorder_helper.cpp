@@ -97,12 +97,12 @@ int main(int argc, char *argv[])
                 m.kusy = -prodano;
                 m.kubiky = -prodano * SawmillRowsHeld::KubikyKusu;
                 m.kc_nakup = Money::fromWhole(-200 * prodano);
-                ZapisSkladuReziva(m);
+                ZapisSkladuRezivaDokladu({m});
                 prodej = true;
             }
         } else {
             // Nothing added: the row's key locked as a movement of it locks it.
-            ZapisSkladuKulatiny(SawmillRowsHeld::radekKulatiny());
+            ZapisSkladuKulatinyDokladu({SawmillRowsHeld::radekKulatiny()});
         }
         vypis(QStringLiteral("drzim"));
         const QDeadlineTimer limit(20000);

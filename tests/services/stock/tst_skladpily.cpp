@@ -179,8 +179,8 @@ void TestSkladPily::rozmerUlozenySViceDesetinami()
 {
     // A row stored with a thickness of 12.345 is the row of that thickness.
     Transakce transakce;
-    ZapisSkladuReziva(pohybReziva({10, 4, 0.1, "100.00", "1", 12.345}, QStringLiteral("123")));
-    ZapisSkladuReziva(pohybReziva({10, 1, 0.025, "25.00", "1", 12.345}, QStringLiteral("123")));
+    ZapisSkladuRezivaDokladu({pohybReziva({10, 4, 0.1, "100.00", "1", 12.345}, QStringLiteral("123")),
+                              pohybReziva({10, 1, 0.025, "25.00", "1", 12.345}, QStringLiteral("123"))});
     transakce.commit();
     QCOMPARE(Sql::value(db(), QStringLiteral("select count(*) from rsklad")).toInt(), 1);
     QCOMPARE(Sql::value(db(), QStringLiteral("select kusy from rsklad")).toDouble(), 5.0);
@@ -240,7 +240,7 @@ void TestSkladPily::kulatinaBezSkladu()
 {
     // With the log stock off nothing is locked or written, also outside a transaction.
     parametr(QStringLiteral("SKLAD_KUL"), QStringLiteral("ne"));
-    ZapisSkladuKulatiny(pohybKulatiny({3, 2.5, "1000.00"}));
+    ZapisSkladuKulatinyDokladu({pohybKulatiny({3, 2.5, "1000.00"})});
     QCOMPARE(Sql::value(db(), QStringLiteral("select count(*) from msklad")).toInt(), 0);
 }
 
