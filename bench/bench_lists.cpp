@@ -227,10 +227,7 @@ Statement pageStatement(const DotazSeznamu &dotaz, const Statement &further)
         conditions << QStringLiteral("(") + further.sql + u')';
     const QString where =
         conditions.isEmpty() ? QString() : QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));
-    // A list read group by group leaves the group's column out.
-    QStringList order = QStringList(dotaz.razeni) << QStringLiteral("id");
-    if (dotaz.poSkupinach)
-        order.removeFirst();
+    const QStringList order = QStringList(dotaz.razeni) << QStringLiteral("id");
     return {QStringLiteral("select ") + fields.join(QStringLiteral(", ")) + QStringLiteral(" from ") +
                 dotaz.tabulka + where + QStringLiteral(" order by ") + order.join(QStringLiteral(", ")) +
                 QStringLiteral(" limit ?"),
@@ -240,11 +237,8 @@ Statement pageStatement(const DotazSeznamu &dotaz, const Statement &further)
 // The page after the key of the row at that offset, as the model reads it
 // first: the rest of the key's group, bounded on the first order column and
 // the next one, so that an index of both serves, then the key column by
-// column; every value hidden from PostgreSQL's planner. A list read group by
-// group bounds its group on SQLite as a large one's; with group only that
-// group from its start.
-Statement pageAfterStatement(const QSqlDatabase &db, const DotazSeznamu &dotaz, int offset,
-                             bool group = false)
+// column; every value hidden from PostgreSQL's planner.
+Statement pageAfterStatement(const QSqlDatabase &db, const DotazSeznamu &dotaz, int offset)
 {
     const QStringList key = QStringList(dotaz.razeni) << QStringLiteral("id");
     QSqlQuery row = Sql::exec(db,
@@ -267,20 +261,7 @@ Statement pageAfterStatement(const QSqlDatabase &db, const DotazSeznamu &dotaz, 
         return row.value(k).isNull() ? key.at(k) + QStringLiteral(" is null")
                                      : key.at(k) + QStringLiteral(" = ") + bound(k);
     };
-    // A large group on SQLite: from the list's table for it, else kept off
-    // the first column's index.
-    DotazSeznamu read = dotaz;
-    if (dotaz.poSkupinach && !row.value(0).isNull() && !dialect.isPostgres()) {
-        const bool ownTable = !dotaz.tabulkaVelkeSkupiny.isEmpty();
-        if (ownTable)
-            read.tabulka = dotaz.tabulkaVelkeSkupiny;
-        further.sql = (ownTable ? key.at(0) : dialect.notThroughIndex(key.at(0))) + QStringLiteral(" = ?");
-        further.values << row.value(0);
-    } else {
-        further.sql = equal(0);
-    }
-    if (group)
-        return pageStatement(read, further);
+    further.sql = equal(0);
     if (!row.value(1).isNull())
         further.sql += QStringLiteral(" and ") + key.at(1) + QStringLiteral(" >= ") + bound(1);
     further.sql += QStringLiteral(" and (");
@@ -297,7 +278,7 @@ Statement pageAfterStatement(const QSqlDatabase &db, const DotazSeznamu &dotaz, 
         after << QStringLiteral("(") + parts.join(QStringLiteral(" and ")) + u')';
     }
     further.sql += after.join(QStringLiteral(" or ")) + u')';
-    return pageStatement(read, further);
+    return pageStatement(dotaz, further);
 }
 
 // The time of each page of a full scroll, page after page as the grid asks
@@ -352,40 +333,6 @@ void explain(QTextStream &out, const QSqlDatabase &db, const Statement &statemen
                               : Sql::exec(db, QStringLiteral("explain query plan ") + statement.sql, statement.values);
     while (plan.next())
         out << "      " << plan.value(postgres ? 0 : 3).toString() << "\n";
-}
-
-// The plans of a list read group by group: its first group's value, the
-// value after it, the size of a group (SQLite only) and its rows with no value.
-void explainGroups(QTextStream &out, const QSqlDatabase &db, const DotazSeznamu &dotaz)
-{
-    const Dialect dialect = Dialect::of(db);
-    const QString group = dotaz.razeni.first();
-    const auto where = [&](const QString &condition) {
-        return dotaz.podminka.text.isEmpty() ? QStringLiteral(" where ") + condition
-                                             : QStringLiteral(" where (") + dotaz.podminka.text +
-                                                   QStringLiteral(") and (") + condition + u')';
-    };
-    const Statement first{QStringLiteral("select ") + group + QStringLiteral(" from ") + dotaz.tabulka +
-                              where(dialect.notNullRange(group)) + QStringLiteral(" order by ") + group +
-                              QStringLiteral(" limit 1"),
-                          dotaz.podminka.hodnoty};
-    out << "    plan of the first group's value:\n";
-    explain(out, db, first);
-    QSqlQuery firstValue = Sql::exec(db, first.sql, first.values);
-    const QVariant value = firstValue.next() ? firstValue.value(0) : QVariant(0);
-    out << "    plan of the value after it:\n";
-    explain(out, db,
-            {QStringLiteral("select ") + group + QStringLiteral(" from ") + dotaz.tabulka +
-                 where(group + QStringLiteral(" > ?")) + QStringLiteral(" order by ") + group +
-                 QStringLiteral(" limit 1"),
-             dotaz.podminka.hodnoty + QVariantList{value}});
-    if (!dialect.isPostgres()) {
-        out << "    plan of a group's size:\n";
-        const CountStatement size = LazyTableModel::dotazVelikostiSkupiny(dotaz, value);
-        explain(out, db, {size.sql, size.values});
-    }
-    out << "    plan of the rows with no value:\n";
-    explain(out, db, pageStatement(dotaz, {group + QStringLiteral(" is null"), {}}));
 }
 
 void measure(const char *engine, QTextStream &out, const QSqlDatabase &db, int size, bool withPlans)
@@ -471,11 +418,8 @@ void measure(const char *engine, QTextStream &out, const QSqlDatabase &db, int s
                    .arg(ms(count), 0, 'f', 2);
         if (withPlans) {
             out << "    plan of the first page:\n";
-            const Statement firstPage =
-                dotaz.poSkupinach ? pageAfterStatement(db, dotaz, 0, true) : pageStatement(dotaz, {});
+            const Statement firstPage = pageStatement(dotaz, {});
             explain(out, db, firstPage);
-            if (dotaz.poSkupinach)
-                explainGroups(out, db, dotaz);
             out << "    plan of the page after the middle row:\n";
             explain(out, db, pageAfterStatement(db, dotaz, rows / 2));
             out << "    plan of a page near the end:\n";

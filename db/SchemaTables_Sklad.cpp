@@ -24,6 +24,27 @@ Table stockCards()
                "the stock overview by last movement")}};
 }
 
+// The name of each stock card's item (its first own item), kept beside the
+// card by the database's triggers (CardNameTriggers): the overview by stock
+// account and name reads a page along one index instead of walking the
+// items' names for the cards of one account.
+Table stockCardNames()
+{
+    Index order{QStringLiteral("sklad_nazvy_poradi"),
+                {QStringLiteral("ucet_zasob"), QStringLiteral("nvyr"), QStringLiteral("cvyr"),
+                 QStringLiteral("karta")},
+                false,
+                QStringLiteral("the stock overview by stock account and name"),
+                {},
+                {QStringLiteral("nvyr")}};
+    return {QStringLiteral("sklad_nazvy"),
+            {required(integer("karta", "ID of the stock card")), integer("ucet_zasob"), itemCode(),
+             text("nvyr", 100, "the name of the card's first own price-list item")},
+            {unique("sklad_nazvy_karta", {QStringLiteral("karta")}, "one name per stock card"),
+             index("sklad_nazvy_cvyr", {QStringLiteral("cvyr")}, "the cards of an item, renamed with it"),
+             std::move(order)}};
+}
+
 // A column, then the document and its line.
 QStringList orderedByDocument(const QString &column)
 {
@@ -117,7 +138,7 @@ Table supplierInvoiceLines()
 
 std::vector<Table> stockTables()
 {
-    return {stockCards(), stockMovements(), supplierInvoices(), supplierInvoiceLines()};
+    return {stockCards(), stockCardNames(), stockMovements(), supplierInvoices(), supplierInvoiceLines()};
 }
 
 } // namespace Schema

@@ -37,6 +37,7 @@ inline const QString Tab_polozky = QStringLiteral("polozky");
 inline const QString Tab_faktury = QStringLiteral("faktury");
 inline const QString Tab_pohyby = QStringLiteral("pohyby");
 inline const QString Tab_sklad = QStringLiteral("sklad");
+inline const QString Tab_sklad_nazvy = QStringLiteral("sklad_nazvy");
 inline const QString Tab_rpohyby = QStringLiteral("rpohyby");
 inline const QString Tab_rsklad = QStringLiteral("rsklad");
 inline const QString Tab_msklad = QStringLiteral("msklad");

@@ -72,8 +72,6 @@ void LazyTableModel::nastavDotaz(const QSqlDatabase &db, const DotazSeznamu &dot
     m_poleRadku << m_dotaz.dalsiPole;
     m_nullyNaKonci = Dialect::of(db).isPostgres();
     m_typyKlice.clear();
-    m_velkeSkupiny.clear();
-    m_poctySkupin.clear();
     m_stranky.clear();
     m_poradiStranek.clear();
     m_nactenoStranek = 0;
@@ -211,15 +209,10 @@ QString LazyTableModel::kdeS(const QString &dalsi) const
     return casti.isEmpty() ? QString() : QStringLiteral(" where ") + casti.join(QStringLiteral(" and "));
 }
 
-QString LazyTableModel::razeni(bool vzestupne, bool veSkupine) const
+QString LazyTableModel::razeni(bool vzestupne) const
 {
     // Descending reverses the order whole, nulls included, on both engines.
-    // Within one group of the first order column that column is left out:
-    // SQLite sees it constant only where its condition is read through its
-    // index, and would else sort the group whole.
     QStringList sloupce = sloupceKlice();
-    if (veSkupine)
-        sloupce.removeFirst();
     if (!vzestupne)
         for (QString &sloupec : sloupce)
             sloupec += QStringLiteral(" desc");
@@ -232,12 +225,10 @@ QVariantList LazyTableModel::klicRadku(const QVariantList &radek) const
 }
 
 std::vector<QVariantList> LazyTableModel::nactiRadky(const QString &podminka, const QVariantList &hodnoty,
-                                                     bool vzestupne, int kolik, int posun,
-                                                     const std::optional<QString> &tabulkaSkupiny) const
+                                                     bool vzestupne, int kolik, int posun) const
 {
-    QString sql = QStringLiteral("select ") + seznamSloupcu() + QStringLiteral(" from ") +
-                  tabulkaSkupiny.value_or(m_dotaz.tabulka) + kdeS(podminka) +
-                  razeni(vzestupne, tabulkaSkupiny.has_value()) + QStringLiteral(" limit ?");
+    QString sql = QStringLiteral("select ") + seznamSloupcu() + QStringLiteral(" from ") + m_dotaz.tabulka +
+                  kdeS(podminka) + razeni(vzestupne) + QStringLiteral(" limit ?");
     QVariantList parametry = m_dotaz.podminka.hodnoty + hodnoty << kolik;
     if (posun > 0) {
         sql += QStringLiteral(" offset ?");
@@ -370,15 +361,11 @@ std::vector<LazyTableModel::Usek> LazyTableModel::usekySkupiny(const QVariantLis
 
 std::vector<QVariantList> LazyTableModel::nactiOdKraje(bool za, int kolik, int posun) const
 {
-    if (!m_dotaz.poSkupinach)
-        return nactiRadky(QString(), {}, za, kolik, posun);
-    return posun == 0 ? nactiPoSkupinach({}, za, kolik) : nactiZaPosunemPoSkupinach(za, kolik, posun);
+    return nactiRadky(QString(), {}, za, kolik, posun);
 }
 
 std::vector<QVariantList> LazyTableModel::nactiOdKlice(const QVariantList &klic, bool za, int kolik) const
 {
-    if (m_dotaz.poSkupinach)
-        return nactiPoSkupinach(klic, za, kolik);
     std::vector<QVariantList> radky;
     nactiPoUsecich(useky(klic, za), kolik, radky, [&](const Usek &usek, int zbyva) {
         return nactiRadky(usek.podminka, usek.hodnoty, za, zbyva);
@@ -386,26 +373,9 @@ std::vector<QVariantList> LazyTableModel::nactiOdKlice(const QVariantList &klic,
     return radky;
 }
 
-std::vector<QVariantList> LazyTableModel::nactiPoSkupinach(const QVariantList &klic, bool za, int kolik) const
+QVariantList LazyTableModel::hodnotySkupiny(const QVariant &hodnota)
 {
-    const auto cti = [&](const QString &tabulka) {
-        return [&, tabulka](const Usek &usek, int zbyva) {
-            return nactiRadky(usek.podminka, usek.hodnoty, za, zbyva, 0, tabulka);
-        };
-    };
-    std::vector<QVariantList> radky;
-    std::optional<QVariant> skupina;
-    if (!klic.isEmpty()) {
-        skupina = klic.first();
-        const CteniSkupiny cteni = cteniSkupiny(*skupina);
-        nactiPoUsecich(usekySkupiny(klic, za, cteni.podminka), kolik, radky, cti(cteni.tabulka));
-    }
-    while (static_cast<int>(radky.size()) < kolik && (skupina = dalsiSkupina(skupina, za))) {
-        const CteniSkupiny cteni = cteniSkupiny(*skupina);
-        const Usek cela{cteni.podminka, hodnotySkupiny(*skupina)};
-        nactiPoUsecich(std::vector<Usek>{cela}, kolik, radky, cti(cteni.tabulka));
-    }
-    return radky;
+    return hodnota.isNull() ? QVariantList() : QVariantList{hodnota};
 }
 
 int LazyTableModel::radkuStranky(int cislo) const

@@ -43,25 +43,6 @@ struct DotazSeznamu {
     SqlPodminka podminka;           // a condition (no "where") with bound values, or empty
     QStringList razeni;             // order columns before the id
     QStringList dalsiPole;          // fields fetched with each row but not shown
-    // The first order column holds few values (the stock accounts) and no
-    // index holds the rest of the order within its groups (it lies in
-    // another table): the rows are read group after group, on SQLite a
-    // large group along the index of the next order column, a small one (and
-    // the rows with no value) through the first column's index and sorted;
-    // on PostgreSQL as its planner chooses.
-    bool poSkupinach = false;
-    // A checked table with an index of the first order column that holds
-    // a row for each of the list's rows, bar the list's condition (the
-    // list's main table when the list is a join): a group's size, which
-    // only chooses how the group is read, is counted there along that
-    // index. Empty: counted in the list itself, with its condition.
-    QString tabulkaSkupin;
-    // SQLite: the table a large group is read from, the group's condition
-    // plain: the list's rows joined so that the next order column's index
-    // leads and the first column's index only finds the rows of the group
-    // (a cross join fixes SQLite's join order). Empty: the list's table,
-    // the group's condition kept off the first column's index.
-    QString tabulkaVelkeSkupiny;
 };
 
 // A read-only table model over a list that fetches its rows lazily. The
@@ -76,24 +57,11 @@ struct DotazSeznamu {
 // page next to a loaded one is read by key, after the last row (or before
 // the first row) of that neighbour in the order columns and the id, so that
 // it costs the same anywhere in the list; only a page with no loaded
-// neighbour is read by its offset, from the nearer end of the list (a list
-// read group by group passes over the groups before that page by their
-// counts).
+// neighbour is read by its offset, from the nearer end of the list.
 class LazyTableModel : public QAbstractTableModel
 {
 public:
     static constexpr int VelikostStranky = 200;
-    // The rows from which a group of a list read group by group is large (SQLite):
-    // a page of a large group read along the next order column's index
-    // passes over the rows of the other groups in between (the more, the
-    // smaller the group), a small group read whole and sorted costs its
-    // size: near this size the two cost about the same in a list of a
-    // million rows.
-    static constexpr int VelkaSkupina = 5000;
-    // The statement that counts a group's rows up to VelkaSkupina (SQLite),
-    // its group value bound last.
-    static CountStatement dotazVelikostiSkupiny(const DotazSeznamu &dotaz, const QVariant &hodnota);
-
     explicit LazyTableModel(QObject *parent = nullptr);
 
     // Replaces the list and reads its first page; a failure throws
@@ -152,46 +120,16 @@ private:
     int strankaRadku(int row) const;
     // Reads the rows of a page: by key from a loaded neighbour, else by offset.
     std::vector<QVariantList> nactiStranku(int cislo) const;
-    // Rows that meet the condition, in the list's order, from the posun-th
-    // on; with tabulkaSkupiny rows of one group of the first order column,
-    // read from that table in the order within the group.
+    // Rows that meet the condition, in the list's order, from the posun-th on.
     std::vector<QVariantList> nactiRadky(const QString &podminka, const QVariantList &hodnoty, bool vzestupne,
-                                         int kolik, int posun = 0,
-                                         const std::optional<QString> &tabulkaSkupiny = std::nullopt) const;
+                                         int kolik, int posun = 0) const;
     // Up to kolik rows from the list's start (za) or end, from the posun-th on.
     std::vector<QVariantList> nactiOdKraje(bool za, int kolik, int posun) const;
     // Up to kolik rows after the key (za) or before it, in the order that
     // walks away from it.
     std::vector<QVariantList> nactiOdKlice(const QVariantList &klic, bool za, int kolik) const;
-    // Rows after or before the key, or from an end (an empty key), group
-    // after group of the first order column (poSkupinach).
-    std::vector<QVariantList> nactiPoSkupinach(const QVariantList &klic, bool za, int kolik) const;
-    // Up to kolik rows from the posun-th on from the list's start (za) or
-    // end, group by group: the groups before that row passed over by their
-    // counts.
-    std::vector<QVariantList> nactiZaPosunemPoSkupinach(bool za, int kolik, int posun) const;
-    // The list's rows in a group (a null value the rows with none), counted
-    // once per list and group.
-    qint64 pocetSkupiny(const QVariant &hodnota) const;
-    // The group of the first order column after the group po in the walk's
-    // direction (a null value the rows with none; without po the walk's
-    // first group); nothing after the last.
-    std::optional<QVariant> dalsiSkupina(const std::optional<QVariant> &po, bool za) const;
-    // The first value of the first order column beyond od (or the walk's
-    // first value without it); nothing when none lies beyond.
-    std::optional<QVariant> prvniHodnota(bool za, const QVariant &od) const;
-    // How a group of a list read group by group is read: the table and
-    // the group's condition, its value bound when not null.
-    struct CteniSkupiny {
-        QString tabulka;
-        QString podminka;
-    };
-    CteniSkupiny cteniSkupiny(const QVariant &hodnota) const;
     // The values a group's condition binds: its value, none for the rows with no value.
     static QVariantList hodnotySkupiny(const QVariant &hodnota);
-    // Whether a group holds at least VelkaSkupina rows (counted up to that
-    // number, once per list and group).
-    bool velkaSkupina(const QVariant &hodnota) const;
     // The rows after the key (the order columns' values and the id) or
     // before it, as runs in the order that walks away from the key; the
     // first run bounds the first order column so that its index serves.
@@ -217,7 +155,7 @@ private:
     int ukotvi(std::vector<QVariantList> pred, std::vector<QVariantList> od);
     QStringList sloupceKlice() const;
     QString seznamSloupcu() const;
-    QString razeni(bool vzestupne, bool veSkupine = false) const;
+    QString razeni(bool vzestupne) const;
     // " where (condition)", or empty; with more conditions joined by "and".
     QString kdeS(const QString &dalsi = {}) const;
 
@@ -234,10 +172,6 @@ private:
     bool m_nullyNaKonci = false; // PostgreSQL sorts nulls last, SQLite first
     // The types of the key's columns (the order's, then the id), as the rows read gave them.
     mutable QList<QMetaType> m_typyKlice;
-    // Whether each group read so far is large, and the rows of each group
-    // counted, by the group's value (klicSkupiny; poSkupinach).
-    mutable QHash<QString, bool> m_velkeSkupiny;
-    mutable QHash<QString, qint64> m_poctySkupin;
     BackgroundCount m_pocitani;
     mutable QHash<int, Stranka> m_stranky;
     mutable QList<int> m_poradiStranek; // least recently used first

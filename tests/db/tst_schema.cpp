@@ -102,7 +102,8 @@ void TestSchema::descriptionIsWellFormed()
         QCOMPARE(columnNames.removeDuplicates(), 0);
         const bool keyedById = !t.columns.empty() && t.columns.front().name == QLatin1String("id") &&
                                t.columns.front().type == Schema::Type::Identity;
-        const QStringList keyedOtherwise{QStringLiteral("zaklparam"), QStringLiteral("tiskovesablony")};
+        const QStringList keyedOtherwise{QStringLiteral("zaklparam"), QStringLiteral("tiskovesablony"),
+                                         QStringLiteral("sklad_nazvy")};
         QCOMPARE(keyedById, !keyedOtherwise.contains(t.name));
         for (const Schema::Index &i : t.indexes) {
             indexNames << i.name;
@@ -110,8 +111,9 @@ void TestSchema::descriptionIsWellFormed()
                 QVERIFY2(t.column(c), qPrintable(i.name + u' ' + c));
         }
     }
-    // The 46 tables of the records and the print templates added later.
-    QCOMPARE(tableNames.size(), 47);
+    // The 46 tables of the records, the print templates and the names of
+    // the stock cards added later.
+    QCOMPARE(tableNames.size(), 48);
     QCOMPARE(tableNames.removeDuplicates(), 0);
     QCOMPARE(indexNames.removeDuplicates(), 0);
 }
@@ -164,6 +166,7 @@ void TestSchema::uniqueIndexesAreThoseOfTheKeys()
         QStringLiteral("porezlist(porlist)"),
         QStringLiteral("protoktiskdok(typprotokolu,porcis)"),
         QStringLiteral("sklad(stredisko,cvyr,ucet_zasob)"),
+        QStringLiteral("sklad_nazvy(karta)"),
         QStringLiteral("tiskovesablony(id)"),
         QStringLiteral("zakazky(zakazka)"),
         QStringLiteral("zaklparam(kod)"),

@@ -215,35 +215,24 @@ void TestCiselniky::lazyModelFetchesPagesAndRanks_data()
 {
     QTest::addColumn<int>("odKodu"); // -1: no condition
     QTest::addColumn<QStringList>("razeni");
-    QTest::addColumn<bool>("poSkupinach");
     QTest::addColumn<int>("druhuJedna"); // rows more of content "Druh 1"
-    QTest::addColumn<QString>("tabulkaVelke"); // where a large group is read from on SQLite
     const QStringList poKodu{u"kod"_s};
     const QStringList poObsahu{u"obsah"_s, u"kod"_s};
-    QTest::newRow("whole table") << -1 << poKodu << false << 0 << QString();
-    QTest::newRow("filtered in SQL") << 500 << poKodu << false << 0 << QString();
-    QTest::newRow("shorter than a page") << 900 << poKodu << false << 0 << QString();
+    QTest::newRow("whole table") << -1 << poKodu << 0;
+    QTest::newRow("filtered in SQL") << 500 << poKodu << 0;
+    QTest::newRow("shorter than a page") << 900 << poKodu << 0;
     // Rows without a code inside the groups of the first order column, the
-    // rows without content one of those groups.
-    QTest::newRow("two order columns") << -1 << poObsahu << false << 0 << QString();
-    // The same read group after group of content, each group small, then
-    // with one large group (read along the code's index on SQLite), then
-    // with that group read from a table of its own, which holds no other
-    // group's rows.
-    QTest::newRow("group by group") << -1 << poObsahu << true << 0 << QString();
-    QTest::newRow("group by group, filtered in SQL") << 100 << poObsahu << true << 0 << QString();
-    QTest::newRow("group by group, one large") << -1 << poObsahu << true << 6000 << QString();
-    QTest::newRow("group by group, the large one from its table")
-        << -1 << poObsahu << true << 6000 << u"(select * from cis22 where obsah = 'Druh 1') velka"_s;
+    // rows without content one of those groups; then with one group of
+    // content many pages long.
+    QTest::newRow("two order columns") << -1 << poObsahu << 0;
+    QTest::newRow("two order columns, one large group") << -1 << poObsahu << 6000;
 }
 
 void TestCiselniky::lazyModelFetchesPagesAndRanks()
 {
     QFETCH(int, odKodu);
     QFETCH(QStringList, razeni);
-    QFETCH(bool, poSkupinach);
     QFETCH(int, druhuJedna);
-    QFETCH(QString, tabulkaVelke);
     // 1,000 codes inserted in a scrambled order in three groups of content,
     // one of them without content (longer than a page), and rows without a
     // code, two of them inside those groups; then the further rows of "Druh 1".
@@ -270,8 +259,6 @@ void TestCiselniky::lazyModelFetchesPagesAndRanks()
     dotaz.tabulka = u"cis22"_s;
     dotaz.sloupce = {{u"kod"_s, u"Kód"_s, Qt::AlignLeft, {}}, {u"obsah"_s, u"Obsah"_s, Qt::AlignLeft, {}}};
     dotaz.razeni = razeni;
-    dotaz.poSkupinach = poSkupinach;
-    dotaz.tabulkaVelkeSkupiny = tabulkaVelke;
     if (odKodu >= 0)
         dotaz.podminka = {u"kod >= ? or kod is null"_s, {odKodu}};
     // The order the engine gives the plain select is the list's.

@@ -1,6 +1,7 @@
 #include "warehouse/STA/StockOverviewQuery.h"
 
 #include "db/Dialect.h"
+#include "db/Schema.h"
 #include "db/Tabulky.h"
 #include "warehouse/StockColumnTexts.h"
 
@@ -14,25 +15,44 @@ bool isNameOrder(StockSortOrder order)
     return order == StockSortOrder::Name || order == StockSortOrder::AccountName;
 }
 
-// How the cards are joined to their items: as the planner chooses, or with
-// the items walked first (a cross join fixes SQLite's join order) and the
-// first-item test naming the card's code, so that SQLite makes it only for
-// the cards found.
-enum class CardJoin { Plain, ItemsFirst };
-
 // The cards with their own price-list item, the first own item of its code,
 // as a derived table.
-QString itemsWithCards(CardJoin join)
+QString itemsWithCards()
 {
-    const bool itemsFirst = join == CardJoin::ItemsFirst;
     return QStringLiteral("(select sta.*, cen.nvyr, cen.mj, cen.cvyr as cen_cvyr from ") + Tab_cenik +
-           (itemsFirst ? QStringLiteral(" cen cross join ") : QStringLiteral(" cen join ")) + Tab_sklad +
-           (itemsFirst ? QStringLiteral(" sta where sta.cvyr = cen.cvyr and")
-                       : QStringLiteral(" sta on sta.cvyr = cen.cvyr where")) +
-           QStringLiteral(" cen.skupina = 'V' and not exists (select 1 from ") + Tab_cenik +
-           QStringLiteral(" prv where prv.skupina = 'V' and prv.cvyr = ") +
-           (itemsFirst ? QStringLiteral("sta.cvyr") : QStringLiteral("cen.cvyr")) +
-           QStringLiteral(" and prv.id < cen.id)) zasoby");
+           QStringLiteral(" cen join ") + Tab_sklad +
+           QStringLiteral(
+               " sta on sta.cvyr = cen.cvyr where cen.skupina = 'V' and not exists (select 1 from ") +
+           Tab_cenik +
+           QStringLiteral(
+               " prv where prv.skupina = 'V' and prv.cvyr = cen.cvyr and prv.id < cen.id)) zasoby");
+}
+
+// A column of the card's first own item, read for the card's row, so that a
+// page bounded on the cards' key reads no more items.
+QString itemOfCard(const QString &column, const QString &as)
+{
+    return QStringLiteral("(select cen.") + column + QStringLiteral(" from ") + Tab_cenik +
+           QStringLiteral(
+               " cen where cen.skupina = 'V' and cen.cvyr = sta.cvyr order by cen.id limit 1) as ") +
+           as;
+}
+
+// The cards with a name, from the names kept beside them (sklad_nazvy): the
+// columns of the order are those of the names' index, so that a page bounded
+// on them reads no more cards than it lists.
+QString cardsByAccountAndName()
+{
+    QStringList columns{QStringLiteral("nam.karta as id"), QStringLiteral("nam.cvyr"),
+                        QStringLiteral("nam.ucet_zasob"), QStringLiteral("nam.nvyr")};
+    for (const Schema::Column &column : Schema::table(Tab_sklad)->columns)
+        if (column.name != QLatin1String("id") && column.name != QLatin1String("cvyr") &&
+            column.name != QLatin1String("ucet_zasob"))
+            columns << QStringLiteral("sta.") + column.name;
+    return QStringLiteral("(select ") + columns.join(QStringLiteral(", ")) + QStringLiteral(", ") +
+           itemOfCard(QStringLiteral("mj"), QStringLiteral("mj")) +
+           QStringLiteral(", nam.cvyr as cen_cvyr from ") + Tab_sklad_nazvy + QStringLiteral(" nam join ") +
+           Tab_sklad + QStringLiteral(" sta on sta.id = nam.karta) zasoby");
 }
 } // namespace
 
@@ -111,7 +131,9 @@ DotazSeznamu stockOverviewQuery(const StockOverviewFilter &filter, const Dialect
     DotazSeznamu query;
     // The card with its own price-list item, the first own item of its code
     // (a supplier item of the same code is not taken).
-    if (isNameOrder(filter.order)) {
+    if (filter.order == StockSortOrder::AccountName) {
+        query.tabulka = cardsByAccountAndName();
+    } else if (filter.order == StockSortOrder::Name) {
         // Ordered by the item's name, only the cards that have an item are
         // listed: read from the items in name order, so that a page bounded
         // on the name reads no more items than it lists. The first item is
@@ -119,17 +141,13 @@ DotazSeznamu stockOverviewQuery(const StockOverviewFilter &filter, const Dialect
         // that as an anti join whose cost stays below its compiling
         // threshold, which a comparison with the code's lowest id crosses
         // at a million items (10 ms more for every page).
-        query.tabulka = itemsWithCards(CardJoin::Plain);
+        query.tabulka = itemsWithCards();
     } else {
-        // The item read for the card's row, so that a page bounded on the
-        // cards' key reads no more items.
-        const QString item =
-            QStringLiteral(" from ") + Tab_cenik +
-            QStringLiteral(" cen where cen.skupina = 'V' and cen.cvyr = sta.cvyr order by cen.id limit 1)");
-        query.tabulka = QStringLiteral("(select sta.*, (select cen.nvyr") + item +
-                        QStringLiteral(" as nvyr, (select cen.mj") + item +
-                        QStringLiteral(" as mj, (select cen.cvyr") + item +
-                        QStringLiteral(" as cen_cvyr from ") + Tab_sklad + QStringLiteral(" sta) zasoby");
+        query.tabulka = QStringLiteral("(select sta.*, ") +
+                        itemOfCard(QStringLiteral("nvyr"), QStringLiteral("nvyr")) + QStringLiteral(", ") +
+                        itemOfCard(QStringLiteral("mj"), QStringLiteral("mj")) + QStringLiteral(", ") +
+                        itemOfCard(QStringLiteral("cvyr"), QStringLiteral("cen_cvyr")) +
+                        QStringLiteral(" from ") + Tab_sklad + QStringLiteral(" sta) zasoby");
     }
     query.sloupce = {stockColumn("stredisko", QStringLiteral("Středisko"), StockRight),
                      stockColumn("cvyr", QStringLiteral("Označení"), StockLeft),
@@ -223,15 +241,6 @@ DotazSeznamu stockOverviewQuery(const StockOverviewFilter &filter, const Dialect
     case StockSortOrder::AccountName:
         // The few stock accounts one after another, each in name order.
         query.razeni = {account, name, code};
-        query.poSkupinach = true;
-        // An account's cards stand for its size: counted along their
-        // account index, not through the join with the items.
-        query.tabulkaSkupin = Tab_sklad;
-        // A large account (SQLite) walks the items in name order and finds
-        // each item's card on the account through the account index
-        // (account and code): a page costs several times less than through
-        // the plain join.
-        query.tabulkaVelkeSkupiny = itemsWithCards(CardJoin::ItemsFirst);
         break;
     }
     return query;
