@@ -1,7 +1,7 @@
 #include "db/Schema.h"
 
 #include "core/VelorError.h"
-#include "db/CardNameTriggers.h"
+#include "db/CardNames.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
 #include "db/SqliteFunctions.h"

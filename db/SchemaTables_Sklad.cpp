@@ -25,7 +25,7 @@ Table stockCards()
 }
 
 // The name of each stock card's item (its first own item), kept beside the
-// card by the database's triggers (CardNameTriggers): the overview by stock
+// card by the database's triggers (db/CardNames.h): the overview by stock
 // account and name reads a page along one index instead of walking the
 // items' names for the cards of one account.
 Table stockCardNames()

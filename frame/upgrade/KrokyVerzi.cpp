@@ -1,5 +1,6 @@
 #include "frame/upgrade/KrokyVerzi.h"
 
+#include "db/CardNames.h"
 #include "db/DatabaseRolesUpgrade.h"
 
 #include <iterator>
@@ -14,6 +15,8 @@ struct PojmenovanyKrok {
 constexpr PojmenovanyKrok Kroky[] = {
     // Group roles of the database's own in place of the server-wide ones.
     {"role_databaze", &moveToDatabaseRoles},
+    // The names of the stock cards kept beside them, with their triggers.
+    {"nazvy_karet", &addCardNames},
 };
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "db/Sql.h"
 #include "db/ZakladniData.h"
 #include "frame/upgrade/KontrolaVerzeDB.h"
+#include "frame/upgrade/KrokyVerzi.h"
 #include "frame/upgrade/QZ_U_DB01.h"
 #include "frame/upgrade/UpgradeDB.h"
 #include "frame/upgrade/VerzeDB.h"
@@ -32,6 +33,7 @@ private slots:
     void vestavenySkript();
     void vestavenySkriptCislaManipulacnichListu();
     void vestavenySkriptIndexySeznamu();
+    void vestavenySkriptNazvyKaret();
     void prikazBezStroje_data();
     void prikazBezStroje();
     void vyberVerzi_data();
@@ -111,6 +113,30 @@ QStringList definiceIndexu(const QSqlDatabase &db)
     while (indexy.next())
         vysledek << indexy.value(0).toString() + QStringLiteral(": ") +
                         indexy.value(1).toString().simplified().toLower();
+    return vysledek;
+}
+
+// The table of the stock cards' names as the engine keeps it: its indexes,
+// its triggers (on PostgreSQL with their functions) and its rows.
+QStringList nazvyKaret(const QSqlDatabase &db)
+{
+    const bool postgres = TQZ_F_DATA::instance().dialect().isPostgres();
+    QStringList vysledek = definiceIndexu(db).filter(QStringLiteral("sklad_nazvy"));
+    QSqlQuery spoustece = Sql::exec(
+        db,
+        postgres
+            ? QStringLiteral("select t.tgname, pg_get_triggerdef(t.oid) || ' ' || p.prosrc from pg_trigger t "
+                             "join pg_proc p on p.oid = t.tgfoid where not t.tgisinternal order by 1")
+            : QStringLiteral("select name, sql from sqlite_master where type = 'trigger' order by name"));
+    while (spoustece.next())
+        vysledek << spoustece.value(0).toString() + QStringLiteral(": ") +
+                        spoustece.value(1).toString().simplified().toLower();
+    QSqlQuery radky =
+        Sql::exec(db, QStringLiteral("select karta, ucet_zasob, cvyr, nvyr from sklad_nazvy order by karta"));
+    while (radky.next())
+        vysledek << QStringLiteral("%1 %2 %3 %4")
+                        .arg(radky.value(0).toString(), radky.value(1).toString(), radky.value(2).toString(),
+                             radky.value(3).toString());
     return vysledek;
 }
 
@@ -239,6 +265,46 @@ void TestUpgrade::vestavenySkriptIndexySeznamu()
             if (verze.verze > cislo("1.2.3.0") && prikaz.krok.isEmpty() && prikaz.platiPro(stroj))
                 Sql::exec(db(), prikaz.sql);
     QCOMPARE(definiceIndexu(db()), noveDatabaze);
+}
+
+// A database of structure 1.2.4.0, without the names of its stock cards:
+// the script's step gives it the table, the indexes and the triggers a new
+// database is created with, and the names of the cards it holds.
+void TestUpgrade::vestavenySkriptNazvyKaret()
+{
+    Sql::exec(db(), QStringLiteral("delete from sklad"));
+    Sql::exec(db(), QStringLiteral("delete from cenik"));
+    Sql::exec(db(), QStringLiteral("insert into cenik (cvyr, skupina, nvyr) values ('A1', 'V', 'Alfa'), "
+                                   "('B2', 'D', 'Dodavatel')"));
+    Sql::exec(db(), QStringLiteral("insert into sklad (stredisko, cvyr, ucet_zasob) values (1, 'A1', 112), "
+                                   "(2, 'A1', 131), (1, 'B2', 112)"));
+    const QStringList noveDatabaze = nazvyKaret(db());
+    QCOMPARE(noveDatabaze.filter(QStringLiteral(" Alfa")).size(), 2);
+
+    const bool postgres = TQZ_F_DATA::instance().dialect().isPostgres();
+    QStringList spoustece;
+    QSqlQuery jmena = Sql::exec(
+        db(), postgres ? QStringLiteral("select proname from pg_proc where proname like 'sklad_nazvy%'")
+                       : QStringLiteral("select name from sqlite_master where type = 'trigger'"));
+    while (jmena.next())
+        spoustece << jmena.value(0).toString();
+    QCOMPARE(spoustece.size(), 6);
+    for (const QString &spoustec : spoustece)
+        Sql::exec(db(),
+                  (postgres ? QStringLiteral("drop function %1 cascade") : QStringLiteral("drop trigger %1"))
+                      .arg(spoustec));
+    Sql::exec(db(), QStringLiteral("drop table sklad_nazvy"));
+
+    const KrokVerze krok = NajdiKrokVerze(QStringLiteral("nazvy_karet"));
+    QVERIFY(krok);
+    QVERIFY(db().transaction());
+    krok(db());
+    QVERIFY(db().commit());
+    QCOMPARE(nazvyKaret(db()), noveDatabaze);
+    Sql::exec(db(), QStringLiteral("update cenik set nvyr = 'Beta' where cvyr = 'A1'"));
+    QCOMPARE(nazvyKaret(db()).filter(QStringLiteral(" Beta")).size(), 2);
+    Sql::exec(db(), QStringLiteral("delete from sklad"));
+    Sql::exec(db(), QStringLiteral("delete from cenik"));
 }
 
 void TestUpgrade::prikazBezStroje_data()

@@ -1,7 +1,9 @@
-#include "db/CardNameTriggers.h"
+#include "db/CardNames.h"
 
 #include "db/Dialect.h"
 #include "db/RowLock.h"
+#include "db/Schema.h"
+#include "db/Sql.h"
 #include "db/Tabulky.h"
 
 #include <vector>
@@ -10,7 +12,7 @@ namespace
 {
 // The names of the cards meeting a condition on the card (alias sta), those
 // without an own item left out.
-QString insertNames(const QString &cardCondition)
+QString insertNames(const QString &cardCondition = QStringLiteral("true"))
 {
     const QString ownItem = QStringLiteral(" from ") + Tab_cenik +
                             QStringLiteral(" cen where cen.skupina = 'V' and cen.cvyr = sta.cvyr");
@@ -104,6 +106,15 @@ QStringList pgTrigger(const Trigger &trigger)
                 QStringLiteral(" execute function ") + trigger.name + QStringLiteral("()")};
 }
 } // namespace
+
+void addCardNames(const QSqlDatabase &db)
+{
+    const Dialect dialect = Dialect::of(db);
+    QStringList statements = Schema::createStatements(*Schema::table(Tab_sklad_nazvy), dialect);
+    statements << cardNameTriggerStatements(dialect) << insertNames();
+    for (const QString &statement : statements)
+        Sql::exec(db, statement);
+}
 
 QStringList cardNameTriggerStatements(const Dialect &dialect)
 {

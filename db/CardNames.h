@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSqlDatabase>
 #include <QStringList>
 
 class Dialect;
@@ -12,3 +13,6 @@ class Dialect;
 // a card created in one transaction and its item renamed in another at the
 // same moment still end with the new name, whichever commits first.
 QStringList cardNameTriggerStatements(const Dialect &dialect);
+// Gives a database created without them the table of the names, its
+// triggers and the names of the cards it holds.
+void addCardNames(const QSqlDatabase &db);
