@@ -109,6 +109,10 @@ QStringList pgTrigger(const Trigger &trigger)
 
 void addCardNames(const QSqlDatabase &db)
 {
+    // A database created with the table has its triggers and rows too: the
+    // table, the triggers and the rows are written in one transaction.
+    if (!Schema::existingColumns(db, Tab_sklad_nazvy).isEmpty())
+        return;
     const Dialect dialect = Dialect::of(db);
     QStringList statements = Schema::createStatements(*Schema::table(Tab_sklad_nazvy), dialect);
     statements << cardNameTriggerStatements(dialect) << insertNames();

@@ -14,5 +14,6 @@ class Dialect;
 // same moment still end with the new name, whichever commits first.
 QStringList cardNameTriggerStatements(const Dialect &dialect);
 // Gives a database created without them the table of the names, its
-// triggers and the names of the cards it holds.
+// triggers and the names of the cards it holds; a database that has the
+// table is left as it is.
 void addCardNames(const QSqlDatabase &db);
