@@ -45,7 +45,7 @@ Table priceList()
                    "items are found by code; not unique, a supplier item may repeat an own item's code"),
              index("cenik_kalk", {QStringLiteral("kalk")}, "items of a calculation"),
              czechIndex("cenik_nvyr", {QStringLiteral("nvyr"), QStringLiteral("cvyr")},
-                        "the price list and the stock overview by name"),
+                        "the price list by name"),
              index("cenik_dodavatel", {QStringLiteral("dodavatel"), QStringLiteral("cvyr")},
                    "the price list by supplier")}};
 }

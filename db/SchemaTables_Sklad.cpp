@@ -25,9 +25,9 @@ Table stockCards()
 }
 
 // The name of each stock card's item (its first own item), kept beside the
-// card by the database's triggers (db/CardNames.h): the overview by stock
-// account and name reads a page along one index instead of walking the
-// items' names for the cards of one account.
+// card by the database's triggers (db/CardNames.h): the overview by name and
+// by stock account and name reads a page along one index instead of walking
+// the items' names and looking up their cards.
 Table stockCardNames()
 {
     Index order{QStringLiteral("sklad_nazvy_poradi"),
@@ -42,6 +42,10 @@ Table stockCardNames()
              text("nvyr", 100, "the name of the card's first own price-list item")},
             {unique("sklad_nazvy_karta", {QStringLiteral("karta")}, "one name per stock card"),
              index("sklad_nazvy_cvyr", {QStringLiteral("cvyr")}, "the cards of an item, renamed with it"),
+             czechIndex("sklad_nazvy_nazev",
+                        {QStringLiteral("nvyr"), QStringLiteral("cvyr"), QStringLiteral("ucet_zasob"),
+                         QStringLiteral("karta")},
+                        "the stock overview by name"),
              std::move(order)}};
 }
 

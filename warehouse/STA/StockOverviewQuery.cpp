@@ -15,19 +15,6 @@ bool isNameOrder(StockSortOrder order)
     return order == StockSortOrder::Name || order == StockSortOrder::AccountName;
 }
 
-// The cards with their own price-list item, the first own item of its code,
-// as a derived table.
-QString itemsWithCards()
-{
-    return QStringLiteral("(select sta.*, cen.nvyr, cen.mj, cen.cvyr as cen_cvyr from ") + Tab_cenik +
-           QStringLiteral(" cen join ") + Tab_sklad +
-           QStringLiteral(
-               " sta on sta.cvyr = cen.cvyr where cen.skupina = 'V' and not exists (select 1 from ") +
-           Tab_cenik +
-           QStringLiteral(
-               " prv where prv.skupina = 'V' and prv.cvyr = cen.cvyr and prv.id < cen.id)) zasoby");
-}
-
 // A column of the card's first own item, read for the card's row, so that a
 // page bounded on the cards' key reads no more items.
 QString itemOfCard(const QString &column, const QString &as)
@@ -39,9 +26,9 @@ QString itemOfCard(const QString &column, const QString &as)
 }
 
 // The cards with a name, from the names kept beside them (sklad_nazvy): the
-// columns of the order are those of the names' index, so that a page bounded
-// on them reads no more cards than it lists.
-QString cardsByAccountAndName()
+// columns of the orders by name are those of the names' indexes, so that a
+// page bounded on them reads no more cards than it lists.
+QString cardsWithNames()
 {
     QStringList columns{QStringLiteral("nam.karta as id"), QStringLiteral("nam.cvyr"),
                         QStringLiteral("nam.ucet_zasob"), QStringLiteral("nam.nvyr")};
@@ -131,17 +118,8 @@ DotazSeznamu stockOverviewQuery(const StockOverviewFilter &filter, const Dialect
     DotazSeznamu query;
     // The card with its own price-list item, the first own item of its code
     // (a supplier item of the same code is not taken).
-    if (filter.order == StockSortOrder::AccountName) {
-        query.tabulka = cardsByAccountAndName();
-    } else if (filter.order == StockSortOrder::Name) {
-        // Ordered by the item's name, only the cards that have an item are
-        // listed: read from the items in name order, so that a page bounded
-        // on the name reads no more items than it lists. The first item is
-        // the one with no own item of the code before it: PostgreSQL plans
-        // that as an anti join whose cost stays below its compiling
-        // threshold, which a comparison with the code's lowest id crosses
-        // at a million items (10 ms more for every page).
-        query.tabulka = itemsWithCards();
+    if (isNameOrder(filter.order)) {
+        query.tabulka = cardsWithNames();
     } else {
         query.tabulka = QStringLiteral("(select sta.*, ") +
                         itemOfCard(QStringLiteral("nvyr"), QStringLiteral("nvyr")) + QStringLiteral(", ") +
