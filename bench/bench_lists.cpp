@@ -237,7 +237,7 @@ Statement pageStatement(const DotazSeznamu &dotaz, const Statement &further)
 // The page after the key of the row at that offset, as the model reads it
 // first: the rest of the key's group, bounded on the first order column and
 // the next one, so that an index of both serves, then the key column by
-// column; every value hidden from PostgreSQL's planner.
+// column; every value but the group's hidden from PostgreSQL's planner.
 Statement pageAfterStatement(const QSqlDatabase &db, const DotazSeznamu &dotaz, int offset)
 {
     const QStringList key = QStringList(dotaz.razeni) << QStringLiteral("id");
@@ -261,7 +261,11 @@ Statement pageAfterStatement(const QSqlDatabase &db, const DotazSeznamu &dotaz, 
         return row.value(k).isNull() ? key.at(k) + QStringLiteral(" is null")
                                      : key.at(k) + QStringLiteral(" = ") + bound(k);
     };
-    further.sql = equal(0);
+    // The group's value in view of the planner, as the model has it.
+    further.sql =
+        row.value(0).isNull() ? key.at(0) + QStringLiteral(" is null") : key.at(0) + QStringLiteral(" = ?");
+    if (!row.value(0).isNull())
+        further.values << row.value(0);
     if (!row.value(1).isNull())
         further.sql += QStringLiteral(" and ") + key.at(1) + QStringLiteral(" >= ") + bound(1);
     further.sql += QStringLiteral(" and (");

@@ -314,12 +314,15 @@ std::vector<LazyTableModel::Usek> LazyTableModel::useky(const QVariantList &klic
     // an index range, so that a page inside a large group (the rows with no
     // value one of them) starts at the key where an index holds the next
     // order column too.
-    // The key's values hidden from the planner (Dialect::unplannedValue),
+    // The key's bounds hidden from the planner (Dialect::unplannedValue),
     // which would otherwise see few rows left near the end and read every
-    // remaining row instead of the index's first ones.
+    // remaining row instead of the index's first ones. The group's own value
+    // stays in view: hidden, PostgreSQL takes any group for an average one
+    // and reads a page inside a group of half the list by reading and
+    // sorting the whole group; in view, its statistics give the group's size.
     const QString skryta = skrytaHodnota(0);
-    std::vector<Usek> vysledek = usekySkupiny(
-        klic, za, v.isNull() ? c + QStringLiteral(" is null") : c + QStringLiteral(" = ") + skryta);
+    std::vector<Usek> vysledek =
+        usekySkupiny(klic, za, v.isNull() ? c + QStringLiteral(" is null") : c + QStringLiteral(" = ?"));
     if (v.isNull()) {
         // Beyond the rows with no value, on the side where values lie, every row with one.
         if (!nullyNaStrane)
