@@ -43,6 +43,12 @@ void prepareSession(const QSqlDatabase &db)
     if (db.driverName() == QLatin1String("QPSQL")) {
         Sql::exec(db, QStringLiteral("set client_encoding to 'UTF8'"));
         Sql::exec(db, QStringLiteral("set datestyle to 'ISO, DMY'"));
+        // No compiling of statements to machine code: it costs 50-300 ms a
+        // statement, many times what a list page or a posting's statement
+        // takes, and the server starts it by the planner's estimate alone (a
+        // list page whose estimate grew with the table, a trigger's statement
+        // at the commit of many new cards in tables not yet analysed).
+        Sql::exec(db, QStringLiteral("set jit = off"));
     } else {
         registerSqliteFunctions(db);
     }
