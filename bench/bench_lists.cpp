@@ -8,16 +8,18 @@
 // positioning on the middle row (the same two ways), the middle page of a
 // counted list read by its offset (the scroll bar dragged there) and the
 // count that runs after the first paint; each figure the best of the runs,
-// with the first screen and Ctrl+End as ratios to the smallest size of the
-// run. With "--explain" it prints the engine's plan of the first page and of
-// the pages after the middle row's key and after a key near the end;
-// "--lists movements,price" measures only the lists so named. On SQLite, and on
+// with the first screen and Ctrl+End as ratios to the smallest size, kept in
+// a database of its own and timed again by turns with each larger size. With
+// "--explain" it prints the engine's plan of the first page and of the pages
+// after the middle row's key and after a key near the end; "--lists
+// movements,price" measures only the lists so named. On SQLite, and on
 // PostgreSQL when VELOR_TEST_PG names a server. Not run by the tests: at a
 // million rows it takes minutes.
 
 #include "bench/BenchData.h"
 #include "bench/BenchMeasure.h"
 #include "core/SqlLiteraly.h"
+#include "db/Connections.h"
 #include "db/Dialect.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
@@ -30,7 +32,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QHash>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QTextStream>
@@ -45,7 +46,7 @@ namespace
 // and of one that only opens it: more of those keep the ratios steady on a
 // busy machine.
 constexpr int Repeats = 5;
-constexpr int OpenedRepeats = 20;
+constexpr int OpenedRepeats = 40;
 constexpr int ScreenRows = 30;
 
 struct List {
@@ -111,7 +112,7 @@ const QList<List> &lists()
 // their list).
 void fillRows(const QSqlDatabase &db, int from, int to)
 {
-    Transakce transakce;
+    Transakce transakce(db);
     fillItemsWithStock(db, from, to);
     fillNumbered(
         db, from, to,
@@ -165,20 +166,44 @@ void readScreen(const LazyTableModel &model, int first)
         model.data(model.index(row, 1));
 }
 
+// Work on a model of the list in one database, after its preparation.
+using ListWork = std::function<void(LazyTableModel &, const QSqlDatabase &)>;
+
+qint64 timedOnce(const ListWork &prepare, const ListWork &work, const QSqlDatabase &db)
+{
+    LazyTableModel model;
+    prepare(model, db);
+    QElapsedTimer timer;
+    timer.start();
+    work(model, db);
+    return timer.nsecsElapsed();
+}
+
 // The shortest of the runs of the work, each run after its own preparation.
-qint64 bestPrepared(int repeats, const std::function<void(LazyTableModel &)> &prepare,
-                    const std::function<void(LazyTableModel &)> &work)
+qint64 bestPrepared(int repeats, const ListWork &prepare, const ListWork &work, const QSqlDatabase &db)
 {
     qint64 best = std::numeric_limits<qint64>::max();
-    for (int i = 0; i < repeats; ++i) {
-        LazyTableModel model;
-        prepare(model);
-        QElapsedTimer timer;
-        timer.start();
-        work(model);
-        best = std::min(best, timer.nsecsElapsed());
-    }
+    for (int i = 0; i < repeats; ++i)
+        best = std::min(best, timedOnce(prepare, work, db));
     return best;
+}
+
+// The shortest runs of the work in db and in beside, when given (else 0),
+// in rounds of Repeats runs by turns: both figures come from the same
+// minutes of the machine, each from runs that follow their own (a run after
+// one in the other database finds the processor's caches holding that one).
+std::pair<qint64, qint64> bestByTurns(int repeats, const ListWork &prepare, const ListWork &work,
+                                      const QSqlDatabase &db, const QSqlDatabase *beside)
+{
+    if (!beside)
+        return {bestPrepared(repeats, prepare, work, db), 0};
+    qint64 best = std::numeric_limits<qint64>::max();
+    qint64 bestBeside = best;
+    for (int round = 0; round < repeats / Repeats; ++round) {
+        best = std::min(best, bestPrepared(Repeats, prepare, work, db));
+        bestBeside = std::min(bestBeside, bestPrepared(Repeats, prepare, work, *beside));
+    }
+    return {best, bestBeside};
 }
 
 // A statement with its bound values, as the model runs it.
@@ -339,61 +364,75 @@ void explain(QTextStream &out, const QSqlDatabase &db, const Statement &statemen
         out << "      " << plan.value(postgres ? 0 : 3).toString() << "\n";
 }
 
-void measure(const char *engine, QTextStream &out, const QSqlDatabase &db, int size, bool withPlans)
+// Measures every list picked in db at that size; beside, when given, holds
+// the same lists at the first size, timed by turns with db for the ratios.
+void measure(const char *engine, QTextStream &out, const QSqlDatabase &db, int size, bool withPlans,
+             const QSqlDatabase *beside)
 {
-    static QHash<QString, QPair<qint64, qint64>> atFirstSize;
     const QStringList picked = pickedLists(QCoreApplication::arguments());
     for (const List &list : lists()) {
         if (!picked.isEmpty() &&
             std::none_of(picked.begin(), picked.end(), [&](const QString &name) { return list.name.contains(name); }))
             continue;
         const DotazSeznamu dotaz = list.query(Dialect::of(db));
-        const auto open = [&](LazyTableModel &model) { model.nastavDotaz(db, dotaz); };
-        const auto openCounted = [&](LazyTableModel &model) {
-            model.nastavDotaz(db, dotaz);
+        const ListWork nothing = [](LazyTableModel &, const QSqlDatabase &) {};
+        const ListWork open = [&](LazyTableModel &model, const QSqlDatabase &on) {
+            model.nastavDotaz(on, dotaz);
+        };
+        const ListWork openCounted = [&](LazyTableModel &model, const QSqlDatabase &on) {
+            model.nastavDotaz(on, dotaz);
             model.dopocitej();
         };
-        const qint64 first = bestPrepared(OpenedRepeats, [](LazyTableModel &) {}, [&](LazyTableModel &model) {
-            open(model);
+        const ListWork firstScreen = [&](LazyTableModel &model, const QSqlDatabase &on) {
+            open(model, on);
             readScreen(model, 0);
-        });
-        const qint64 count = bestPrepared(Repeats, open, [](LazyTableModel &model) { model.dopocitej(); });
-        const auto onEnd = [](LazyTableModel &model) { readScreen(model, model.naKonec() - ScreenRows + 1); };
-        const qint64 endOpened = bestPrepared(OpenedRepeats, open, onEnd);
-        const qint64 endCounted = bestPrepared(Repeats, openCounted, onEnd);
+        };
+        const ListWork onEnd = [](LazyTableModel &model, const QSqlDatabase &) {
+            readScreen(model, model.naKonec() - ScreenRows + 1);
+        };
+        // The first screen and Ctrl+End of a list just opened, here and, by
+        // turns, at the first size.
+        const auto [first, firstAt] = bestByTurns(OpenedRepeats, nothing, firstScreen, db, beside);
+        const auto [endOpened, endAt] = bestByTurns(OpenedRepeats, open, onEnd, db, beside);
+        const qint64 count = bestPrepared(
+            Repeats, open, [](LazyTableModel &model, const QSqlDatabase &) { model.dopocitej(); }, db);
+        const qint64 endCounted = bestPrepared(Repeats, openCounted, onEnd, db);
         // The middle row's id, and two full scrolls of the counted list: a
         // page slow in one scroll only was held up by the machine, not by
         // its query.
         LazyTableModel scrolled;
-        openCounted(scrolled);
+        openCounted(scrolled, db);
         const int rows = scrolled.rowCount();
         const qint64 middle = scrolled.idRadku(rows / 2);
         const Scroll scroll = scrollThrough(scrolled);
         LazyTableModel scrolledAgain;
-        openCounted(scrolledAgain);
+        openCounted(scrolledAgain, db);
         const Scroll again = scrollThrough(scrolledAgain);
-        const auto onMiddle = [middle](LazyTableModel &model) {
+        const ListWork onMiddle = [middle](LazyTableModel &model, const QSqlDatabase &) {
             const int row = model.radekId(middle);
             if (model.idRadku(row) != middle)
                 qFatal("positioned on another row");
             readScreen(model, row - ScreenRows / 2);
         };
-        const qint64 middleOpened = bestPrepared(OpenedRepeats, open, onMiddle);
-        const qint64 middleCounted = bestPrepared(Repeats, openCounted, onMiddle);
-        const qint64 dragged = bestPrepared(Repeats, openCounted,
-                                            [rows](LazyTableModel &model) { readScreen(model, rows / 2); });
+        const qint64 middleOpened = bestPrepared(OpenedRepeats, open, onMiddle, db);
+        const qint64 middleCounted = bestPrepared(Repeats, openCounted, onMiddle, db);
+        const qint64 dragged = bestPrepared(
+            Repeats, openCounted,
+            [rows](LazyTableModel &model, const QSqlDatabase &) { readScreen(model, rows / 2); }, db);
 
-        const QString key = QString::fromLatin1(engine) + list.name;
-        if (!atFirstSize.contains(key))
-            atFirstSize.insert(key, {first, endOpened});
-        const auto [firstAt, endAt] = atFirstSize.value(key);
+        const auto atFirstSize = [&](qint64 measured, qint64 there) {
+            return beside ? QStringLiteral(" (x%1 of the first size, %2 ms there by turns)")
+                                .arg(ratio(measured, there))
+                                .arg(ms(there), 0, 'f', 2)
+                          : QString();
+        };
         out << engine << ": " << list.name << ", " << size << " rows of each table, " << rows << " listed\n"
-            << QStringLiteral("  first screen %1 ms (x%2 of the first size)\n")
+            << QStringLiteral("  first screen %1 ms%2\n")
                    .arg(ms(first), 0, 'f', 2)
-                   .arg(ratio(first, firstAt))
-            << QStringLiteral("  Ctrl+End just opened %1 ms (x%2), counted %3 ms\n")
+                   .arg(atFirstSize(first, firstAt))
+            << QStringLiteral("  Ctrl+End just opened %1 ms%2, counted %3 ms\n")
                    .arg(ms(endOpened), 0, 'f', 2)
-                   .arg(ratio(endOpened, endAt))
+                   .arg(atFirstSize(endOpened, endAt))
                    .arg(ms(endCounted), 0, 'f', 2)
             << QStringLiteral(
                    "  scroll: %1 pages, each at most %2 ms (page %3; %4 ms in the second scroll), on "
@@ -440,21 +479,47 @@ void measure(const char *engine, QTextStream &out, const QSqlDatabase &db, int s
     }
 }
 
-void run(const char *engine, QTextStream &out)
+// A new database of the engine, the data module connected to it, with the
+// orders that the notes are of.
+QSqlDatabase newDatabase(TestDatabase &database)
 {
-    qputenv("VELOR_TEST_ENGINE", engine);
-    TestDatabase database;
     database.createAndConnect();
     const QSqlDatabase db = TQZ_F_DATA::instance().Connection();
     fillNumbered(db, 1, 1001, QStringLiteral("zakazky (zakazka, nazev)"),
                  QStringLiteral("i, 'Zakázka ' || cast(i as text)"));
+    return db;
+}
+
+const QString FirstSizeConnection = QStringLiteral("bench_first_size");
+
+void run(const char *engine, QTextStream &out)
+{
+    qputenv("VELOR_TEST_ENGINE", engine);
     const QStringList args = QCoreApplication::arguments();
-    int filled = 0;
-    for (const int size : benchSizes(args)) {
-        fillRows(db, filled, size);
-        filled = size;
-        measure(engine, out, db, size, args.contains(QStringLiteral("--explain")));
+    const QList<int> sizes = benchSizes(args);
+    const bool withPlans = args.contains(QStringLiteral("--explain"));
+    // The first size in a database of its own, kept open beside the one
+    // filled up to the larger sizes: a ratio to the first size then divides
+    // times taken by turns in the same minutes, not times taken minutes apart
+    // on a machine that got faster or slower meanwhile.
+    TestDatabase firstSize;
+    {
+        const QSqlDatabase db = newDatabase(firstSize);
+        fillRows(db, 0, sizes.first());
+        measure(engine, out, db, sizes.first(), withPlans, nullptr);
     }
+    {
+        const QSqlDatabase beside = openDatabase(firstSize.settings(), FirstSizeConnection);
+        TestDatabase database;
+        const QSqlDatabase db = newDatabase(database);
+        int filled = 0;
+        for (const int size : sizes.mid(1)) {
+            fillRows(db, filled, size);
+            filled = size;
+            measure(engine, out, db, size, withPlans, &beside);
+        }
+    }
+    closeDatabase(FirstSizeConnection);
 }
 
 } // namespace
