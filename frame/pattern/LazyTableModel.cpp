@@ -541,13 +541,20 @@ int LazyTableModel::naKonec()
     return ukotvi(std::move(pred), std::move(od));
 }
 
+int LazyTableModel::naZacatek()
+{
+    if (!m_nahoreCeka)
+        return m_pocet > 0 ? 0 : -1;
+    return ukotvi({}, nactiOdKraje(true, VelikostStranky, 0));
+}
+
 int LazyTableModel::ukotvi(std::vector<QVariantList> pred, std::vector<QVariantList> od)
 {
     beginResetModel();
     m_pocitani.cancel();
     m_stranky.clear();
     m_poradiStranek.clear();
-    m_nactenoStranek += 2;
+    m_nactenoStranek += pred.empty() ? 1 : 2;
     m_posun = static_cast<int>(pred.size());
     m_pocet = m_posun + static_cast<int>(od.size());
     m_nahoreCeka = pred.size() == static_cast<size_t>(VelikostStranky);
@@ -577,31 +584,38 @@ void drzAktualniRadekVidet(QAbstractItemView &grid, const LazyTableModel &model)
 
 namespace
 {
-// Ctrl+End in a list not counted yet shows its end, read backwards, before
-// the grid moves there.
-class SkokNaKonec : public QObject
+// Ctrl+Home and Ctrl+End go to the list's first and last row in the column
+// the clerk is in (the grid alone would also go to the first or last
+// column, away from the columns that name the row). In a list not counted
+// yet Ctrl+End shows its end, read backwards, and Ctrl+Home its start (the
+// grid alone would stop at the last or first row loaded).
+class SkokyNaKraje : public QObject
 {
 public:
-    SkokNaKonec(QAbstractItemView &grid, LazyTableModel &model) : QObject(&grid), m_grid(grid), m_model(model) {}
+    SkokyNaKraje(QAbstractItemView &grid, LazyTableModel &model)
+        : QObject(&grid), m_grid(grid), m_model(model)
+    {
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::KeyPress || m_model.pocetZnam())
+        if (event->type() != QEvent::KeyPress)
             return QObject::eventFilter(watched, event);
         const auto *klavesa = static_cast<QKeyEvent *>(event);
-        if (klavesa->key() != Qt::Key_End || !klavesa->modifiers().testFlag(Qt::ControlModifier))
+        const bool naKonec = klavesa->key() == Qt::Key_End;
+        if ((!naKonec && klavesa->key() != Qt::Key_Home) ||
+            (klavesa->modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier)
             return QObject::eventFilter(watched, event);
-        // The grid then goes on from there to the last row (and column) as
-        // it does in a counted list; the reset of the model took its current row.
         try {
-            const int radek = m_model.naKonec();
-            m_grid.setCurrentIndex(m_model.index(radek, std::max(m_grid.currentIndex().column(), 0)));
+            const int sloupec = std::max(m_grid.currentIndex().column(), 0);
+            const int radek = naKonec ? m_model.naKonec() : m_model.naZacatek();
+            if (radek >= 0 && radek < m_model.rowCount())
+                m_grid.setCurrentIndex(m_model.index(radek, sloupec));
         } catch (const VelorError &chyba) {
             ukazChybu(QString(), chyba);
-            return true;
         }
-        return QObject::eventFilter(watched, event);
+        return true;
     }
 
 private:
@@ -610,7 +624,7 @@ private:
 };
 } // namespace
 
-void skokNaKonecOdzadu(QAbstractItemView &grid, LazyTableModel &model)
+void skokyNaKraje(QAbstractItemView &grid, LazyTableModel &model)
 {
-    grid.installEventFilter(new SkokNaKonec(grid, model));
+    grid.installEventFilter(new SkokyNaKraje(grid, model));
 }

@@ -79,6 +79,10 @@ public:
     // above it counted later), and returns its last row; -1 for an empty
     // list. Throws VelorError.
     int naKonec();
+    // Shows the start of the list, its first page read again when rows
+    // above the loaded ones are still to come, and returns its first row;
+    // -1 for an empty list. Throws VelorError.
+    int naZacatek();
     // Whether rowCount() is the whole list.
     bool pocetZnam() const { return !m_nahoreCeka && !m_doleCeka; }
 
@@ -181,7 +185,7 @@ private:
 // Keeps the current row of a grid over the model in view when rows are
 // inserted above it (the count of a list positioned before it was counted).
 void drzAktualniRadekVidet(QAbstractItemView &grid, const LazyTableModel &model);
-// Makes Ctrl+End in the grid over the model go to the list's end read
-// backwards while the list is not counted yet (the grid alone would stop at
-// the last row loaded).
-void skokNaKonecOdzadu(QAbstractItemView &grid, LazyTableModel &model);
+// Makes Ctrl+Home and Ctrl+End in the grid over the model go to the list's
+// first and last row in the current column, reading the start or the end
+// while the list is not counted yet.
+void skokyNaKraje(QAbstractItemView &grid, LazyTableModel &model);

@@ -70,7 +70,7 @@ SeznamOkno::SeznamOkno(QWidget *parent, const QString &jmenoFormu) : QDialog(par
             spustAkci(AkceDetail);
     });
     drzAktualniRadekVidet(*DBGridSeznam, *m_model);
-    skokNaKonecOdzadu(*DBGridSeznam, *m_model);
+    skokyNaKraje(*DBGridSeznam, *m_model);
     connect(DBGridSeznam->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
         if (!m_ovladaniVypnuto)
             NactiKlic();

@@ -20,7 +20,7 @@ VyberOkno::VyberOkno(QWidget *parent) : QDialog(parent)
     DBGridSeznam = new TWqDBGrid(this);
     DBGridSeznam->NastavSeznam(m_model);
     drzAktualniRadekVidet(*DBGridSeznam, *m_model);
-    skokNaKonecOdzadu(*DBGridSeznam, *m_model);
+    skokyNaKraje(*DBGridSeznam, *m_model);
     DBGridSeznam->installEventFilter(this);
     connect(DBGridSeznam, &QAbstractItemView::doubleClicked, this, [this] { Prevezmi(); });
     connect(DBGridSeznam->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {

@@ -150,7 +150,8 @@ private slots:
     void lazyModelFetchesPagesAndRanks();
     void lazyModelColumnsShowTheirOwnFields();
     void lazyModelCountsTheRowsOfItsOwnTransaction();
-    void ctrlEndBeforeTheCountGoesToTheEnd();
+    void ctrlHomeAndEndGoToTheEndsInTheSameColumn_data();
+    void ctrlHomeAndEndGoToTheEndsInTheSameColumn();
     void lazyModelReportsAPageItCannotRead_data();
     void lazyModelReportsAPageItCannotRead();
     void tableNameFromCatalogue_data();
@@ -433,30 +434,53 @@ void TestCiselniky::lazyModelCountsTheRowsOfItsOwnTransaction()
     QCOMPARE(model.idRadku(449), Sql::value(db(), u"select id from cis22 where kod = 449"_s).toLongLong());
 }
 
-// Ctrl+End in a grid over a list not counted yet goes to the list's last
-// row (not to the last row read), which stays last once the count arrives.
-void TestCiselniky::ctrlEndBeforeTheCountGoesToTheEnd()
+// Ctrl+End and Ctrl+Home in a grid over a list go to the list's last and
+// first row (not to the last or first row read while it is not counted yet)
+// and keep the column (the grid alone would go to the last or first column).
+// The last row stays last once the count arrives.
+void TestCiselniky::ctrlHomeAndEndGoToTheEndsInTheSameColumn_data()
 {
+    QTest::addColumn<bool>("spocitany");
+    QTest::newRow("not counted yet") << false;
+    QTest::newRow("counted") << true;
+}
+
+void TestCiselniky::ctrlHomeAndEndGoToTheEndsInTheSameColumn()
+{
+    QFETCH(bool, spocitany);
     DotazSeznamu dotaz;
     {
         Transakce transakce;
         dotaz = ciselnikyKody450();
         transakce.commit();
     }
+    dotaz.sloupce.push_back({u"obsah"_s, u"Obsah"_s, Qt::AlignLeft, {}, {}});
+    dotaz.sloupce.push_back({u"kod"_s, u"Kód znovu"_s, Qt::AlignLeft, {}, {}});
+    const auto idKodu = [this](int kod) {
+        return Sql::value(db(), u"select id from cis22 where kod = ?"_s, {kod}).toLongLong();
+    };
     LazyTableModel model;
     QTableView mrizka;
     mrizka.setModel(&model);
-    skokNaKonecOdzadu(mrizka, model);
+    skokyNaKraje(mrizka, model);
     model.nastavDotaz(db(), dotaz);
-    mrizka.setCurrentIndex(model.index(0, 0));
-    QVERIFY(!model.pocetZnam());
+    if (spocitany)
+        model.dopocitej();
+    QCOMPARE(model.pocetZnam(), spocitany);
+    mrizka.setCurrentIndex(model.index(3, 1));
     QTest::keyClick(&mrizka, Qt::Key_End, Qt::ControlModifier);
-    const qint64 posledni = Sql::value(db(), u"select id from cis22 where kod = 449"_s).toLongLong();
-    QCOMPARE(model.idRadku(mrizka.currentIndex().row()), posledni);
+    QCOMPARE(model.idRadku(mrizka.currentIndex().row()), idKodu(449));
     QCOMPARE(mrizka.currentIndex().row(), model.rowCount() - 1);
+    QCOMPARE(mrizka.currentIndex().column(), 1);
+    QTest::keyClick(&mrizka, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(mrizka.currentIndex().row(), 0);
+    QCOMPARE(model.idRadku(0), idKodu(0));
+    QCOMPARE(mrizka.currentIndex().column(), 1);
+    QTest::keyClick(&mrizka, Qt::Key_End, Qt::ControlModifier);
     QTRY_VERIFY(model.pocetZnam());
     QCOMPARE(model.rowCount(), 450);
     QCOMPARE(mrizka.currentIndex().row(), 449);
+    QCOMPARE(model.idRadku(449), idKodu(449));
 }
 
 void TestCiselniky::lazyModelReportsAPageItCannotRead_data()

@@ -99,7 +99,7 @@ TQZ_F_STA06::TQZ_F_STA06(QWidget *parent) : SeznamOkno(parent, QStringLiteral("S
                 EditacePolozky();
         });
     drzAktualniRadekVidet(*DBGridPol, *m_modelPolozek);
-    skokNaKonecOdzadu(*DBGridPol, *m_modelPolozek);
+    skokyNaKraje(*DBGridPol, *m_modelPolozek);
     LabelPolozky = new QLabel(TitulekPolozek, this);
     EditCenaCelkem = new TWqCurrencyEdit(this);
     EditCenaCelkem->setDecimals(2);
