@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QToolTip>
 #include <algorithm>
@@ -14,6 +15,18 @@ constexpr int NejviceZnakuSloupce = 40;
 // The rows whose texts decide a column's width.
 constexpr int NejviceRadkuSirky = 100;
 } // namespace
+
+QChar TWqDBGrid::znakKHledani(const QKeyEvent &klavesa)
+{
+    // Ctrl+Alt stays: it is how some keyboards type characters such as "@".
+    const Qt::KeyboardModifiers modifikatory = klavesa.modifiers();
+    if (modifikatory.testFlag(Qt::AltModifier) && !modifikatory.testFlag(Qt::ControlModifier))
+        return {};
+    const QString text = klavesa.text();
+    if (text.size() != 1 || !text.at(0).isPrint() || text.at(0).isSpace())
+        return {};
+    return text.at(0);
+}
 
 TWqDBGrid::TWqDBGrid(QWidget *parent) : QTableView(parent), WqFocusHighlight(this)
 {

@@ -2,7 +2,10 @@
 
 #include "frame/controls/WqFocusHighlight.h"
 
+#include <QChar>
 #include <QTableView>
+
+class QKeyEvent;
 
 // Data grid, highlighted while it has the focus and is enabled; repainted
 // when the focus leaves so the selected row shows its unfocused look at once.
@@ -26,6 +29,11 @@ public:
     // A column's width as set by the window, the user or the stored
     // settings, before the last text column was widened to fill the grid.
     int vlastniSirka(int sloupec) const;
+    // The character a key pressed in the grid types into the window's
+    // search field: a printable one other than a blank, not typed with Alt
+    // alone (an Alt+letter that is no menu's shortcut types nothing); a
+    // null character for any other key.
+    static QChar znakKHledani(const QKeyEvent &klavesa);
 
 protected:
     void focusInEvent(QFocusEvent *event) override;

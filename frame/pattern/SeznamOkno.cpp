@@ -415,9 +415,9 @@ bool SeznamOkno::eventFilter(QObject *watched, QEvent *event)
                 spustAkci(AkceDetail);
             return true;
         }
-        const QString text = key->text();
-        if (text.size() == 1 && text.at(0).isPrint() && !text.at(0).isSpace() && PanelVYBER->isVisible()) {
-            znakDoHledani(text.at(0));
+        const QChar znak = TWqDBGrid::znakKHledani(*key);
+        if (!znak.isNull() && PanelVYBER->isVisible()) {
+            znakDoHledani(znak);
             return true;
         }
     }

@@ -116,9 +116,9 @@ bool VyberOkno::eventFilter(QObject *watched, QEvent *event)
             Prevezmi();
             return true;
         }
-        const QString text = key->text();
-        if (text.size() == 1 && text.at(0).isPrint() && !text.at(0).isSpace()) {
-            znakDoHledani(text.at(0));
+        const QChar znak = TWqDBGrid::znakKHledani(*key);
+        if (!znak.isNull()) {
+            znakDoHledani(znak);
             return true;
         }
     }

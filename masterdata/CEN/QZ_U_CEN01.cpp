@@ -110,12 +110,12 @@ TQZ_F_CEN01::TQZ_F_CEN01(QWidget *parent) : SeznamOkno(parent, QStringLiteral("C
         polozka->addAction(AOpis);
     }
     QAction *napoveda = lista->actions().constLast();
-    MTrideni = new QMenu(QStringLiteral("Třídění"), lista);
+    MTrideni = new QMenu(QStringLiteral("&Třídění"), lista);
     m_trideni = new QActionGroup(this);
     MMTCvyr = volba(m_trideni, MTrideni, QStringLiteral("Označení"), KlicCeniku::Oznaceni);
     MMTNvyr = volba(m_trideni, MTrideni, QStringLiteral("Název"), KlicCeniku::Nazev);
     MMTDodavatel = volba(m_trideni, MTrideni, QStringLiteral("Dodavatel"), KlicCeniku::Dodavatel);
-    auto *filtrMenu = new QMenu(QStringLiteral("Filtr"), lista);
+    auto *filtrMenu = new QMenu(QStringLiteral("&Filtr"), lista);
     m_skupina = new QActionGroup(this);
     MMFSDodavatelskyCenik =
         volba(m_skupina, filtrMenu, QStringLiteral("Dodavatelský ceník"), KlicCeniku::DodavatelskyCenik);

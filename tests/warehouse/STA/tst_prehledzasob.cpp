@@ -284,8 +284,11 @@ void TestPrehledZasob::filtrOznaceni()
     QCOMPARE(okno->model().headerData(7, Qt::Horizontal).toString(), u"Skladové Kč"_s);
     QCOMPARE(okno->model().rowCount(), 8);
 
-    // Typed in the grid, the letter goes to the code input, which filters.
+    // Typed in the grid, the letter goes to the code input, which filters;
+    // with Alt, a letter that is no menu's shortcut types nothing.
     okno->DBGridSeznam->setFocus();
+    QTest::keyClick(okno->DBGridSeznam, Qt::Key_Q, Qt::AltModifier);
+    QCOMPARE(okno->EditCVYR->text(), QString());
     QTest::keyClick(okno->DBGridSeznam, Qt::Key_A);
     QCOMPARE(okno->EditCVYR->text(), u"A"_s);
     QTest::keyClick(okno->EditCVYR, Qt::Key_B);
