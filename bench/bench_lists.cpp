@@ -1,20 +1,22 @@
 // The list windows' models at 10,000, 100,000 and 1,000,000 rows (or the
 // sizes of "--sizes"): the price list (also by name and by supplier), the
-// delivery-note register (also by order), the movements and the stock
+// delivery-note register (also by order), the movements, the stock
 // overview (also by name, warehouse, stock account, stock account and name,
-// and last movement), each timed for its first screen, a full scroll page
-// after page (twice: a page slow in one scroll only was held up by the
-// machine), Ctrl+End (in a list just opened and in a counted one),
-// positioning on the middle row (the same two ways), the middle page of a
-// counted list read by its offset (the scroll bar dragged there) and the
-// count that runs after the first paint; each figure the best of the runs,
-// with the first screen and Ctrl+End as ratios to the smallest size, kept in
-// a database of its own and timed again by turns with each larger size. With
-// "--explain" it prints the engine's plan of the first page and of the pages
-// after the middle row's key and after a key near the end; "--lists
-// movements,price" measures only the lists so named. On SQLite, and on
-// PostgreSQL when VELOR_TEST_PG names a server. Not run by the tests: at a
-// million rows it takes minutes.
+// and last movement), the orders by name, the register of issued documents
+// (by number, order, partner and description) and the register of sawmill
+// sheets (every sheet, the handling and the cutting ones), each timed for
+// its first screen, a full scroll page after page (twice: a page slow in
+// one scroll only was held up by the machine), Ctrl+End (in a list just
+// opened and in a counted one), positioning on the middle row (the same two
+// ways), the middle page of a counted list read by its offset (the scroll
+// bar dragged there) and the count that runs after the first paint; each
+// figure the best of the runs, with the first screen and Ctrl+End as ratios
+// to the smallest size, kept in a database of its own and timed again by
+// turns with each larger size. With "--explain" it prints the engine's plan
+// of the first page and of the pages after the middle row's key and after a
+// key near the end; "--lists movements,price" measures only the lists so
+// named. On SQLite, and on PostgreSQL when VELOR_TEST_PG names a server.
+// Not run by the tests: at a million rows it takes minutes.
 
 #include "bench/BenchData.h"
 #include "bench/BenchMeasure.h"
@@ -26,6 +28,9 @@
 #include "frame/pattern/LazyTableModel.h"
 #include "invoicing/FAK/DeliveryNoteListQuery.h"
 #include "masterdata/CEN/SeznamCeniku.h"
+#include "orders/ZAK/OrderListQuery.h"
+#include "reports/logic/ProtocolListQuery.h"
+#include "sawmill/STK/SheetRegisterQuery.h"
 #include "tests/support/TestDatabase.h"
 #include "warehouse/POH/MovementListQuery.h"
 #include "warehouse/STA/StockOverviewQuery.h"
@@ -53,6 +58,43 @@ struct List {
     QString name;
     std::function<DotazSeznamu(const Dialect &)> query;
 };
+
+// A list whose window builds its columns itself: the table, the condition
+// and the order as the window has them, with the fields named as columns.
+DotazSeznamu listWithFields(const QString &table, const QStringList &fields, const SqlPodminka &condition,
+                            const QStringList &order)
+{
+    DotazSeznamu dotaz;
+    dotaz.tabulka = table;
+    for (const QString &field : fields)
+        dotaz.sloupce.push_back({field, field, {}, {}, {}});
+    dotaz.podminka = condition;
+    dotaz.razeni = order;
+    return dotaz;
+}
+
+// The order list in that order.
+std::function<DotazSeznamu(const Dialect &)> ordersIn(OrderSort sort)
+{
+    return [sort](const Dialect &dialect) {
+        return listWithFields(
+            orderListTable(),
+            {QStringLiteral("zakazka"), QStringLiteral("nazev"), QStringLiteral("nazev_partner")},
+            orderListCondition(OrderListFilter(), dialect), orderSortColumns(sort, dialect));
+    };
+}
+
+// The register of issued documents of every type in that order.
+std::function<DotazSeznamu(const Dialect &)> protocolsIn(ProtocolSort sort)
+{
+    return [sort](const Dialect &dialect) {
+        return listWithFields(protocolListTable(),
+                              {QStringLiteral("porcis"), QStringLiteral("popisdok"),
+                               QStringLiteral("nzakazka"), QStringLiteral("npartner")},
+                              protocolListCondition(ProtocolFilter(), dialect),
+                              protocolSortColumns(sort, dialect));
+    };
+}
 
 // The stock overview in that order, as its window asks for it.
 std::function<DotazSeznamu(const Dialect &)> stockOverviewIn(StockSortOrder order)
@@ -100,7 +142,18 @@ const QList<List> &lists()
         {QStringLiteral("stock overview by warehouse"), stockOverviewIn(StockSortOrder::Warehouse)},
         {QStringLiteral("stock overview by account"), stockOverviewIn(StockSortOrder::AccountCode)},
         {QStringLiteral("stock overview by account and name"), stockOverviewIn(StockSortOrder::AccountName)},
-        {QStringLiteral("stock overview by last movement"), stockOverviewIn(StockSortOrder::LastMovement)}};
+        {QStringLiteral("stock overview by last movement"), stockOverviewIn(StockSortOrder::LastMovement)},
+        {QStringLiteral("orders by name"), ordersIn(OrderSort::Name)},
+        {QStringLiteral("protocols by number"), protocolsIn(ProtocolSort::Number)},
+        {QStringLiteral("protocols by order"), protocolsIn(ProtocolSort::Order)},
+        {QStringLiteral("protocols by partner"), protocolsIn(ProtocolSort::Partner)},
+        {QStringLiteral("protocols by description"), protocolsIn(ProtocolSort::Description)},
+        {QStringLiteral("sheet register"),
+         [](const Dialect &) { return sheetRegisterQuery(SheetRegisterFilter::Vse, QStringLiteral("Kč")); }},
+        {QStringLiteral("sheet register of handling sheets"),
+         [](const Dialect &) { return sheetRegisterQuery(SheetRegisterFilter::Man, QStringLiteral("Kč")); }},
+        {QStringLiteral("sheet register of cutting sheets"),
+         [](const Dialect &) { return sheetRegisterQuery(SheetRegisterFilter::Por, QStringLiteral("Kč")); }}};
     return all;
 }
 
@@ -109,7 +162,10 @@ const QList<List> &lists()
 // one of one of 1,000 orders, the rest of none: one group of half the
 // notes), a movement in warehouse 1001 (the receipts, every other one,
 // without a delivery note: one group of half the movements at the start of
-// their list).
+// their list), an order after the 1,000 the notes are of (named in another
+// order than its number's), a protocol (of two types, by turns, each
+// numbered on; of one of the 1,000 orders and one of 100 partners), a
+// sawmill sheet (every tenth a handling sheet, the rest cutting sheets).
 void fillRows(const QSqlDatabase &db, int from, int to)
 {
     Transakce transakce(db);
@@ -128,6 +184,17 @@ void fillRows(const QSqlDatabase &db, int from, int to)
                        "case when i % 2 = 0 then 0 else ") +
             scrambledSql(QStringLiteral("i")) + QStringLiteral(" % 200000 end, 202612, 10, ") +
             benchItemCodeSql(QStringLiteral("i")) + QStringLiteral(", 131, 1, 10"));
+    fillNumbered(db, from, to, QStringLiteral("zakazky (zakazka, nazev, ico, orgj)"),
+                 QStringLiteral("1001 + i, 'Zakázka č. ' || cast(") + scrambledSql(QStringLiteral("i")) +
+                     QStringLiteral(" as text), 10000 + i % 100, 0"));
+    fillNumbered(
+        db, from, to, QStringLiteral("protoktiskdok (typprotokolu, porcis, popisdok, zakazka, ico, orgj)"),
+        QStringLiteral("case when i % 2 = 0 then '01' else '02' end, i / 2 + 1, 'Protokol ' || cast(") +
+            scrambledSql(QStringLiteral("i")) +
+            QStringLiteral(" as text), i % 1000 + 1, 10000 + i % 100, 0"));
+    fillNumbered(db, from, to, QStringLiteral("porezlist (porlist, manlist, stredisko, obdobi)"),
+                 QStringLiteral("case when i % 10 = 0 then 0 else i + 1 end, "
+                                "case when i % 10 = 0 then i / 10 + 1 else 0 end, 3000, 202612"));
     // The cards' last movement on one of 365 days.
     Sql::exec(
         db, Dialect::of(db).isPostgres()
@@ -236,8 +303,9 @@ QString withValues(QString sql, const QVariantList &values)
     return sql;
 }
 
-// The model's statement of a page: its fields, the list's condition and the
-// further one, the order with the id last, a bound limit.
+// The model's statement of a page: its fields, the further condition and
+// the list's (the bench's tables bind no values), the order with the id
+// last, a bound limit.
 Statement pageStatement(const DotazSeznamu &dotaz, const Statement &further)
 {
     QStringList fields{QStringLiteral("id")};
@@ -246,17 +314,17 @@ Statement pageStatement(const DotazSeznamu &dotaz, const Statement &further)
             fields << column.pole;
     fields << dotaz.dalsiPole << dotaz.razeni;
     QStringList conditions;
-    if (!dotaz.podminka.text.isEmpty())
-        conditions << QStringLiteral("(") + dotaz.podminka.text + u')';
     if (!further.sql.isEmpty())
         conditions << QStringLiteral("(") + further.sql + u')';
+    if (!dotaz.podminka.text.isEmpty())
+        conditions << QStringLiteral("(") + dotaz.podminka.text + u')';
     const QString where =
         conditions.isEmpty() ? QString() : QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));
     const QStringList order = QStringList(dotaz.razeni) << QStringLiteral("id");
     return {QStringLiteral("select ") + fields.join(QStringLiteral(", ")) + QStringLiteral(" from ") +
                 dotaz.tabulka + where + QStringLiteral(" order by ") + order.join(QStringLiteral(", ")) +
                 QStringLiteral(" limit ?"),
-            dotaz.podminka.hodnoty + further.values << LazyTableModel::VelikostStranky};
+            further.values + dotaz.podminka.hodnoty << LazyTableModel::VelikostStranky};
 }
 
 // The page after the key of the row at that offset, as the model reads it
@@ -466,7 +534,8 @@ void measure(const char *engine, QTextStream &out, const QSqlDatabase &db, int s
             out << "    plan of the page after the middle row:\n";
             explain(out, db, pageAfterStatement(db, dotaz, rows / 2));
             out << "    plan of a page near the end:\n";
-            explain(out, db, pageAfterStatement(db, dotaz, rows - 15 * LazyTableModel::VelikostStranky));
+            explain(out, db,
+                    pageAfterStatement(db, dotaz, std::max(0, rows - 15 * LazyTableModel::VelikostStranky)));
             // The first page has no row before it: its plan is the first one's.
             out << "    plan of the slowest page of the first scroll:\n";
             const int slowest = scroll.slowest();

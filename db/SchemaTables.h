@@ -96,6 +96,12 @@ inline Index czechIndex(const char *name, QStringList columns, const char *reaso
     const QStringList czech{columns.constFirst()};
     return {QString::fromLatin1(name), std::move(columns), false, QString::fromUtf8(reason), {}, czech};
 }
+// An index over the rows meeting the condition only.
+inline Index indexWhere(const char *name, QStringList columns, const char *condition, const char *reason)
+{
+    return {QString::fromLatin1(name), std::move(columns), false, QString::fromUtf8(reason),
+            QString::fromLatin1(condition)};
+}
 // A unique index over the rows meeting the condition only.
 inline Index uniqueWhere(const char *name, QStringList columns, const char *condition, const char *reason)
 {

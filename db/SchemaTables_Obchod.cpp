@@ -140,7 +140,9 @@ Table orders()
             {unique("zakazky_zakazka", {QStringLiteral("zakazka")},
                     "the order number identifies the order; items, movements and documents refer to it"),
              index("zakazky_ico_orgj", {QStringLiteral("ico"), QStringLiteral("orgj")},
-                   "a partner's orders (the partner's delete guard)")}};
+                   "a partner's orders (the partner's delete guard)"),
+             czechIndex("zakazky_nazev", {QStringLiteral("nazev"), QStringLiteral("zakazka")},
+                        "the order list by name")}};
 }
 
 Table orderItems()

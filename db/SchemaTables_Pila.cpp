@@ -156,7 +156,11 @@ Table sheets()
             {uniqueWhere("porezlist_porlist", {QStringLiteral("porlist")}, "porlist <> 0",
                          "one cutting sheet a number; handling sheets hold 0"),
              uniqueWhere("porezlist_manlist", {QStringLiteral("manlist")}, "manlist <> 0",
-                         "a handling sheet by number; one sheet a number, cutting sheets carry 0")}};
+                         "a handling sheet by number; one sheet a number, cutting sheets carry 0"),
+             index("porezlist_seznam", {QStringLiteral("porlist"), QStringLiteral("id")},
+                   "the register of every sheet and of the cutting sheets, in its order"),
+             indexWhere("porezlist_seznam_man", {QStringLiteral("porlist"), QStringLiteral("id")},
+                        "manlist > 0", "the register of the handling sheets, in its order")}};
 }
 
 // Sheet lines; each is a log movement.

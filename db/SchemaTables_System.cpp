@@ -47,10 +47,18 @@ Table protocols()
         }
     columns.push_back(datum());
     columns.push_back(uziv());
-    return {QStringLiteral("protoktiskdok"),
-            std::move(columns),
-            {unique("protoktiskdok_typ_porcis", {QStringLiteral("typprotokolu"), QStringLiteral("porcis")},
-                    "the sequence number identifies a protocol within its type")}};
+    return {
+        QStringLiteral("protoktiskdok"),
+        std::move(columns),
+        {unique("protoktiskdok_typ_porcis", {QStringLiteral("typprotokolu"), QStringLiteral("porcis")},
+                "the sequence number identifies a protocol within its type"),
+         index("protoktiskdok_porcis", {QStringLiteral("porcis")}, "the register of every type by number"),
+         index("protoktiskdok_zakazka", {QStringLiteral("zakazka"), QStringLiteral("porcis")},
+               "the register by order"),
+         index("protoktiskdok_ico", {QStringLiteral("ico"), QStringLiteral("porcis")},
+               "the register by partner"),
+         czechIndex("protoktiskdok_popisdok", {QStringLiteral("popisdok"), QStringLiteral("porcis")},
+                    "the register by description")}};
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/TextCharacters.h"
 #include "core/VelorError.h"
 #include "db/Connections.h"
+#include "db/Dialect.h"
 #include "db/PostgresWrite.h"
 #include "db/SqliteWrite.h"
 
@@ -428,6 +429,15 @@ QSqlQuery exec(const QSqlDatabase &db, const QString &sql, const QVariantList &p
 CachedStatement execCached(const QSqlDatabase &db, const QString &sql, const QVariantList &params)
 {
     CachedStatement statement = StatementCache::take(db, sql);
+    execPrepared(*statement, params);
+    return statement;
+}
+
+CachedStatement execPlannedEachRun(const QSqlDatabase &db, const QString &sql, const QVariantList &params)
+{
+    if (!Dialect::of(db).isPostgres())
+        return execCached(db, sql, params);
+    CachedStatement statement = StatementCache::takeNew(db, sql);
     execPrepared(*statement, params);
     return statement;
 }

@@ -27,6 +27,13 @@ QSqlQuery prepare(const QSqlDatabase &db, const QString &sql);
 // Runs a statement prepared once per connection (db/StatementCache.h); the
 // statement is the caller's until the result is let go.
 CachedStatement execCached(const QSqlDatabase &db, const QString &sql, const QVariantList &params = {});
+// Runs a read that the engine plans for its values at each run: on
+// PostgreSQL prepared anew, since a statement run five times from the cache
+// gets one plan for any values (a list's page inside a large group then
+// reads and sorts the whole group); on SQLite, which plans each run alike,
+// from the cache.
+CachedStatement execPlannedEachRun(const QSqlDatabase &db, const QString &sql,
+                                   const QVariantList &params = {});
 
 // The count of rows a write must change, and the error it fails with otherwise.
 struct ExpectedRows {

@@ -73,11 +73,16 @@ Connection *cacheOf(const QSqlDatabase &db)
 }
 } // namespace
 
+CachedStatement takeNew(const QSqlDatabase &db, const QString &sql)
+{
+    return CachedStatement(std::make_shared<Entry>(Entry{Sql::prepare(db, sql), true}));
+}
+
 CachedStatement take(const QSqlDatabase &db, const QString &sql)
 {
     Connection *cache = cacheOf(db);
     if (!cache)
-        return CachedStatement(std::make_shared<Entry>(Entry{Sql::prepare(db, sql), true}));
+        return takeNew(db, sql);
     Connection &connection = *cache;
     for (auto it = connection.statements.constFind(sql); it != connection.statements.cend() && it.key() == sql;
          ++it) {

@@ -49,6 +49,9 @@ namespace StatementCache
 // A free prepared statement of that text on that connection, prepared now
 // when none is free; throws VelorError when the statement cannot be prepared.
 CachedStatement take(const QSqlDatabase &db, const QString &sql);
+// A statement prepared now and kept by no cache: released when its holder
+// lets it go. Throws VelorError when it cannot be prepared.
+CachedStatement takeNew(const QSqlDatabase &db, const QString &sql);
 // The lower-cased columns the live table has (Schema::existingColumns), read
 // from the catalogue once per connection.
 QStringList liveColumns(const QSqlDatabase &db, const QString &table);

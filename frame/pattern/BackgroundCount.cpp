@@ -22,8 +22,12 @@ struct BackgroundCount::Run {
 std::vector<qint64> runCounts(const QSqlDatabase &db, const std::vector<CountStatement> &statements)
 {
     std::vector<qint64> values;
-    for (const CountStatement &statement : statements)
-        values.push_back(Sql::value(db, statement.sql, statement.values).toLongLong());
+    for (const CountStatement &statement : statements) {
+        // Planned for its values as the pages are: a count bounded by a key
+        // inside a large group counts along the index.
+        CachedStatement count = Sql::execPlannedEachRun(db, statement.sql, statement.values);
+        values.push_back(count->next() ? count->value(0).toLongLong() : 0);
+    }
     return values;
 }
 

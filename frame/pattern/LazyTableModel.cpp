@@ -144,12 +144,16 @@ std::vector<CountStatement> LazyTableModel::prikazyPoctu(int &kolikPred) const
         // The loaded rows start at a full page, so the rows above them come
         // before the first row of that page.
         const QVariantList klic = klicRadku(stranka(strankaRadku(0)).radky.front());
-        for (const Usek &usek : useky(klic, false))
-            prikazy.push_back({pocet + kdeS(usek.podminka), m_dotaz.podminka.hodnoty + usek.hodnoty});
+        for (const Usek &usek : useky(klic, false)) {
+            const SqlPodminka kde = kdeS(usek.podminka, usek.hodnoty);
+            prikazy.push_back({pocet + kde.text, kde.hodnoty});
+        }
     }
     kolikPred = static_cast<int>(prikazy.size());
-    if (m_doleCeka)
-        prikazy.push_back({pocet + kdeS(), m_dotaz.podminka.hodnoty});
+    if (m_doleCeka) {
+        const SqlPodminka kde = kdeS();
+        prikazy.push_back({pocet + kde.text, kde.hodnoty});
+    }
     return prikazy;
 }
 
@@ -199,14 +203,25 @@ QString LazyTableModel::seznamSloupcu() const
     return (m_poleRadku + m_dotaz.razeni).join(QStringLiteral(", "));
 }
 
-QString LazyTableModel::kdeS(const QString &dalsi) const
+SqlPodminka LazyTableModel::kdeS(const QString &dalsi, const QVariantList &hodnotyDalsi) const
 {
+    // The further condition (a page's or a count's bound on the key) goes
+    // first: where the list's own condition bounds the first order column
+    // too ("porlist > 0"), SQLite walks the index from the first bound of
+    // the where clause, and the key's bound is the one that starts at the page.
+    const qsizetype hodnotTabulky = m_dotaz.tabulka.count(u'?');
+    const QVariantList &hodnotySeznamu = m_dotaz.podminka.hodnoty;
     QStringList casti;
+    QVariantList hodnoty = hodnotySeznamu.mid(0, hodnotTabulky);
+    if (!dalsi.isEmpty()) {
+        casti << QStringLiteral("(") + dalsi + QStringLiteral(")");
+        hodnoty << hodnotyDalsi;
+    }
     if (!m_dotaz.podminka.text.trimmed().isEmpty())
         casti << QStringLiteral("(") + m_dotaz.podminka.text + QStringLiteral(")");
-    if (!dalsi.isEmpty())
-        casti << QStringLiteral("(") + dalsi + QStringLiteral(")");
-    return casti.isEmpty() ? QString() : QStringLiteral(" where ") + casti.join(QStringLiteral(" and "));
+    hodnoty << hodnotySeznamu.mid(hodnotTabulky);
+    return {casti.isEmpty() ? QString() : QStringLiteral(" where ") + casti.join(QStringLiteral(" and ")),
+            hodnoty};
 }
 
 QString LazyTableModel::razeni(bool vzestupne) const
@@ -227,14 +242,16 @@ QVariantList LazyTableModel::klicRadku(const QVariantList &radek) const
 std::vector<QVariantList> LazyTableModel::nactiRadky(const QString &podminka, const QVariantList &hodnoty,
                                                      bool vzestupne, int kolik, int posun) const
 {
+    const SqlPodminka kde = kdeS(podminka, hodnoty);
     QString sql = QStringLiteral("select ") + seznamSloupcu() + QStringLiteral(" from ") + m_dotaz.tabulka +
-                  kdeS(podminka) + razeni(vzestupne) + QStringLiteral(" limit ?");
-    QVariantList parametry = m_dotaz.podminka.hodnoty + hodnoty << kolik;
+                  kde.text + razeni(vzestupne) + QStringLiteral(" limit ?");
+    QVariantList parametry = kde.hodnoty;
+    parametry << kolik;
     if (posun > 0) {
         sql += QStringLiteral(" offset ?");
         parametry << posun;
     }
-    CachedStatement dotaz = Sql::execCached(m_db, sql, parametry);
+    CachedStatement dotaz = Sql::execPlannedEachRun(m_db, sql, parametry);
     const int sloupcu = static_cast<int>(m_poleRadku.size() + m_dotaz.razeni.size());
     if (m_typyKlice.isEmpty()) {
         const QSqlRecord pole = dotaz->record();

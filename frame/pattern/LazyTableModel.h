@@ -37,7 +37,8 @@ inline Qt::Alignment zarovnaniHodnot(bool cisla)
 // order that ends with the row id, so that every row has one place.
 struct DotazSeznamu {
     // A checked table name, or a derived table built by the code ("(select
-    // ...) alias"); never typed text. Values it binds come first in podminka.
+    // ...) alias"); never typed text. Values it binds, one for each "?" in
+    // its text, come first in podminka.
     QString tabulka;
     std::vector<SloupecSeznamu> sloupce;
     SqlPodminka podminka;           // a condition (no "where") with bound values, or empty
@@ -160,8 +161,10 @@ private:
     QStringList sloupceKlice() const;
     QString seznamSloupcu() const;
     QString razeni(bool vzestupne) const;
-    // " where (condition)", or empty; with more conditions joined by "and".
-    QString kdeS(const QString &dalsi = {}) const;
+    // " where" the list's condition, and the further one when given, with
+    // the values of the table, the further condition and the list's
+    // condition in the order of their "?"; no text when there is no condition.
+    SqlPodminka kdeS(const QString &dalsi = {}, const QVariantList &hodnotyDalsi = {}) const;
 
     QSqlDatabase m_db;
     DotazSeznamu m_dotaz;

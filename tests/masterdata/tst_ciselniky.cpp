@@ -217,16 +217,19 @@ void TestCiselniky::lazyModelFetchesPagesAndRanks_data()
     QTest::addColumn<int>("odKodu"); // -1: no condition
     QTest::addColumn<QStringList>("razeni");
     QTest::addColumn<int>("druhuJedna"); // rows more of content "Druh 1"
+    QTest::addColumn<int>("mimoKod");    // a code the list's derived table leaves out; -1: the table itself
     const QStringList poKodu{u"kod"_s};
     const QStringList poObsahu{u"obsah"_s, u"kod"_s};
-    QTest::newRow("whole table") << -1 << poKodu << 0;
-    QTest::newRow("filtered in SQL") << 500 << poKodu << 0;
-    QTest::newRow("shorter than a page") << 900 << poKodu << 0;
+    QTest::newRow("whole table") << -1 << poKodu << 0 << -1;
+    QTest::newRow("filtered in SQL") << 500 << poKodu << 0 << -1;
+    QTest::newRow("shorter than a page") << 900 << poKodu << 0 << -1;
+    // The table's value comes before the condition's in the statement's text.
+    QTest::newRow("filtered by the table and the condition") << 300 << poKodu << 0 << 777;
     // Rows without a code inside the groups of the first order column, the
     // rows without content one of those groups; then with one group of
     // content many pages long.
-    QTest::newRow("two order columns") << -1 << poObsahu << 0;
-    QTest::newRow("two order columns, one large group") << -1 << poObsahu << 6000;
+    QTest::newRow("two order columns") << -1 << poObsahu << 0 << -1;
+    QTest::newRow("two order columns, one large group") << -1 << poObsahu << 6000 << -1;
 }
 
 void TestCiselniky::lazyModelFetchesPagesAndRanks()
@@ -234,6 +237,7 @@ void TestCiselniky::lazyModelFetchesPagesAndRanks()
     QFETCH(int, odKodu);
     QFETCH(QStringList, razeni);
     QFETCH(int, druhuJedna);
+    QFETCH(int, mimoKod);
     // 1,000 codes inserted in a scrambled order in three groups of content,
     // one of them without content (longer than a page), and rows without a
     // code, two of them inside those groups; then the further rows of "Druh 1".
@@ -257,20 +261,31 @@ void TestCiselniky::lazyModelFetchesPagesAndRanks()
         transakce.commit();
     }
     DotazSeznamu dotaz;
-    dotaz.tabulka = u"cis22"_s;
+    const QString bezKodu = u"coalesce(kod, -1) <> ?"_s;
+    dotaz.tabulka = mimoKod < 0 ? u"cis22"_s : u"(select * from cis22 where "_s + bezKodu + u") seznam"_s;
     dotaz.sloupce = {{u"kod"_s, u"Kód"_s, Qt::AlignLeft, {}}, {u"obsah"_s, u"Obsah"_s, Qt::AlignLeft, {}}};
     dotaz.razeni = razeni;
-    if (odKodu >= 0)
-        dotaz.podminka = {u"kod >= ? or kod is null"_s, {odKodu}};
+    QStringList podminky;
+    QVariantList hodnoty;
+    if (mimoKod >= 0) {
+        podminky << bezKodu;
+        hodnoty << mimoKod;
+    }
+    if (odKodu >= 0) {
+        dotaz.podminka = {u"kod >= ? or kod is null"_s, hodnoty + QVariantList{odKodu}};
+        podminky << u"(kod >= ? or kod is null)"_s;
+        hodnoty << odKodu;
+    }
     // The order the engine gives the plain select is the list's.
     QList<qint64> poradi;
     QStringList obsahy;
     {
-        QSqlQuery vse = Sql::exec(db(),
-                                  u"select id, obsah from cis22"_s +
-                                      (odKodu >= 0 ? u" where kod >= ? or kod is null"_s : QString()) +
-                                      u" order by "_s + razeni.join(u", "_s) + u", id"_s,
-                                  odKodu >= 0 ? QVariantList{odKodu} : QVariantList{});
+        QSqlQuery vse =
+            Sql::exec(db(),
+                      u"select id, obsah from cis22"_s +
+                          (podminky.isEmpty() ? QString() : u" where "_s + podminky.join(u" and "_s)) +
+                          u" order by "_s + razeni.join(u", "_s) + u", id"_s,
+                      hodnoty);
         while (vse.next()) {
             poradi << vse.value(0).toLongLong();
             obsahy << vse.value(1).toString();

@@ -248,13 +248,16 @@ void TestUpgrade::vestavenySkriptCislaManipulacnichListu()
 }
 
 // A database of structure 1.2.3.0, whose list indexes held their order
-// column alone and lacked those of the other orders: the script's
-// statements give it the indexes a new database is created with.
+// column alone and lacked those of the other orders (and, before 1.2.6.0,
+// those of the orders by name and of the registers of issued documents and
+// of sawmill sheets): the script's statements give it the indexes a new
+// database is created with.
 void TestUpgrade::vestavenySkriptIndexySeznamu()
 {
     const QStringList noveDatabaze = definiceIndexu(db());
     for (const char *index :
-         {"pohyby_dodlist", "faktury_obdobi", "faktury_ico", "cenik_nvyr", "sklad_dat_poh"})
+         {"pohyby_dodlist", "faktury_obdobi", "faktury_ico", "cenik_nvyr", "sklad_dat_poh", "zakazky_nazev",
+          "protoktiskdok_porcis", "protoktiskdok_popisdok", "porezlist_seznam_man"})
         Sql::exec(db(), QStringLiteral("drop index ") + QLatin1String(index));
     Sql::exec(db(), QStringLiteral("create index pohyby_dodlist on pohyby (dodlist)"));
     Sql::exec(db(), QStringLiteral("create index faktury_obdobi on faktury (obdobi)"));
