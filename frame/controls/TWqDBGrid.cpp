@@ -186,6 +186,15 @@ bool TWqDBGrid::viewportEvent(QEvent *event)
     return true;
 }
 
+void TWqDBGrid::scrollTo(const QModelIndex &index, ScrollHint hint)
+{
+    const int vlevo = columnAt(0);
+    if (index.isValid() && isColumnHidden(index.column()) && vlevo >= 0)
+        QTableView::scrollTo(index.siblingAtColumn(vlevo), hint);
+    else
+        QTableView::scrollTo(index, hint);
+}
+
 void TWqDBGrid::focusInEvent(QFocusEvent *event)
 {
     QTableView::focusInEvent(event);

@@ -34,6 +34,10 @@ public:
     // alone (an Alt+letter that is no menu's shortcut types nothing); a
     // null character for any other key.
     static QChar znakKHledani(const QKeyEvent &klavesa);
+    // Scrolls to the cell; to a cell of a hidden column (which the table
+    // would not scroll to at all) through its row's cell in the column at
+    // the view's left edge.
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
 
 protected:
     void focusInEvent(QFocusEvent *event) override;

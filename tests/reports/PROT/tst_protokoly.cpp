@@ -79,6 +79,7 @@ private slots:
     void bulkDeletion();
     void positionAfterDeletion_data();
     void positionAfterDeletion();
+    void opensOnTheNewestInView();
     void newProtocolNumberAndLabels();
     void orderFillsPowerFields();
     void savedWithSigns();
@@ -334,6 +335,31 @@ void TestProtokoly::positionAfterDeletion()
     QCOMPARE(m_messages.shown().first().caption, u"Vymazání záznamu"_s);
     QCOMPARE(okno.model().rowCount(), 3);
     QCOMPARE(okno.Akt_Veta.porcis, naCisle);
+}
+
+// The register opens on its newest protocol, read from the end of a list
+// longer than a page before the window is shown; once shown and counted,
+// that row stands in the grid's view.
+void TestProtokoly::opensOnTheNewestInView()
+{
+    Sql::exec(
+        db(),
+        u"with recursive cisla(i) as (select 1 union all select i + 1 from cisla where i < 1000) "
+        "insert into protoktiskdok (typprotokolu, porcis, jmenodok) select '01', i, 'Zpráva' from cisla"_s);
+    TQZ_F_PROT01 okno(nullptr);
+    QVERIFY(okno.Priprav());
+    okno.show();
+    QTRY_VERIFY(okno.model().pocetZnam());
+    QCOMPARE(okno.model().rowCount(), 1000);
+    QCOMPARE(okno.Akt_Veta.porcis, 1000);
+    const QModelIndex aktualni = okno.DBGridSeznam->currentIndex();
+    QCOMPARE(aktualni.row(), 999);
+    // The current cell lies in the hidden type column: the row is looked for.
+    const auto radekVidet = [&okno](int radek) {
+        const int y = okno.DBGridSeznam->rowViewportPosition(radek);
+        return y >= 0 && y + okno.DBGridSeznam->rowHeight(radek) <= okno.DBGridSeznam->viewport()->height();
+    };
+    QTRY_VERIFY(radekVidet(999));
 }
 
 // A new protocol is of type 01 with its next number; another type renumbers
