@@ -240,17 +240,13 @@ QVariantList LazyTableModel::klicRadku(const QVariantList &radek) const
 }
 
 std::vector<QVariantList> LazyTableModel::nactiRadky(const QString &podminka, const QVariantList &hodnoty,
-                                                     bool vzestupne, int kolik, int posun) const
+                                                     bool vzestupne, int kolik) const
 {
     const SqlPodminka kde = kdeS(podminka, hodnoty);
     QString sql = QStringLiteral("select ") + seznamSloupcu() + QStringLiteral(" from ") + m_dotaz.tabulka +
                   kde.text + razeni(vzestupne) + QStringLiteral(" limit ?");
     QVariantList parametry = kde.hodnoty;
     parametry << kolik;
-    if (posun > 0) {
-        sql += QStringLiteral(" offset ?");
-        parametry << posun;
-    }
     CachedStatement dotaz = Sql::execPlannedEachRun(m_db, sql, parametry);
     const int sloupcu = static_cast<int>(m_poleRadku.size() + m_dotaz.razeni.size());
     if (m_typyKlice.isEmpty()) {
@@ -381,7 +377,32 @@ std::vector<LazyTableModel::Usek> LazyTableModel::usekySkupiny(const QVariantLis
 
 std::vector<QVariantList> LazyTableModel::nactiOdKraje(bool za, int kolik, int posun) const
 {
-    return nactiRadky(QString(), {}, za, kolik, posun);
+    if (posun <= 0)
+        return nactiRadky(QString(), {}, za, kolik);
+    // Only the key of the row before the page is read by its offset: the
+    // rows passed over are not fetched whole (PostgreSQL would compute a
+    // list's subselects for each of them). The page follows that key.
+    const std::optional<QVariantList> klic = klicNaMiste(za, posun - 1);
+    return klic ? nactiOdKlice(*klic, za, kolik) : std::vector<QVariantList>();
+}
+
+std::optional<QVariantList> LazyTableModel::klicNaMiste(bool za, int posun) const
+{
+    const SqlPodminka kde = kdeS();
+    const QStringList sloupce = sloupceKlice();
+    QVariantList parametry = kde.hodnoty;
+    parametry << posun;
+    CachedStatement dotaz = Sql::execPlannedEachRun(
+        m_db,
+        QStringLiteral("select ") + sloupce.join(QStringLiteral(", ")) + QStringLiteral(" from ") +
+            m_dotaz.tabulka + kde.text + razeni(za) + QStringLiteral(" limit 1 offset ?"),
+        parametry);
+    if (!dotaz->next())
+        return std::nullopt;
+    QVariantList klic;
+    for (int i = 0; i < sloupce.size(); ++i)
+        klic << dotaz->value(i);
+    return klic;
 }
 
 std::vector<QVariantList> LazyTableModel::nactiOdKlice(const QVariantList &klic, bool za, int kolik) const

@@ -125,11 +125,14 @@ private:
     int strankaRadku(int row) const;
     // Reads the rows of a page: by key from a loaded neighbour, else by offset.
     std::vector<QVariantList> nactiStranku(int cislo) const;
-    // Rows that meet the condition, in the list's order, from the posun-th on.
+    // Rows that meet the condition, in the list's order.
     std::vector<QVariantList> nactiRadky(const QString &podminka, const QVariantList &hodnoty, bool vzestupne,
-                                         int kolik, int posun = 0) const;
+                                         int kolik) const;
     // Up to kolik rows from the list's start (za) or end, from the posun-th on.
     std::vector<QVariantList> nactiOdKraje(bool za, int kolik, int posun) const;
+    // The key of the posun-th row from the list's start (za) or end, read
+    // alone; none beyond the list.
+    std::optional<QVariantList> klicNaMiste(bool za, int posun) const;
     // Up to kolik rows after the key (za) or before it, in the order that
     // walks away from it.
     std::vector<QVariantList> nactiOdKlice(const QVariantList &klic, bool za, int kolik) const;
