@@ -3,8 +3,9 @@
 // delivery-note register (also by order), the movements, the stock
 // overview (also by name, warehouse, stock account, stock account and name,
 // and last movement), the orders by name, the register of issued documents
-// (by number, order, partner and description) and the register of sawmill
-// sheets (every sheet, the handling and the cutting ones), each timed for
+// (by number, order, partner and description), the register of sawmill
+// sheets (every sheet, the handling and the cutting ones) and the sawn-timber
+// and log movements (each in its twelve orders), each timed for
 // its first screen, a full scroll page after page (twice: a page slow in
 // one scroll only was held up by the machine), Ctrl+End (in a list just
 // opened and in a counted one), positioning on the middle row (the same two
@@ -30,6 +31,8 @@
 #include "masterdata/CEN/SeznamCeniku.h"
 #include "orders/ZAK/OrderListQuery.h"
 #include "reports/logic/ProtocolListQuery.h"
+#include "sawmill/POM/LogMovementQuery.h"
+#include "sawmill/POP/SawnMovementQuery.h"
 #include "sawmill/STK/SheetRegisterQuery.h"
 #include "tests/support/TestDatabase.h"
 #include "warehouse/POH/MovementListQuery.h"
@@ -106,54 +109,99 @@ std::function<DotazSeznamu(const Dialect &)> stockOverviewIn(StockSortOrder orde
     };
 }
 
+// The sawn-timber movements of store 5001 in each of their orders, and the
+// log movements of every store in each of theirs, as their windows open;
+// and one order of each filtered by its equality filter (the side boards,
+// the issue slips).
+void addSawmillMovements(QList<List> &all)
+{
+    all.push_back({QStringLiteral("sawn timber of the side by dat_poh"), [](const Dialect &dialect) {
+                       SawnMovementListFilter filter;
+                       filter.sklad = 5001;
+                       filter.filter = SawnMovementFilter::Bok;
+                       return sawnMovementListQuery(filter, SawnMovementSort::DatPoh, dialect,
+                                                    QStringLiteral("Kč"));
+                   }});
+    all.push_back({QStringLiteral("logs of issue slips by dat_poh"), [](const Dialect &dialect) {
+                       LogMovementListFilter filter;
+                       filter.sklad = 4001;
+                       filter.filter = LogMovementFilter::Vydejky;
+                       return logMovementListQuery(filter, LogMovementSort::DatPoh, dialect,
+                                                   QStringLiteral("Kč"));
+                   }});
+    for (const SawnMovementSortText &sort : sawnMovementSorts())
+        all.push_back(
+            {QStringLiteral("sawn timber by ") + sort.key, [order = sort.value](const Dialect &dialect) {
+                 SawnMovementListFilter filter;
+                 filter.sklad = 5001;
+                 return sawnMovementListQuery(filter, order, dialect, QStringLiteral("Kč"));
+             }});
+    for (const LogMovementSortText &sort : logMovementSorts())
+        all.push_back({QStringLiteral("logs by ") + sort.key, [order = sort.value](const Dialect &dialect) {
+                           return logMovementListQuery(LogMovementListFilter(), order, dialect,
+                                                       QStringLiteral("Kč"));
+                       }});
+}
+
 const QList<List> &lists()
 {
-    static const QList<List> all = {
-        {QStringLiteral("price list"),
-         [](const Dialect &dialect) { return dotazCeniku(FiltrCeniku(), dialect); }},
-        {QStringLiteral("delivery-note register"),
-         [](const Dialect &) { return deliveryNoteListQuery(DeliveryNoteFilter()); }},
-        {QStringLiteral("register by order"),
-         [](const Dialect &) {
-             DeliveryNoteFilter filter;
-             filter.sort = DeliveryNoteSort::Order;
-             return deliveryNoteListQuery(filter);
-         }},
-        {QStringLiteral("movements"),
-         [](const Dialect &) {
-             MovementListFilter filter;
-             filter.sklad = 1001;
-             return movementListQuery(filter, QStringLiteral("Kč"));
-         }},
-        {QStringLiteral("stock overview"), stockOverviewIn(StockSortOrder::Code)},
-        {QStringLiteral("price list by name"),
-         [](const Dialect &dialect) {
-             FiltrCeniku filter;
-             filter.trideni = KlicCeniku::Nazev;
-             return dotazCeniku(filter, dialect);
-         }},
-        {QStringLiteral("price list by supplier"),
-         [](const Dialect &dialect) {
-             FiltrCeniku filter;
-             filter.trideni = KlicCeniku::Dodavatel;
-             return dotazCeniku(filter, dialect);
-         }},
-        {QStringLiteral("stock overview by name"), stockOverviewIn(StockSortOrder::Name)},
-        {QStringLiteral("stock overview by warehouse"), stockOverviewIn(StockSortOrder::Warehouse)},
-        {QStringLiteral("stock overview by account"), stockOverviewIn(StockSortOrder::AccountCode)},
-        {QStringLiteral("stock overview by account and name"), stockOverviewIn(StockSortOrder::AccountName)},
-        {QStringLiteral("stock overview by last movement"), stockOverviewIn(StockSortOrder::LastMovement)},
-        {QStringLiteral("orders by name"), ordersIn(OrderSort::Name)},
-        {QStringLiteral("protocols by number"), protocolsIn(ProtocolSort::Number)},
-        {QStringLiteral("protocols by order"), protocolsIn(ProtocolSort::Order)},
-        {QStringLiteral("protocols by partner"), protocolsIn(ProtocolSort::Partner)},
-        {QStringLiteral("protocols by description"), protocolsIn(ProtocolSort::Description)},
-        {QStringLiteral("sheet register"),
-         [](const Dialect &) { return sheetRegisterQuery(SheetRegisterFilter::Vse, QStringLiteral("Kč")); }},
-        {QStringLiteral("sheet register of handling sheets"),
-         [](const Dialect &) { return sheetRegisterQuery(SheetRegisterFilter::Man, QStringLiteral("Kč")); }},
-        {QStringLiteral("sheet register of cutting sheets"),
-         [](const Dialect &) { return sheetRegisterQuery(SheetRegisterFilter::Por, QStringLiteral("Kč")); }}};
+    static const QList<List> all = [] {
+        QList<List> own = {
+            {QStringLiteral("price list"),
+             [](const Dialect &dialect) { return dotazCeniku(FiltrCeniku(), dialect); }},
+            {QStringLiteral("delivery-note register"),
+             [](const Dialect &) { return deliveryNoteListQuery(DeliveryNoteFilter()); }},
+            {QStringLiteral("register by order"),
+             [](const Dialect &) {
+                 DeliveryNoteFilter filter;
+                 filter.sort = DeliveryNoteSort::Order;
+                 return deliveryNoteListQuery(filter);
+             }},
+            {QStringLiteral("movements"),
+             [](const Dialect &) {
+                 MovementListFilter filter;
+                 filter.sklad = 1001;
+                 return movementListQuery(filter, QStringLiteral("Kč"));
+             }},
+            {QStringLiteral("stock overview"), stockOverviewIn(StockSortOrder::Code)},
+            {QStringLiteral("price list by name"),
+             [](const Dialect &dialect) {
+                 FiltrCeniku filter;
+                 filter.trideni = KlicCeniku::Nazev;
+                 return dotazCeniku(filter, dialect);
+             }},
+            {QStringLiteral("price list by supplier"),
+             [](const Dialect &dialect) {
+                 FiltrCeniku filter;
+                 filter.trideni = KlicCeniku::Dodavatel;
+                 return dotazCeniku(filter, dialect);
+             }},
+            {QStringLiteral("stock overview by name"), stockOverviewIn(StockSortOrder::Name)},
+            {QStringLiteral("stock overview by warehouse"), stockOverviewIn(StockSortOrder::Warehouse)},
+            {QStringLiteral("stock overview by account"), stockOverviewIn(StockSortOrder::AccountCode)},
+            {QStringLiteral("stock overview by account and name"),
+             stockOverviewIn(StockSortOrder::AccountName)},
+            {QStringLiteral("stock overview by last movement"),
+             stockOverviewIn(StockSortOrder::LastMovement)},
+            {QStringLiteral("orders by name"), ordersIn(OrderSort::Name)},
+            {QStringLiteral("protocols by number"), protocolsIn(ProtocolSort::Number)},
+            {QStringLiteral("protocols by order"), protocolsIn(ProtocolSort::Order)},
+            {QStringLiteral("protocols by partner"), protocolsIn(ProtocolSort::Partner)},
+            {QStringLiteral("protocols by description"), protocolsIn(ProtocolSort::Description)},
+            {QStringLiteral("sheet register"),
+             [](const Dialect &) {
+                 return sheetRegisterQuery(SheetRegisterFilter::Vse, QStringLiteral("Kč"));
+             }},
+            {QStringLiteral("sheet register of handling sheets"),
+             [](const Dialect &) {
+                 return sheetRegisterQuery(SheetRegisterFilter::Man, QStringLiteral("Kč"));
+             }},
+            {QStringLiteral("sheet register of cutting sheets"), [](const Dialect &) {
+                 return sheetRegisterQuery(SheetRegisterFilter::Por, QStringLiteral("Kč"));
+             }}};
+        addSawmillMovements(own);
+        return own;
+    }();
     return all;
 }
 
@@ -165,7 +213,13 @@ const QList<List> &lists()
 // their list), an order after the 1,000 the notes are of (named in another
 // order than its number's), a protocol (of two types, by turns, each
 // numbered on; of one of the 1,000 orders and one of 100 partners), a
-// sawmill sheet (every tenth a handling sheet, the rest cutting sheets).
+// sawmill sheet (every tenth a handling sheet, the rest cutting sheets), a
+// sawn-timber movement (three of a bundle: its receipt without a delivery
+// note and two issues; three of four in store 5001; wood, quality, side,
+// dimensions and product by bundle, each of a few values) and a log
+// movement (by turns on a handling sheet, a cutting sheet or neither, every
+// sixth on a delivery note; three of four in store 4001); the cards and the
+// movements each moved on one of 365 days.
 void fillRows(const QSqlDatabase &db, int from, int to)
 {
     Transakce transakce(db);
@@ -195,14 +249,37 @@ void fillRows(const QSqlDatabase &db, int from, int to)
     fillNumbered(db, from, to, QStringLiteral("porezlist (porlist, manlist, stredisko, obdobi)"),
                  QStringLiteral("case when i % 10 = 0 then 0 else i + 1 end, "
                                 "case when i % 10 = 0 then i / 10 + 1 else 0 end, 3000, 202612"));
-    // The cards' last movement on one of 365 days.
-    Sql::exec(
-        db, Dialect::of(db).isPostgres()
-                ? QStringLiteral(
-                      "update sklad set dat_poh = timestamp '2026-01-01' + (id % 365) * interval '1 day' "
-                      "where dat_poh is null")
-                : QStringLiteral("update sklad set dat_poh = strftime('%Y-%m-%d 00:00:00.000', '2026-01-01', "
-                                 "'+' || (id % 365) || ' days') where dat_poh is null"));
+    fillNumbered(
+        db, from, to,
+        QStringLiteral("rpohyby (stredisko, druh, balik, ucet_zasob, pohyb, doklad, drevina, jakost, bos, "
+                       "rozmtlo, rozmsir, rozmdel, kusy, kubiky, cvyr, obdobi, dodlist)"),
+        QStringLiteral(
+            "case when i % 4 = 3 then 5002 else 5001 end, case when i % 3 = 0 then 'P' else 'V' end, "
+            "i / 3 + 1, 131 + i / 3 % 2, case when i % 3 = 0 then 1 else 50 + i % 3 end, i / 20 + 1, "
+            "i / 3 % 5 + 1, i / 3 % 4 + 1, case when i / 3 % 2 = 0 then 'B' else 'S' end, "
+            "20 + i / 3 % 6 * 5, 100 + i / 3 % 7 * 10, 3 + i / 3 % 3, 10, 0.5, "
+            "'R' || cast(i / 3 % 20 as text), 202601 + i / 1000 % 12, "
+            "case when i % 3 = 0 then 0 else ") +
+            scrambledSql(QStringLiteral("i")) + QStringLiteral(" % 200000 + 1 end"));
+    fillNumbered(
+        db, from, to,
+        QStringLiteral("porezpol (porlist, manlist, dodlist, doklad, stredisko, obdobi, pohyb, cvyr, "
+                       "drevina, jakost, druhkul, prumer, delka, kusy, kubiky, ucet_zasob)"),
+        QStringLiteral("case when i % 3 = 1 then i / 30 + 1 else 0 end, "
+                       "case when i % 3 = 0 then i / 30 + 1 else 0 end, "
+                       "case when i % 6 = 2 then i / 60 + 1 else 0 end, i / 20 + 1, "
+                       "case when i % 4 = 3 then 4002 else 4001 end, 202601 + i / 1000 % 12, "
+                       "case when i % 3 = 0 then 1 else 50 + i % 3 end, 'K' || cast(i % 30 as text), "
+                       "i % 5 + 1, i % 4 + 1, i % 3 + 1, 20 + i % 40, 4 + i % 3, 1, 0.5, 151"));
+    // The cards' and the movements' days: one of 365.
+    for (const char *table : {"sklad", "rpohyby", "porezpol"})
+        Sql::exec(db,
+                  QStringLiteral("update %1 set dat_poh = ").arg(QLatin1String(table)) +
+                      (Dialect::of(db).isPostgres()
+                           ? QStringLiteral("timestamp '2026-01-01' + (id % 365) * interval '1 day'")
+                           : QStringLiteral("strftime('%Y-%m-%d 00:00:00.000', '2026-01-01', '+' || (id % "
+                                            "365) || ' days')")) +
+                      QStringLiteral(" where dat_poh is null"));
     transakce.commit();
     // PostgreSQL's autovacuum analyses the tables in use and, in time,
     // vacuums the rows the fill updated (done here at once, so that it does
@@ -348,7 +425,7 @@ Statement pageAfterStatement(const QSqlDatabase &db, const DotazSeznamu &dotaz, 
     const Dialect dialect = Dialect::of(db);
     const auto bound = [&](int k) {
         further.values << row.value(k);
-        return dialect.unplannedValue(row.value(k).metaType());
+        return dialect.unplannedValue(row.record().field(k));
     };
     const auto equal = [&](int k) {
         return row.value(k).isNull() ? key.at(k) + QStringLiteral(" is null")

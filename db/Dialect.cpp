@@ -120,14 +120,16 @@ QString Dialect::notNullRange(const QString &column) const
     return column + (isPostgres() ? QStringLiteral(" is not null") : QStringLiteral(" >= -9e999"));
 }
 
-QString Dialect::unplannedValue(QMetaType type) const
+QString Dialect::unplannedValue(const QSqlField &column) const
 {
     if (!isPostgres())
         return QStringLiteral("?");
+    // PostgreSQL's type number of double precision, as its driver reports it.
+    constexpr int DoublePrecision = 701;
     // Other types stay plain: a numeric column compared with a cast value
     // would lose its index and exactness, a date its zone.
     QString sqlType;
-    switch (type.id()) {
+    switch (column.metaType().id()) {
     case QMetaType::QString:
         sqlType = QStringLiteral("text");
         break;
@@ -136,6 +138,11 @@ QString Dialect::unplannedValue(QMetaType type) const
     case QMetaType::LongLong:
     case QMetaType::Short:
         sqlType = QStringLiteral("bigint");
+        break;
+    case QMetaType::Double:
+        if (column.typeID() != DoublePrecision)
+            return QStringLiteral("?");
+        sqlType = QStringLiteral("double precision");
         break;
     default:
         return QStringLiteral("?");

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QMetaType>
+#include <QSqlField>
 #include <QString>
 #include <QVariant>
 
@@ -48,7 +49,10 @@ public:
     // still read along the key's index and stops after the page, instead of
     // every row after the bound being joined and sorted because few seem to
     // remain. A plain "?" on SQLite and for a type it cannot cast to exactly.
-    QString unplannedValue(QMetaType type) const;
+    // A column read as a number with a fraction is hidden only where it is
+    // PostgreSQL's double precision: a numeric one compared with a cast
+    // value would lose its index and exactness.
+    QString unplannedValue(const QSqlField &column) const;
     // The column as a condition names it when the planner is not to read
     // that condition through the column's index: on SQLite with a unary
     // plus, which its planner does not match to an index (it plans without

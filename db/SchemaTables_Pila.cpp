@@ -6,6 +6,30 @@ using namespace Build;
 
 namespace {
 
+// A sawn-timber movement column, then the bundle.
+QStringList byBundle(const QString &column)
+{
+    return {column, QStringLiteral("balik")};
+}
+
+// A sawn-timber movement column, then the document and the bundle.
+QStringList byDocument(const QString &column)
+{
+    return {column, QStringLiteral("doklad"), QStringLiteral("balik")};
+}
+
+// A log movement column, then the diameter, the length and the id.
+QStringList byLog(const QString &column)
+{
+    return {column, QStringLiteral("prumer"), QStringLiteral("delka"), QStringLiteral("id")};
+}
+
+// A log movement column, then the document, the item and the id.
+QStringList byDocumentItem(const QString &column)
+{
+    return {column, QStringLiteral("doklad"), QStringLiteral("cvyr"), QStringLiteral("id")};
+}
+
 // Code list 20: sawmill products. Neither kod nor vyrobek is unique by rule.
 Table products()
 {
@@ -104,11 +128,28 @@ Table sawnTimberMovements()
              integer("dobropis"),
              datum(),
              uziv()},
-            {index("rpohyby_doklad", {QStringLiteral("doklad")}, "the lines of a sawn-timber document"),
-             index("rpohyby_dodlist", {QStringLiteral("dodlist")}, "the movements of a delivery note"),
-             index("rpohyby_balik", {QStringLiteral("stredisko"), QStringLiteral("balik")},
+            // The movement list reads a page along the index of its order:
+            // a column, then the bundle (whose few movements sort among
+            // themselves), or for the dates, the period and the movement
+            // code the document before the bundle.
+            {index("rpohyby_doklad", {QStringLiteral("doklad"), QStringLiteral("balik")},
+                   "the lines of a sawn-timber document"),
+             index("rpohyby_dodlist", {QStringLiteral("dodlist"), QStringLiteral("balik")},
+                   "the movements of a delivery note"),
+             index("rpohyby_balik", {QStringLiteral("balik"), QStringLiteral("stredisko")},
                    "a bundle's movements"),
-             index("rpohyby_obdobi", {QStringLiteral("obdobi")}, "the movements of a period")}};
+             index("rpohyby_obdobi", byDocument(QStringLiteral("obdobi")), "the movements of a period"),
+             index("rpohyby_ucet_zasob", byBundle(QStringLiteral("ucet_zasob")), "the list by stock account"),
+             index("rpohyby_drevina", byBundle(QStringLiteral("drevina")), "the list by wood"),
+             index("rpohyby_jakost", byBundle(QStringLiteral("jakost")), "the list by quality"),
+             index("rpohyby_bos", byBundle(QStringLiteral("bos")), "the list by side and centre"),
+             index("rpohyby_cvyr", byBundle(QStringLiteral("cvyr")), "the list by product"),
+             index("rpohyby_rozmery",
+                   {QStringLiteral("rozmtlo"), QStringLiteral("rozmsir"), QStringLiteral("rozmdel"),
+                    QStringLiteral("balik")},
+                   "the list by dimensions"),
+             index("rpohyby_dat_poh", byDocument(QStringLiteral("dat_poh")), "the list by day of movement"),
+             index("rpohyby_pohyb", byDocument(QStringLiteral("pohyb")), "the list by movement code")}};
 }
 
 Table logStock()
@@ -166,34 +207,52 @@ Table sheets()
 // Sheet lines; each is a log movement.
 Table sheetLines()
 {
-    return {QStringLiteral("porezpol"),
-            {identity(),
-             integer("porlist"),
-             since("1.1.8.1", integer("manlist")),
-             since("1.1.8.1", integer("dodlist")),
-             since("1.1.8.1", integer("doklad")),
-             since("1.1.8.1", integer("stredisko")),
-             since("1.1.8.1", integer("obdobi")),
-             since("1.1.8.1", integer("pohyb")),
-             text("kalk", 13),
-             integer("tabu"),
-             text("cvyr", 13),
-             integer("drevina"),
-             since("1.1.8.1", integer("jakost")),
-             integer("druhkul"),
-             real("prumer"),
-             real("delka"),
-             integer("kusy"),
-             real("kubiky"),
-             since("1.1.8.1", money("kc_dph", "named cena before 1.1.8.1")),
-             money("kc_celk"),
-             since("1.1.8.1", money("kc_prodej")),
-             since("1.1.8.1", dateTime("dat_poh")),
-             since("1.1.8.1", integer("ucet_zasob"))},
-            {index("porezpol_porlist", {QStringLiteral("porlist")}, "the lines of a cutting sheet"),
-             index("porezpol_manlist", {QStringLiteral("manlist")}, "the lines of a handling sheet"),
-             index("porezpol_doklad", {QStringLiteral("doklad")}, "the lines of a log document"),
-             index("porezpol_dodlist", {QStringLiteral("dodlist")}, "the log movements of a delivery note")}};
+    return {
+        QStringLiteral("porezpol"),
+        {identity(),
+         integer("porlist"),
+         since("1.1.8.1", integer("manlist")),
+         since("1.1.8.1", integer("dodlist")),
+         since("1.1.8.1", integer("doklad")),
+         since("1.1.8.1", integer("stredisko")),
+         since("1.1.8.1", integer("obdobi")),
+         since("1.1.8.1", integer("pohyb")),
+         text("kalk", 13),
+         integer("tabu"),
+         text("cvyr", 13),
+         integer("drevina"),
+         since("1.1.8.1", integer("jakost")),
+         integer("druhkul"),
+         real("prumer"),
+         real("delka"),
+         integer("kusy"),
+         real("kubiky"),
+         since("1.1.8.1", money("kc_dph", "named cena before 1.1.8.1")),
+         money("kc_celk"),
+         since("1.1.8.1", money("kc_prodej")),
+         since("1.1.8.1", dateTime("dat_poh")),
+         since("1.1.8.1", integer("ucet_zasob"))},
+        // The log movement list reads a page along the index of its
+        // order: a column, then the diameter and length, or the item (for
+        // the documents, and for the dates, the period and the movement
+        // code the document first), and the id.
+        {index("porezpol_porlist", byLog(QStringLiteral("porlist")), "the lines of a cutting sheet"),
+         index("porezpol_manlist", byLog(QStringLiteral("manlist")), "the lines of a handling sheet"),
+         index("porezpol_doklad", {QStringLiteral("doklad"), QStringLiteral("cvyr"), QStringLiteral("id")},
+               "the lines of a log document"),
+         index("porezpol_dodlist", {QStringLiteral("dodlist"), QStringLiteral("cvyr"), QStringLiteral("id")},
+               "the log movements of a delivery note"),
+         index("porezpol_druhkul", byLog(QStringLiteral("druhkul")), "the list by kind of log"),
+         index("porezpol_drevina", byLog(QStringLiteral("drevina")), "the list by wood"),
+         index("porezpol_jakost", byLog(QStringLiteral("jakost")), "the list by quality"),
+         index("porezpol_cvyr", byLog(QStringLiteral("cvyr")), "the list by item"),
+         index("porezpol_prumer",
+               {QStringLiteral("prumer"), QStringLiteral("cvyr"), QStringLiteral("delka"),
+                QStringLiteral("id")},
+               "the list by diameter"),
+         index("porezpol_dat_poh", byDocumentItem(QStringLiteral("dat_poh")), "the list by day of movement"),
+         index("porezpol_obdobi", byDocumentItem(QStringLiteral("obdobi")), "the list by period"),
+         index("porezpol_pohyb", byDocumentItem(QStringLiteral("pohyb")), "the list by movement code")}};
 }
 
 } // namespace

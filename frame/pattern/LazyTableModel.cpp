@@ -71,7 +71,7 @@ void LazyTableModel::nastavDotaz(const QSqlDatabase &db, const DotazSeznamu &dot
     }
     m_poleRadku << m_dotaz.dalsiPole;
     m_nullyNaKonci = Dialect::of(db).isPostgres();
-    m_typyKlice.clear();
+    m_poleKlice.clear();
     m_stranky.clear();
     m_poradiStranek.clear();
     m_nactenoStranek = 0;
@@ -249,11 +249,11 @@ std::vector<QVariantList> LazyTableModel::nactiRadky(const QString &podminka, co
     parametry << kolik;
     CachedStatement dotaz = Sql::execPlannedEachRun(m_db, sql, parametry);
     const int sloupcu = static_cast<int>(m_poleRadku.size() + m_dotaz.razeni.size());
-    if (m_typyKlice.isEmpty()) {
+    if (m_poleKlice.isEmpty()) {
         const QSqlRecord pole = dotaz->record();
         for (qsizetype i = 0; i < m_dotaz.razeni.size(); ++i)
-            m_typyKlice << pole.field(static_cast<int>(m_poleRadku.size() + i)).metaType();
-        m_typyKlice << pole.field(0).metaType();
+            m_poleKlice << pole.field(static_cast<int>(m_poleRadku.size() + i));
+        m_poleKlice << pole.field(0);
     }
     std::vector<QVariantList> radky;
     while (dotaz->next()) {
@@ -268,7 +268,7 @@ std::vector<QVariantList> LazyTableModel::nactiRadky(const QString &podminka, co
 
 QString LazyTableModel::skrytaHodnota(int sloupec) const
 {
-    return Dialect::of(m_db).unplannedValue(m_typyKlice.value(sloupec));
+    return Dialect::of(m_db).unplannedValue(m_poleKlice.value(sloupec));
 }
 
 QString LazyTableModel::lexikograficky(int od, const QVariantList &klic, bool za, QVariantList &hodnoty) const

@@ -6,6 +6,7 @@
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QSqlDatabase>
+#include <QSqlField>
 #include <QStringList>
 #include <QVariantList>
 #include <functional>
@@ -180,8 +181,8 @@ private:
     bool m_nahoreCeka = false;  // rows above the loaded ones, not counted yet
     bool m_doleCeka = false;    // rows below the loaded ones, not counted yet
     bool m_nullyNaKonci = false; // PostgreSQL sorts nulls last, SQLite first
-    // The types of the key's columns (the order's, then the id), as the rows read gave them.
-    mutable QList<QMetaType> m_typyKlice;
+    // The key's columns (the order's, then the id), as the rows read gave them.
+    mutable QList<QSqlField> m_poleKlice;
     BackgroundCount m_pocitani;
     mutable QHash<int, Stranka> m_stranky;
     mutable QList<int> m_poradiStranek; // least recently used first

@@ -2,6 +2,7 @@
 
 #include "core/Cisla.h"
 #include "db/Dialect.h"
+#include "db/QZ_U_DATA.h"
 #include "db/Tabulky.h"
 #include "sawmill/logic/MovementListQuery.h"
 #include "warehouse/StockColumnTexts.h"
@@ -20,17 +21,32 @@ const QString Cvyr = QStringLiteral("cvyr");
 const std::vector<LogMovementFilterText> &logMovementFilters()
 {
     static const std::vector<LogMovementFilterText> filtry = {
-        {LogMovementFilter::Vse, QStringLiteral("vse"), QStringLiteral("Všechny pohyby akt. skladu"), {},
+        {LogMovementFilter::Vse,
+         QStringLiteral("vse"),
+         QStringLiteral("Všechny pohyby akt. skladu"),
+         {},
          {QStringLiteral("id > 0")}},
-        {LogMovementFilter::Dodlist, QStringLiteral("dodlist"), QStringLiteral("Dodací listy (prodej)"), {},
+        {LogMovementFilter::Dodlist,
+         QStringLiteral("dodlist"),
+         QStringLiteral("Dodací listy (prodej)"),
+         {},
          {QStringLiteral("dodlist <> 0")}},
-        {LogMovementFilter::Manlist, QStringLiteral("manlist"), QStringLiteral("Manipulační listy (příjem)"), {},
+        {LogMovementFilter::Manlist,
+         QStringLiteral("manlist"),
+         QStringLiteral("Manipulační listy (příjem)"),
+         {},
          {QStringLiteral("manlist <> 0")}},
-        {LogMovementFilter::Porlist, QStringLiteral("porlist"), QStringLiteral("Poř. listy (do pilnice)"), {},
+        {LogMovementFilter::Porlist,
+         QStringLiteral("porlist"),
+         QStringLiteral("Poř. listy (do pilnice)"),
+         {},
          {QStringLiteral("porlist <> 0")}},
-        {LogMovementFilter::Vydejky, QStringLiteral("vydejky"), QStringLiteral("Výdejky"), {},
-         {QStringLiteral("porlist = 0 and manlist = 0 and dodlist = 0")}},
-        {LogMovementFilter::Vses, QStringLiteral("vses"), QStringLiteral("Všechny pohyby všech skladů"), {},
+        // Its condition in the engine's form: logMovementCondition.
+        {LogMovementFilter::Vydejky, QStringLiteral("vydejky"), QStringLiteral("Výdejky"), {}, {}},
+        {LogMovementFilter::Vses,
+         QStringLiteral("vses"),
+         QStringLiteral("Všechny pohyby všech skladů"),
+         {},
          {QStringLiteral("id > 0")}}};
     return filtry;
 }
@@ -97,7 +113,7 @@ QString logMovementCaption(const LogMovementListFilter &filter)
     return text;
 }
 
-SqlPodminka logMovementCondition(const LogMovementListFilter &filter)
+SqlPodminka logMovementCondition(const LogMovementListFilter &filter, const Dialect &dialect)
 {
     if (filter.dodlist != 0)
         return {QStringLiteral("dodlist = ?"), {filter.dodlist}};
@@ -105,6 +121,16 @@ SqlPodminka logMovementCondition(const LogMovementListFilter &filter)
     if (filter.filter != LogMovementFilter::Vses && filter.sklad != 0)
         condition.add(QStringLiteral("stredisko = ?"), {filter.sklad});
     condition.filter(logMovementFilters(), filter.filter);
+    // Not through the sheets' and notes' indexes on SQLite, which plans
+    // without statistics and would read every movement off the sheets along
+    // one of them and sort them, instead of reading a page along the index
+    // of the list's order.
+    if (filter.filter == LogMovementFilter::Vydejky) {
+        QStringList zadne;
+        for (const char *sloupec : {"porlist", "manlist", "dodlist"})
+            zadne << dialect.notThroughIndex(QLatin1String(sloupec)) + QStringLiteral(" = 0");
+        condition.add(zadne.join(QStringLiteral(" and ")));
+    }
     return condition.condition();
 }
 
@@ -139,7 +165,7 @@ QStringList logMovementOrder(LogMovementSort sort)
 }
 
 DotazSeznamu logMovementListQuery(const LogMovementListFilter &filter, LogMovementSort sort,
-                                  const QString &currencySign)
+                                  const Dialect &dialect, const QString &currencySign)
 {
     using namespace movementList;
     constexpr auto L = ListColumn::Left;
@@ -165,7 +191,7 @@ DotazSeznamu logMovementListQuery(const LogMovementListFilter &filter, LogMoveme
                                         {"kc_prodej", QStringLiteral("Prodej ") + currencySign, R, castkaText},
                                         {"dat_poh", QStringLiteral("Datum pohybu"), L, stockDateText},
                                         {"ucet_zasob", QStringLiteral("Účet z."), R}});
-    dotaz.podminka = logMovementCondition(filter);
+    dotaz.podminka = logMovementCondition(filter, dialect);
     dotaz.razeni = logMovementOrder(sort);
     dotaz.dalsiPole = {QStringLiteral("nvyr"), QStringLiteral("npohyb"), QStringLiteral("nuzas")};
     return dotaz;
@@ -194,6 +220,7 @@ std::optional<SqlPodminka> logMovementSearch(LogMovementSort sort, const QString
 
 qint64 logMovementFirstMatch(const LogMovementListFilter &filter, LogMovementSort sort, const QString &text)
 {
-    return movementList::firstMatch(Tab_porezpol, logMovementCondition(filter), logMovementSearch(sort, text),
-                                   logMovementOrder(sort));
+    return movementList::firstMatch(Tab_porezpol,
+                                    logMovementCondition(filter, TQZ_F_DATA::instance().dialect()),
+                                    logMovementSearch(sort, text), logMovementOrder(sort));
 }

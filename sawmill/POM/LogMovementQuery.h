@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+class Dialect;
+
 // The filters, sorts and searches of the log movements list (porezpol).
 
 // The filters in the order of the menu "Filtr".
@@ -39,14 +41,14 @@ struct LogMovementListFilter {
 // The caption of the list.
 QString logMovementCaption(const LogMovementListFilter &filter);
 // The condition over the list's columns, values bound.
-SqlPodminka logMovementCondition(const LogMovementListFilter &filter);
+SqlPodminka logMovementCondition(const LogMovementListFilter &filter, const Dialect &dialect);
 // The order of the sort before the id.
 QStringList logMovementOrder(LogMovementSort sort);
 // The list: the movements with their own price-list item's name and the
 // texts of their movement code and stock account; money titled with the
 // currency sign.
 DotazSeznamu logMovementListQuery(const LogMovementListFilter &filter, LogMovementSort sort,
-                                  const QString &currencySign);
+                                  const Dialect &dialect, const QString &currencySign);
 // The condition of the search (no "where") on the sort's column for the
 // typed text: whole numbers, the diameter as a Czech number, the date as a
 // Czech date, the item code as the beginning of the code; nothing when the

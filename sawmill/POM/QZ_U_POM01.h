@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/QZ_U_DATA.h"
 #include "sawmill/MovementListWindow.h"
 #include "sawmill/POM/LogMovementQuery.h"
 #include "sawmill/logic/LogIssueCancellation.h"
@@ -41,7 +42,7 @@ struct LogMovementWindowKind {
     static QString caption(const ListFilter &filter) { return logMovementCaption(filter); }
     static DotazSeznamu listQuery(const ListFilter &filter, Sort sort, const QString &znacka)
     {
-        return logMovementListQuery(filter, sort, znacka);
+        return logMovementListQuery(filter, sort, TQZ_F_DATA::instance().dialect(), znacka);
     }
     static qint64 firstMatch(const ListFilter &filter, Sort sort, const QString &text)
     {

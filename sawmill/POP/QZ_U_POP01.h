@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/QZ_U_DATA.h"
 #include "sawmill/MovementListWindow.h"
 #include "sawmill/POP/SawnMovementQuery.h"
 #include "sawmill/logic/SawnIssueCancellation.h"
@@ -41,7 +42,7 @@ struct SawnMovementWindowKind {
     static QString caption(const ListFilter &filter) { return sawnMovementCaption(filter); }
     static DotazSeznamu listQuery(const ListFilter &filter, Sort sort, const QString &znacka)
     {
-        return sawnMovementListQuery(filter, sort, znacka);
+        return sawnMovementListQuery(filter, sort, TQZ_F_DATA::instance().dialect(), znacka);
     }
     static qint64 firstMatch(const ListFilter &filter, Sort sort, const QString &text)
     {

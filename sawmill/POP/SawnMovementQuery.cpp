@@ -2,6 +2,7 @@
 
 #include "core/Cisla.h"
 #include "db/Dialect.h"
+#include "db/QZ_U_DATA.h"
 #include "db/Tabulky.h"
 #include "sawmill/logic/MovementListQuery.h"
 #include "warehouse/StockColumnTexts.h"
@@ -19,10 +20,19 @@ const std::vector<SawnMovementFilterText> &sawnMovementFilters()
     using F = SawnMovementFilter;
     static const std::vector<SawnMovementFilterText> filtry = {
         {F::Vse, QStringLiteral("vse"), QStringLiteral("Vse"), {}, {QStringLiteral("id > 0")}},
-        {F::Bok, QStringLiteral("bok"), QStringLiteral("Bok"), {}, {QStringLiteral("bos = 'B'")}},
+        // Its condition in the engine's form: sawnMovementCondition.
+        {F::Bok, QStringLiteral("bok"), QStringLiteral("Bok"), {}, {}},
         {F::Stred, QStringLiteral("stred"), QStringLiteral("Stred"), {}, {QStringLiteral("bos <> 'B'")}},
-        {F::Prijmove, QStringLiteral("prijmove"), QStringLiteral("Prijmove"), {}, {QStringLiteral("pohyb < 50")}},
-        {F::Vydajove, QStringLiteral("vydajove"), QStringLiteral("Vydajove"), {}, {QStringLiteral("pohyb > 49")}}};
+        {F::Prijmove,
+         QStringLiteral("prijmove"),
+         QStringLiteral("Prijmove"),
+         {},
+         {QStringLiteral("pohyb < 50")}},
+        {F::Vydajove,
+         QStringLiteral("vydajove"),
+         QStringLiteral("Vydajove"),
+         {},
+         {QStringLiteral("pohyb > 49")}}};
     return filtry;
 }
 
@@ -88,7 +98,7 @@ QString sawnMovementCaption(const SawnMovementListFilter &filter)
            (filter.sklad != 0 ? QString::number(filter.sklad) : QString());
 }
 
-SqlPodminka sawnMovementCondition(const SawnMovementListFilter &filter)
+SqlPodminka sawnMovementCondition(const SawnMovementListFilter &filter, const Dialect &dialect)
 {
     if (filter.dodlist != 0)
         return {QStringLiteral("dodlist = ?"), {filter.dodlist}};
@@ -96,6 +106,11 @@ SqlPodminka sawnMovementCondition(const SawnMovementListFilter &filter)
     if (filter.sklad != 0)
         condition.add(QStringLiteral("stredisko = ?"), {filter.sklad});
     condition.filter(sawnMovementFilters(), filter.filter);
+    // Not through the side index on SQLite, which plans without statistics
+    // and would read the side's half of the list along it and sort it,
+    // instead of reading a page along the index of the list's order.
+    if (filter.filter == SawnMovementFilter::Bok)
+        condition.add(dialect.notThroughIndex(QStringLiteral("bos")) + QStringLiteral(" = 'B'"));
     return condition.condition();
 }
 
@@ -123,7 +138,7 @@ QStringList sawnMovementOrder(SawnMovementSort sort)
 }
 
 DotazSeznamu sawnMovementListQuery(const SawnMovementListFilter &filter, SawnMovementSort sort,
-                                   const QString &currencySign)
+                                   const Dialect &dialect, const QString &currencySign)
 {
     using namespace movementList;
     constexpr auto L = ListColumn::Left;
@@ -159,7 +174,7 @@ DotazSeznamu sawnMovementListQuery(const SawnMovementListFilter &filter, SawnMov
                                         {"stred_prij", QStringLiteral("Přijím.středisko"), R},
                                         {"datum", QStringLiteral("Datum"), L, stockDateText},
                                         {"uziv", QStringLiteral("Uživatel"), L}});
-    dotaz.podminka = sawnMovementCondition(filter);
+    dotaz.podminka = sawnMovementCondition(filter, dialect);
     dotaz.razeni = sawnMovementOrder(sort);
     dotaz.dalsiPole = {QStringLiteral("nvyr"), QStringLiteral("npohyb"), QStringLiteral("nuzas"),
                        QStringLiteral("nkalkulace")};
@@ -191,6 +206,7 @@ std::optional<SqlPodminka> sawnMovementSearch(SawnMovementSort sort, const QStri
 
 qint64 sawnMovementFirstMatch(const SawnMovementListFilter &filter, SawnMovementSort sort, const QString &text)
 {
-    return movementList::firstMatch(Tab_rpohyby, sawnMovementCondition(filter), sawnMovementSearch(sort, text),
-                                   sawnMovementOrder(sort));
+    return movementList::firstMatch(Tab_rpohyby,
+                                    sawnMovementCondition(filter, TQZ_F_DATA::instance().dialect()),
+                                    sawnMovementSearch(sort, text), sawnMovementOrder(sort));
 }

@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+class Dialect;
+
 // The filters, sorts and searches of the sawn-timber movements list (rpohyby).
 
 // The filters in the order of the menu "Filtr".
@@ -39,14 +41,14 @@ struct SawnMovementListFilter {
 
 QString sawnMovementCaption(const SawnMovementListFilter &filter);
 // The condition over the list's columns, values bound.
-SqlPodminka sawnMovementCondition(const SawnMovementListFilter &filter);
+SqlPodminka sawnMovementCondition(const SawnMovementListFilter &filter, const Dialect &dialect);
 // The order of the sort before the id.
 QStringList sawnMovementOrder(SawnMovementSort sort);
 // The list: the movements with their own price-list item's name, its
 // calculation's name and the texts of the movement code and stock account;
 // money titled with the currency sign.
 DotazSeznamu sawnMovementListQuery(const SawnMovementListFilter &filter, SawnMovementSort sort,
-                                   const QString &currencySign);
+                                   const Dialect &dialect, const QString &currencySign);
 // The condition of the search (no "where") on the sort's column for the typed
 // text: whole numbers, the thickness as a Czech number, the date as a Czech
 // date, side/centre as the exact text, the item code as beginning with the

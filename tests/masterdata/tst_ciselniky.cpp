@@ -230,6 +230,10 @@ void TestCiselniky::lazyModelFetchesPagesAndRanks_data()
     // content many pages long.
     QTest::newRow("two order columns") << -1 << poObsahu << 0 << -1;
     QTest::newRow("two order columns, one large group") << -1 << poObsahu << 6000 << -1;
+    // A key of fractions, bound as such: a value that lost its exactness
+    // would find no row of its own group.
+    QTest::newRow("fractions, then the code")
+        << -1 << QStringList{u"cast(kod % 7 as double precision) / 3"_s, u"kod"_s} << 0 << -1;
 }
 
 void TestCiselniky::lazyModelFetchesPagesAndRanks()

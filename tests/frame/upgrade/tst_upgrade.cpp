@@ -250,17 +250,21 @@ void TestUpgrade::vestavenySkriptCislaManipulacnichListu()
 // A database of structure 1.2.3.0, whose list indexes held their order
 // column alone and lacked those of the other orders (and, before 1.2.6.0,
 // those of the orders by name and of the registers of issued documents and
-// of sawmill sheets): the script's statements give it the indexes a new
-// database is created with.
+// of sawmill sheets; before 1.2.7.0, those of the sawmill's movement lists,
+// whose bundle index led with the store): the script's statements give it
+// the indexes a new database is created with.
 void TestUpgrade::vestavenySkriptIndexySeznamu()
 {
     const QStringList noveDatabaze = definiceIndexu(db());
     for (const char *index :
          {"pohyby_dodlist", "faktury_obdobi", "faktury_ico", "cenik_nvyr", "sklad_dat_poh", "zakazky_nazev",
-          "protoktiskdok_porcis", "protoktiskdok_popisdok", "porezlist_seznam_man"})
+          "protoktiskdok_porcis", "protoktiskdok_popisdok", "porezlist_seznam_man", "rpohyby_balik",
+          "rpohyby_drevina", "porezpol_porlist", "porezpol_prumer"})
         Sql::exec(db(), QStringLiteral("drop index ") + QLatin1String(index));
     Sql::exec(db(), QStringLiteral("create index pohyby_dodlist on pohyby (dodlist)"));
     Sql::exec(db(), QStringLiteral("create index faktury_obdobi on faktury (obdobi)"));
+    Sql::exec(db(), QStringLiteral("create index rpohyby_balik on rpohyby (stredisko, balik)"));
+    Sql::exec(db(), QStringLiteral("create index porezpol_porlist on porezpol (porlist)"));
     const Engine stroj = TQZ_F_DATA::instance().dialect().engine();
     const SkriptVerzi skript = SkriptVerzi::vestaveny();
     for (const VerzeSkriptu &verze : skript.verze())

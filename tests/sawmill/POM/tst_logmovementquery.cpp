@@ -1,3 +1,5 @@
+#include "db/Dialect.h"
+#include "db/QZ_U_DATA.h"
 #include "db/Session.h"
 #include "db/Sql.h"
 #include "sawmill/POM/LogMovementQuery.h"
@@ -72,34 +74,40 @@ void TestLogMovementQuery::conditionOfFilterAndStore_data()
     QTest::addColumn<QString>("podminka");
     QTest::addColumn<QVariantList>("hodnoty");
     QTest::addColumn<QString>("titulek");
+    // The movements it finds.
+    QTest::addColumn<int>("radku");
 
     using tst_logmovementquery::F;
     const QString kulatiny = u"Přehled pohybů kulatiny "_s;
     const QString sklad = kulatiny + u"- sklad 100"_s;
     const QString skladu = u"id > 0 and stredisko = ? and "_s;
     const QVariantList sto{100};
-    QTest::newRow("vse without a store") << F::Vse << 0 << 0 << u"id > 0 and id > 0"_s << QVariantList{}
-                                         << kulatiny + u"- sklad 0"_s;
-    QTest::newRow("vse") << F::Vse << 100 << 0 << skladu + u"id > 0"_s << sto << sklad;
-    QTest::newRow("dodlist without a store") << F::Dodlist << 0 << 0 << u"id > 0 and dodlist <> 0"_s << QVariantList{}
-                                             << kulatiny + u"- sklad 0"_s;
-    QTest::newRow("dodlist") << F::Dodlist << 100 << 0 << skladu + u"dodlist <> 0"_s << sto << sklad;
-    QTest::newRow("manlist without a store") << F::Manlist << 0 << 0 << u"id > 0 and manlist <> 0"_s << QVariantList{}
-                                             << kulatiny + u"- sklad 0"_s;
-    QTest::newRow("manlist") << F::Manlist << 100 << 0 << skladu + u"manlist <> 0"_s << sto << sklad;
-    QTest::newRow("porlist without a store") << F::Porlist << 0 << 0 << u"id > 0 and porlist <> 0"_s << QVariantList{}
-                                             << kulatiny + u"- sklad 0"_s;
-    QTest::newRow("porlist") << F::Porlist << 100 << 0 << skladu + u"porlist <> 0"_s << sto << sklad;
-    QTest::newRow("vydejky without a store")
-        << F::Vydejky << 0 << 0 << u"id > 0 and porlist = 0 and manlist = 0 and dodlist = 0"_s << QVariantList{}
-        << kulatiny + u"- sklad 0"_s;
-    QTest::newRow("vydejky") << F::Vydejky << 100 << 0 << skladu + u"porlist = 0 and manlist = 0 and dodlist = 0"_s
-                             << sto << sklad;
-    QTest::newRow("vses without a store") << F::Vses << 0 << 0 << u"id > 0 and id > 0"_s << QVariantList{} << kulatiny;
-    QTest::newRow("vses ignores the store") << F::Vses << 100 << 0 << u"id > 0 and id > 0"_s << QVariantList{}
-                                            << kulatiny;
+    const Dialect dialect = TQZ_F_DATA::instance().dialect();
+    const QString vydejky = dialect.notThroughIndex(u"porlist"_s) + u" = 0 and "_s +
+                            dialect.notThroughIndex(u"manlist"_s) + u" = 0 and "_s +
+                            dialect.notThroughIndex(u"dodlist"_s) + u" = 0"_s;
+    QTest::newRow("vse without a store")
+        << F::Vse << 0 << 0 << u"id > 0 and id > 0"_s << QVariantList{} << kulatiny + u"- sklad 0"_s << 5;
+    QTest::newRow("vse") << F::Vse << 100 << 0 << skladu + u"id > 0"_s << sto << sklad << 4;
+    QTest::newRow("dodlist without a store") << F::Dodlist << 0 << 0 << u"id > 0 and dodlist <> 0"_s
+                                             << QVariantList{} << kulatiny + u"- sklad 0"_s << 1;
+    QTest::newRow("dodlist") << F::Dodlist << 100 << 0 << skladu + u"dodlist <> 0"_s << sto << sklad << 0;
+    QTest::newRow("manlist without a store") << F::Manlist << 0 << 0 << u"id > 0 and manlist <> 0"_s
+                                             << QVariantList{} << kulatiny + u"- sklad 0"_s << 1;
+    QTest::newRow("manlist") << F::Manlist << 100 << 0 << skladu + u"manlist <> 0"_s << sto << sklad << 1;
+    QTest::newRow("porlist without a store") << F::Porlist << 0 << 0 << u"id > 0 and porlist <> 0"_s
+                                             << QVariantList{} << kulatiny + u"- sklad 0"_s << 2;
+    QTest::newRow("porlist") << F::Porlist << 100 << 0 << skladu + u"porlist <> 0"_s << sto << sklad << 2;
+    QTest::newRow("vydejky without a store") << F::Vydejky << 0 << 0 << u"id > 0 and "_s + vydejky
+                                             << QVariantList{} << kulatiny + u"- sklad 0"_s << 1;
+    QTest::newRow("vydejky") << F::Vydejky << 100 << 0 << skladu + vydejky << sto << sklad << 1;
+    QTest::newRow("vses without a store")
+        << F::Vses << 0 << 0 << u"id > 0 and id > 0"_s << QVariantList{} << kulatiny << 5;
+    QTest::newRow("vses ignores the store")
+        << F::Vses << 100 << 0 << u"id > 0 and id > 0"_s << QVariantList{} << kulatiny << 5;
     QTest::newRow("delivery note overrides filter and store")
-        << F::Vydejky << 100 << 55 << u"dodlist = ?"_s << QVariantList{55} << u"Přehled pohybů kulatiny - dodací list 55"_s;
+        << F::Vydejky << 100 << 55 << u"dodlist = ?"_s << QVariantList{55}
+        << u"Přehled pohybů kulatiny - dodací list 55"_s << 1;
 }
 
 void TestLogMovementQuery::conditionOfFilterAndStore()
@@ -110,13 +118,15 @@ void TestLogMovementQuery::conditionOfFilterAndStore()
     QFETCH(QString, podminka);
     QFETCH(QVariantList, hodnoty);
     QFETCH(QString, titulek);
+    QFETCH(int, radku);
     const LogMovementListFilter filter{filtr, sklad, dodlist};
-    const SqlPodminka vysledek = logMovementCondition(filter);
+    const SqlPodminka vysledek = logMovementCondition(filter, TQZ_F_DATA::instance().dialect());
     QCOMPARE(vysledek.text, podminka);
     QCOMPARE(vysledek.hodnoty, hodnoty);
     QCOMPARE(logMovementCaption(filter), titulek);
-    // The condition runs as it is on the engine.
-    Sql::exec(db(), u"select count(*) from porezpol where "_s + vysledek.text, vysledek.hodnoty);
+    QCOMPARE(
+        Sql::value(db(), u"select count(*) from porezpol where "_s + vysledek.text, vysledek.hodnoty).toInt(),
+        radku);
 }
 
 void TestLogMovementQuery::savedKeys()

@@ -1,3 +1,5 @@
+#include "db/Dialect.h"
+#include "db/QZ_U_DATA.h"
 #include "db/Session.h"
 #include "db/Sql.h"
 #include "sawmill/POP/SawnMovementQuery.h"
@@ -117,29 +119,34 @@ void TestSawnMovementQuery::conditionOfFilterAndStore_data()
     QTest::addColumn<QString>("podminka");
     QTest::addColumn<QVariantList>("hodnoty");
     QTest::addColumn<QString>("titulek");
+    QTest::addColumn<int>("radku");
 
     using tst_sawnmovementquery::F;
     const QString bezSkladu = u"Přehled pohybů řeziva - sklad "_s;
     const QString sklad = bezSkladu + u"100"_s;
     const QString skladu = u"id > 0 and stredisko = ? and "_s;
     const QVariantList sto{100};
+    // The movements each finds: in every store, and in store 100.
     const struct {
         const char *jmeno;
         F filtr;
         QString cast;
-    } filtry[] = {{"vse", F::Vse, u"id > 0"_s},
-                  {"bok", F::Bok, u"bos = 'B'"_s},
-                  {"stred", F::Stred, u"bos <> 'B'"_s},
-                  {"prijmove", F::Prijmove, u"pohyb < 50"_s},
-                  {"vydajove", F::Vydajove, u"pohyb > 49"_s}};
+        int vsude;
+        int veSkladu;
+    } filtry[] = {
+        {"vse", F::Vse, u"id > 0"_s, 4, 3},
+        {"bok", F::Bok, TQZ_F_DATA::instance().dialect().notThroughIndex(u"bos"_s) + u" = 'B'"_s, 1, 1},
+        {"stred", F::Stred, u"bos <> 'B'"_s, 3, 2},
+        {"prijmove", F::Prijmove, u"pohyb < 50"_s, 1, 1},
+        {"vydajove", F::Vydajove, u"pohyb > 49"_s, 3, 2}};
     for (const auto &f : filtry) {
         QTest::addRow("%s without a store", f.jmeno)
-            << f.filtr << 0 << 0 << u"id > 0 and "_s + f.cast << QVariantList{} << bezSkladu;
-        QTest::addRow("%s", f.jmeno) << f.filtr << 100 << 0 << skladu + f.cast << sto << sklad;
+            << f.filtr << 0 << 0 << u"id > 0 and "_s + f.cast << QVariantList{} << bezSkladu << f.vsude;
+        QTest::addRow("%s", f.jmeno) << f.filtr << 100 << 0 << skladu + f.cast << sto << sklad << f.veSkladu;
     }
     QTest::newRow("delivery note overrides filter and store")
         << F::Bok << 100 << 55 << u"dodlist = ?"_s << QVariantList{55}
-        << u"Přehled pohybů řeziva - dodací list 55"_s;
+        << u"Přehled pohybů řeziva - dodací list 55"_s << 1;
 }
 
 void TestSawnMovementQuery::conditionOfFilterAndStore()
@@ -150,13 +157,15 @@ void TestSawnMovementQuery::conditionOfFilterAndStore()
     QFETCH(QString, podminka);
     QFETCH(QVariantList, hodnoty);
     QFETCH(QString, titulek);
+    QFETCH(int, radku);
     const SawnMovementListFilter filter{filtr, sklad, dodlist};
-    const SqlPodminka vysledek = sawnMovementCondition(filter);
+    const SqlPodminka vysledek = sawnMovementCondition(filter, TQZ_F_DATA::instance().dialect());
     QCOMPARE(vysledek.text, podminka);
     QCOMPARE(vysledek.hodnoty, hodnoty);
     QCOMPARE(sawnMovementCaption(filter), titulek);
-    // The condition runs as it is on the engine.
-    Sql::exec(db(), u"select count(*) from rpohyby where "_s + vysledek.text, vysledek.hodnoty);
+    QCOMPARE(
+        Sql::value(db(), u"select count(*) from rpohyby where "_s + vysledek.text, vysledek.hodnoty).toInt(),
+        radku);
 }
 
 void TestSawnMovementQuery::orderOfSort_data()
@@ -249,7 +258,8 @@ void TestSawnMovementQuery::searchFindsTheFirstRowInTheListsOrder()
 void TestSawnMovementQuery::oneListRowPerMovement()
 {
     // A supplier item repeating an own code does not repeat the movement.
-    const DotazSeznamu dotaz = sawnMovementListQuery({}, SawnMovementSort::Balik, u"Kč"_s);
+    const DotazSeznamu dotaz =
+        sawnMovementListQuery({}, SawnMovementSort::Balik, TQZ_F_DATA::instance().dialect(), u"Kč"_s);
     QCOMPARE(Sql::value(db(), u"select count(*) from "_s + dotaz.tabulka).toInt(), m_id.size());
     QCOMPARE(Sql::value(db(), u"select nvyr from "_s + dotaz.tabulka + u" where id = ?"_s,
                         {m_id.value(u"bundle 4 thick receipt"_s)})
