@@ -2,7 +2,8 @@
 // sizes of "--sizes"): the price list (also by name and by supplier), the
 // delivery-note register (also by order), the movements, the stock
 // overview (also by name, warehouse, stock account, stock account and name,
-// and last movement), the orders by name, the register of issued documents
+// and last movement), the orders by name, the partners by name, short name
+// and town, the register of issued documents
 // (by number, order, partner and description), the register of sawmill
 // sheets (every sheet, the handling and the cutting ones) and the sawn-timber
 // and log movements (each in its twelve orders), each timed for
@@ -29,6 +30,7 @@
 #include "frame/pattern/LazyTableModel.h"
 #include "invoicing/FAK/DeliveryNoteListQuery.h"
 #include "masterdata/CEN/SeznamCeniku.h"
+#include "masterdata/logic/PartnerSortOrder.h"
 #include "orders/ZAK/OrderListQuery.h"
 #include "reports/logic/ProtocolListQuery.h"
 #include "sawmill/POM/LogMovementQuery.h"
@@ -96,6 +98,17 @@ std::function<DotazSeznamu(const Dialect &)> protocolsIn(ProtocolSort sort)
                                QStringLiteral("nzakazka"), QStringLiteral("npartner")},
                               protocolListCondition(ProtocolFilter(), dialect),
                               protocolSortColumns(sort, dialect));
+    };
+}
+
+// The partner list in that order.
+std::function<DotazSeznamu(const Dialect &)> partnersIn(PartnerSortOrder order)
+{
+    return [order](const Dialect &dialect) {
+        return listWithFields(QStringLiteral("partneri"),
+                              {QStringLiteral("ico"), QStringLiteral("zkratka"), QStringLiteral("nazev1"),
+                               QStringLiteral("mesto")},
+                              {}, sortColumns(order, dialect));
     };
 }
 
@@ -184,6 +197,9 @@ const QList<List> &lists()
             {QStringLiteral("stock overview by last movement"),
              stockOverviewIn(StockSortOrder::LastMovement)},
             {QStringLiteral("orders by name"), ordersIn(OrderSort::Name)},
+            {QStringLiteral("partners by name"), partnersIn(PartnerSortOrder::Nazev1)},
+            {QStringLiteral("partners by short name"), partnersIn(PartnerSortOrder::Zkratka)},
+            {QStringLiteral("partners by town"), partnersIn(PartnerSortOrder::Mesto)},
             {QStringLiteral("protocols by number"), protocolsIn(ProtocolSort::Number)},
             {QStringLiteral("protocols by order"), protocolsIn(ProtocolSort::Order)},
             {QStringLiteral("protocols by partner"), protocolsIn(ProtocolSort::Partner)},
@@ -210,8 +226,10 @@ const QList<List> &lists()
 // one of one of 1,000 orders, the rest of none: one group of half the
 // notes), a movement in warehouse 1001 (the receipts, every other one,
 // without a delivery note: one group of half the movements at the start of
-// their list), an order after the 1,000 the notes are of (named in another
-// order than its number's), a protocol (of two types, by turns, each
+// their list), a partner (named in another order than its number's, every
+// other name in small letters; short names of 5,000 and towns of 200), an
+// order after the 1,000 the notes are of (named in another order than its
+// number's), a protocol (of two types, by turns, each
 // numbered on; of one of the 1,000 orders and one of 100 partners), a
 // sawmill sheet (every tenth a handling sheet, the rest cutting sheets), a
 // sawn-timber movement (three of a bundle: its receipt without a delivery
@@ -238,6 +256,12 @@ void fillRows(const QSqlDatabase &db, int from, int to)
                        "case when i % 2 = 0 then 0 else ") +
             scrambledSql(QStringLiteral("i")) + QStringLiteral(" % 200000 end, 202612, 10, ") +
             benchItemCodeSql(QStringLiteral("i")) + QStringLiteral(", 131, 1, 10"));
+    fillNumbered(
+        db, from, to, QStringLiteral("partneri (ico, orgj, zkratka, nazev1, mesto)"),
+        QStringLiteral("10000 + i, 0, 'F' || cast(") + scrambledSql(QStringLiteral("i")) +
+            QStringLiteral(" % 5000 as text), case when i % 2 = 0 then 'firma ' else 'Firma ' end || cast(") +
+            scrambledSql(QStringLiteral("i")) +
+            QStringLiteral(" as text), 'Město ' || cast(i % 200 as text)"));
     fillNumbered(db, from, to, QStringLiteral("zakazky (zakazka, nazev, ico, orgj)"),
                  QStringLiteral("1001 + i, 'Zakázka č. ' || cast(") + scrambledSql(QStringLiteral("i")) +
                      QStringLiteral(" as text), 10000 + i % 100, 0"));

@@ -81,11 +81,12 @@ QString Dialect::czechOrder(const QString &expression) const
 
 QString Dialect::caseFolded(const QString &expression) const
 {
-    // SQLite's upper() is replaced on our connections by a Unicode-aware one;
-    // PostgreSQL folds with ICU when the expression carries an ICU collation.
+    // SQLite folds with our connections' Unicode-aware upper_unicode(), the
+    // name an index of folded names can hold (SqliteFunctions.h); PostgreSQL
+    // with ICU when the expression carries an ICU collation.
     if (isPostgres())
         return QStringLiteral("upper(") + expression + QStringLiteral(" collate ") + PgCzech + u')';
-    return QStringLiteral("upper(") + expression + u')';
+    return QStringLiteral("upper_unicode(") + expression + u')';
 }
 
 QString Dialect::likeFolded(const QString &expression) const

@@ -84,8 +84,12 @@ QStringList createStatements(const Table &table, const Dialect &dialect)
                       u')';
     for (const Index &index : table.indexes) {
         QStringList keys;
-        for (const QString &column : index.columns)
-            keys << (index.czechOrdered.contains(column) ? dialect.czechOrder(column) : column);
+        for (const QString &column : index.columns) {
+            if (index.caseFolded.contains(column))
+                keys << dialect.czechOrder(dialect.caseFolded(column));
+            else
+                keys << (index.czechOrdered.contains(column) ? dialect.czechOrder(column) : column);
+        }
         statements << QStringLiteral("create ") + (index.unique ? QStringLiteral("unique ") : QString()) +
                           QStringLiteral("index ") + index.name + QStringLiteral(" on ") + table.name +
                           QStringLiteral(" (") + keys.join(QStringLiteral(", ")) + u')' +

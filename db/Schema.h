@@ -48,6 +48,9 @@ struct Index {
     // The columns of the index kept in the Czech order, as the lists sort
     // their names (the index serves only an order by the same collation).
     QStringList czechOrdered = {};
+    // The columns of the index kept folded to capitals, in the Czech order,
+    // as the partner list sorts its names (Dialect::caseFolded).
+    QStringList caseFolded = {};
 };
 
 struct Table {

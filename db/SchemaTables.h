@@ -96,6 +96,12 @@ inline Index czechIndex(const char *name, QStringList columns, const char *reaso
     const QStringList czech{columns.constFirst()};
     return {QString::fromLatin1(name), std::move(columns), false, QString::fromUtf8(reason), {}, czech};
 }
+// An index whose first column is kept folded to capitals in the Czech order.
+inline Index caseFoldedIndex(const char *name, QStringList columns, const char *reason)
+{
+    const QStringList folded{columns.constFirst()};
+    return {QString::fromLatin1(name), std::move(columns), false, QString::fromUtf8(reason), {}, {}, folded};
+}
 // An index over the rows meeting the condition only.
 inline Index indexWhere(const char *name, QStringList columns, const char *condition, const char *reason)
 {

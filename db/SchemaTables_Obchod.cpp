@@ -6,6 +6,12 @@ using namespace Build;
 
 namespace {
 
+// A partner column, then the partner's key: the partner list's order.
+QStringList byPartner(const QString &column)
+{
+    return {column, QStringLiteral("ico"), QStringLiteral("orgj")};
+}
+
 Table priceList()
 {
     const char *group = "percentage of a price group, held with four decimals like money";
@@ -105,7 +111,10 @@ Table partners()
          datum(),
          uziv()},
         {unique("partneri_ico_orgj", {QStringLiteral("ico"), QStringLiteral("orgj")},
-                "IČO with ORGJ is the partner's key: pickers, notes and documents name a partner by it")}};
+                "IČO with ORGJ is the partner's key: pickers, notes and documents name a partner by it"),
+         caseFoldedIndex("partneri_nazev1", byPartner(QStringLiteral("nazev1")), "the list by name"),
+         caseFoldedIndex("partneri_zkratka", byPartner(QStringLiteral("zkratka")), "the list by short name"),
+         caseFoldedIndex("partneri_mesto", byPartner(QStringLiteral("mesto")), "the list by town")}};
 }
 
 Table orders()

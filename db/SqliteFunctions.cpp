@@ -48,6 +48,12 @@ bool registerSqliteFunctions(sqlite3 *connection)
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
     if (rc == SQLITE_OK)
         rc = sqlite3_create_function(connection, "upper", 1, flags, nullptr, changeCase<true>, nullptr, nullptr);
+    // The same under a name of its own for the indexes of folded names: a
+    // tool without it cannot write their rows, where with SQLite's own
+    // upper() it would write index entries out of order.
+    if (rc == SQLITE_OK)
+        rc = sqlite3_create_function(connection, "upper_unicode", 1, flags, nullptr, changeCase<true>,
+                                     nullptr, nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_create_function(connection, "lower", 1, flags, nullptr, changeCase<false>, nullptr, nullptr);
     return rc == SQLITE_OK;

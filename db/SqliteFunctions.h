@@ -8,7 +8,7 @@ struct sqlite3;
 
 // Registers on an open SQLite connection what PostgreSQL has built in: the
 // Czech collation "czech" (indexes of names are kept in it) and
-// Unicode-aware upper() and lower().
+// Unicode-aware upper() and lower(), the first also as upper_unicode().
 void registerSqliteFunctions(const QSqlDatabase &db);
 // The same on a connection opened without Qt; false when it fails.
 bool registerSqliteFunctions(sqlite3 *connection);

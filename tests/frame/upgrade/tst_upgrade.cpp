@@ -251,7 +251,7 @@ void TestUpgrade::vestavenySkriptCislaManipulacnichListu()
 // column alone and lacked those of the other orders (and, before 1.2.6.0,
 // those of the orders by name and of the registers of issued documents and
 // of sawmill sheets; before 1.2.7.0, those of the sawmill's movement lists,
-// whose bundle index led with the store): the script's statements give it
+// whose bundle index led with the store, and of the partners by name): the script's statements give it
 // the indexes a new database is created with.
 void TestUpgrade::vestavenySkriptIndexySeznamu()
 {
@@ -259,7 +259,7 @@ void TestUpgrade::vestavenySkriptIndexySeznamu()
     for (const char *index :
          {"pohyby_dodlist", "faktury_obdobi", "faktury_ico", "cenik_nvyr", "sklad_dat_poh", "zakazky_nazev",
           "protoktiskdok_porcis", "protoktiskdok_popisdok", "porezlist_seznam_man", "rpohyby_balik",
-          "rpohyby_drevina", "porezpol_porlist", "porezpol_prumer"})
+          "rpohyby_drevina", "porezpol_porlist", "porezpol_prumer", "partneri_mesto"})
         Sql::exec(db(), QStringLiteral("drop index ") + QLatin1String(index));
     Sql::exec(db(), QStringLiteral("create index pohyby_dodlist on pohyby (dodlist)"));
     Sql::exec(db(), QStringLiteral("create index faktury_obdobi on faktury (obdobi)"));

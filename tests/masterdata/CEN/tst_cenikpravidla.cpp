@@ -17,8 +17,8 @@ namespace
 {
 
 const Dialect Sqlite(Engine::SQLite);
-const QString LikeKod = u"upper(cvyr) like upper(?) escape '\\'"_s;
-const QString LikeNazev = u"upper(nvyr) like upper(?) escape '\\'"_s;
+const QString LikeKod = u"upper_unicode(cvyr) like upper_unicode(?) escape '\\'"_s;
+const QString LikeNazev = u"upper_unicode(nvyr) like upper_unicode(?) escape '\\'"_s;
 } // namespace
 
 // The rules of the price list that need no database: the group price, the
@@ -230,7 +230,8 @@ void TestCenikPravidla::listCondition_data()
     f.trideni = KlicCeniku::Dodavatel;
     f.hledany = u"50%_\\"_s;
     QTest::newRow("typed wildcards match themselves")
-        << f << u"upper(dodavatel) like upper(?) escape '\\'"_s << QVariantList{u"50\\%\\_\\\\%"_s};
+        << f << u"upper_unicode(dodavatel) like upper_unicode(?) escape '\\'"_s
+        << QVariantList{u"50\\%\\_\\\\%"_s};
     f = {};
     f.hledany = u"X"_s;
     f.kdekoliv = true;
