@@ -1,24 +1,24 @@
 // The list windows' models at 10,000, 100,000 and 1,000,000 rows (or the
 // sizes of "--sizes"): the price list (also by name and by supplier), the
-// delivery-note register (also by order), the movements, the stock
-// overview (also by name, warehouse, stock account, stock account and name,
-// and last movement), the orders by name, the partners by name, short name
-// and town, the register of issued documents
-// (by number, order, partner and description), the register of sawmill
-// sheets (every sheet, the handling and the cutting ones) and the sawn-timber
-// and log movements (each in its twelve orders), each timed for
-// its first screen, a full scroll page after page (twice: a page slow in
-// one scroll only was held up by the machine), Ctrl+End (in a list just
-// opened and in a counted one), positioning on the middle row (the same two
-// ways), the middle page of a counted list read by its offset (the scroll
-// bar dragged there) and the count that runs after the first paint; each
-// figure the best of the runs, with the first screen and Ctrl+End as ratios
-// to the smallest size, kept in a database of its own and timed again by
-// turns with each larger size. With "--explain" it prints the engine's plan
-// of the first page and of the pages after the middle row's key and after a
-// key near the end; "--lists movements,price" measures only the lists so
-// named. On SQLite, and on PostgreSQL when VELOR_TEST_PG names a server.
-// Not run by the tests: at a million rows it takes minutes.
+// delivery-note register (also by order), the movements, the stock overview
+// (also by name, warehouse, stock account, stock account and name, and last
+// movement), the orders by name and by partner name, the partners by name,
+// short name and town, the register of issued documents (by number, order,
+// partner and description), the register of sawmill sheets (every sheet, the
+// handling and the cutting ones) and the sawn-timber and log movements (each
+// in its twelve orders), each timed for its first screen, a full scroll page
+// after page (twice: a page slow in one scroll only was held up by the
+// machine), Ctrl+End (in a list just opened and in a counted one),
+// positioning on the middle row (the same two ways), the middle page of a
+// counted list read by its offset (the scroll bar dragged there) and the
+// count that runs after the first paint; each figure the best of the runs,
+// with the first screen and Ctrl+End as ratios to the smallest size, kept in
+// a database of its own and timed again by turns with each larger size. With
+// "--explain" it prints the engine's plan of the first page and of the pages
+// after the middle row's key and after a key near the end; "--lists
+// movements,price" measures only the lists so named. On SQLite, and on
+// PostgreSQL when VELOR_TEST_PG names a server. Not run by the tests: at a
+// million rows it takes minutes.
 
 #include "bench/BenchData.h"
 #include "bench/BenchMeasure.h"
@@ -197,6 +197,7 @@ const QList<List> &lists()
             {QStringLiteral("stock overview by last movement"),
              stockOverviewIn(StockSortOrder::LastMovement)},
             {QStringLiteral("orders by name"), ordersIn(OrderSort::Name)},
+            {QStringLiteral("orders by partner name"), ordersIn(OrderSort::PartnerName)},
             {QStringLiteral("partners by name"), partnersIn(PartnerSortOrder::Nazev1)},
             {QStringLiteral("partners by short name"), partnersIn(PartnerSortOrder::Zkratka)},
             {QStringLiteral("partners by town"), partnersIn(PartnerSortOrder::Mesto)},
