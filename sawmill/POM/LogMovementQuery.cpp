@@ -20,6 +20,7 @@ const QString Cvyr = QStringLiteral("cvyr");
 
 const std::vector<LogMovementFilterText> &logMovementFilters()
 {
+    // The issue slips' condition is added in the engine's form (logMovementCondition).
     static const std::vector<LogMovementFilterText> filtry = {
         {LogMovementFilter::Vse,
          QStringLiteral("vse"),
@@ -41,7 +42,6 @@ const std::vector<LogMovementFilterText> &logMovementFilters()
          QStringLiteral("Poř. listy (do pilnice)"),
          {},
          {QStringLiteral("porlist <> 0")}},
-        // Its condition in the engine's form: logMovementCondition.
         {LogMovementFilter::Vydejky, QStringLiteral("vydejky"), QStringLiteral("Výdejky"), {}, {}},
         {LogMovementFilter::Vses,
          QStringLiteral("vses"),

@@ -18,9 +18,9 @@ const QStringList Rozmery = {QStringLiteral("rozmtlo"), QStringLiteral("rozmsir"
 const std::vector<SawnMovementFilterText> &sawnMovementFilters()
 {
     using F = SawnMovementFilter;
+    // The side's condition is added in the engine's form (sawnMovementCondition).
     static const std::vector<SawnMovementFilterText> filtry = {
         {F::Vse, QStringLiteral("vse"), QStringLiteral("Vse"), {}, {QStringLiteral("id > 0")}},
-        // Its condition in the engine's form: sawnMovementCondition.
         {F::Bok, QStringLiteral("bok"), QStringLiteral("Bok"), {}, {}},
         {F::Stred, QStringLiteral("stred"), QStringLiteral("Stred"), {}, {QStringLiteral("bos <> 'B'")}},
         {F::Prijmove,
