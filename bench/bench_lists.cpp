@@ -122,38 +122,44 @@ std::function<DotazSeznamu(const Dialect &)> stockOverviewIn(StockSortOrder orde
     };
 }
 
-// The sawn-timber movements of store 5001 in each of their orders, and the
-// log movements of every store in each of theirs, as their windows open;
-// and one order of each filtered by its equality filter (the side boards,
-// the issue slips).
+// The sawn-timber movements of store 5001 in that order and filter.
+std::function<DotazSeznamu(const Dialect &)> sawnTimberIn(SawnMovementSort sort,
+                                                          SawnMovementFilter chosen = SawnMovementFilter::Vse)
+{
+    return [sort, chosen](const Dialect &dialect) {
+        SawnMovementListFilter filter;
+        filter.sklad = 5001;
+        filter.filter = chosen;
+        return sawnMovementListQuery(filter, sort, dialect, QStringLiteral("Kč"));
+    };
+}
+
+// The log movements in that order and filter: of every store, or of store
+// 4001 where the filter is of the current store.
+std::function<DotazSeznamu(const Dialect &)> logsIn(LogMovementSort sort,
+                                                    LogMovementFilter chosen = LogMovementFilter::Vses)
+{
+    return [sort, chosen](const Dialect &dialect) {
+        LogMovementListFilter filter;
+        filter.sklad = 4001;
+        filter.filter = chosen;
+        return logMovementListQuery(filter, sort, dialect, QStringLiteral("Kč"));
+    };
+}
+
+// Both sawmill movement lists in each of their orders, as their windows
+// open; and one order of each filtered by its equality filter (the side
+// boards, the issue slips).
 void addSawmillMovements(QList<List> &all)
 {
-    all.push_back({QStringLiteral("sawn timber of the side by dat_poh"), [](const Dialect &dialect) {
-                       SawnMovementListFilter filter;
-                       filter.sklad = 5001;
-                       filter.filter = SawnMovementFilter::Bok;
-                       return sawnMovementListQuery(filter, SawnMovementSort::DatPoh, dialect,
-                                                    QStringLiteral("Kč"));
-                   }});
-    all.push_back({QStringLiteral("logs of issue slips by dat_poh"), [](const Dialect &dialect) {
-                       LogMovementListFilter filter;
-                       filter.sklad = 4001;
-                       filter.filter = LogMovementFilter::Vydejky;
-                       return logMovementListQuery(filter, LogMovementSort::DatPoh, dialect,
-                                                   QStringLiteral("Kč"));
-                   }});
+    all.push_back({QStringLiteral("sawn timber of the side by dat_poh"),
+                   sawnTimberIn(SawnMovementSort::DatPoh, SawnMovementFilter::Bok)});
+    all.push_back({QStringLiteral("logs of issue slips by dat_poh"),
+                   logsIn(LogMovementSort::DatPoh, LogMovementFilter::Vydejky)});
     for (const SawnMovementSortText &sort : sawnMovementSorts())
-        all.push_back(
-            {QStringLiteral("sawn timber by ") + sort.key, [order = sort.value](const Dialect &dialect) {
-                 SawnMovementListFilter filter;
-                 filter.sklad = 5001;
-                 return sawnMovementListQuery(filter, order, dialect, QStringLiteral("Kč"));
-             }});
+        all.push_back({QStringLiteral("sawn timber by ") + sort.key, sawnTimberIn(sort.value)});
     for (const LogMovementSortText &sort : logMovementSorts())
-        all.push_back({QStringLiteral("logs by ") + sort.key, [order = sort.value](const Dialect &dialect) {
-                           return logMovementListQuery(LogMovementListFilter(), order, dialect,
-                                                       QStringLiteral("Kč"));
-                       }});
+        all.push_back({QStringLiteral("logs by ") + sort.key, logsIn(sort.value)});
 }
 
 const QList<List> &lists()
