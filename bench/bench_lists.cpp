@@ -83,7 +83,7 @@ std::function<DotazSeznamu(const Dialect &)> ordersIn(OrderSort sort)
 {
     return [sort](const Dialect &dialect) {
         return listWithFields(
-            orderListTable(),
+            orderListTable(sort),
             {QStringLiteral("zakazka"), QStringLiteral("nazev"), QStringLiteral("nazev_partner")},
             orderListCondition(OrderListFilter(), dialect), orderSortColumns(sort, dialect));
     };

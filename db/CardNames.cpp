@@ -1,12 +1,6 @@
 #include "db/CardNames.h"
 
-#include "db/Dialect.h"
-#include "db/RowLock.h"
-#include "db/Schema.h"
-#include "db/Sql.h"
 #include "db/Tabulky.h"
-
-#include <vector>
 
 namespace
 {
@@ -49,16 +43,7 @@ const QString ItemNameChanged = QStringLiteral(
     "(old.skupina = 'V' or new.skupina = 'V') and (old.id is distinct from new.id or old.cvyr is distinct "
     "from new.cvyr or old.skupina is distinct from new.skupina or old.nvyr is distinct from new.nvyr)");
 
-// A trigger: its name, the change it follows, the condition on the row
-// changed (PostgreSQL's form) and the statements it runs.
-struct Trigger {
-    QString name;
-    QString event;
-    QString when;
-    QStringList body;
-};
-
-std::vector<Trigger> triggers()
+std::vector<KeptTrigger> cardNameTriggers()
 {
     const QString onCards = QStringLiteral(" on ") + Tab_sklad;
     const QString onItems = QStringLiteral(" on ") + Tab_cenik;
@@ -81,49 +66,14 @@ std::vector<Trigger> triggers()
          QStringLiteral("old.skupina = 'V'"), codeAgain(QStringLiteral("old.cvyr"))}};
 }
 
-// SQLite runs the trigger with each change.
-QString sqliteTrigger(const Trigger &trigger)
-{
-    QString when = trigger.when;
-    when.replace(QStringLiteral("is distinct from"), QStringLiteral("is not"));
-    return QStringLiteral("create trigger ") + trigger.name + QStringLiteral(" after ") + trigger.event +
-           (when.isEmpty() ? QString() : QStringLiteral(" when ") + when) + QStringLiteral(" begin ") +
-           trigger.body.join(QStringLiteral("; ")) + QStringLiteral("; end");
-}
-
-// PostgreSQL runs it at the commit, once per row changed, in a function of
-// the trigger's name that takes the one lock of the names first.
-QStringList pgTrigger(const Trigger &trigger)
-{
-    const QString lock =
-        QStringLiteral("perform pg_advisory_xact_lock(%1, 0); ").arg(RowLock::tableKey(Tab_sklad_nazvy));
-    return {QStringLiteral("create function ") + trigger.name +
-                QStringLiteral("() returns trigger language plpgsql as $$ begin ") + lock +
-                trigger.body.join(QStringLiteral("; ")) + QStringLiteral("; return null; end $$"),
-            QStringLiteral("create constraint trigger ") + trigger.name + QStringLiteral(" after ") +
-                trigger.event + QStringLiteral(" deferrable initially deferred for each row") +
-                (trigger.when.isEmpty() ? QString() : QStringLiteral(" when (") + trigger.when + u')') +
-                QStringLiteral(" execute function ") + trigger.name + QStringLiteral("()")};
-}
 } // namespace
+
+KeptTable cardNames()
+{
+    return {Tab_sklad_nazvy, cardNameTriggers(), insertNames()};
+}
 
 void addCardNames(const QSqlDatabase &db)
 {
-    // A database created with the table has its triggers and rows too: the
-    // table, the triggers and the rows are written in one transaction.
-    if (!Schema::existingColumns(db, Tab_sklad_nazvy).isEmpty())
-        return;
-    const Dialect dialect = Dialect::of(db);
-    QStringList statements = Schema::createStatements(*Schema::table(Tab_sklad_nazvy), dialect);
-    statements << cardNameTriggerStatements(dialect) << insertNames();
-    for (const QString &statement : statements)
-        Sql::exec(db, statement);
-}
-
-QStringList cardNameTriggerStatements(const Dialect &dialect)
-{
-    QStringList statements;
-    for (const Trigger &trigger : triggers())
-        statements << (dialect.isPostgres() ? pgTrigger(trigger) : QStringList{sqliteTrigger(trigger)});
-    return statements;
+    addKeptTable(db, cardNames());
 }

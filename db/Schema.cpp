@@ -1,7 +1,7 @@
 #include "db/Schema.h"
 
 #include "core/VelorError.h"
-#include "db/CardNames.h"
+#include "db/KeptTable.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
 #include "db/SqliteFunctions.h"
@@ -105,8 +105,9 @@ void createTables(const QSqlDatabase &db)
     for (const Table &t : tables())
         for (const QString &statement : createStatements(t, dialect))
             Sql::exec(db, statement);
-    for (const QString &statement : cardNameTriggerStatements(dialect))
-        Sql::exec(db, statement);
+    for (const KeptTable &kept : keptTables())
+        for (const QString &statement : keptTableTriggerStatements(kept, dialect))
+            Sql::exec(db, statement);
     // The file's indexes of names are in this computer's collator's order.
     if (!dialect.isPostgres())
         Sql::exec(db, QString::fromLatin1(czechOrderMarking()));

@@ -154,6 +154,23 @@ Table orders()
                         "the order list by name")}};
 }
 
+// The partner name of each order, kept beside the order by the database's
+// triggers (db/OrderPartnerNames.h): the order list by partner name reads a
+// page along one index instead of joining every order to its partner.
+Table orderPartnerNames()
+{
+    return {QStringLiteral("zakazky_partneri"),
+            {required(integer("zakazka_id", "ID of the order")), integer("zakazka"), integer("ico"),
+             integer("orgj"), text("nazev_partner", 35, "the name of the order's partner")},
+            {unique("zakazky_partneri_zakazka_id", {QStringLiteral("zakazka_id")}, "one row per order"),
+             index("zakazky_partneri_ico_orgj", {QStringLiteral("ico"), QStringLiteral("orgj")},
+                   "the orders of a partner, renamed with it"),
+             czechIndex(
+                 "zakazky_partneri_nazev",
+                 {QStringLiteral("nazev_partner"), QStringLiteral("zakazka"), QStringLiteral("zakazka_id")},
+                 "the order list by partner name")}};
+}
+
 Table orderItems()
 {
     const char *power = "floating since 1.1.9.8";
@@ -214,7 +231,7 @@ Table notes()
 
 std::vector<Table> tradeTables()
 {
-    return {priceList(), calculations(), partners(), orders(), orderItems(), notes()};
+    return {priceList(), calculations(), partners(), orders(), orderPartnerNames(), orderItems(), notes()};
 }
 
 } // namespace Schema

@@ -32,6 +32,7 @@ inline const QString Tab_cenik = QStringLiteral("cenik");
 inline const QString Tab_kalkulace = QStringLiteral("kalkulace");
 inline const QString Tab_partneri = QStringLiteral("partneri");
 inline const QString Tab_zakazky = QStringLiteral("zakazky");
+inline const QString Tab_zakazky_partneri = QStringLiteral("zakazky_partneri");
 inline const QString Tab_poznamky = QStringLiteral("poznamky");
 inline const QString Tab_polozky = QStringLiteral("polozky");
 inline const QString Tab_faktury = QStringLiteral("faktury");

@@ -2,6 +2,7 @@
 
 #include "db/CardNames.h"
 #include "db/DatabaseRolesUpgrade.h"
+#include "db/OrderPartnerNames.h"
 
 #include <iterator>
 
@@ -17,6 +18,8 @@ constexpr PojmenovanyKrok Kroky[] = {
     {"role_databaze", &moveToDatabaseRoles},
     // The names of the stock cards kept beside them, with their triggers.
     {"nazvy_karet", &addCardNames},
+    // The partner names of the orders kept beside them, with their triggers.
+    {"nazvy_partneru_zakazek", &addOrderPartnerNames},
 };
 } // namespace
 

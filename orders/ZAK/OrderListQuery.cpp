@@ -1,6 +1,7 @@
 #include "orders/ZAK/OrderListQuery.h"
 
 #include "core/Cisla.h"
+#include "db/Schema.h"
 #include "db/Tabulky.h"
 #include "orders/logic/ChoiceKeys.h"
 
@@ -24,11 +25,25 @@ constexpr KlicVolby<OrderInvoicing> InvoicingKeys[] = {{OrderInvoicing::Invoiced
                                                       {OrderInvoicing::All, "all"}};
 } // namespace
 
-QString orderListTable()
+QString orderListTable(OrderSort sort)
 {
-    return QStringLiteral("(select z.*, p.nazev1 as nazev_partner from ") + Tab_zakazky +
-           QStringLiteral(" z left join ") + Tab_partneri +
-           QStringLiteral(" p on z.ico = p.ico and z.orgj = p.orgj) ZAK");
+    if (sort != OrderSort::PartnerName)
+        return QStringLiteral("(select z.*, p.nazev1 as nazev_partner from ") + Tab_zakazky +
+               QStringLiteral(" z left join ") + Tab_partneri +
+               QStringLiteral(" p on z.ico = p.ico and z.orgj = p.orgj) ZAK");
+    // From the partner names kept beside the orders (zakazky_partneri): the
+    // columns of the order by partner name are those of their index, so that
+    // a page bounded on them reads no more orders than it lists.
+    const QStringList kept{QStringLiteral("zakazka"), QStringLiteral("ico"), QStringLiteral("orgj")};
+    QStringList columns{QStringLiteral("nam.zakazka_id as id"), QStringLiteral("nam.nazev_partner")};
+    for (const Schema::Column &column : Schema::table(Tab_zakazky)->columns)
+        if (kept.contains(column.name))
+            columns << QStringLiteral("nam.") + column.name;
+        else if (column.name != QLatin1String("id"))
+            columns << QStringLiteral("z.") + column.name;
+    return QStringLiteral("(select ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" from ") +
+           Tab_zakazky_partneri + QStringLiteral(" nam join ") + Tab_zakazky +
+           QStringLiteral(" z on z.id = nam.zakazka_id) ZAK");
 }
 
 SqlPodminka orderQuickFilter(const QString &text, const Dialect &dialect)

@@ -29,8 +29,8 @@ struct OrderListFilter {
 };
 
 // The orders with the partner's NAZEV1 as nazev_partner, as a derived table
-// under the alias ZAK.
-QString orderListTable();
+// under the alias ZAK, built for the list in that order.
+QString orderListTable(OrderSort sort);
 
 // The quick filter: a text that reads as a number other than 0 finds the
 // orders whose number starts with it, any other text the orders whose name

@@ -268,7 +268,7 @@ DotazSeznamu TQZ_F_ZAK01::dotazSeznamu() const
     const Qt::Alignment stred = Qt::AlignCenter;
     const Dialect dialect = Dialect::of(db());
     DotazSeznamu dotaz;
-    dotaz.tabulka = orderListTable();
+    dotaz.tabulka = orderListTable(Trideni);
     dotaz.sloupce = {
         {QStringLiteral("zakazka"), QStringLiteral("Zakázka"), vpravo, {}, {}},
         {QStringLiteral("puvodni_zakazka"), QStringLiteral("Pův. zak."), vpravo, {}, {}},

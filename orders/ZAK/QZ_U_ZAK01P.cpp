@@ -59,7 +59,7 @@ void TQZ_F_ZAK01P::NactiSeznam()
     const Qt::Alignment vlevo = Qt::AlignLeft | Qt::AlignVCenter;
     const Qt::Alignment vpravo = Qt::AlignRight | Qt::AlignVCenter;
     DotazSeznamu dotaz;
-    dotaz.tabulka = orderListTable();
+    dotaz.tabulka = orderListTable(OrderSort::Number);
     dotaz.sloupce = {
         {QStringLiteral("zakazka"), QStringLiteral("Zakázka"), vpravo, {}, {}},
         {QStringLiteral("nazev"), QStringLiteral("Název"), vlevo, {}, {}},

@@ -1,6 +1,6 @@
-#include "db/Connections.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
+#include "tests/support/ChangesInSessions.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QSqlQuery>
@@ -23,7 +23,6 @@ private slots:
     void renameWhileCardIsCreated();
 
 private:
-    static QSqlDatabase db() { return TQZ_F_DATA::instance().Connection(); }
     // The kept names as "card code@centre/account name", in the cards' order.
     static QStringList names();
     static QString card(int centre, int account);
@@ -130,14 +129,7 @@ void TestCardNames::namesFollowChanges()
 {
     QFETCH(QStringList, changes);
     QFETCH(QStringList, expected);
-    for (const QString &change : changes) {
-        if (change == QLatin1String("begin"))
-            QVERIFY(db().transaction());
-        else if (change == QLatin1String("commit"))
-            QVERIFY(db().commit());
-        else
-            Sql::exec(db(), change);
-    }
+    runChanges(changes);
     QCOMPARE(names(), expected);
 }
 
@@ -155,20 +147,8 @@ void TestCardNames::renameWhileCardIsCreated()
     if (!TestDatabase::postgresRequested())
         QSKIP("one session owns an embedded database");
     QFETCH(bool, cardFirst);
-    QSqlDatabase other = openCopy(db().connectionName(), QStringLiteral("other"));
-    QVERIFY(db().transaction());
-    Sql::exec(db(), QStringLiteral("insert into sklad (stredisko, cvyr, ucet_zasob) values (3, 'A1', 112)"));
-    QVERIFY(other.transaction());
-    Sql::exec(other, QStringLiteral("update cenik set nvyr = 'Beta' where cvyr = 'A1'"));
-    if (cardFirst) {
-        QVERIFY(db().commit());
-        QVERIFY(other.commit());
-    } else {
-        QVERIFY(other.commit());
-        QVERIFY(db().commit());
-    }
-    other = QSqlDatabase();
-    closeDatabase(QStringLiteral("other"));
+    runInTwoSessions(QStringLiteral("insert into sklad (stredisko, cvyr, ucet_zasob) values (3, 'A1', 112)"),
+                     QStringLiteral("update cenik set nvyr = 'Beta' where cvyr = 'A1'"), cardFirst);
     QCOMPARE(names(), (QStringList{u"A1@1/112 Beta"_s, u"A1@2/131 Beta"_s, u"A1@3/112 Beta"_s}));
 }
 

@@ -103,7 +103,7 @@ void TestSchema::descriptionIsWellFormed()
         const bool keyedById = !t.columns.empty() && t.columns.front().name == QLatin1String("id") &&
                                t.columns.front().type == Schema::Type::Identity;
         const QStringList keyedOtherwise{QStringLiteral("zaklparam"), QStringLiteral("tiskovesablony"),
-                                         QStringLiteral("sklad_nazvy")};
+                                         QStringLiteral("sklad_nazvy"), QStringLiteral("zakazky_partneri")};
         QCOMPARE(keyedById, !keyedOtherwise.contains(t.name));
         for (const Schema::Index &i : t.indexes) {
             indexNames << i.name;
@@ -111,9 +111,9 @@ void TestSchema::descriptionIsWellFormed()
                 QVERIFY2(t.column(c), qPrintable(i.name + u' ' + c));
         }
     }
-    // The 46 tables of the records, the print templates and the names of
-    // the stock cards added later.
-    QCOMPARE(tableNames.size(), 48);
+    // The 46 tables of the records, the print templates and the two tables
+    // of names kept beside the stock cards and the orders, added later.
+    QCOMPARE(tableNames.size(), 49);
     QCOMPARE(tableNames.removeDuplicates(), 0);
     QCOMPARE(indexNames.removeDuplicates(), 0);
 }
@@ -169,6 +169,7 @@ void TestSchema::uniqueIndexesAreThoseOfTheKeys()
         QStringLiteral("sklad_nazvy(karta)"),
         QStringLiteral("tiskovesablony(id)"),
         QStringLiteral("zakazky(zakazka)"),
+        QStringLiteral("zakazky_partneri(zakazka_id)"),
         QStringLiteral("zaklparam(kod)"),
     };
     expected.sort();
@@ -251,10 +252,10 @@ void TestSchema::versionRowIsTheCurrentStructure()
         Sql::exec(db(), QStringLiteral("select versnr, versnrmajor, versnrminor, versnrrelease, versnrbuild, "
                                        "versdate from versions"));
     QVERIFY(q.next());
-    QCOMPARE(q.value(0).toString(), QStringLiteral("1.2.7.0"));
+    QCOMPARE(q.value(0).toString(), QStringLiteral("1.2.8.0"));
     QCOMPARE(q.value(1).toInt(), 1);
     QCOMPARE(q.value(2).toInt(), 2);
-    QCOMPARE(q.value(3).toInt(), 7);
+    QCOMPARE(q.value(3).toInt(), 8);
     QCOMPARE(q.value(4).toInt(), 0);
     QCOMPARE(Dialect::readDateTime(q.value(5)), Ted);
     QVERIFY(!q.next());

@@ -15,6 +15,7 @@
 
 #include <QPlainTextEdit>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStandardItemModel>
 #include <QTest>
 
@@ -33,7 +34,8 @@ private slots:
     void vestavenySkript();
     void vestavenySkriptCislaManipulacnichListu();
     void vestavenySkriptIndexySeznamu();
-    void vestavenySkriptNazvyKaret();
+    void vestavenySkriptUdrzovanaTabulka_data();
+    void vestavenySkriptUdrzovanaTabulka();
     void prikazBezStroje_data();
     void prikazBezStroje();
     void vyberVerzi_data();
@@ -48,6 +50,8 @@ private:
     static QSqlDatabase db() { return TQZ_F_DATA::instance().Connection(); }
     TestDatabase m_database;
 };
+
+using namespace Qt::StringLiterals;
 
 namespace
 {
@@ -116,12 +120,27 @@ QStringList definiceIndexu(const QSqlDatabase &db)
     return vysledek;
 }
 
-// The table of the stock cards' names as the engine keeps it: its indexes,
-// its triggers (on PostgreSQL with their functions) and its rows.
-QStringList nazvyKaret(const QSqlDatabase &db)
+// The names of a table's triggers: on PostgreSQL their functions, which
+// carry the triggers' names.
+QStringList spousteceTabulky(const QSqlDatabase &db, const QString &tabulka)
 {
     const bool postgres = TQZ_F_DATA::instance().dialect().isPostgres();
-    QStringList vysledek = definiceIndexu(db).filter(QStringLiteral("sklad_nazvy"));
+    QSqlQuery jmena = Sql::exec(db, postgres ? QStringLiteral("select proname from pg_proc order by 1")
+                                             : QStringLiteral("select name from sqlite_master where type = "
+                                                              "'trigger' order by 1"));
+    QStringList vysledek;
+    while (jmena.next())
+        if (jmena.value(0).toString().startsWith(tabulka + u'_'))
+            vysledek << jmena.value(0).toString();
+    return vysledek;
+}
+
+// A table kept beside others as the engine keeps it: its indexes, its
+// triggers (on PostgreSQL with their functions) and the rows the query reads.
+QStringList udrzovanaTabulka(const QSqlDatabase &db, const QString &tabulka, const QString &radkySql)
+{
+    const bool postgres = TQZ_F_DATA::instance().dialect().isPostgres();
+    QStringList vysledek = definiceIndexu(db).filter(tabulka);
     QSqlQuery spoustece = Sql::exec(
         db,
         postgres
@@ -129,14 +148,16 @@ QStringList nazvyKaret(const QSqlDatabase &db)
                              "join pg_proc p on p.oid = t.tgfoid where not t.tgisinternal order by 1")
             : QStringLiteral("select name, sql from sqlite_master where type = 'trigger' order by name"));
     while (spoustece.next())
-        vysledek << spoustece.value(0).toString() + QStringLiteral(": ") +
-                        spoustece.value(1).toString().simplified().toLower();
-    QSqlQuery radky =
-        Sql::exec(db, QStringLiteral("select karta, ucet_zasob, cvyr, nvyr from sklad_nazvy order by karta"));
-    while (radky.next())
-        vysledek << QStringLiteral("%1 %2 %3 %4")
-                        .arg(radky.value(0).toString(), radky.value(1).toString(), radky.value(2).toString(),
-                             radky.value(3).toString());
+        if (spoustece.value(0).toString().startsWith(tabulka + u'_'))
+            vysledek << spoustece.value(0).toString() + QStringLiteral(": ") +
+                            spoustece.value(1).toString().simplified().toLower();
+    QSqlQuery radky = Sql::exec(db, radkySql);
+    while (radky.next()) {
+        QStringList hodnoty;
+        for (int i = 0; i < radky.record().count(); ++i)
+            hodnoty << radky.value(i).toString();
+        vysledek << hodnoty.join(u' ');
+    }
     return vysledek;
 }
 
@@ -274,44 +295,68 @@ void TestUpgrade::vestavenySkriptIndexySeznamu()
     QCOMPARE(definiceIndexu(db()), noveDatabaze);
 }
 
-// A database of structure 1.2.4.0, without the names of its stock cards:
-// the script's step gives it the table, the indexes and the triggers a new
-// database is created with, and the names of the cards it holds.
-void TestUpgrade::vestavenySkriptNazvyKaret()
+// A database of an older structure, without a table the database keeps
+// beside others (the names of the stock cards since 1.2.5.0, the partner
+// names of the orders since 1.2.8.0): the script's step gives it the table,
+// the indexes and the triggers a new database is created with, and the rows
+// of what it holds. The kept rows then follow a change of a name.
+void TestUpgrade::vestavenySkriptUdrzovanaTabulka_data()
 {
-    Sql::exec(db(), QStringLiteral("delete from sklad"));
-    Sql::exec(db(), QStringLiteral("delete from cenik"));
-    Sql::exec(db(), QStringLiteral("insert into cenik (cvyr, skupina, nvyr) values ('A1', 'V', 'Alfa'), "
-                                   "('B2', 'D', 'Dodavatel')"));
-    Sql::exec(db(), QStringLiteral("insert into sklad (stredisko, cvyr, ucet_zasob) values (1, 'A1', 112), "
-                                   "(2, 'A1', 131), (1, 'B2', 112)"));
-    const QStringList noveDatabaze = nazvyKaret(db());
+    QTest::addColumn<QString>("krok");
+    QTest::addColumn<QString>("tabulka");
+    QTest::addColumn<QStringList>("data");
+    QTest::addColumn<QString>("radky");
+    QTest::addColumn<QString>("prejmenovani");
+    QTest::newRow("names of the stock cards")
+        << u"nazvy_karet"_s << u"sklad_nazvy"_s
+        << QStringList{u"delete from sklad"_s, u"delete from cenik"_s,
+                       u"insert into cenik (cvyr, skupina, nvyr) values ('A1', 'V', 'Alfa'), ('B2', 'D', 'Dodavatel')"_s,
+                       u"insert into sklad (stredisko, cvyr, ucet_zasob) values (1, 'A1', 112), (2, 'A1', "
+                       u"131), "
+                       "(1, 'B2', 112)"_s}
+        << u"select karta, ucet_zasob, cvyr, nvyr from sklad_nazvy order by karta"_s
+        << u"update cenik set nvyr = 'Beta' where cvyr = 'A1'"_s;
+    QTest::newRow("partner names of the orders")
+        << u"nazvy_partneru_zakazek"_s << u"zakazky_partneri"_s
+        << QStringList{u"delete from zakazky"_s, u"delete from partneri"_s,
+                       u"insert into partneri (ico, orgj, nazev1) values (1, 0, 'Alfa'), (2, 0, 'Gama')"_s,
+                       u"insert into zakazky (zakazka, ico, orgj) values (1, 1, 0), (2, 1, 0), (3, 2, 0), (4, 9, 0)"_s}
+        << u"select zakazka_id, zakazka, ico, orgj, nazev_partner from zakazky_partneri order by zakazka_id"_s
+        << u"update partneri set nazev1 = 'Beta' where ico = 1"_s;
+}
+
+void TestUpgrade::vestavenySkriptUdrzovanaTabulka()
+{
+    QFETCH(QString, krok);
+    QFETCH(QString, tabulka);
+    QFETCH(QStringList, data);
+    QFETCH(QString, radky);
+    QFETCH(QString, prejmenovani);
+    for (const QString &prikaz : data)
+        Sql::exec(db(), prikaz);
+    const QStringList noveDatabaze = udrzovanaTabulka(db(), tabulka, radky);
     QCOMPARE(noveDatabaze.filter(QStringLiteral(" Alfa")).size(), 2);
 
     const bool postgres = TQZ_F_DATA::instance().dialect().isPostgres();
-    QStringList spoustece;
-    QSqlQuery jmena = Sql::exec(
-        db(), postgres ? QStringLiteral("select proname from pg_proc where proname like 'sklad_nazvy%'")
-                       : QStringLiteral("select name from sqlite_master where type = 'trigger'"));
-    while (jmena.next())
-        spoustece << jmena.value(0).toString();
+    const QStringList spoustece = spousteceTabulky(db(), tabulka);
     QCOMPARE(spoustece.size(), 6);
     for (const QString &spoustec : spoustece)
         Sql::exec(db(),
                   (postgres ? QStringLiteral("drop function %1 cascade") : QStringLiteral("drop trigger %1"))
                       .arg(spoustec));
-    Sql::exec(db(), QStringLiteral("drop table sklad_nazvy"));
+    Sql::exec(db(), QStringLiteral("drop table ") + tabulka);
 
-    const KrokVerze krok = NajdiKrokVerze(QStringLiteral("nazvy_karet"));
-    QVERIFY(krok);
+    const KrokVerze krokVerze = NajdiKrokVerze(krok);
+    QVERIFY(krokVerze);
     QVERIFY(db().transaction());
-    krok(db());
+    krokVerze(db());
     QVERIFY(db().commit());
-    QCOMPARE(nazvyKaret(db()), noveDatabaze);
-    Sql::exec(db(), QStringLiteral("update cenik set nvyr = 'Beta' where cvyr = 'A1'"));
-    QCOMPARE(nazvyKaret(db()).filter(QStringLiteral(" Beta")).size(), 2);
-    Sql::exec(db(), QStringLiteral("delete from sklad"));
-    Sql::exec(db(), QStringLiteral("delete from cenik"));
+    QCOMPARE(udrzovanaTabulka(db(), tabulka, radky), noveDatabaze);
+    Sql::exec(db(), prejmenovani);
+    QCOMPARE(udrzovanaTabulka(db(), tabulka, radky).filter(QStringLiteral(" Beta")).size(), 2);
+    for (const QString &prikaz : data)
+        if (prikaz.startsWith(QLatin1String("delete")))
+            Sql::exec(db(), prikaz);
 }
 
 void TestUpgrade::prikazBezStroje_data()

@@ -23,13 +23,14 @@ namespace
 {
 constexpr int Obdobi = 202612;
 
-// The numbers of the orders the list's condition selects, in order.
-QList<int> vybraneZakazky(const OrderListFilter &filtr)
+// The numbers of the orders the list's condition selects from the list's
+// table for that order, in the orders' numbers.
+QList<int> vybraneZakazky(const OrderListFilter &filtr, OrderSort trideni)
 {
     const SqlPodminka podminka = orderListCondition(filtr, TQZ_F_DATA::instance().dialect());
     QSqlQuery dotaz = Sql::exec(db(),
-                                u"select ZAK.zakazka from "_s + orderListTable() + u" where "_s + podminka.text +
-                                    u" order by ZAK.zakazka"_s,
+                                u"select ZAK.zakazka from "_s + orderListTable(trideni) + u" where "_s +
+                                    podminka.text + u" order by ZAK.zakazka"_s,
                                 podminka.hodnoty);
     QList<int> cisla;
     while (dotaz.next())
@@ -156,7 +157,9 @@ void TestZakazky::listCondition()
     filtr.ico = ico;
     filtr.period = Obdobi;
     filtr.quick = rychly;
-    QCOMPARE(vybraneZakazky(filtr), zakazky);
+    // The list by partner name reads the names kept beside the orders.
+    for (const OrderSort trideni : {OrderSort::Number, OrderSort::Name, OrderSort::PartnerName})
+        QCOMPARE(vybraneZakazky(filtr, trideni), zakazky);
 }
 
 void TestZakazky::listShowsFilteredOrdersAndCaption()
