@@ -436,9 +436,11 @@ Statement pageStatement(const DotazSeznamu &dotaz, const Statement &further)
 }
 
 // The page after the key of the row at that offset, as the model reads it
-// first: the rest of the key's group, bounded on the first order column and
-// the next one, so that an index of both serves, then the key column by
-// column; every value but the group's hidden from PostgreSQL's planner.
+// first: the rest of the key's group, the key after the first order column
+// bounded as one comparison of rows where it has a value in each column
+// (the bench's lists hold no null there), else bounded on the next column
+// and filtered column by column; every value but the group's hidden from
+// PostgreSQL's planner.
 Statement pageAfterStatement(const QSqlDatabase &db, const DotazSeznamu &dotaz, int offset)
 {
     const QStringList key = QStringList(dotaz.razeni) << QStringLiteral("id");
@@ -467,6 +469,19 @@ Statement pageAfterStatement(const QSqlDatabase &db, const DotazSeznamu &dotaz, 
         row.value(0).isNull() ? key.at(0) + QStringLiteral(" is null") : key.at(0) + QStringLiteral(" = ?");
     if (!row.value(0).isNull())
         further.values << row.value(0);
+    bool nullInKey = false;
+    for (int k = 1; k < key.size(); ++k)
+        nullInKey = nullInKey || row.value(k).isNull();
+    if (!nullInKey) {
+        QStringList bounds;
+        for (int k = 1; k < key.size(); ++k)
+            bounds << bound(k);
+        further.sql += key.size() == 2
+                           ? QStringLiteral(" and id > ") + bounds.first()
+                           : QStringLiteral(" and (") + key.mid(1).join(QStringLiteral(", ")) +
+                                 QStringLiteral(") > (") + bounds.join(QStringLiteral(", ")) + u')';
+        return pageStatement(dotaz, further);
+    }
     if (!row.value(1).isNull())
         further.sql += QStringLiteral(" and ") + key.at(1) + QStringLiteral(" >= ") + bound(1);
     further.sql += QStringLiteral(" and (");

@@ -145,8 +145,12 @@ std::vector<CountStatement> LazyTableModel::prikazyPoctu(int &kolikPred) const
         // before the first row of that page.
         const QVariantList klic = klicRadku(stranka(strankaRadku(0)).radky.front());
         for (const Usek &usek : useky(klic, false)) {
-            const SqlPodminka kde = kdeS(usek.podminka, usek.hodnoty);
-            prikazy.push_back({pocet + kde.text, kde.hodnoty});
+            std::vector<Usek> casti{usek};
+            casti.insert(casti.end(), usek.vynechane.begin(), usek.vynechane.end());
+            for (const Usek &cast : casti) {
+                const SqlPodminka kde = kdeS(cast.podminka, cast.hodnoty);
+                prikazy.push_back({pocet + kde.text, kde.hodnoty});
+            }
         }
     }
     kolikPred = static_cast<int>(prikazy.size());
@@ -352,27 +356,80 @@ std::vector<LazyTableModel::Usek> LazyTableModel::usekySkupiny(const QVariantLis
                                                                const QString &veSkupine) const
 {
     const bool nullyNaStrane = za == m_nullyNaKonci;
-    const QVariant &v = klic.first();
-    const QVariantList hodnotaSkupiny = hodnotySkupiny(v);
-    const QString d = sloupceKlice().at(1);
-    const QVariant &dalsi = klic.at(1);
-    Usek prvni{QString(), hodnotaSkupiny};
-    if (dalsi.isNull()) {
-        prvni.podminka =
-            veSkupine + QStringLiteral(" and (") + lexikograficky(1, klic, za, prvni.hodnoty) + u')';
-        return {prvni};
+    const QVariantList hodnotaSkupiny = hodnotySkupiny(klic.first());
+    const QStringList sloupce = sloupceKlice();
+    const QString &d = sloupce.at(1);
+    // The next column bounded by the key's value (where it has one), the
+    // rest of the key as a filter; its rows with no value in the next
+    // column follow where they lie on that side.
+    Usek cely{QString(), hodnotaSkupiny};
+    if (klic.at(1).isNull()) {
+        cely.podminka =
+            veSkupine + QStringLiteral(" and (") + lexikograficky(1, klic, za, cely.hodnoty) + u')';
+    } else {
+        cely.hodnoty << klic.at(1);
+        cely.podminka = veSkupine + QStringLiteral(" and ") + d +
+                        (za ? QStringLiteral(" >= ") : QStringLiteral(" <= ")) + skrytaHodnota(1) +
+                        QStringLiteral(" and (") + lexikograficky(1, klic, za, cely.hodnoty) + u')';
     }
-    // The next column bounded by the key's value; its rows with no value
-    // follow where they lie on that side.
-    prvni.hodnoty << dalsi;
-    prvni.podminka = veSkupine + QStringLiteral(" and ") + d +
-                     (za ? QStringLiteral(" >= ") : QStringLiteral(" <= ")) + skrytaHodnota(1) +
-                     QStringLiteral(" and (") + lexikograficky(1, klic, za, prvni.hodnoty) + u')';
-    std::vector<Usek> vysledek{prvni};
-    if (nullyNaStrane)
+    std::vector<Usek> vysledek;
+    if (std::any_of(klic.begin() + 1, klic.end(), [](const QVariant &v) { return v.isNull(); })) {
+        vysledek.push_back(cely);
+    } else {
+        // A key with a value in every column bounds them all as one index
+        // range, which starts at the key however large the groups of its
+        // first columns are: PostgreSQL, which takes a group for an average
+        // one, would otherwise read the groups' rows before the key and drop
+        // them. The range leaves out the rows with no value in a column
+        // whose earlier ones equal the key's; on the side where nulls lie,
+        // they lie inside it, and it is read whole when one of them is there.
+        Usek radkovy{veSkupine + QStringLiteral(" and "), hodnotaSkupiny};
+        radkovy.podminka += radkove(1, klic, za, radkovy.hodnoty);
+        for (int k = 2; nullyNaStrane && k + 1 < sloupce.size(); ++k) {
+            Usek bezHodnoty{veSkupine, hodnotaSkupiny};
+            for (int j = 1; j < k; ++j) {
+                bezHodnoty.podminka +=
+                    QStringLiteral(" and ") + sloupce.at(j) + QStringLiteral(" = ") + skrytaHodnota(j);
+                bezHodnoty.hodnoty << klic.at(j);
+            }
+            bezHodnoty.podminka += QStringLiteral(" and ") + sloupce.at(k) + QStringLiteral(" is null");
+            radkovy.vynechane.push_back(bezHodnoty);
+        }
+        if (!radkovy.vynechane.empty()) {
+            radkovy.podminkaCela = cely.podminka;
+            radkovy.hodnotyCele = cely.hodnoty;
+        }
+        vysledek.push_back(radkovy);
+    }
+    if (nullyNaStrane && !klic.at(1).isNull())
         vysledek.push_back(
             {veSkupine + QStringLiteral(" and ") + d + QStringLiteral(" is null"), hodnotaSkupiny});
     return vysledek;
+}
+
+QString LazyTableModel::radkove(int od, const QVariantList &klic, bool za, QVariantList &hodnoty) const
+{
+    const QStringList sloupce = sloupceKlice().mid(od);
+    QStringList mista;
+    for (int i = od; i < klic.size(); ++i) {
+        mista << skrytaHodnota(i);
+        hodnoty << klic.at(i);
+    }
+    const QString vetsi = za ? QStringLiteral(" > ") : QStringLiteral(" < ");
+    if (sloupce.size() == 1)
+        return sloupce.first() + vetsi + mista.first();
+    return u'(' + sloupce.join(QStringLiteral(", ")) + u')' + vetsi + u'(' +
+           mista.join(QStringLiteral(", ")) + u')';
+}
+
+bool LazyTableModel::maRadek(const Usek &usek) const
+{
+    const SqlPodminka kde = kdeS(usek.podminka, usek.hodnoty);
+    return Sql::execPlannedEachRun(m_db,
+                                   QStringLiteral("select 1 from ") + m_dotaz.tabulka + kde.text +
+                                       QStringLiteral(" limit 1"),
+                                   kde.hodnoty)
+        ->next();
 }
 
 std::vector<QVariantList> LazyTableModel::nactiOdKraje(bool za, int kolik, int posun) const
@@ -409,6 +466,9 @@ std::vector<QVariantList> LazyTableModel::nactiOdKlice(const QVariantList &klic,
 {
     std::vector<QVariantList> radky;
     nactiPoUsecich(useky(klic, za), kolik, radky, [&](const Usek &usek, int zbyva) {
+        if (std::any_of(usek.vynechane.begin(), usek.vynechane.end(),
+                        [this](const Usek &vynechany) { return maRadek(vynechany); }))
+            return nactiRadky(usek.podminkaCela, usek.hodnotyCele, za, zbyva);
         return nactiRadky(usek.podminka, usek.hodnoty, za, zbyva);
     });
     return radky;

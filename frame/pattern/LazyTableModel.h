@@ -115,6 +115,13 @@ private:
     struct Usek {
         QString podminka;
         QVariantList hodnoty;
+        // Rows inside the run's stretch of the order that its condition
+        // leaves out, each as a run of its own (counted with it); when one
+        // of them holds a row of the list, the stretch is read through
+        // podminkaCela, which takes them in.
+        std::vector<Usek> vynechane;
+        QString podminkaCela;
+        QVariantList hodnotyCele;
     };
     const Stranka &stranka(int cislo) const;
     // The value of the row's field at that place among the fields fetched.
@@ -148,6 +155,12 @@ private:
     std::vector<Usek> usekySkupiny(const QVariantList &klic, bool za, const QString &veSkupine) const;
     // "after" or "before" over the order columns from the od-th on.
     QString lexikograficky(int od, const QVariantList &klic, bool za, QVariantList &hodnoty) const;
+    // The same as one comparison of rows, for a key with a value in each of
+    // those columns; it leaves out the rows with no value in a column whose
+    // earlier ones equal the key's.
+    QString radkove(int od, const QVariantList &klic, bool za, QVariantList &hodnoty) const;
+    // Whether a row of the list meets the run's condition.
+    bool maRadek(const Usek &usek) const;
     // The placeholder of a value of the key's column, hidden from the planner (Dialect::unplannedValue).
     QString skrytaHodnota(int sloupec) const;
     // The key of a fetched row: its order columns' values and its id.

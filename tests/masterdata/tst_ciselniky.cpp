@@ -230,6 +230,16 @@ void TestCiselniky::lazyModelFetchesPagesAndRanks_data()
     // content many pages long.
     QTest::newRow("two order columns") << -1 << poObsahu << 0 << -1;
     QTest::newRow("two order columns, one large group") << -1 << poObsahu << 6000 << -1;
+    // Three and four order columns with no value in some rows of the middle
+    // ones (in every group of the first column or only in some), inside
+    // groups of the first two that are pages long: a page starts deep inside
+    // a group at every level, with or without a value there.
+    const QStringList poZbytcich{u"obsah"_s, u"nullif(kod % 4, 0)"_s, u"nullif(kod % 5, 0)"_s};
+    QTest::newRow("three order columns, nulls in the middle, large groups") << -1 << poZbytcich << 6000 << -1;
+    QTest::newRow("four order columns, nulls in the middle, large groups")
+        << -1 << (QStringList(poZbytcich) << u"kod"_s) << 6000 << -1;
+    QTest::newRow("three order columns, nulls only without a code")
+        << -1 << QStringList{u"obsah"_s, u"kod % 4"_s, u"kod % 5"_s} << 6000 << -1;
     // A key of fractions, bound as such: a value that lost its exactness
     // would find no row of its own group.
     QTest::newRow("fractions, then the code")
