@@ -422,13 +422,20 @@ QString LazyTableModel::radkove(int od, const QVariantList &klic, bool za, QVari
            mista.join(QStringLiteral(", ")) + u')';
 }
 
-bool LazyTableModel::maRadek(const Usek &usek) const
+bool LazyTableModel::maRadek(const std::vector<Usek> &useky) const
 {
-    const SqlPodminka kde = kdeS(usek.podminka, usek.hodnoty);
-    return Sql::execPlannedEachRun(m_db,
-                                   QStringLiteral("select 1 from ") + m_dotaz.tabulka + kde.text +
-                                       QStringLiteral(" limit 1"),
-                                   kde.hodnoty)
+    QStringList podminky;
+    QVariantList hodnoty;
+    for (const Usek &usek : useky) {
+        podminky << u'(' + usek.podminka + u')';
+        hodnoty << usek.hodnoty;
+    }
+    const SqlPodminka kde = kdeS(podminky.join(QStringLiteral(" or ")), hodnoty);
+    // The same statement for every page, so prepared once.
+    return Sql::execCached(m_db,
+                           QStringLiteral("select 1 from ") + m_dotaz.tabulka + kde.text +
+                               QStringLiteral(" limit 1"),
+                           kde.hodnoty)
         ->next();
 }
 
@@ -466,8 +473,7 @@ std::vector<QVariantList> LazyTableModel::nactiOdKlice(const QVariantList &klic,
 {
     std::vector<QVariantList> radky;
     nactiPoUsecich(useky(klic, za), kolik, radky, [&](const Usek &usek, int zbyva) {
-        if (std::any_of(usek.vynechane.begin(), usek.vynechane.end(),
-                        [this](const Usek &vynechany) { return maRadek(vynechany); }))
+        if (!usek.vynechane.empty() && maRadek(usek.vynechane))
             return nactiRadky(usek.podminkaCela, usek.hodnotyCele, za, zbyva);
         return nactiRadky(usek.podminka, usek.hodnoty, za, zbyva);
     });

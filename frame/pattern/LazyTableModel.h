@@ -159,8 +159,8 @@ private:
     // those columns; it leaves out the rows with no value in a column whose
     // earlier ones equal the key's.
     QString radkove(int od, const QVariantList &klic, bool za, QVariantList &hodnoty) const;
-    // Whether a row of the list meets the run's condition.
-    bool maRadek(const Usek &usek) const;
+    // Whether a row of the list meets the condition of one of the runs.
+    bool maRadek(const std::vector<Usek> &useky) const;
     // The placeholder of a value of the key's column, hidden from the planner (Dialect::unplannedValue).
     QString skrytaHodnota(int sloupec) const;
     // The key of a fetched row: its order columns' values and its id.
