@@ -438,9 +438,10 @@ Statement pageStatement(const DotazSeznamu &dotaz, const Statement &further)
 // The page after the key of the row at that offset, as the model reads it
 // first: the rest of the key's group, the key after the first order column
 // bounded as one comparison of rows where it has a value in each column
-// (the bench's lists hold no null there), else bounded on the next column
-// and filtered column by column; every value but the group's hidden from
-// PostgreSQL's planner.
+// (the bench's lists hold no null there), its columns of the list's own
+// table also on their own where it goes on into a joined table; else
+// bounded on the next column and filtered column by column; every value
+// but the group's hidden from PostgreSQL's planner.
 Statement pageAfterStatement(const QSqlDatabase &db, const DotazSeznamu &dotaz, int offset)
 {
     const QStringList key = QStringList(dotaz.razeni) << QStringLiteral("id");
@@ -473,13 +474,22 @@ Statement pageAfterStatement(const QSqlDatabase &db, const DotazSeznamu &dotaz, 
     for (int k = 1; k < key.size(); ++k)
         nullInKey = nullInKey || row.value(k).isNull();
     if (!nullInKey) {
-        QStringList bounds;
-        for (int k = 1; k < key.size(); ++k)
-            bounds << bound(k);
-        further.sql += key.size() == 2
-                           ? QStringLiteral(" and id > ") + bounds.first()
-                           : QStringLiteral(" and (") + key.mid(1).join(QStringLiteral(", ")) +
-                                 QStringLiteral(") > (") + bounds.join(QStringLiteral(", ")) + u')';
+        // The key's columns of the list's own table (that of the id) bounded
+        // on their own too where the key goes on into a joined table.
+        const QString ownTable = row.record().field(key.size() - 1).tableName();
+        int own = 1;
+        while (own < key.size() && !ownTable.isEmpty() && row.record().field(own).tableName() == ownTable)
+            ++own;
+        const auto rowBound = [&](int to, const QString &comparison) {
+            QStringList bounds;
+            for (int k = 1; k < to; ++k)
+                bounds << bound(k);
+            return QStringLiteral(" and (") + key.mid(1, to - 1).join(QStringLiteral(", ")) + u')' +
+                   comparison + u'(' + bounds.join(QStringLiteral(", ")) + u')';
+        };
+        if (own > 1 && own < key.size())
+            further.sql += rowBound(own, QStringLiteral(" >= "));
+        further.sql += rowBound(static_cast<int>(key.size()), QStringLiteral(" > "));
         return pageStatement(dotaz, further);
     }
     if (!row.value(1).isNull())

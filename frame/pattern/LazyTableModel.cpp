@@ -380,11 +380,22 @@ std::vector<LazyTableModel::Usek> LazyTableModel::usekySkupiny(const QVariantLis
         // range, which starts at the key however large the groups of its
         // first columns are: PostgreSQL, which takes a group for an average
         // one, would otherwise read the groups' rows before the key and drop
-        // them. The range leaves out the rows with no value in a column
-        // whose earlier ones equal the key's; on the side where nulls lie,
-        // they lie inside it, and it is read whole when one of them is there.
-        Usek radkovy{veSkupine + QStringLiteral(" and "), hodnotaSkupiny};
-        radkovy.podminka += radkove(1, klic, za, radkovy.hodnoty);
+        // them. Where the key goes on into a joined table, the comparison
+        // reaches no index, so its columns of the list's own table are
+        // bounded on their own too.
+        const int dosah = sloupcuVlastniTabulky();
+        const QString smer = za ? QStringLiteral(">") : QStringLiteral("<");
+        Usek radkovy{veSkupine, hodnotaSkupiny};
+        if (dosah > 1 && dosah < sloupce.size())
+            radkovy.podminka +=
+                QStringLiteral(" and ") + radkove(1, dosah, klic, smer + u'=', radkovy.hodnoty);
+        radkovy.podminka += QStringLiteral(" and ") + radkove(1, sloupce.size(), klic, smer, radkovy.hodnoty);
+        // The range leaves out the rows with no value in a column whose
+        // earlier ones equal the key's; on the side where nulls lie, they
+        // lie inside it, and it is read whole when one of them is there.
+        // Those of the list's own table are looked for in one statement,
+        // each of the others in its own, so that each reaches an index.
+        Usek vlastni{QString(), {}};
         for (int k = 2; nullyNaStrane && k + 1 < sloupce.size(); ++k) {
             Usek bezHodnoty{veSkupine, hodnotaSkupiny};
             for (int j = 1; j < k; ++j) {
@@ -393,8 +404,17 @@ std::vector<LazyTableModel::Usek> LazyTableModel::usekySkupiny(const QVariantLis
                 bezHodnoty.hodnoty << klic.at(j);
             }
             bezHodnoty.podminka += QStringLiteral(" and ") + sloupce.at(k) + QStringLiteral(" is null");
-            radkovy.vynechane.push_back(bezHodnoty);
+            if (k < dosah) {
+                vlastni.podminka +=
+                    (vlastni.podminka.isEmpty() ? QStringLiteral("(") : QStringLiteral(" or (")) +
+                    bezHodnoty.podminka + u')';
+                vlastni.hodnoty << bezHodnoty.hodnoty;
+            } else {
+                radkovy.vynechane.push_back(bezHodnoty);
+            }
         }
+        if (!vlastni.podminka.isEmpty())
+            radkovy.vynechane.insert(radkovy.vynechane.begin(), vlastni);
         if (!radkovy.vynechane.empty()) {
             radkovy.podminkaCela = cely.podminka;
             radkovy.hodnotyCele = cely.hodnoty;
@@ -407,30 +427,36 @@ std::vector<LazyTableModel::Usek> LazyTableModel::usekySkupiny(const QVariantLis
     return vysledek;
 }
 
-QString LazyTableModel::radkove(int od, const QVariantList &klic, bool za, QVariantList &hodnoty) const
+QString LazyTableModel::radkove(int od, int po, const QVariantList &klic, const QString &smer,
+                                QVariantList &hodnoty) const
 {
-    const QStringList sloupce = sloupceKlice().mid(od);
+    const QStringList sloupce = sloupceKlice().mid(od, po - od);
     QStringList mista;
-    for (int i = od; i < klic.size(); ++i) {
+    for (int i = od; i < po; ++i) {
         mista << skrytaHodnota(i);
         hodnoty << klic.at(i);
     }
-    const QString vetsi = za ? QStringLiteral(" > ") : QStringLiteral(" < ");
+    const QString porovnani = u' ' + smer + u' ';
     if (sloupce.size() == 1)
-        return sloupce.first() + vetsi + mista.first();
-    return u'(' + sloupce.join(QStringLiteral(", ")) + u')' + vetsi + u'(' +
+        return sloupce.first() + porovnani + mista.first();
+    return u'(' + sloupce.join(QStringLiteral(", ")) + u')' + porovnani + u'(' +
            mista.join(QStringLiteral(", ")) + u')';
 }
 
-bool LazyTableModel::maRadek(const std::vector<Usek> &useky) const
+int LazyTableModel::sloupcuVlastniTabulky() const
 {
-    QStringList podminky;
-    QVariantList hodnoty;
-    for (const Usek &usek : useky) {
-        podminky << u'(' + usek.podminka + u')';
-        hodnoty << usek.hodnoty;
-    }
-    const SqlPodminka kde = kdeS(podminky.join(QStringLiteral(" or ")), hodnoty);
+    // The id is the list's own table's; a computed column names no table.
+    const QString tabulka = m_poleKlice.value(m_poleKlice.size() - 1).tableName();
+    int sloupec = 1;
+    while (sloupec < m_poleKlice.size() && !tabulka.isEmpty() &&
+           m_poleKlice.at(sloupec).tableName() == tabulka)
+        ++sloupec;
+    return sloupec;
+}
+
+bool LazyTableModel::maRadek(const Usek &usek) const
+{
+    const SqlPodminka kde = kdeS(usek.podminka, usek.hodnoty);
     // The same statement for every page, so prepared once.
     return Sql::execCached(m_db,
                            QStringLiteral("select 1 from ") + m_dotaz.tabulka + kde.text +
@@ -473,7 +499,8 @@ std::vector<QVariantList> LazyTableModel::nactiOdKlice(const QVariantList &klic,
 {
     std::vector<QVariantList> radky;
     nactiPoUsecich(useky(klic, za), kolik, radky, [&](const Usek &usek, int zbyva) {
-        if (!usek.vynechane.empty() && maRadek(usek.vynechane))
+        if (std::any_of(usek.vynechane.begin(), usek.vynechane.end(),
+                        [this](const Usek &vynechany) { return maRadek(vynechany); }))
             return nactiRadky(usek.podminkaCela, usek.hodnotyCele, za, zbyva);
         return nactiRadky(usek.podminka, usek.hodnoty, za, zbyva);
     });

@@ -155,12 +155,17 @@ private:
     std::vector<Usek> usekySkupiny(const QVariantList &klic, bool za, const QString &veSkupine) const;
     // "after" or "before" over the order columns from the od-th on.
     QString lexikograficky(int od, const QVariantList &klic, bool za, QVariantList &hodnoty) const;
-    // The same as one comparison of rows, for a key with a value in each of
-    // those columns; it leaves out the rows with no value in a column whose
-    // earlier ones equal the key's.
-    QString radkove(int od, const QVariantList &klic, bool za, QVariantList &hodnoty) const;
-    // Whether a row of the list meets the condition of one of the runs.
-    bool maRadek(const std::vector<Usek> &useky) const;
+    // The key's columns from the od-th to before the po-th compared with
+    // its values as one row (smer ">", "<", ">=" or "<="); a row
+    // with no value in a column whose earlier ones equal the key's does not
+    // meet it.
+    QString radkove(int od, int po, const QVariantList &klic, const QString &smer,
+                    QVariantList &hodnoty) const;
+    // The key's columns from the first on to before the first that is not
+    // of the list's own table (a column of a joined table or a computed one).
+    int sloupcuVlastniTabulky() const;
+    // Whether a row of the list meets the run's condition.
+    bool maRadek(const Usek &usek) const;
     // The placeholder of a value of the key's column, hidden from the planner (Dialect::unplannedValue).
     QString skrytaHodnota(int sloupec) const;
     // The key of a fetched row: its order columns' values and its id.

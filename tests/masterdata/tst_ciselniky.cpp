@@ -218,32 +218,41 @@ void TestCiselniky::lazyModelFetchesPagesAndRanks_data()
     QTest::addColumn<QStringList>("razeni");
     QTest::addColumn<int>("druhuJedna"); // rows more of content "Druh 1"
     QTest::addColumn<int>("mimoKod");    // a code the list's derived table leaves out; -1: the table itself
+    QTest::addColumn<bool>("spojena");   // the list joins a second table, whose code (kodj) the order takes
     const QStringList poKodu{u"kod"_s};
     const QStringList poObsahu{u"obsah"_s, u"kod"_s};
-    QTest::newRow("whole table") << -1 << poKodu << 0 << -1;
-    QTest::newRow("filtered in SQL") << 500 << poKodu << 0 << -1;
-    QTest::newRow("shorter than a page") << 900 << poKodu << 0 << -1;
+    QTest::newRow("whole table") << -1 << poKodu << 0 << -1 << false;
+    QTest::newRow("filtered in SQL") << 500 << poKodu << 0 << -1 << false;
+    QTest::newRow("shorter than a page") << 900 << poKodu << 0 << -1 << false;
     // The table's value comes before the condition's in the statement's text.
-    QTest::newRow("filtered by the table and the condition") << 300 << poKodu << 0 << 777;
+    QTest::newRow("filtered by the table and the condition") << 300 << poKodu << 0 << 777 << false;
     // Rows without a code inside the groups of the first order column, the
     // rows without content one of those groups; then with one group of
     // content many pages long.
-    QTest::newRow("two order columns") << -1 << poObsahu << 0 << -1;
-    QTest::newRow("two order columns, one large group") << -1 << poObsahu << 6000 << -1;
+    QTest::newRow("two order columns") << -1 << poObsahu << 0 << -1 << false;
+    QTest::newRow("two order columns, one large group") << -1 << poObsahu << 6000 << -1 << false;
     // Three and four order columns with no value in some rows of the middle
     // ones (in every group of the first column or only in some), inside
     // groups of the first two that are pages long: a page starts deep inside
     // a group at every level, with or without a value there.
     const QStringList poZbytcich{u"obsah"_s, u"nullif(kod % 4, 0)"_s, u"nullif(kod % 5, 0)"_s};
-    QTest::newRow("three order columns, nulls in the middle, large groups") << -1 << poZbytcich << 6000 << -1;
+    QTest::newRow("three order columns, nulls in the middle, large groups")
+        << -1 << poZbytcich << 6000 << -1 << false;
     QTest::newRow("four order columns, nulls in the middle, large groups")
-        << -1 << (QStringList(poZbytcich) << u"kod"_s) << 6000 << -1;
+        << -1 << (QStringList(poZbytcich) << u"kod"_s) << 6000 << -1 << false;
     QTest::newRow("three order columns, nulls only without a code")
-        << -1 << QStringList{u"obsah"_s, u"kod % 4"_s, u"kod % 5"_s} << 6000 << -1;
+        << -1 << QStringList{u"obsah"_s, u"kod % 4"_s, u"kod % 5"_s} << 6000 << -1 << false;
     // A key of fractions, bound as such: a value that lost its exactness
     // would find no row of its own group.
     QTest::newRow("fractions, then the code")
-        << -1 << QStringList{u"cast(kod % 7 as double precision) / 3"_s, u"kod"_s} << 0 << -1;
+        << -1 << QStringList{u"cast(kod % 7 as double precision) / 3"_s, u"kod"_s} << 0 << -1 << false;
+    // The order goes on into a joined table, whose code is missing for
+    // some rows: the key's columns of the list's own table are bounded
+    // on their own, the rows without the joined code looked for apart.
+    QTest::newRow("order into a joined table")
+        << -1 << QStringList{u"obsah"_s, u"kodj"_s, u"kod"_s} << 6000 << -1 << true;
+    QTest::newRow("own columns, then a joined table")
+        << -1 << QStringList{u"obsah"_s, u"kod"_s, u"kodj"_s} << 6000 << -1 << true;
 }
 
 void TestCiselniky::lazyModelFetchesPagesAndRanks()
@@ -252,6 +261,7 @@ void TestCiselniky::lazyModelFetchesPagesAndRanks()
     QFETCH(QStringList, razeni);
     QFETCH(int, druhuJedna);
     QFETCH(int, mimoKod);
+    QFETCH(bool, spojena);
     // 1,000 codes inserted in a scrambled order in three groups of content,
     // one of them without content (longer than a page), and rows without a
     // code, two of them inside those groups; then the further rows of "Druh 1".
@@ -274,9 +284,21 @@ void TestCiselniky::lazyModelFetchesPagesAndRanks()
                 {999 + druhuJedna});
         transakce.commit();
     }
+    // The joined table holds the code of every row but each seventh.
+    const QString spojeni =
+        u"(select c.*, j.kod as kodj from cis22 c left join kody_spojene j on j.id = c.id) seznam"_s;
+    if (spojena) {
+        Transakce transakce;
+        Sql::exec(db(), u"drop table if exists kody_spojene"_s);
+        Sql::exec(db(), u"create table kody_spojene (id integer primary key, kod integer)"_s);
+        Sql::exec(db(), u"insert into kody_spojene (id, kod) select id, kod from cis22 where id % 7 <> 0"_s);
+        transakce.commit();
+    }
     DotazSeznamu dotaz;
     const QString bezKodu = u"coalesce(kod, -1) <> ?"_s;
-    dotaz.tabulka = mimoKod < 0 ? u"cis22"_s : u"(select * from cis22 where "_s + bezKodu + u") seznam"_s;
+    dotaz.tabulka = spojena       ? spojeni
+                    : mimoKod < 0 ? u"cis22"_s
+                                  : u"(select * from cis22 where "_s + bezKodu + u") seznam"_s;
     dotaz.sloupce = {{u"kod"_s, u"Kód"_s, Qt::AlignLeft, {}}, {u"obsah"_s, u"Obsah"_s, Qt::AlignLeft, {}}};
     dotaz.razeni = razeni;
     QStringList podminky;
@@ -296,7 +318,7 @@ void TestCiselniky::lazyModelFetchesPagesAndRanks()
     {
         QSqlQuery vse =
             Sql::exec(db(),
-                      u"select id, obsah from cis22"_s +
+                      u"select id, obsah from "_s + (spojena ? spojeni : u"cis22"_s) +
                           (podminky.isEmpty() ? QString() : u" where "_s + podminky.join(u" and "_s)) +
                           u" order by "_s + razeni.join(u", "_s) + u", id"_s,
                       hodnoty);
