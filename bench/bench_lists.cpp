@@ -549,6 +549,10 @@ Scroll scrollThrough(const LazyTableModel &model)
         timer.start();
         model.data(model.index(row, 1));
         scroll.times.push_back(timer.nsecsElapsed());
+        // A page the model could not read shows empty (its error waits for
+        // an event loop the bench does not run).
+        if (model.idRadku(row) == 0)
+            qFatal("a page of the scroll could not be read");
     }
     return scroll;
 }
