@@ -685,14 +685,29 @@ void measure(const char *engine, QTextStream &out, const QSqlDatabase &db, int s
     }
 }
 
-// A new database of the engine, the data module connected to it, with the
-// orders that the notes are of.
+// A new database of the engine with a new database's own rows (the movement
+// kinds, the code lists), the data module connected to it; with the orders
+// that the notes are of, the stock accounts the cards and movements are on,
+// and the sawmill's products with their calculations, as an office that
+// uses those lists has them: the lists join these rows, and the engine
+// plans a join to a table it knows to be empty apart from one to a code
+// list of a few dozen rows.
 QSqlDatabase newDatabase(TestDatabase &database)
 {
-    database.createAndConnect();
+    database.createSeededAndConnect();
     const QSqlDatabase db = TQZ_F_DATA::instance().Connection();
     fillNumbered(db, 1, 1001, QStringLiteral("zakazky (zakazka, nazev)"),
                  QStringLiteral("i, 'Zakázka ' || cast(i as text)"));
+    fillNumbered(db, 0, 4, QStringLiteral("cis04 (kod, obsah)"),
+                 QStringLiteral("case i when 0 then 112 when 1 then 131 when 2 then 132 else 151 end, "
+                                "'Účet zásob ' || cast(i as text)"));
+    fillNumbered(db, 1, 6, QStringLiteral("kalkulace (stredisko, kalkulace, nazev)"),
+                 QStringLiteral("3000, '0000000' || cast(i as text), 'Pořez ' || cast(i as text)"));
+    fillNumbered(
+        db, 0, 50, QStringLiteral("cenik (cvyr, nvyr, skupina, druh, mj, dph, kalk)"),
+        QStringLiteral("case when i < 20 then 'R' || cast(i as text) else 'K' || cast(i - 20 as text) end, "
+                       "case when i < 20 then 'Řezivo ' else 'Kulatina ' end || cast(i as text), "
+                       "'V', 'V', 'm3', 21, '0000000' || cast(i % 5 + 1 as text)"));
     return db;
 }
 
