@@ -9,6 +9,7 @@
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -523,16 +524,22 @@ int LazyTableModel::strankaRadku(int row) const
     return uvnitr >= 0 ? uvnitr / VelikostStranky : -((-uvnitr + VelikostStranky - 1) / VelikostStranky);
 }
 
+LazyTableModel::Soused LazyTableModel::nactenySoused(int cislo) const
+{
+    // A neighbour read whole ends (or starts) right next to this page.
+    const auto predchozi = m_stranky.constFind(cislo - 1);
+    if (predchozi != m_stranky.cend() && !predchozi->radky.empty() &&
+        static_cast<int>(predchozi->radky.size()) == radkuStranky(cislo - 1))
+        return Soused::Predchozi;
+    const auto dalsi = m_stranky.constFind(cislo + 1);
+    return dalsi != m_stranky.cend() && !dalsi->radky.empty() ? Soused::Dalsi : Soused::Zadny;
+}
+
 std::vector<QVariantList> LazyTableModel::nactiStranku(int cislo) const
 {
     const int radku = radkuStranky(cislo);
-    const auto predchozi = m_stranky.constFind(cislo - 1);
-    const auto dalsi = m_stranky.constFind(cislo + 1);
-    // A neighbour read whole ends (or starts) right next to this page.
-    const bool zaPredchozi = predchozi != m_stranky.cend() && !predchozi->radky.empty() &&
-                             static_cast<int>(predchozi->radky.size()) == radkuStranky(cislo - 1);
-    const bool predDalsi = dalsi != m_stranky.cend() && !dalsi->radky.empty();
-    if (!zaPredchozi && !predDalsi) {
+    const Soused soused = nactenySoused(cislo);
+    if (soused == Soused::Zadny) {
         // By offset from the nearer end: the rows below are known once the
         // list is counted (the rows above may not be, after positioning).
         const int zacatek = std::max(zacatekStranky(cislo), 0);
@@ -544,7 +551,9 @@ std::vector<QVariantList> LazyTableModel::nactiStranku(int cislo) const
         }
         return nactiOdKraje(true, radku, zacatek);
     }
-    const QVariantList klic = klicRadku(zaPredchozi ? predchozi->radky.back() : dalsi->radky.front());
+    const bool zaPredchozi = soused == Soused::Predchozi;
+    const QVariantList klic = klicRadku(zaPredchozi ? m_stranky.value(cislo - 1).radky.back()
+                                                    : m_stranky.value(cislo + 1).radky.front());
     std::vector<QVariantList> radky = nactiOdKlice(klic, zaPredchozi, radku);
     if (!zaPredchozi)
         std::reverse(radky.begin(), radky.end());
@@ -562,6 +571,11 @@ const LazyTableModel::Stranka &LazyTableModel::stranka(int cislo) const
         }
         return *found;
     }
+    // Next to a page read, a page is read by key, which takes as long
+    // wherever it lies; elsewhere by its offset.
+    static const Stranka Prazdna;
+    if (m_odlozeno && nactenySoused(cislo) == Soused::Zadny)
+        return Prazdna;
     Stranka nova;
     try {
         nova.radky = nactiStranku(cislo);
@@ -582,16 +596,20 @@ QVariant LazyTableModel::hodnota(int row, const QString &pole) const
     return hodnotaPole(row, static_cast<int>(m_poleRadku.indexOf(pole.toLower())));
 }
 
-QVariant LazyTableModel::hodnotaPole(int row, int index) const
+const QVariantList *LazyTableModel::radek(int row) const
 {
-    if (row < 0 || row >= m_pocet || index < 0)
-        return {};
+    if (row < 0 || row >= m_pocet)
+        return nullptr;
     const int cislo = strankaRadku(row);
     const Stranka &s = stranka(cislo);
     const size_t uvnitr = static_cast<size_t>(row - std::max(zacatekStranky(cislo), 0));
-    if (uvnitr >= s.radky.size())
-        return {};
-    return s.radky[uvnitr].value(index);
+    return uvnitr < s.radky.size() ? &s.radky[uvnitr] : nullptr;
+}
+
+QVariant LazyTableModel::hodnotaPole(int row, int index) const
+{
+    const QVariantList *hodnoty = radek(row);
+    return hodnoty && index >= 0 ? hodnoty->value(index) : QVariant();
 }
 
 qint64 LazyTableModel::idRadku(int row) const
@@ -606,7 +624,10 @@ QVariant LazyTableModel::data(const QModelIndex &index, int role) const
     const SloupecSeznamu &sloupec = m_dotaz.sloupce[static_cast<size_t>(index.column())];
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(m_zarovnani.at(index.column()));
-    if (role != Qt::DisplayRole)
+    // A row not read (a page that could not be read, or one passed over
+    // while the scroll bar is dragged) shows no text, not its columns'
+    // texts of no value.
+    if (role != Qt::DisplayRole || !radek(index.row()))
         return {};
     if (sloupec.vypocet)
         return sloupec.vypocet([this, &index](const QString &pole) { return hodnota(index.row(), pole); });
@@ -758,4 +779,21 @@ private:
 void skokyNaKraje(QAbstractItemView &grid, LazyTableModel &model)
 {
     grid.installEventFilter(new SkokyNaKraje(grid, model));
+}
+
+void cteniPoPusteni(QAbstractItemView &grid, LazyTableModel &model)
+{
+    const QScrollBar *posuvnik = grid.verticalScrollBar();
+    QObject::connect(posuvnik, &QScrollBar::sliderPressed, &model, [&model] { model.odlozCteni(true); });
+    QObject::connect(posuvnik, &QScrollBar::sliderReleased, &grid, [&grid, &model] {
+        model.odlozCteni(false);
+        grid.viewport()->update();
+    });
+}
+
+void napojMrizku(QAbstractItemView &grid, LazyTableModel &model)
+{
+    drzAktualniRadekVidet(grid, model);
+    skokyNaKraje(grid, model);
+    cteniPoPusteni(grid, model);
 }

@@ -106,6 +106,11 @@ public:
     int radekId(qint64 id);
     // How many pages have been read (a list opens with one).
     int nactenychStranek() const { return m_nactenoStranek; }
+    // While set, a page not read yet and not next to one read shows empty
+    // and is not read: the scroll bar's handle is being dragged, and each
+    // place it passes would otherwise read a page by its offset, which in a
+    // long list takes long.
+    void odlozCteni(bool odlozit) { m_odlozeno = odlozit; }
 
 private:
     struct Stranka {
@@ -124,8 +129,14 @@ private:
         QVariantList hodnotyCele;
     };
     const Stranka &stranka(int cislo) const;
+    enum class Soused { Zadny, Predchozi, Dalsi };
+    // The page read next to page cislo: the one before it where that was
+    // read whole, else the one after it.
+    Soused nactenySoused(int cislo) const;
     // The value of the row's field at that place among the fields fetched.
     QVariant hodnotaPole(int row, int pole) const;
+    // The values of the row, read with its page; none where it is not read.
+    const QVariantList *radek(int row) const;
     // The model row where a page starts (before row 0 for the top page when
     // the rows above it are fewer than a page) and the rows it holds.
     int zacatekStranky(int cislo) const { return m_posun + cislo * VelikostStranky; }
@@ -205,6 +216,7 @@ private:
     mutable QHash<int, Stranka> m_stranky;
     mutable QList<int> m_poradiStranek; // least recently used first
     mutable int m_nactenoStranek = 0;
+    bool m_odlozeno = false;
 };
 
 // Keeps the current row of a grid over the model in view when rows are
@@ -214,3 +226,8 @@ void drzAktualniRadekVidet(QAbstractItemView &grid, const LazyTableModel &model)
 // first and last row in the current column, reading the start or the end
 // while the list is not counted yet.
 void skokyNaKraje(QAbstractItemView &grid, LazyTableModel &model);
+// Reads the pages where the scroll bar's handle is let go, not those it is
+// dragged across.
+void cteniPoPusteni(QAbstractItemView &grid, LazyTableModel &model);
+// A list window's grid over the model: all of the above.
+void napojMrizku(QAbstractItemView &grid, LazyTableModel &model);

@@ -69,8 +69,7 @@ SeznamOkno::SeznamOkno(QWidget *parent, const QString &jmenoFormu) : QDialog(par
         if (ADetail->isEnabled())
             spustAkci(AkceDetail);
     });
-    drzAktualniRadekVidet(*DBGridSeznam, *m_model);
-    skokyNaKraje(*DBGridSeznam, *m_model);
+    napojMrizku(*DBGridSeznam, *m_model);
     connect(DBGridSeznam->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
         if (!m_ovladaniVypnuto)
             NactiKlic();

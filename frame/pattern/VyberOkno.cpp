@@ -19,8 +19,7 @@ VyberOkno::VyberOkno(QWidget *parent) : QDialog(parent)
     m_model = new LazyTableModel(this);
     DBGridSeznam = new TWqDBGrid(this);
     DBGridSeznam->NastavSeznam(m_model);
-    drzAktualniRadekVidet(*DBGridSeznam, *m_model);
-    skokyNaKraje(*DBGridSeznam, *m_model);
+    napojMrizku(*DBGridSeznam, *m_model);
     DBGridSeznam->installEventFilter(this);
     connect(DBGridSeznam, &QAbstractItemView::doubleClicked, this, [this] { Prevezmi(); });
     connect(DBGridSeznam->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {

@@ -38,9 +38,10 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -116,6 +117,20 @@ DotazSeznamu ciselnikyKody450()
     dotaz.razeni = {u"kod"_s};
     return dotaz;
 }
+
+// The same, written in a transaction of its own.
+DotazSeznamu ciselnikyKody450Zapsane()
+{
+    Transakce transakce;
+    DotazSeznamu dotaz = ciselnikyKody450();
+    transakce.commit();
+    return dotaz;
+}
+
+qint64 idKodu22(int kod)
+{
+    return Sql::value(db(), u"select id from cis22 where kod = ?"_s, {kod}).toLongLong();
+}
 } // namespace
 
 // A detail with one field that refers to list 21, as larger windows have.
@@ -152,6 +167,7 @@ private slots:
     void lazyModelCountsTheRowsOfItsOwnTransaction();
     void ctrlHomeAndEndGoToTheEndsInTheSameColumn_data();
     void ctrlHomeAndEndGoToTheEndsInTheSameColumn();
+    void draggedScrollBarReadsWhereItIsLetGo();
     void lazyModelReportsAPageItCannotRead_data();
     void lazyModelReportsAPageItCannotRead();
     void tableNameFromCatalogue_data();
@@ -499,17 +515,9 @@ void TestCiselniky::ctrlHomeAndEndGoToTheEndsInTheSameColumn_data()
 void TestCiselniky::ctrlHomeAndEndGoToTheEndsInTheSameColumn()
 {
     QFETCH(bool, spocitany);
-    DotazSeznamu dotaz;
-    {
-        Transakce transakce;
-        dotaz = ciselnikyKody450();
-        transakce.commit();
-    }
+    DotazSeznamu dotaz = ciselnikyKody450Zapsane();
     dotaz.sloupce.push_back({u"obsah"_s, u"Obsah"_s, Qt::AlignLeft, {}, {}});
     dotaz.sloupce.push_back({u"kod"_s, u"Kód znovu"_s, Qt::AlignLeft, {}, {}});
-    const auto idKodu = [this](int kod) {
-        return Sql::value(db(), u"select id from cis22 where kod = ?"_s, {kod}).toLongLong();
-    };
     LazyTableModel model;
     QTableView mrizka;
     mrizka.setModel(&model);
@@ -520,18 +528,51 @@ void TestCiselniky::ctrlHomeAndEndGoToTheEndsInTheSameColumn()
     QCOMPARE(model.pocetZnam(), spocitany);
     mrizka.setCurrentIndex(model.index(3, 1));
     QTest::keyClick(&mrizka, Qt::Key_End, Qt::ControlModifier);
-    QCOMPARE(model.idRadku(mrizka.currentIndex().row()), idKodu(449));
+    QCOMPARE(model.idRadku(mrizka.currentIndex().row()), idKodu22(449));
     QCOMPARE(mrizka.currentIndex().row(), model.rowCount() - 1);
     QCOMPARE(mrizka.currentIndex().column(), 1);
     QTest::keyClick(&mrizka, Qt::Key_Home, Qt::ControlModifier);
     QCOMPARE(mrizka.currentIndex().row(), 0);
-    QCOMPARE(model.idRadku(0), idKodu(0));
+    QCOMPARE(model.idRadku(0), idKodu22(0));
     QCOMPARE(mrizka.currentIndex().column(), 1);
     QTest::keyClick(&mrizka, Qt::Key_End, Qt::ControlModifier);
     QTRY_VERIFY(model.pocetZnam());
     QCOMPARE(model.rowCount(), 450);
     QCOMPARE(mrizka.currentIndex().row(), 449);
-    QCOMPARE(model.idRadku(449), idKodu(449));
+    QCOMPARE(model.idRadku(449), idKodu22(449));
+}
+
+// While the scroll bar's handle is dragged, the rows it passes over show
+// empty and are not read unless they lie next to rows read (read by key,
+// that takes no longer far down a list); those read before still show.
+// Where it is let go, the rows are read.
+void TestCiselniky::draggedScrollBarReadsWhereItIsLetGo()
+{
+    const DotazSeznamu dotaz = ciselnikyKody450Zapsane();
+    LazyTableModel model;
+    QTableView mrizka;
+    mrizka.setModel(&model);
+    napojMrizku(mrizka, model);
+    model.nastavDotaz(db(), dotaz);
+    model.dopocitej();
+    QCOMPARE(model.rowCount(), 450);
+    const int nactenych = model.nactenychStranek();
+    QScrollBar *posuvnik = mrizka.verticalScrollBar();
+    posuvnik->setSliderDown(true);
+    QCOMPARE(model.idRadku(449), 0);
+    QVERIFY(!model.data(model.index(449, 0)).isValid());
+    QCOMPARE(model.idRadku(5), idKodu22(5));
+    QCOMPARE(model.nactenychStranek(), nactenych);
+    QCOMPARE(model.idRadku(300), idKodu22(300));
+    QCOMPARE(model.nactenychStranek(), nactenych + 1);
+    posuvnik->setSliderDown(false);
+    model.obnov();
+    model.dopocitej();
+    QCOMPARE(model.idRadku(0), idKodu22(0));
+    posuvnik->setSliderDown(true);
+    QCOMPARE(model.idRadku(449), 0);
+    posuvnik->setSliderDown(false);
+    QCOMPARE(model.idRadku(449), idKodu22(449));
 }
 
 void TestCiselniky::lazyModelReportsAPageItCannotRead_data()

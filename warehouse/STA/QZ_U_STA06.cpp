@@ -98,8 +98,7 @@ TQZ_F_STA06::TQZ_F_STA06(QWidget *parent) : SeznamOkno(parent, QStringLiteral("S
             if (AEditacePolozky->isEnabled())
                 EditacePolozky();
         });
-    drzAktualniRadekVidet(*DBGridPol, *m_modelPolozek);
-    skokyNaKraje(*DBGridPol, *m_modelPolozek);
+    napojMrizku(*DBGridPol, *m_modelPolozek);
     LabelPolozky = new QLabel(TitulekPolozek, this);
     EditCenaCelkem = new TWqCurrencyEdit(this);
     EditCenaCelkem->setDecimals(2);
