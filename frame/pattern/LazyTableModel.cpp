@@ -552,8 +552,8 @@ std::vector<QVariantList> LazyTableModel::nactiStranku(int cislo) const
         return nactiOdKraje(true, radku, zacatek);
     }
     const bool zaPredchozi = soused == Soused::Predchozi;
-    const QVariantList klic = klicRadku(zaPredchozi ? m_stranky.value(cislo - 1).radky.back()
-                                                    : m_stranky.value(cislo + 1).radky.front());
+    const QVariantList klic = klicRadku(zaPredchozi ? m_stranky.constFind(cislo - 1)->radky.back()
+                                                    : m_stranky.constFind(cislo + 1)->radky.front());
     std::vector<QVariantList> radky = nactiOdKlice(klic, zaPredchozi, radku);
     if (!zaPredchozi)
         std::reverse(radky.begin(), radky.end());
