@@ -484,12 +484,12 @@ Statement pageAfterStatement(const QSqlDatabase &db, const DotazSeznamu &dotaz, 
             QStringList bounds;
             for (int k = 1; k < to; ++k)
                 bounds << bound(k);
-            return QStringLiteral(" and (") + key.mid(1, to - 1).join(QStringLiteral(", ")) + u')' +
-                   comparison + u'(' + bounds.join(QStringLiteral(", ")) + u')';
+            return QStringLiteral(" and ") +
+                   LazyTableModel::porovnaniRadku(key.mid(1, to - 1), bounds, comparison);
         };
         if (own > 1 && own < key.size())
-            further.sql += rowBound(own, QStringLiteral(" >= "));
-        further.sql += rowBound(static_cast<int>(key.size()), QStringLiteral(" > "));
+            further.sql += rowBound(own, QStringLiteral(">="));
+        further.sql += rowBound(static_cast<int>(key.size()), QStringLiteral(">"));
         return pageStatement(dotaz, further);
     }
     if (!row.value(1).isNull())

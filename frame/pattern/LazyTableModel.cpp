@@ -431,17 +431,35 @@ std::vector<LazyTableModel::Usek> LazyTableModel::usekySkupiny(const QVariantLis
 QString LazyTableModel::radkove(int od, int po, const QVariantList &klic, const QString &smer,
                                 QVariantList &hodnoty) const
 {
-    const QStringList sloupce = sloupceKlice().mid(od, po - od);
     QStringList mista;
     for (int i = od; i < po; ++i) {
         mista << skrytaHodnota(i);
         hodnoty << klic.at(i);
     }
+    return porovnaniRadku(sloupceKlice().mid(od, po - od), mista, smer);
+}
+
+QString LazyTableModel::porovnaniRadku(const QStringList &sloupce, const QStringList &mista,
+                                       const QString &smer)
+{
+    // A column's collation goes to its value: SQLite bounds an index range
+    // by a comparison of rows only where the columns themselves carry none.
+    // A collation inside a call stays where it is.
+    const QString razeno = QStringLiteral(" collate ");
+    QStringList leve;
+    QStringList prave;
+    for (qsizetype i = 0; i < sloupce.size(); ++i) {
+        const QString &sloupec = sloupce.at(i);
+        const qsizetype kolace = sloupec.lastIndexOf(razeno);
+        const bool presunout = kolace > 0 && !sloupec.mid(kolace).contains(u')');
+        leve << (presunout ? sloupec.left(kolace) : sloupec);
+        prave << mista.at(i) + (presunout ? sloupec.mid(kolace) : QString());
+    }
     const QString porovnani = u' ' + smer + u' ';
-    if (sloupce.size() == 1)
-        return sloupce.first() + porovnani + mista.first();
-    return u'(' + sloupce.join(QStringLiteral(", ")) + u')' + porovnani + u'(' +
-           mista.join(QStringLiteral(", ")) + u')';
+    if (leve.size() == 1)
+        return leve.first() + porovnani + prave.first();
+    return u'(' + leve.join(QStringLiteral(", ")) + u')' + porovnani + u'(' +
+           prave.join(QStringLiteral(", ")) + u')';
 }
 
 int LazyTableModel::sloupcuVlastniTabulky() const

@@ -111,6 +111,9 @@ public:
     // place it passes would otherwise read a page by its offset, which in a
     // long list takes long.
     void odlozCteni(bool odlozit) { m_odlozeno = odlozit; }
+    // "(c1, c2, ...) > (?, ?, ...)", smer the comparison, mista the values'
+    // places; an index range on both engines where an index holds the columns.
+    static QString porovnaniRadku(const QStringList &sloupce, const QStringList &mista, const QString &smer);
 
 private:
     struct Stranka {

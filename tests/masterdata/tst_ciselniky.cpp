@@ -1,6 +1,6 @@
-#include "tests/support/TestConnection.h"
 #include "core/VelorError.h"
 #include "db/Connections.h"
+#include "db/Dialect.h"
 #include "db/QZ_U_DATA.h"
 #include "db/RowLock.h"
 #include "db/Session.h"
@@ -11,23 +11,24 @@
 #include "frame/controls/TWqEdit.h"
 #include "frame/controls/TWqStatusBar.h"
 #include "frame/entry/VstupyFrame.h"
-#include "output/Word.h"
 #include "frame/pattern/DetailOkno.h"
 #include "frame/pickers/QZ_U_SYS07.h"
 #include "frame/pickers/VyberyZPrehledu.h"
 #include "frame/shell/RegistraceFrame.h"
 #include "masterdata/CIS/CilCiselniku.h"
-#include "masterdata/logic/PravidlaCiselniku.h"
 #include "masterdata/CIS/QZ_U_CIS00.h"
 #include "masterdata/CIS/QZ_U_CIS99.h"
 #include "masterdata/SYS/QZ_U_SYS08.h"
 #include "masterdata/VstupyMasterdata.h"
+#include "masterdata/logic/PravidlaCiselniku.h"
+#include "output/Word.h"
 #include "services/Opravneni.h"
 #include "tests/support/CiziZamek.h"
 #include "tests/support/KatalogVTestu.h"
 #include "tests/support/ModalniKroky.h"
 #include "tests/support/OknaVTestu.h"
 #include "tests/support/ScriptedMessages.h"
+#include "tests/support/TestConnection.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/UzivatelTestu.h"
 
@@ -269,6 +270,13 @@ void TestCiselniky::lazyModelFetchesPagesAndRanks_data()
         << -1 << QStringList{u"obsah"_s, u"kodj"_s, u"kod"_s} << 6000 << -1 << true;
     QTest::newRow("own columns, then a joined table")
         << -1 << QStringList{u"obsah"_s, u"kod"_s, u"kodj"_s} << 6000 << -1 << true;
+    // A name in Czech order after the first column, whose order differs
+    // from that of the characters' numbers (C, Č, D; small letters with
+    // capitals): a bound that lost the collation would misplace pages.
+    const QString jmeno = Dialect::of(db()).czechOrder(
+        u"case kod % 5 when 0 then 'Čáp' when 1 then 'dub' when 2 then 'Dub' when 3 then 'Cedr' else 'čekanka' end"_s);
+    QTest::newRow("a name in Czech order after the first column")
+        << -1 << QStringList{u"kod % 2"_s, jmeno, u"kod"_s} << 0 << -1 << false;
 }
 
 void TestCiselniky::lazyModelFetchesPagesAndRanks()
