@@ -685,13 +685,12 @@ void measure(const char *engine, QTextStream &out, const QSqlDatabase &db, int s
     }
 }
 
-// A new database of the engine with a new database's own rows (the movement
-// kinds, the code lists), the data module connected to it; with the orders
-// that the notes are of, the stock accounts the cards and movements are on,
-// and the sawmill's products with their calculations, as an office that
-// uses those lists has them: the lists join these rows, and the engine
-// plans a join to a table it knows to be empty apart from one to a code
-// list of a few dozen rows.
+// A new database of the engine, made as the program makes one (its movement
+// kinds and code lists), the data module connected to it; with the orders
+// the notes are of, the stock accounts the cards and movements are on, and
+// the sawmill's products with their calculations. The lists join these
+// tables, and an engine plans a join to a table it knows to be empty
+// otherwise than one to a table of a few dozen rows.
 QSqlDatabase newDatabase(TestDatabase &database)
 {
     database.createSeededAndConnect();
