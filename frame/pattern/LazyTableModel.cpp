@@ -803,7 +803,8 @@ void cteniPoPusteni(QAbstractItemView &grid, LazyTableModel &model)
 {
     const QScrollBar *posuvnik = grid.verticalScrollBar();
     QObject::connect(posuvnik, &QScrollBar::sliderPressed, &model, [&model] { model.odlozCteni(true); });
-    QObject::connect(posuvnik, &QScrollBar::sliderReleased, &grid, [&grid, &model] {
+    // Both tied to the model: the grid outlives any signal of its own scroll bar.
+    QObject::connect(posuvnik, &QScrollBar::sliderReleased, &model, [&grid, &model] {
         model.odlozCteni(false);
         grid.viewport()->update();
     });
