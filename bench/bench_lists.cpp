@@ -9,9 +9,10 @@
 // in its twelve orders), each timed for its first screen, a full scroll page
 // after page (twice: a page slow in one scroll only was held up by the
 // machine), Ctrl+End (in a list just opened and in a counted one),
-// positioning on the middle row (the same two ways), the middle page of a
-// counted list read by its offset (the scroll bar dragged there) and the
-// count that runs after the first paint; each figure the best of the runs,
+// positioning on the middle row (the same two ways), the scroll bar's
+// handle let go on the middle row of a counted list (how long the window's
+// thread is held, and how long until the page shows) and the count that
+// runs after the first paint; each figure the best of the runs,
 // with the first screen and Ctrl+End as ratios to the smallest size, kept in
 // a database of its own and timed again by turns with each larger size. With
 // "--explain" it prints the engine's plan of the first page and of the pages
@@ -42,6 +43,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QTextStream>
@@ -354,6 +356,31 @@ qint64 timedOnce(const ListWork &prepare, const ListWork &work, const QSqlDataba
     return timer.nsecsElapsed();
 }
 
+// The scroll bar's handle let go on that row of the model's list: how long
+// the window's thread was held, and how long until the row's screen showed.
+struct LetGo {
+    qint64 held;
+    qint64 shown;
+};
+
+LetGo letGo(LazyTableModel &model, int row)
+{
+    model.odlozCteni();
+    QElapsedTimer timer;
+    timer.start();
+    bool shown = false;
+    QEventLoop loop;
+    model.pustCteni(row, [&] {
+        shown = true;
+        loop.quit();
+    });
+    const qint64 held = timer.nsecsElapsed();
+    if (!shown)
+        loop.exec();
+    readScreen(model, row);
+    return {held, timer.nsecsElapsed()};
+}
+
 // The shortest of the runs of the work, each run after its own preparation.
 qint64 bestPrepared(int repeats, const ListWork &prepare, const ListWork &work, const QSqlDatabase &db)
 {
@@ -621,9 +648,13 @@ void measure(const char *engine, QTextStream &out, const QSqlDatabase &db, int s
         };
         const qint64 middleOpened = bestPrepared(OpenedRepeats, open, onMiddle, db);
         const qint64 middleCounted = bestPrepared(Repeats, openCounted, onMiddle, db);
-        const qint64 dragged = bestPrepared(
-            Repeats, openCounted,
-            [rows](LazyTableModel &model, const QSqlDatabase &) { readScreen(model, rows / 2); }, db);
+        LetGo dragged{std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::max()};
+        for (int i = 0; i < Repeats; ++i) {
+            LazyTableModel model;
+            openCounted(model, db);
+            const LetGo run = letGo(model, rows / 2);
+            dragged = {std::min(dragged.held, run.held), std::min(dragged.shown, run.shown)};
+        }
 
         const auto atFirstSize = [&](qint64 measured, qint64 there) {
             return beside ? QStringLiteral(" (x%1 of the first size, %2 ms there by turns)")
@@ -660,8 +691,9 @@ void measure(const char *engine, QTextStream &out, const QSqlDatabase &db, int s
             << QStringLiteral("  middle row: just opened %1 ms, counted %2 ms\n")
                    .arg(ms(middleOpened), 0, 'f', 2)
                    .arg(ms(middleCounted), 0, 'f', 2)
-            << QStringLiteral("  middle page by its offset (scroll bar dragged) %1 ms\n")
-                   .arg(ms(dragged), 0, 'f', 2)
+            << QStringLiteral("  scroll bar let go on the middle row: window held %1 ms, shown after %2 ms\n")
+                   .arg(ms(dragged.held), 0, 'f', 2)
+                   .arg(ms(dragged.shown), 0, 'f', 2)
             << QStringLiteral("  the count (on its own thread in the window) %1 ms\n")
                    .arg(ms(count), 0, 'f', 2);
         if (withPlans) {

@@ -9,6 +9,7 @@
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace
 {
@@ -49,6 +51,15 @@ void nactiPoUsecich(const std::vector<Usek> &useky, int kolik, std::vector<QVari
         std::move(dalsi.begin(), dalsi.end(), std::back_inserter(radky));
     }
 }
+
+// Rows read walking away from a key or an end, in the list's order: as
+// read when they were read forwards, else reversed.
+std::vector<QVariantList> vPoradi(std::vector<QVariantList> radky, bool dopredu)
+{
+    if (!dopredu)
+        std::reverse(radky.begin(), radky.end());
+    return radky;
+}
 } // namespace
 
 LazyTableModel::LazyTableModel(QObject *parent) : QAbstractTableModel(parent) {}
@@ -57,6 +68,7 @@ void LazyTableModel::nastavDotaz(const QSqlDatabase &db, const DotazSeznamu &dot
 {
     beginResetModel();
     m_pocitani.cancel();
+    zrusCteniPoPusteni();
     m_db = db;
     m_dotaz = dotaz;
     m_poleRadku = QStringList{Id};
@@ -103,9 +115,10 @@ void LazyTableModel::naplanujPocet()
     if (pocetZnam())
         return;
     int kolikPred = 0;
-    std::vector<CountStatement> prikazy = prikazyPoctu(kolikPred);
+    std::vector<ListStatement> prikazy = prikazyPoctu(kolikPred);
     m_pocitani.start(
-        m_db, std::move(prikazy), [this, kolikPred](const std::vector<qint64> &pocty) { pouzijPocty(pocty, kolikPred); },
+        m_db, [prikazy = std::move(prikazy)](const QSqlDatabase &db) { return runCounts(db, prikazy); },
+        [this, kolikPred](const QVariantList &pocty) { pouzijPocty(pocty, kolikPred); },
         [](const VelorError &chyba) { ukazChybu(QString(), chyba); });
 }
 
@@ -118,6 +131,7 @@ void LazyTableModel::vyprazdni()
 {
     beginResetModel();
     m_pocitani.cancel();
+    zrusCteniPoPusteni();
     m_pocet = 0;
     m_posun = 0;
     m_nahoreCeka = false;
@@ -133,14 +147,14 @@ void LazyTableModel::dopocitej()
         return;
     m_pocitani.cancel();
     int kolikPred = 0;
-    const std::vector<CountStatement> prikazy = prikazyPoctu(kolikPred);
+    const std::vector<ListStatement> prikazy = prikazyPoctu(kolikPred);
     pouzijPocty(runCounts(m_db, prikazy), kolikPred);
 }
 
-std::vector<CountStatement> LazyTableModel::prikazyPoctu(int &kolikPred) const
+std::vector<ListStatement> LazyTableModel::prikazyPoctu(int &kolikPred) const
 {
     const QString pocet = QStringLiteral("select count(*) from ") + m_dotaz.tabulka;
-    std::vector<CountStatement> prikazy;
+    std::vector<ListStatement> prikazy;
     if (m_nahoreCeka) {
         // The loaded rows start at a full page, so the rows above them come
         // before the first row of that page.
@@ -162,12 +176,12 @@ std::vector<CountStatement> LazyTableModel::prikazyPoctu(int &kolikPred) const
     return prikazy;
 }
 
-void LazyTableModel::pouzijPocty(const std::vector<qint64> &pocty, int kolikPred)
+void LazyTableModel::pouzijPocty(const QVariantList &pocty, int kolikPred)
 {
     if (m_nahoreCeka) {
         qint64 nahore = 0;
         for (int i = 0; i < kolikPred; ++i)
-            nahore += pocty.at(static_cast<size_t>(i));
+            nahore += pocty.at(i).toLongLong();
         m_nahoreCeka = false;
         if (nahore > 0) {
             beginInsertRows(QModelIndex(), 0, static_cast<int>(nahore) - 1);
@@ -178,7 +192,7 @@ void LazyTableModel::pouzijPocty(const std::vector<qint64> &pocty, int kolikPred
     }
     if (m_doleCeka) {
         // The whole list's count, and now every row above the loaded ones is counted too.
-        const int pocet = static_cast<int>(pocty.back());
+        const int pocet = static_cast<int>(pocty.back().toLongLong());
         m_doleCeka = false;
         if (pocet > m_pocet) {
             beginInsertRows(QModelIndex(), m_pocet, pocet - 1);
@@ -491,26 +505,27 @@ std::vector<QVariantList> LazyTableModel::nactiOdKraje(bool za, int kolik, int p
     // Only the key of the row before the page is read by its offset: the
     // rows passed over are not fetched whole (PostgreSQL would compute a
     // list's subselects for each of them). The page follows that key.
-    const std::optional<QVariantList> klic = klicNaMiste(za, posun - 1);
-    return klic ? nactiOdKlice(*klic, za, kolik) : std::vector<QVariantList>();
+    const QVariantList klic = klicNaMiste(m_db, prikazKliceNaMiste(za, posun - 1));
+    return klic.isEmpty() ? std::vector<QVariantList>() : nactiOdKlice(klic, za, kolik);
 }
 
-std::optional<QVariantList> LazyTableModel::klicNaMiste(bool za, int posun) const
+ListStatement LazyTableModel::prikazKliceNaMiste(bool za, int posun) const
 {
     const SqlPodminka kde = kdeS();
-    const QStringList sloupce = sloupceKlice();
     QVariantList parametry = kde.hodnoty;
     parametry << posun;
-    CachedStatement dotaz = Sql::execPlannedEachRun(
-        m_db,
-        QStringLiteral("select ") + sloupce.join(QStringLiteral(", ")) + QStringLiteral(" from ") +
-            m_dotaz.tabulka + kde.text + razeni(za) + QStringLiteral(" limit 1 offset ?"),
-        parametry);
-    if (!dotaz->next())
-        return std::nullopt;
+    return {QStringLiteral("select ") + sloupceKlice().join(QStringLiteral(", ")) + QStringLiteral(" from ") +
+                m_dotaz.tabulka + kde.text + razeni(za) + QStringLiteral(" limit 1 offset ?"),
+            parametry};
+}
+
+QVariantList LazyTableModel::klicNaMiste(const QSqlDatabase &db, const ListStatement &prikaz)
+{
+    CachedStatement dotaz = Sql::execPlannedEachRun(db, prikaz.sql, prikaz.values);
     QVariantList klic;
-    for (int i = 0; i < sloupce.size(); ++i)
-        klic << dotaz->value(i);
+    if (dotaz->next())
+        for (int i = 0; i < dotaz->record().count(); ++i)
+            klic << dotaz->value(i);
     return klic;
 }
 
@@ -553,29 +568,29 @@ LazyTableModel::Soused LazyTableModel::nactenySoused(int cislo) const
     return dalsi != m_stranky.cend() && !dalsi->radky.empty() ? Soused::Dalsi : Soused::Zadny;
 }
 
+LazyTableModel::MistoStranky LazyTableModel::mistoStranky(int cislo) const
+{
+    // The nearer end: the rows below are known once the list is counted
+    // (the rows above may not be, after positioning).
+    const int zacatek = std::max(zacatekStranky(cislo), 0);
+    const int zaStrankou = m_pocet - zacatek - radkuStranky(cislo);
+    if (!m_doleCeka && (m_nahoreCeka || zaStrankou < zacatek))
+        return {false, zaStrankou};
+    return {true, zacatek};
+}
+
 std::vector<QVariantList> LazyTableModel::nactiStranku(int cislo) const
 {
     const int radku = radkuStranky(cislo);
     const Soused soused = nactenySoused(cislo);
     if (soused == Soused::Zadny) {
-        // By offset from the nearer end: the rows below are known once the
-        // list is counted (the rows above may not be, after positioning).
-        const int zacatek = std::max(zacatekStranky(cislo), 0);
-        const int zaStrankou = m_pocet - zacatek - radku;
-        if (!m_doleCeka && (m_nahoreCeka || zaStrankou < zacatek)) {
-            std::vector<QVariantList> radky = nactiOdKraje(false, radku, zaStrankou);
-            std::reverse(radky.begin(), radky.end());
-            return radky;
-        }
-        return nactiOdKraje(true, radku, zacatek);
+        const MistoStranky misto = mistoStranky(cislo);
+        return vPoradi(nactiOdKraje(misto.odZacatku, radku, misto.posun), misto.odZacatku);
     }
     const bool zaPredchozi = soused == Soused::Predchozi;
     const QVariantList klic = klicRadku(zaPredchozi ? m_stranky.constFind(cislo - 1)->radky.back()
                                                     : m_stranky.constFind(cislo + 1)->radky.front());
-    std::vector<QVariantList> radky = nactiOdKlice(klic, zaPredchozi, radku);
-    if (!zaPredchozi)
-        std::reverse(radky.begin(), radky.end());
-    return radky;
+    return vPoradi(nactiOdKlice(klic, zaPredchozi, radku), zaPredchozi);
 }
 
 const LazyTableModel::Stranka &LazyTableModel::stranka(int cislo) const
@@ -602,11 +617,77 @@ const LazyTableModel::Stranka &LazyTableModel::stranka(int cislo) const
         // finished painting, since no box may open while it paints.
         QTimer::singleShot(0, this, [chyba] { ukazChybu(QString(), chyba); });
     }
+    return vlozStranku(cislo, std::move(nova));
+}
+
+const LazyTableModel::Stranka &LazyTableModel::vlozStranku(int cislo, Stranka nova) const
+{
     ++m_nactenoStranek;
+    m_poradiStranek.removeOne(cislo);
     if (m_poradiStranek.size() >= PametStranek)
         m_stranky.remove(m_poradiStranek.takeFirst());
     m_poradiStranek.append(cislo);
     return *m_stranky.insert(cislo, std::move(nova));
+}
+
+void LazyTableModel::odlozCteni()
+{
+    zrusCteniPoPusteni();
+    m_odlozeno = true;
+}
+
+void LazyTableModel::pustCteni(int radek, std::function<void()> ukazat)
+{
+    zrusCteniPoPusteni();
+    const int cislo = strankaRadku(radek);
+    const MistoStranky misto = mistoStranky(cislo);
+    if (radek < 0 || radek >= m_pocet || m_stranky.contains(cislo) || nactenySoused(cislo) != Soused::Zadny ||
+        misto.posun <= PosunCtenyHned) {
+        m_odlozeno = false;
+        ukazat();
+        return;
+    }
+    // Only the key is read by the offset, away from the window's thread;
+    // the page then by the key, here. The page's number stays its own
+    // while the rows above are inserted, and a new list drops the read.
+    m_ukazPoPusteni = std::move(ukazat);
+    m_cteniPoPusteni.start(
+        m_db,
+        [prikaz = prikazKliceNaMiste(misto.odZacatku, misto.posun - 1)](const QSqlDatabase &db) {
+            return klicNaMiste(db, prikaz);
+        },
+        [this, cislo, misto](const QVariantList &klic) {
+            Stranka nova;
+            std::optional<VelorError> chyba;
+            try {
+                if (!klic.isEmpty())
+                    nova.radky =
+                        vPoradi(nactiOdKlice(klic, misto.odZacatku, radkuStranky(cislo)), misto.odZacatku);
+            } catch (const VelorError &e) {
+                chyba = e;
+            }
+            dokonciCteniPoPusteni(cislo, std::move(nova), chyba);
+        },
+        [this, cislo](const VelorError &chyba) { dokonciCteniPoPusteni(cislo, {}, chyba); });
+}
+
+void LazyTableModel::dokonciCteniPoPusteni(int cislo, Stranka nova, const std::optional<VelorError> &chyba)
+{
+    vlozStranku(cislo, std::move(nova));
+    m_odlozeno = false;
+    const std::function<void()> ukazat = std::exchange(m_ukazPoPusteni, nullptr);
+    ukazat();
+    if (chyba)
+        ukazChybu(QString(), *chyba);
+}
+
+void LazyTableModel::zrusCteniPoPusteni()
+{
+    if (!m_ukazPoPusteni)
+        return;
+    m_cteniPoPusteni.cancel();
+    m_ukazPoPusteni = nullptr;
+    m_odlozeno = false;
 }
 
 QVariant LazyTableModel::hodnota(int row, const QString &pole) const
@@ -722,6 +803,7 @@ int LazyTableModel::ukotvi(std::vector<QVariantList> pred, std::vector<QVariantL
 {
     beginResetModel();
     m_pocitani.cancel();
+    zrusCteniPoPusteni();
     m_stranky.clear();
     m_poradiStranek.clear();
     m_nactenoStranek += pred.empty() ? 1 : 2;
@@ -802,11 +884,15 @@ void skokyNaKraje(QAbstractItemView &grid, LazyTableModel &model)
 void cteniPoPusteni(QAbstractItemView &grid, LazyTableModel &model)
 {
     const QScrollBar *posuvnik = grid.verticalScrollBar();
-    QObject::connect(posuvnik, &QScrollBar::sliderPressed, &model, [&model] { model.odlozCteni(true); });
-    // Both tied to the model: the grid outlives any signal of its own scroll bar.
+    QObject::connect(posuvnik, &QScrollBar::sliderPressed, &model, [&model] { model.odlozCteni(); });
+    // Both tied to the model: the grid outlives any signal of its own
+    // scroll bar, but not the read it starts, which shows the grid only
+    // while the grid is there.
     QObject::connect(posuvnik, &QScrollBar::sliderReleased, &model, [&grid, &model] {
-        model.odlozCteni(false);
-        grid.viewport()->update();
+        model.pustCteni(grid.indexAt(QPoint(0, 0)).row(), [mrizka = QPointer<QAbstractItemView>(&grid)] {
+            if (mrizka)
+                mrizka->viewport()->update();
+        });
     });
 }
 

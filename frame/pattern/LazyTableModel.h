@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/pattern/BackgroundCount.h"
+#include "frame/pattern/BackgroundRead.h"
 #include "records/RecordStore.h"
 
 #include <QAbstractTableModel>
@@ -50,7 +50,7 @@ struct DotazSeznamu {
 // A read-only table model over a list that fetches its rows lazily. The
 // first page is read before anything is counted: a list shorter than a page
 // is then complete, a longer one shows its first page and is counted on
-// another thread (BackgroundCount), its further rows appearing when the
+// another thread (BackgroundRead), its further rows appearing when the
 // count arrives. Positioning on a row that is not loaded reads the pages
 // before and after that row by key and shows them, without counting; the
 // rows above and below them are counted and inserted afterwards the same
@@ -59,11 +59,16 @@ struct DotazSeznamu {
 // page next to a loaded one is read by key, after the last row (or before
 // the first row) of that neighbour in the order columns and the id, so that
 // it costs the same anywhere in the list; only a page with no loaded
-// neighbour is read by its offset, from the nearer end of the list.
+// neighbour is read by its offset, from the nearer end of the list (where
+// the scroll bar's handle is let go far from both ends, on another thread).
 class LazyTableModel : public QAbstractTableModel
 {
 public:
     static constexpr int VelikostStranky = 200;
+    // A page with no page read next to it and at most this many rows from
+    // an end of the list is read where the scroll bar's handle is let go at
+    // once; a farther one on another thread (pustCteni).
+    static constexpr int PosunCtenyHned = 5 * VelikostStranky;
     explicit LazyTableModel(QObject *parent = nullptr);
 
     // Replaces the list and reads its first page; a failure throws
@@ -106,11 +111,17 @@ public:
     int radekId(qint64 id);
     // How many pages have been read (a list opens with one).
     int nactenychStranek() const { return m_nactenoStranek; }
-    // While set, a page not read yet and not next to one read shows empty
+    // From now on a page not read yet and not next to one read shows empty
     // and is not read: the scroll bar's handle is being dragged, and each
     // place it passes would otherwise read a page by its offset, which in a
     // long list takes long.
-    void odlozCteni(bool odlozit) { m_odlozeno = odlozit; }
+    void odlozCteni();
+    // Pages are read again, starting with the page of that row (where the
+    // handle was let go), then ukazat is called to show them. Where that
+    // page lies far from both ends of the list, the key before it is read
+    // by its offset on another thread (BackgroundRead), the page then by
+    // that key; until then the pages show empty and the window takes input.
+    void pustCteni(int radek, std::function<void()> ukazat);
     // "(c1, c2, ...) > (?, ?, ...)", smer the comparison, mista the values'
     // places; an index range on both engines where an index holds the columns.
     static QString porovnaniRadku(const QStringList &sloupce, const QStringList &mista, const QString &smer);
@@ -145,16 +156,35 @@ private:
     int zacatekStranky(int cislo) const { return m_posun + cislo * VelikostStranky; }
     int radkuStranky(int cislo) const;
     int strankaRadku(int row) const;
+    // Where a page with no page read next to it is read from: the nearer
+    // end of the list (its start where odZacatku) and the rows between that
+    // end and the page.
+    struct MistoStranky {
+        bool odZacatku;
+        int posun;
+    };
+    MistoStranky mistoStranky(int cislo) const;
     // Reads the rows of a page: by key from a loaded neighbour, else by offset.
     std::vector<QVariantList> nactiStranku(int cislo) const;
+    // Keeps the rows read as page cislo, the least recently used page
+    // dropped where too many are kept.
+    const Stranka &vlozStranku(int cislo, Stranka nova) const;
+    // Drops the read of a page where the handle was let go that is still
+    // going, and shows the pages again.
+    void zrusCteniPoPusteni();
+    // Keeps the page read where the handle was let go, shows the pages
+    // again and reports the error of its read, if any.
+    void dokonciCteniPoPusteni(int cislo, Stranka nova, const std::optional<VelorError> &chyba);
     // Rows that meet the condition, in the list's order.
     std::vector<QVariantList> nactiRadky(const QString &podminka, const QVariantList &hodnoty, bool vzestupne,
                                          int kolik) const;
     // Up to kolik rows from the list's start (za) or end, from the posun-th on.
     std::vector<QVariantList> nactiOdKraje(bool za, int kolik, int posun) const;
-    // The key of the posun-th row from the list's start (za) or end, read
-    // alone; none beyond the list.
-    std::optional<QVariantList> klicNaMiste(bool za, int posun) const;
+    // The statement of the key of the posun-th row from the list's start
+    // (za) or end, read alone.
+    ListStatement prikazKliceNaMiste(bool za, int posun) const;
+    // That key, read on db; empty beyond the list.
+    static QVariantList klicNaMiste(const QSqlDatabase &db, const ListStatement &prikaz);
     // Up to kolik rows after the key (za) or before it, in the order that
     // walks away from it.
     std::vector<QVariantList> nactiOdKlice(const QVariantList &klic, bool za, int kolik) const;
@@ -188,9 +218,9 @@ private:
     void naplanujPocet();
     // The counts still to come: those of the rows before the first loaded
     // row (kolikPred of them, to be summed), then that of the whole list.
-    std::vector<CountStatement> prikazyPoctu(int &kolikPred) const;
+    std::vector<ListStatement> prikazyPoctu(int &kolikPred) const;
     // Inserts the rows the counts found.
-    void pouzijPocty(const std::vector<qint64> &pocty, int kolikPred);
+    void pouzijPocty(const QVariantList &pocty, int kolikPred);
     // Shows the rows around the row of the key (its fetched values): the
     // rows before it and the row with those after it.
     int ukotvi(std::vector<QVariantList> pred, std::vector<QVariantList> od);
@@ -215,7 +245,9 @@ private:
     bool m_nullyNaKonci = false; // PostgreSQL sorts nulls last, SQLite first
     // The key's columns (the order's, then the id), as the rows read gave them.
     mutable QList<QSqlField> m_poleKlice;
-    BackgroundCount m_pocitani;
+    BackgroundRead m_pocitani;
+    BackgroundRead m_cteniPoPusteni;
+    std::function<void()> m_ukazPoPusteni; // while m_cteniPoPusteni reads
     mutable QHash<int, Stranka> m_stranky;
     mutable QList<int> m_poradiStranek; // least recently used first
     mutable int m_nactenoStranek = 0;

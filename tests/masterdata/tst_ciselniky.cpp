@@ -104,13 +104,13 @@ QString kodRadku(TQZ_F_SYS08 &okno)
     return okno.model().data(okno.model().index(okno.aktualniRadek(), 0)).toString();
 }
 
-// cis22 holding just the codes 0 to 449, written in the caller's
+// cis22 holding just the codes 0 to kolik - 1, written in the caller's
 // transaction, and the list of them by code.
-DotazSeznamu ciselnikyKody450()
+DotazSeznamu ciselnikyKody(int kolik = 450)
 {
     Sql::exec(db(), u"delete from cis22"_s);
     QSqlQuery vloz = Sql::prepare(db(), u"insert into cis22 (kod, obsah) values (?, 'x')"_s);
-    for (int kod = 0; kod < 450; ++kod)
+    for (int kod = 0; kod < kolik; ++kod)
         Sql::execPrepared(vloz, {kod});
     DotazSeznamu dotaz;
     dotaz.tabulka = u"cis22"_s;
@@ -120,10 +120,10 @@ DotazSeznamu ciselnikyKody450()
 }
 
 // The same, written in a transaction of its own.
-DotazSeznamu ciselnikyKody450Zapsane()
+DotazSeznamu ciselnikyKodyZapsane(int kolik = 450)
 {
     Transakce transakce;
-    DotazSeznamu dotaz = ciselnikyKody450();
+    DotazSeznamu dotaz = ciselnikyKody(kolik);
     transakce.commit();
     return dotaz;
 }
@@ -132,6 +132,19 @@ qint64 idKodu22(int kod)
 {
     return Sql::value(db(), u"select id from cis22 where kod = ?"_s, {kod}).toLongLong();
 }
+
+// The list, counted, in a grid set up as a list window's.
+struct SeznamVMrizce {
+    explicit SeznamVMrizce(const DotazSeznamu &dotaz)
+    {
+        mrizka.setModel(&model);
+        napojMrizku(mrizka, model);
+        model.nastavDotaz(db(), dotaz);
+        model.dopocitej();
+    }
+    LazyTableModel model;
+    QTableView mrizka;
+};
 } // namespace
 
 // A detail with one field that refers to list 21, as larger windows have.
@@ -169,6 +182,7 @@ private slots:
     void ctrlHomeAndEndGoToTheEndsInTheSameColumn_data();
     void ctrlHomeAndEndGoToTheEndsInTheSameColumn();
     void draggedScrollBarReadsWhereItIsLetGo();
+    void farPageWhereTheHandleIsLetGoIsReadAway();
     void lazyModelReportsAPageItCannotRead_data();
     void lazyModelReportsAPageItCannotRead();
     void tableNameFromCatalogue_data();
@@ -501,7 +515,7 @@ void TestCiselniky::lazyModelColumnsShowTheirOwnFields()
 void TestCiselniky::lazyModelCountsTheRowsOfItsOwnTransaction()
 {
     Transakce transakce;
-    const DotazSeznamu dotaz = ciselnikyKody450();
+    const DotazSeznamu dotaz = ciselnikyKody();
     LazyTableModel model;
     model.nastavDotaz(db(), dotaz);
     QTRY_VERIFY(model.pocetZnam());
@@ -523,7 +537,7 @@ void TestCiselniky::ctrlHomeAndEndGoToTheEndsInTheSameColumn_data()
 void TestCiselniky::ctrlHomeAndEndGoToTheEndsInTheSameColumn()
 {
     QFETCH(bool, spocitany);
-    DotazSeznamu dotaz = ciselnikyKody450Zapsane();
+    DotazSeznamu dotaz = ciselnikyKodyZapsane();
     dotaz.sloupce.push_back({u"obsah"_s, u"Obsah"_s, Qt::AlignLeft, {}, {}});
     dotaz.sloupce.push_back({u"kod"_s, u"Kód znovu"_s, Qt::AlignLeft, {}, {}});
     LazyTableModel model;
@@ -556,16 +570,11 @@ void TestCiselniky::ctrlHomeAndEndGoToTheEndsInTheSameColumn()
 // Where it is let go, the rows are read.
 void TestCiselniky::draggedScrollBarReadsWhereItIsLetGo()
 {
-    const DotazSeznamu dotaz = ciselnikyKody450Zapsane();
-    LazyTableModel model;
-    QTableView mrizka;
-    mrizka.setModel(&model);
-    napojMrizku(mrizka, model);
-    model.nastavDotaz(db(), dotaz);
-    model.dopocitej();
+    SeznamVMrizce seznam(ciselnikyKodyZapsane());
+    LazyTableModel &model = seznam.model;
     QCOMPARE(model.rowCount(), 450);
     const int nactenych = model.nactenychStranek();
-    QScrollBar *posuvnik = mrizka.verticalScrollBar();
+    QScrollBar *posuvnik = seznam.mrizka.verticalScrollBar();
     posuvnik->setSliderDown(true);
     QCOMPARE(model.idRadku(449), 0);
     QVERIFY(!model.data(model.index(449, 0)).isValid());
@@ -581,6 +590,39 @@ void TestCiselniky::draggedScrollBarReadsWhereItIsLetGo()
     QCOMPARE(model.idRadku(449), 0);
     posuvnik->setSliderDown(false);
     QCOMPARE(model.idRadku(449), idKodu22(449));
+}
+
+// Let go far from both ends of a long list, the handle's page is read by
+// key once the key before it has been read by its offset on another
+// thread: until then it shows empty, and a new drag drops the read. Far
+// from the start the key is counted from the start, else from the end.
+void TestCiselniky::farPageWhereTheHandleIsLetGoIsReadAway()
+{
+    const int kolik = 4000;
+    SeznamVMrizce seznam(ciselnikyKodyZapsane(kolik));
+    const LazyTableModel &model = seznam.model;
+    seznam.mrizka.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&seznam.mrizka));
+    QScrollBar *posuvnik = seznam.mrizka.verticalScrollBar();
+    const auto pustNa = [posuvnik](int radek) {
+        posuvnik->setSliderDown(true);
+        posuvnik->setValue(radek);
+        posuvnik->setSliderDown(false);
+    };
+    QVERIFY(1200 > LazyTableModel::PosunCtenyHned);
+    QVERIFY(kolik - 2400 - LazyTableModel::VelikostStranky > LazyTableModel::PosunCtenyHned);
+    pustNa(1200);
+    QCOMPARE(model.idRadku(1205), 0);
+    posuvnik->setSliderDown(true);
+    QTest::qWait(300);
+    QCOMPARE(model.idRadku(1205), 0);
+    posuvnik->setSliderDown(false);
+    QTRY_COMPARE(model.idRadku(1205), idKodu22(1205));
+    pustNa(2400);
+    QCOMPARE(model.idRadku(2405), 0);
+    QTRY_COMPARE(model.idRadku(2405), idKodu22(2405));
+    for (const int radek : {2400, 2599, 2399, 2600})
+        QCOMPARE(model.idRadku(radek), idKodu22(radek));
 }
 
 void TestCiselniky::lazyModelReportsAPageItCannotRead_data()

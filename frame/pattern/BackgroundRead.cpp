@@ -1,4 +1,4 @@
-#include "frame/pattern/BackgroundCount.h"
+#include "frame/pattern/BackgroundRead.h"
 
 #include "db/Connections.h"
 #include "db/Sql.h"
@@ -9,24 +9,24 @@
 #include <QTimer>
 #include <optional>
 
-struct BackgroundCount::Run {
+struct BackgroundRead::Run {
     QSqlDatabase db; // used on the window's thread only
-    std::vector<CountStatement> statements;
+    Work work;
     Done done;
     Failed failed;
-    std::vector<qint64> values;
+    QVariantList values;
     std::optional<VelorError> error;
     bool noCopy = false; // the second connection could not be opened
 };
 
-std::vector<qint64> runCounts(const QSqlDatabase &db, const std::vector<CountStatement> &statements)
+QVariantList runCounts(const QSqlDatabase &db, const std::vector<ListStatement> &statements)
 {
-    std::vector<qint64> values;
-    for (const CountStatement &statement : statements) {
+    QVariantList values;
+    for (const ListStatement &statement : statements) {
         // Planned for its values as the pages are: a count bounded by a key
         // inside a large group counts along the index.
         CachedStatement count = Sql::execPlannedEachRun(db, statement.sql, statement.values);
-        values.push_back(count->next() ? count->value(0).toLongLong() : 0);
+        values << (count->next() ? count->value(0).toLongLong() : qint64{0});
     }
     return values;
 }
@@ -44,13 +44,14 @@ bool copyReadsTheSame(const QSqlDatabase &db)
     if (db.driverName() != QLatin1String("QSQLITE"))
         return true;
     const QString file = db.databaseName();
-    return !file.isEmpty() && file != QLatin1String(":memory:") && !file.startsWith(QLatin1String("file::memory:"));
+    return !file.isEmpty() && file != QLatin1String(":memory:") &&
+           !file.startsWith(QLatin1String("file::memory:"));
 }
 } // namespace
 
-BackgroundCount::BackgroundCount(QObject *parent) : QObject(parent) {}
+BackgroundRead::BackgroundRead(QObject *parent) : QObject(parent) {}
 
-BackgroundCount::~BackgroundCount()
+BackgroundRead::~BackgroundRead()
 {
     if (m_thread) {
         m_thread->wait();
@@ -58,17 +59,16 @@ BackgroundCount::~BackgroundCount()
     }
 }
 
-void BackgroundCount::cancel()
+void BackgroundRead::cancel()
 {
     m_current.reset();
 }
 
-void BackgroundCount::start(const QSqlDatabase &db, std::vector<CountStatement> statements, Done done,
-                            Failed failed)
+void BackgroundRead::start(const QSqlDatabase &db, Work work, Done done, Failed failed)
 {
     auto run = std::make_shared<Run>();
     run->db = db;
-    run->statements = std::move(statements);
+    run->work = std::move(work);
     run->done = std::move(done);
     run->failed = std::move(failed);
     m_current = run;
@@ -80,15 +80,15 @@ void BackgroundCount::start(const QSqlDatabase &db, std::vector<CountStatement> 
     });
 }
 
-void BackgroundCount::begin(const std::shared_ptr<Run> &run)
+void BackgroundRead::begin(const std::shared_ptr<Run> &run)
 {
     if (!copyReadsTheSame(run->db)) {
-        countHere(run);
+        readHere(run);
         return;
     }
     if (m_thread)
         return; // begun when the thread of the older run ends
-    const QString copyName = QStringLiteral("velor_count_%1").arg(copiesOpened.fetchAndAddRelaxed(1));
+    const QString copyName = QStringLiteral("velor_read_%1").arg(copiesOpened.fetchAndAddRelaxed(1));
     m_thread = QThread::create([run, original = run->db.connectionName(), copyName] {
         {
             QSqlDatabase copy;
@@ -99,7 +99,7 @@ void BackgroundCount::begin(const std::shared_ptr<Run> &run)
             }
             if (copy.isOpen()) {
                 try {
-                    run->values = runCounts(copy, run->statements);
+                    run->values = run->work(copy);
                 } catch (const VelorError &error) {
                     run->error = error;
                 }
@@ -113,11 +113,11 @@ void BackgroundCount::begin(const std::shared_ptr<Run> &run)
     m_thread->start(QThread::LowPriority);
 }
 
-void BackgroundCount::countHere(const std::shared_ptr<Run> &run)
+void BackgroundRead::readHere(const std::shared_ptr<Run> &run)
 {
     m_current.reset();
     try {
-        run->values = runCounts(run->db, run->statements);
+        run->values = run->work(run->db);
     } catch (const VelorError &error) {
         run->failed(error);
         return;
@@ -125,7 +125,7 @@ void BackgroundCount::countHere(const std::shared_ptr<Run> &run)
     run->done(run->values);
 }
 
-void BackgroundCount::finish(const std::shared_ptr<Run> &run)
+void BackgroundRead::finish(const std::shared_ptr<Run> &run)
 {
     m_thread->deleteLater();
     m_thread = nullptr;
@@ -136,7 +136,7 @@ void BackgroundCount::finish(const std::shared_ptr<Run> &run)
         return;
     }
     if (run->noCopy) {
-        countHere(run);
+        readHere(run);
         return;
     }
     m_current.reset();

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/VelorError.h"
+
+#include <QObject>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariantList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QThread;
+
+// One statement of a list's read ("select count(*) ...", "select ... limit
+// 1 offset ?") with its bound values.
+struct ListStatement {
+    QString sql;
+    QVariantList values;
+};
+
+// The values of the counts, run one by one on db; throws VelorError.
+QVariantList runCounts(const QSqlDatabase &db, const std::vector<ListStatement> &statements);
+
+// Runs a read of a long list (its counts, the key at a far place) on
+// another thread, on a connection of its own, once the event loop runs
+// again (after the first paint), so that the window's input is never held
+// up by it. One run at a time; a run started while another is still going
+// replaces it (the older result is dropped). A connection in a transaction,
+// or a database that a second connection cannot open, is read on the
+// window's thread, since another connection would not see its rows.
+class BackgroundRead : public QObject
+{
+public:
+    // The read, given the connection to run it on; throws VelorError.
+    using Work = std::function<QVariantList(const QSqlDatabase &)>;
+    using Done = std::function<void(const QVariantList &)>;
+    using Failed = std::function<void(const VelorError &)>;
+
+    explicit BackgroundRead(QObject *parent = nullptr);
+    // Waits for a run still going, whose connection must close first.
+    ~BackgroundRead() override;
+
+    // Runs the work; done gets its values, failed its error, both on this
+    // object's thread.
+    void start(const QSqlDatabase &db, Work work, Done done, Failed failed);
+    // Drops the result of a run still going.
+    void cancel();
+
+private:
+    struct Run;
+    void begin(const std::shared_ptr<Run> &run);
+    void finish(const std::shared_ptr<Run> &run);
+    void readHere(const std::shared_ptr<Run> &run);
+
+    QThread *m_thread = nullptr;
+    std::shared_ptr<Run> m_current;
+};
