@@ -61,6 +61,7 @@ InvoiceInput vstup(const RozpracovanaFaktura &f)
 
 void TestRozpracovanaFaktura::initTestCase()
 {
+    VELOR_REQUIRE_ENGINE();
     // A new header and line take the session's centre.
     m_database.createSeededAndConnect();
 }

@@ -149,6 +149,7 @@ private:
 
 void TestSawnSaleBooking::initTestCase()
 {
+    VELOR_REQUIRE_ENGINE();
     m_database.createAndConnect();
     Relace().AktualniUzivatel = u"tester"_s;
     Relace().AktualniObdobi = u"202403"_s;
