@@ -250,7 +250,14 @@ Table sheetLines()
                {QStringLiteral("prumer"), QStringLiteral("cvyr"), QStringLiteral("delka"),
                 QStringLiteral("id")},
                "the list by diameter"),
-         index("porezpol_dat_poh", byDocumentItem(QStringLiteral("dat_poh")), "the list by day of movement"),
+         // The list opens by day of movement. Its filters' columns follow,
+         // so that SQLite checks the store and the sheets and notes of a
+         // movement in the index and reads only the rows the list shows.
+         index("porezpol_dat_poh",
+               byDocumentItem(QStringLiteral("dat_poh"))
+                   << QStringLiteral("stredisko") << QStringLiteral("porlist") << QStringLiteral("manlist")
+                   << QStringLiteral("dodlist"),
+               "the list by day of movement"),
          index("porezpol_obdobi", byDocumentItem(QStringLiteral("obdobi")), "the list by period"),
          index("porezpol_pohyb", byDocumentItem(QStringLiteral("pohyb")), "the list by movement code")}};
 }
