@@ -9,7 +9,9 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <algorithm>
+#include <atomic>
 #include <libpq-fe.h>
+#include <memory>
 #include <sqlite3.h>
 
 namespace
@@ -165,6 +167,51 @@ void requireConnection(const QSqlDriver *driver)
 {
     if (isConnectionLost(driver))
         throw VelorError(ChybaSpojeni, TextZtracenehoSpojeni);
+}
+
+namespace
+{
+// Once stop is set, the SQLite connection's statements fail: its progress
+// handler, called every thousand steps, reads it. A statement that begins
+// after the call is stopped too, which sqlite3_interrupt alone would miss.
+struct SqliteStop {
+    explicit SqliteStop(sqlite3 *c) : connection(c)
+    {
+        sqlite3_progress_handler(connection, 1000, &SqliteStop::stopped, this);
+    }
+    ~SqliteStop() { sqlite3_progress_handler(connection, 0, nullptr, nullptr); }
+    SqliteStop(const SqliteStop &) = delete;
+    SqliteStop &operator=(const SqliteStop &) = delete;
+    static int stopped(void *self) { return static_cast<SqliteStop *>(self)->stop ? 1 : 0; }
+
+    sqlite3 *connection;
+    std::atomic_bool stop = false;
+};
+} // namespace
+
+std::function<void()> statementInterrupter(const QSqlDatabase &db)
+{
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid())
+        return [] {};
+    if (Dialect::of(db).isPostgres()) {
+        // libpq's cancel request goes on a connection of its own, with the
+        // key the server gave this one.
+        auto *connection = *static_cast<PGconn *const *>(handle.data());
+        const std::shared_ptr<PGcancel> cancel(PQgetCancel(connection), PQfreeCancel);
+        return [cancel] {
+            if (!cancel)
+                return;
+            // A request that fails leaves the statement to end on its own.
+            char error[256];
+            PQcancel(cancel.get(), error, sizeof error);
+        };
+    }
+    auto stop = std::make_shared<SqliteStop>(*static_cast<sqlite3 *const *>(handle.data()));
+    return [stop] {
+        stop->stop = true;
+        sqlite3_interrupt(stop->connection);
+    };
 }
 
 bool isInTransaction(const QSqlDatabase &db)

@@ -3,6 +3,7 @@
 #include "db/ConnectionSettings.h"
 
 #include <QSqlDatabase>
+#include <functional>
 
 class QSqlDriver;
 
@@ -22,6 +23,12 @@ void closeDatabase(const QString &connectionName);
 void closeKeepingName(const QString &connectionName);
 // Whether a connection of the session's engine is currently in a transaction.
 bool isInTransaction(const QSqlDatabase &db);
+// Stops the statement the connection runs when it is called, from any
+// thread: the statement then fails. On SQLite every later statement fails
+// too; on PostgreSQL a call while none runs does nothing. Made on the
+// connection's thread; valid while the connection is open, and dropped
+// there before it closes.
+std::function<void()> statementInterrupter(const QSqlDatabase &db);
 // Whether a PostgreSQL connection has lost its server (libpq reports it
 // bad); an SQLite connection never does.
 bool isConnectionLost(const QSqlDriver *driver);

@@ -7,6 +7,8 @@
 #include <QAtomicInteger>
 #include <QThread>
 #include <QTimer>
+#include <atomic>
+#include <mutex>
 #include <optional>
 
 struct BackgroundRead::Run {
@@ -17,6 +19,11 @@ struct BackgroundRead::Run {
     QVariantList values;
     std::optional<VelorError> error;
     bool noCopy = false; // the second connection could not be opened
+    // Set when the run's result is dropped: its work then stops, or does
+    // not begin.
+    std::atomic_bool dropped = false;
+    std::mutex guard;                // over interrupt
+    std::function<void()> interrupt; // while the copy runs the work
 };
 
 QVariantList runCounts(const QSqlDatabase &db, const std::vector<ListStatement> &statements)
@@ -53,6 +60,7 @@ BackgroundRead::BackgroundRead(QObject *parent) : QObject(parent) {}
 
 BackgroundRead::~BackgroundRead()
 {
+    stopRunning();
     if (m_thread) {
         m_thread->wait();
         delete m_thread;
@@ -61,11 +69,23 @@ BackgroundRead::~BackgroundRead()
 
 void BackgroundRead::cancel()
 {
+    stopRunning();
     m_current.reset();
+}
+
+void BackgroundRead::stopRunning()
+{
+    if (!m_running)
+        return;
+    m_running->dropped = true;
+    const std::lock_guard<std::mutex> lock(m_running->guard);
+    if (m_running->interrupt)
+        m_running->interrupt();
 }
 
 void BackgroundRead::start(const QSqlDatabase &db, Work work, Done done, Failed failed)
 {
+    stopRunning();
     auto run = std::make_shared<Run>();
     run->db = db;
     run->work = std::move(work);
@@ -98,10 +118,19 @@ void BackgroundRead::begin(const std::shared_ptr<Run> &run)
                 run->noCopy = true;
             }
             if (copy.isOpen()) {
+                {
+                    const std::lock_guard<std::mutex> lock(run->guard);
+                    run->interrupt = statementInterrupter(copy);
+                }
                 try {
-                    run->values = run->work(copy);
+                    if (!run->dropped)
+                        run->values = run->work(copy);
                 } catch (const VelorError &error) {
                     run->error = error;
+                }
+                {
+                    const std::lock_guard<std::mutex> lock(run->guard);
+                    run->interrupt = nullptr;
                 }
                 StatementCache::forget(copy);
                 copy.close();
@@ -110,6 +139,7 @@ void BackgroundRead::begin(const std::shared_ptr<Run> &run)
         QSqlDatabase::removeDatabase(copyName);
     });
     connect(m_thread, &QThread::finished, this, [this, run] { finish(run); });
+    m_running = run;
     m_thread->start(QThread::LowPriority);
 }
 
@@ -129,6 +159,7 @@ void BackgroundRead::finish(const std::shared_ptr<Run> &run)
 {
     m_thread->deleteLater();
     m_thread = nullptr;
+    m_running.reset();
     if (run != m_current) {
         // A newer run waited for this thread to end.
         if (m_current)

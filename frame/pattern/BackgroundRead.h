@@ -26,7 +26,7 @@ QVariantList runCounts(const QSqlDatabase &db, const std::vector<ListStatement> 
 // another thread, on a connection of its own, once the event loop runs
 // again (after the first paint), so that the window's input is never held
 // up by it. One run at a time; a run started while another is still going
-// replaces it (the older result is dropped). A connection in a transaction,
+// replaces it (the older result is dropped and its statement stopped). A connection in a transaction,
 // or a database that a second connection cannot open, is read on the
 // window's thread, since another connection would not see its rows.
 class BackgroundRead : public QObject
@@ -38,13 +38,15 @@ public:
     using Failed = std::function<void(const VelorError &)>;
 
     explicit BackgroundRead(QObject *parent = nullptr);
-    // Waits for a run still going, whose connection must close first.
+    // Stops the statement of a run still going and waits for the run,
+    // whose connection must close first.
     ~BackgroundRead() override;
 
     // Runs the work; done gets its values, failed its error, both on this
     // object's thread.
     void start(const QSqlDatabase &db, Work work, Done done, Failed failed);
-    // Drops the result of a run still going.
+    // Drops the result of a run still going and stops the statement it
+    // runs on the other thread.
     void cancel();
 
 private:
@@ -52,7 +54,10 @@ private:
     void begin(const std::shared_ptr<Run> &run);
     void finish(const std::shared_ptr<Run> &run);
     void readHere(const std::shared_ptr<Run> &run);
+    // Drops the run on the other thread, stopping its statement.
+    void stopRunning();
 
     QThread *m_thread = nullptr;
     std::shared_ptr<Run> m_current;
+    std::shared_ptr<Run> m_running; // the run on m_thread
 };
