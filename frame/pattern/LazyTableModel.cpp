@@ -523,9 +523,11 @@ QVariantList LazyTableModel::klicNaMiste(const QSqlDatabase &db, const ListState
 {
     CachedStatement dotaz = Sql::execPlannedEachRun(db, prikaz.sql, prikaz.values);
     QVariantList klic;
-    if (dotaz->next())
-        for (int i = 0; i < dotaz->record().count(); ++i)
+    if (dotaz->next()) {
+        const int sloupcu = dotaz->record().count();
+        for (int i = 0; i < sloupcu; ++i)
             klic << dotaz->value(i);
+    }
     return klic;
 }
 
@@ -692,7 +694,12 @@ void LazyTableModel::zrusCteniPoPusteni()
 
 QVariant LazyTableModel::hodnota(int row, const QString &pole) const
 {
-    return hodnotaPole(row, static_cast<int>(m_poleRadku.indexOf(pole.toLower())));
+    return hodnotaPole(row, mistoPole(pole));
+}
+
+int LazyTableModel::mistoPole(const QString &pole) const
+{
+    return static_cast<int>(m_poleRadku.indexOf(pole.toLower()));
 }
 
 const QVariantList *LazyTableModel::radek(int row) const
@@ -726,11 +733,15 @@ QVariant LazyTableModel::data(const QModelIndex &index, int role) const
     // A row not read (a page that could not be read, or one passed over
     // while the scroll bar is dragged) shows no text, not its columns'
     // texts of no value.
-    if (role != Qt::DisplayRole || !radek(index.row()))
+    if (role != Qt::DisplayRole)
+        return {};
+    const QVariantList *hodnoty = radek(index.row());
+    if (!hodnoty)
         return {};
     if (sloupec.vypocet)
-        return sloupec.vypocet([this, &index](const QString &pole) { return hodnota(index.row(), pole); });
-    const QVariant value = hodnotaPole(index.row(), m_poleSloupcu[static_cast<size_t>(index.column())]);
+        return sloupec.vypocet(
+            [this, hodnoty](const QString &pole) { return hodnoty->value(mistoPole(pole)); });
+    const QVariant value = hodnoty->value(m_poleSloupcu[static_cast<size_t>(index.column())]);
     if (sloupec.text)
         return sloupec.text(value);
     return value.isNull() ? QString() : value.toString().trimmed();

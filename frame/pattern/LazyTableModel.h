@@ -147,6 +147,8 @@ private:
     // The page read next to page cislo: the one before it where that was
     // read whole, else the one after it.
     Soused nactenySoused(int cislo) const;
+    // The place of a field among the fields fetched; -1 for none.
+    int mistoPole(const QString &pole) const;
     // The value of the row's field at that place among the fields fetched.
     QVariant hodnotaPole(int row, int pole) const;
     // The values of the row, read with its page; none where it is not read.
