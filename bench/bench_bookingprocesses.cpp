@@ -1,8 +1,9 @@
 // Invoices booked at once by 1, 2, 4 and 8 processes on PostgreSQL, all of
 // them in the same invoice, delivery-note and stock-document series: first
 // each process on stock cards of its own (disjoint cards), then all of them
-// on the same cards (shared cards). Each invoice has 10 goods lines and a
-// service; each process books the same number of them.
+// on the same cards (shared cards). Each invoice has 6 to 14 goods lines, 10
+// on average, in turn as invoices differ, and a service; each process books
+// the same invoices.
 // Prints invoices per second for each count of processes and its ratio to
 // one process, and the share of the run's time during which some process
 // held a gapless-number lock: the parent samples the server's lock table
@@ -40,7 +41,8 @@ using namespace BookingFixture;
 namespace
 {
 constexpr int InvoicesPerProcess = 100;
-constexpr int GoodsLines = 10;
+constexpr int FewestGoodsLines = 6;
+constexpr int MostGoodsLines = 14;
 constexpr int MostProcesses = 8;
 constexpr int Rounds = 3;
 
@@ -49,14 +51,16 @@ QString cardOf(int process, int line)
     return u"P%1G%2"_s.arg(process).arg(line);
 }
 
-// An invoice from the cards of that process, with the numbers proposed now.
-InvoiceBooking invoiceOf(int cardsOwner)
+// The process's invoice of that number, from the cards of its owner, with
+// the numbers proposed now.
+InvoiceBooking invoiceOf(int cardsOwner, int number)
 {
     TFakturaHlavicka h = hlavicka();
     h.cisfa = DalsiCisloFaktury();
     h.dodlist = DalsiCisloDodlistu();
     std::vector<TFakturaPolozka> lines;
-    for (int i = 0; i < GoodsLines; ++i)
+    const int goodsLines = FewestGoodsLines + number % (MostGoodsLines - FewestGoodsLines + 1);
+    for (int i = 0; i < goodsLines; ++i)
         lines.push_back(radek(u"S"_s, cardOf(cardsOwner, i), 1 + i % 3, 30 + i));
     lines.push_back(radek(u"V"_s, u"SRV"_s, 1, 100, 12));
     return faktura(h, lines);
@@ -82,7 +86,7 @@ int worker(const QStringList &args)
         std::getline(std::cin, go);
         int retries = 0;
         for (int i = 0; i < InvoicesPerProcess; ++i) {
-            InvoiceBooking invoice = invoiceOf(cards);
+            InvoiceBooking invoice = invoiceOf(cards, i);
             while (bookInvoice(invoice).cisloObsazeno) {
                 ++retries;
                 ++invoice.hlavicka.cisfa;
@@ -117,7 +121,7 @@ void clear()
     vycistiDoklady();
     Sql::exec(db(), u"vacuum (analyze) faktury, pohyby, sklad, polozky, faktzahlavi, faktpolozky"_s);
     for (int p = 0; p < MostProcesses; ++p)
-        for (int i = 0; i < GoodsLines; ++i)
+        for (int i = 0; i < MostGoodsLines; ++i)
             novaKarta(cardOf(p, i), 1, 1000000, "5000000.00", "5.00");
 }
 
@@ -181,7 +185,7 @@ void run(QTextStream &out)
     clear();
     bookByProcesses(1, false, database.settings().database, LockSamples::NotTaken);
     for (const bool sharedCards : {false, true}) {
-        out << "pg: " << InvoicesPerProcess << " invoices of " << GoodsLines
+        out << "pg: " << InvoicesPerProcess << " invoices of " << FewestGoodsLines << " to " << MostGoodsLines
             << " goods lines and a service per process, " << (sharedCards ? "shared" : "disjoint")
             << " cards, " << QThread::idealThreadCount() << " cores seen, the fastest of " << Rounds
             << " runs of each count" << Qt::endl;

@@ -151,10 +151,25 @@ bool declaredTypes(const QVariantList &values, std::vector<Oid> &types, QString 
     return true;
 }
 
+// Makes the generic plan of a prepared statement with that many parameters
+// and keeps it with the statement, as its first generic run would.
+bool planGeneric(PGconn *connection, const QByteArray &name, int parameters)
+{
+    QByteArray explain =
+        "set local plan_cache_mode = force_generic_plan; explain (costs off) execute " + name;
+    for (int i = 0; i < parameters; ++i)
+        explain += i == 0 ? "(null" : ", null";
+    if (parameters > 0)
+        explain += ')';
+    explain += "; set local plan_cache_mode to default";
+    const ResultHandle planned(PQexec(connection, explain.constData()), &PQclear);
+    return succeeded(planned.get());
+}
+
 // Prepares the statement under a name of its own and reads back the types
-// the server chose for its parameters.
-std::optional<StatementCache::PreparedOnServer> prepare(PGconn *connection, const QString &sql,
-                                                        const std::vector<Oid> &types, QString &error)
+// the server chose for its parameters; when planned, makes its generic plan.
+std::optional<StatementCache::PreparedOnServer>
+prepare(PGconn *connection, const QString &sql, const std::vector<Oid> &types, bool planned, QString &error)
 {
     thread_local quint64 lastName = 0;
     StatementCache::PreparedOnServer prepared;
@@ -174,6 +189,10 @@ std::optional<StatementCache::PreparedOnServer> prepare(PGconn *connection, cons
     }
     for (int i = 0; i < PQnparams(described.get()); ++i)
         prepared.parameterTypes.push_back(PQparamtype(described.get(), i));
+    if (planned && !planGeneric(connection, prepared.name, PQnparams(described.get()))) {
+        error = serverWords(connection);
+        return std::nullopt;
+    }
     return prepared;
 }
 
@@ -258,7 +277,7 @@ std::vector<Result> runInOrder(const QSqlDatabase &db, const std::vector<Stateme
             }
             QString error;
             std::optional<StatementCache::PreparedOnServer> made =
-                prepare(connection, statement.sql, types, error);
+                prepare(connection, statement.sql, types, statement.planned, error);
             if (!made) {
                 for (Result &result : results)
                     result = {true, error, {}, {}, 0};

@@ -28,6 +28,10 @@ struct Result {
 struct Statement {
     QString sql; // '?' placeholders
     QVariantList values;
+    // Run with a generic plan, which a statement new to the connection gets
+    // when it is prepared, before the statements of its round trip run and
+    // take their locks (the caller sets generic plans for its run).
+    bool planned = false;
 };
 
 // Runs the statements on db's PostgreSQL connection one after another in one

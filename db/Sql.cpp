@@ -89,6 +89,7 @@ struct JoinedStatement {
     bool counted = false;
     int numbers = 0;
     QString guardError; // the words of its checked writes when the server checks their counts
+    bool planned = false; // the numbered writes: run with a generic plan made when prepared
 };
 
 // Numbers the server reads once the locks are held (Sql::lockThenNumberWrites):
@@ -195,16 +196,21 @@ JoinedStatement takeJoined(PendingWrites &group, const QStringList &lockCalls, c
 }
 
 // The statements waiting in a group with open numbers, in their order: the
-// lock statement, the numbers' statement, the writes after them.
+// lock statement, the numbers' statement, the writes after them. Writes
+// that follow the numbers' statement in the same round trip run with
+// generic plans.
 std::vector<JoinedStatement> takeNumbered(PendingWrites &group)
 {
     ServerNumbers &numbers = *group.numbers;
     std::vector<JoinedStatement> taken;
+    const bool withNumbers = numbers.read.has_value();
     for (std::optional<JoinedStatement> *waiting : {&numbers.locks, &numbers.read})
         if (*waiting)
             taken.push_back(*std::exchange(*waiting, std::nullopt));
-    if (!group.statements.isEmpty())
+    if (!group.statements.isEmpty()) {
         taken.push_back(takeJoined(group, {}, {}));
+        taken.back().planned = withNumbers;
+    }
     return taken;
 }
 
@@ -219,7 +225,7 @@ void checkResult(PendingWrites &group, const JoinedStatement &joined, const std:
         if (joined.expected[i] && joined.guardError.isEmpty() && row[i] != joined.expected[i]->rows)
             throw VelorError(joined.expected[i]->error);
     if (joined.numbers > 0)
-        *group.numbers->taken = row;
+        group.numbers->taken->assign(row.begin(), row.begin() + joined.numbers);
 }
 
 // The joined statement through Qt's driver; gives its first row as whole numbers.
@@ -297,6 +303,14 @@ std::optional<PostgresWrite::Result> runDirect(const QSqlDatabase &db, const QSt
     return std::move(results->front());
 }
 
+// Generic plans after the numbers: a numbered write of a document is
+// planned while its series are locked, and its plan for the values given
+// (PostgreSQL's choice for the first five runs of each statement) takes as
+// long as writing the rows. A generic plan is made once per connection and
+// statement. The numbers' statement sets them for the rest of its
+// transaction; this statement sets the connection's own choice back.
+const QString GenericPlansEnd = QStringLiteral("set local plan_cache_mode to default");
+
 // Sends statements taken from a group in one round trip, and the commit
 // with them when commitFailed is given and no write's count is left to be
 // checked here; tells whether it committed. A failed commit throws its words
@@ -309,16 +323,24 @@ bool sendJoined(PendingWrites &group, const std::vector<JoinedStatement> &joined
     bool checkedHere = false;
     for (const JoinedStatement &j : joined) {
         requireAllowedTexts(j.values);
-        statements.push_back({j.sql, j.values});
+        statements.push_back({j.sql, j.values, j.planned});
         checkedHere = checkedHere || (anyCounted(j.expected) && j.guardError.isEmpty());
     }
     const bool withCommit = commitFailed && !checkedHere;
+    // The numbers' statement turned to generic plans for the rest of the
+    // transaction: the commit ends that, else they are turned back here.
+    const bool plansBack = !withCommit && std::any_of(joined.begin(), joined.end(),
+                                                      [](const JoinedStatement &j) { return j.numbers > 0; });
+    if (plansBack)
+        statements.push_back({GenericPlansEnd, {}});
     if (withCommit)
         statements.push_back({QStringLiteral("commit"), {}});
     const std::vector<PostgresWrite::Result> results = PostgresWrite::runInOrder(group.db, statements);
     if (!results.front().sent) {
         for (const JoinedStatement &j : joined)
             runThroughDriver(group, j);
+        if (plansBack)
+            Sql::exec(group.db, GenericPlansEnd);
         return false;
     }
     for (std::size_t i = 0; i < joined.size(); ++i) {
@@ -327,6 +349,8 @@ bool sendJoined(PendingWrites &group, const std::vector<JoinedStatement> &joined
                           joined[i].sql);
         checkResult(group, joined[i], results[i].numbers);
     }
+    if (plansBack && !results[joined.size()].error.isEmpty())
+        fail(group.db.driver(), results[joined.size()].error, GenericPlansEnd);
     if (withCommit && !results.back().error.isEmpty()) {
         requireConnection(group.db.driver());
         throw VelorError(QString(), *commitFailed + QStringLiteral(": ") + results.back().error);
@@ -538,11 +562,16 @@ lockThenNumberWrites(const QSqlDatabase &db, const QStringList &calls, const QVa
         kept << QStringLiteral("cast(set_config('velor.cislo") + QString::number(i) +
                     QStringLiteral("', cast((") + numberExpressions[i] +
                     QStringLiteral(") as text), true) as bigint)");
-    numbers.read = JoinedStatement{QStringLiteral("select ") + kept.join(QStringLiteral(", ")),
-                                   numberValues,
-                                   {},
-                                   false,
-                                   static_cast<int>(numberExpressions.size())};
+    // The numbered writes after it are planned once per connection and shape,
+    // not again for each document while the series are locked (see
+    // GenericPlansAfterNumbers).
+    numbers.read =
+        JoinedStatement{QStringLiteral("select ") + kept.join(QStringLiteral(", ")) +
+                            QStringLiteral(", set_config('plan_cache_mode', 'force_generic_plan', true)"),
+                        numberValues,
+                        {},
+                        false,
+                        static_cast<int>(numberExpressions.size())};
     numbers.columns = columns;
     numbers.taken = std::make_shared<std::vector<qint64>>();
     group->numbers = std::move(numbers);

@@ -292,8 +292,15 @@ void TestCislovani::cislovaneRadky()
                        QStringLiteral("insert into faktury (dodlist) values (") +
                            znacka(QStringLiteral("faktury"), QStringLiteral("dodlist")) + u')',
                        {cisla.zaklad(0)});
-        if (zapis == QLatin1String("read between"))
+        if (zapis == QLatin1String("read between")) {
             QCOMPARE(Sql::value(conn, QStringLiteral("select count(*) from faktury")).toInt(), 2);
+            // The numbered rows ran with generic plans; the rest of the
+            // transaction plans as the connection does.
+            if (conn.driverName() == QLatin1String("QPSQL"))
+                QCOMPARE(
+                    Sql::value(conn, QStringLiteral("select current_setting('plan_cache_mode')")).toString(),
+                    QStringLiteral("auto"));
+        }
         pohyb(2);
         if (zapis == QLatin1String("table twice"))
             pohyb(3);
