@@ -5,6 +5,7 @@
 #include "db/StatementCache.h"
 
 #include <QAtomicInteger>
+#include <QDeadlineTimer>
 #include <QThread>
 #include <QTimer>
 #include <atomic>
@@ -42,6 +43,9 @@ namespace
 {
 QAtomicInteger<quint64> copiesOpened;
 
+// How often a dropped run's statement is stopped again while the run goes on.
+constexpr int StopAgainMs = 100;
+
 // Whether a second connection reads what this one does: not inside its
 // transaction, and not an SQLite database that lives in memory.
 bool copyReadsTheSame(const QSqlDatabase &db)
@@ -56,13 +60,18 @@ bool copyReadsTheSame(const QSqlDatabase &db)
 }
 } // namespace
 
-BackgroundRead::BackgroundRead(QObject *parent) : QObject(parent) {}
+BackgroundRead::BackgroundRead(QObject *parent) : QObject(parent), m_stopAgain(new QTimer(this))
+{
+    m_stopAgain->setInterval(StopAgainMs);
+    connect(m_stopAgain, &QTimer::timeout, this, [this] { stopRunning(); });
+}
 
 BackgroundRead::~BackgroundRead()
 {
     stopRunning();
     if (m_thread) {
-        m_thread->wait();
+        while (!m_thread->wait(QDeadlineTimer(StopAgainMs)))
+            stopRunning();
         delete m_thread;
     }
 }
@@ -78,6 +87,7 @@ void BackgroundRead::stopRunning()
     if (!m_running)
         return;
     m_running->dropped = true;
+    m_stopAgain->start();
     const std::lock_guard<std::mutex> lock(m_running->guard);
     if (m_running->interrupt)
         m_running->interrupt();
@@ -160,6 +170,7 @@ void BackgroundRead::finish(const std::shared_ptr<Run> &run)
     m_thread->deleteLater();
     m_thread = nullptr;
     m_running.reset();
+    m_stopAgain->stop();
     if (run != m_current) {
         // A newer run waited for this thread to end.
         if (m_current)

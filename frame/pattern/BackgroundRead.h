@@ -11,6 +11,7 @@
 #include <vector>
 
 class QThread;
+class QTimer;
 
 // One statement of a list's read ("select count(*) ...", "select ... limit
 // 1 offset ?") with its bound values.
@@ -54,10 +55,13 @@ private:
     void begin(const std::shared_ptr<Run> &run);
     void finish(const std::shared_ptr<Run> &run);
     void readHere(const std::shared_ptr<Run> &run);
-    // Drops the run on the other thread, stopping its statement.
+    // Drops the run on the other thread, stopping its statement; again and
+    // again until the run ends, since a stop that comes before the statement
+    // reaches the server finds nothing to stop there.
     void stopRunning();
 
     QThread *m_thread = nullptr;
+    QTimer *m_stopAgain = nullptr;
     std::shared_ptr<Run> m_current;
     std::shared_ptr<Run> m_running; // the run on m_thread
 };

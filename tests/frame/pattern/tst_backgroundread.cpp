@@ -5,6 +5,7 @@
 #include "tests/support/TestDatabase.h"
 
 #include <QTest>
+#include <QThread>
 #include <atomic>
 
 // A list's read on another thread that is dropped (a new list, a new drag,
@@ -31,13 +32,17 @@ void TestBackgroundRead::initTestCase()
 void TestBackgroundRead::droppedReadStopsItsStatement_data()
 {
     QTest::addColumn<bool>("zrusit"); // dropped by cancel(), else by the end of the runner
-    QTest::newRow("cancelled") << true;
-    QTest::newRow("runner ended") << false;
+    QTest::addColumn<bool>("predPrikazem"); // dropped before the statement begins
+    QTest::newRow("cancelled") << true << false;
+    QTest::newRow("runner ended") << false << false;
+    QTest::newRow("cancelled before the statement") << true << true;
+    QTest::newRow("runner ended before the statement") << false << true;
 }
 
 void TestBackgroundRead::droppedReadStopsItsStatement()
 {
     QFETCH(bool, zrusit);
+    QFETCH(bool, predPrikazem);
     const QSqlDatabase db = TQZ_F_DATA::instance().Connection();
     const bool postgres = TestDatabase::postgresRequested();
     // Each would run for half a minute or more.
@@ -54,6 +59,8 @@ void TestBackgroundRead::droppedReadStopsItsStatement()
             db,
             [&](const QSqlDatabase &kopie) {
                 zacal = true;
+                if (predPrikazem)
+                    QThread::msleep(300);
                 try {
                     Sql::exec(kopie, dlouhy);
                 } catch (const VelorError &) {
@@ -64,8 +71,8 @@ void TestBackgroundRead::droppedReadStopsItsStatement()
             },
             [&](const QVariantList &) { ohlaseno = true; }, [&](const VelorError &) { ohlaseno = true; });
         QTRY_VERIFY(zacal);
-        // PostgreSQL stops only a statement the server runs already.
-        if (postgres)
+        // Else dropped while the work has not sent its statement yet.
+        if (postgres && !predPrikazem)
             QTRY_COMPARE(Sql::value(db,
                                     QStringLiteral("select count(*) from pg_stat_activity where query = ? "
                                                    "and state = 'active'"),
