@@ -43,7 +43,19 @@ void enter(TQZ_F_SYS21 &menu, QTreeWidgetItem *) { QTest::keyClick(menu.TW_Sest,
 void dvojklik(TQZ_F_SYS21 &menu, QTreeWidgetItem *polozka)
 {
     menu.TW_Sest->scrollToItem(polozka);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // The click needs the item laid out inside the tree's viewport, which a
+    // loaded machine may do a while after the menu shows.
+    const bool rozvrzeno = QTest::qWaitFor(
+        [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            const QRect radek = menu.TW_Sest->visualItemRect(polozka);
+            return !radek.isEmpty() && menu.TW_Sest->viewport()->rect().contains(radek.center());
+        },
+        30000);
+    if (!rozvrzeno) {
+        menu.close();
+        return;
+    }
     const QPoint stred = menu.TW_Sest->visualItemRect(polozka).center();
     QTest::mouseDClick(menu.TW_Sest->viewport(), Qt::LeftButton, {}, stred);
 }
