@@ -564,7 +564,7 @@ lockThenNumberWrites(const QSqlDatabase &db, const QStringList &calls, const QVa
                     QStringLiteral(") as text), true) as bigint)");
     // The numbered writes after it are planned once per connection and shape,
     // not again for each document while the series are locked (see
-    // GenericPlansAfterNumbers).
+    // GenericPlansEnd).
     numbers.read =
         JoinedStatement{QStringLiteral("select ") + kept.join(QStringLiteral(", ")) +
                             QStringLiteral(", set_config('plan_cache_mode', 'force_generic_plan', true)"),
