@@ -150,14 +150,17 @@ std::function<DotazSeznamu(const Dialect &)> logsIn(LogMovementSort sort,
 }
 
 // Both sawmill movement lists in each of their orders, as their windows
-// open; and one order of each filtered by its equality filter (the side
-// boards, the issue slips).
+// open; and the issue slips, filtered by equality, in the list's own order
+// and in two others whose indexes lack the filter's columns (the side boards
+// in their list's own order).
 void addSawmillMovements(QList<List> &all)
 {
     all.push_back({QStringLiteral("sawn timber of the side by dat_poh"),
                    sawnTimberIn(SawnMovementSort::DatPoh, SawnMovementFilter::Bok)});
-    all.push_back({QStringLiteral("logs of issue slips by dat_poh"),
-                   logsIn(LogMovementSort::DatPoh, LogMovementFilter::Vydejky)});
+    for (const LogMovementSort sort :
+         {LogMovementSort::DatPoh, LogMovementSort::Druhkul, LogMovementSort::Cvyr})
+        all.push_back({QStringLiteral("logs of issue slips by ") + logMovementSortText(sort).key,
+                       logsIn(sort, LogMovementFilter::Vydejky)});
     for (const SawnMovementSortText &sort : sawnMovementSorts())
         all.push_back({QStringLiteral("sawn timber by ") + sort.key, sawnTimberIn(sort.value)});
     for (const LogMovementSortText &sort : logMovementSorts())
