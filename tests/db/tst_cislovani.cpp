@@ -296,7 +296,7 @@ void TestCislovani::cislovaneRadky()
             QCOMPARE(Sql::value(conn, QStringLiteral("select count(*) from faktury")).toInt(), 2);
             // The numbered rows ran with generic plans; the rest of the
             // transaction plans as the connection does.
-            if (conn.driverName() == QLatin1String("QPSQL"))
+            if (TestDatabase::postgresRequested())
                 QCOMPARE(
                     Sql::value(conn, QStringLiteral("select current_setting('plan_cache_mode')")).toString(),
                     QStringLiteral("auto"));
