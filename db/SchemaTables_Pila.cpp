@@ -18,16 +18,28 @@ QStringList byDocument(const QString &column)
     return {column, QStringLiteral("doklad"), QStringLiteral("balik")};
 }
 
+// An index of the log movement list's order, the columns of the list's
+// filters (the store, the sheets and the note) following the key: both
+// engines check a movement against the filter in the index and read only
+// the rows the list shows, however many the filter leaves out.
+QStringList logListOrder(QStringList key)
+{
+    for (const char *filter : {"stredisko", "porlist", "manlist", "dodlist"})
+        if (!key.contains(QLatin1String(filter)))
+            key << QLatin1String(filter);
+    return key;
+}
+
 // A log movement column, then the diameter, the length and the id.
 QStringList byLog(const QString &column)
 {
-    return {column, QStringLiteral("prumer"), QStringLiteral("delka"), QStringLiteral("id")};
+    return logListOrder({column, QStringLiteral("prumer"), QStringLiteral("delka"), QStringLiteral("id")});
 }
 
 // A log movement column, then the document, the item and the id.
 QStringList byDocumentItem(const QString &column)
 {
-    return {column, QStringLiteral("doklad"), QStringLiteral("cvyr"), QStringLiteral("id")};
+    return logListOrder({column, QStringLiteral("doklad"), QStringLiteral("cvyr"), QStringLiteral("id")});
 }
 
 // Code list 20: sawmill products. Neither kod nor vyrobek is unique by rule.
@@ -235,29 +247,24 @@ Table sheetLines()
         // The log movement list reads a page along the index of its
         // order: a column, then the diameter and length, or the item (for
         // the documents, and for the dates, the period and the movement
-        // code the document first), and the id.
+        // code the document first), and the id; the filters' columns follow.
         {index("porezpol_porlist", byLog(QStringLiteral("porlist")), "the lines of a cutting sheet"),
          index("porezpol_manlist", byLog(QStringLiteral("manlist")), "the lines of a handling sheet"),
-         index("porezpol_doklad", {QStringLiteral("doklad"), QStringLiteral("cvyr"), QStringLiteral("id")},
+         index("porezpol_doklad",
+               logListOrder({QStringLiteral("doklad"), QStringLiteral("cvyr"), QStringLiteral("id")}),
                "the lines of a log document"),
-         index("porezpol_dodlist", {QStringLiteral("dodlist"), QStringLiteral("cvyr"), QStringLiteral("id")},
+         index("porezpol_dodlist",
+               logListOrder({QStringLiteral("dodlist"), QStringLiteral("cvyr"), QStringLiteral("id")}),
                "the log movements of a delivery note"),
          index("porezpol_druhkul", byLog(QStringLiteral("druhkul")), "the list by kind of log"),
          index("porezpol_drevina", byLog(QStringLiteral("drevina")), "the list by wood"),
          index("porezpol_jakost", byLog(QStringLiteral("jakost")), "the list by quality"),
          index("porezpol_cvyr", byLog(QStringLiteral("cvyr")), "the list by item"),
          index("porezpol_prumer",
-               {QStringLiteral("prumer"), QStringLiteral("cvyr"), QStringLiteral("delka"),
-                QStringLiteral("id")},
+               logListOrder({QStringLiteral("prumer"), QStringLiteral("cvyr"), QStringLiteral("delka"),
+                             QStringLiteral("id")}),
                "the list by diameter"),
-         // The list opens by day of movement. Its filters' columns follow,
-         // so that SQLite checks the store and the sheets and notes of a
-         // movement in the index and reads only the rows the list shows.
-         index("porezpol_dat_poh",
-               byDocumentItem(QStringLiteral("dat_poh"))
-                   << QStringLiteral("stredisko") << QStringLiteral("porlist") << QStringLiteral("manlist")
-                   << QStringLiteral("dodlist"),
-               "the list by day of movement"),
+         index("porezpol_dat_poh", byDocumentItem(QStringLiteral("dat_poh")), "the list by day of movement"),
          index("porezpol_obdobi", byDocumentItem(QStringLiteral("obdobi")), "the list by period"),
          index("porezpol_pohyb", byDocumentItem(QStringLiteral("pohyb")), "the list by movement code")}};
 }
