@@ -150,13 +150,17 @@ std::function<DotazSeznamu(const Dialect &)> logsIn(LogMovementSort sort,
 }
 
 // Both sawmill movement lists in each of their orders, as their windows
-// open; and the issue slips, filtered by equality, in the list's own order
-// and in two others whose indexes lack the filter's columns (the side boards
-// in their list's own order).
+// open; the issue slips, filtered by equality, in the list's own order and
+// in two others; the side boards in their list's own order, and the centre
+// boards by dimensions (the thinnest of the bench's bundles are side boards)
+// and by side and centre.
 void addSawmillMovements(QList<List> &all)
 {
     all.push_back({QStringLiteral("sawn timber of the side by dat_poh"),
                    sawnTimberIn(SawnMovementSort::DatPoh, SawnMovementFilter::Bok)});
+    for (const SawnMovementSort sort : {SawnMovementSort::Rozmery, SawnMovementSort::Bos})
+        all.push_back({QStringLiteral("sawn timber of the centre by ") + sawnMovementSortText(sort).key,
+                       sawnTimberIn(sort, SawnMovementFilter::Stred)});
     for (const LogMovementSort sort :
          {LogMovementSort::DatPoh, LogMovementSort::Druhkul, LogMovementSort::Cvyr})
         all.push_back({QStringLiteral("logs of issue slips by ") + logMovementSortText(sort).key,

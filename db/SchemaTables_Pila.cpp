@@ -6,28 +6,43 @@ using namespace Build;
 
 namespace {
 
+// An index of a movement list's order: its key, then those of the list's
+// filter columns that the key lacks. SQLite checks a movement against the
+// filter in the index, before it reads the row, and so does PostgreSQL with
+// the filter's comparisons that an index can take; each reads only the rows
+// the list shows, however many the filter leaves out.
+QStringList withFilterColumns(QStringList key, std::initializer_list<const char *> filter)
+{
+    for (const char *column : filter)
+        if (!key.contains(QLatin1String(column)))
+            key << QLatin1String(column);
+    return key;
+}
+
+// An index of the sawn-timber movement list's order, with its filters'
+// columns: the store, the side or centre and the movement code.
+QStringList sawnListOrder(QStringList key)
+{
+    return withFilterColumns(std::move(key), {"stredisko", "bos", "pohyb"});
+}
+
 // A sawn-timber movement column, then the bundle.
 QStringList byBundle(const QString &column)
 {
-    return {column, QStringLiteral("balik")};
+    return sawnListOrder({column, QStringLiteral("balik")});
 }
 
 // A sawn-timber movement column, then the document and the bundle.
 QStringList byDocument(const QString &column)
 {
-    return {column, QStringLiteral("doklad"), QStringLiteral("balik")};
+    return sawnListOrder({column, QStringLiteral("doklad"), QStringLiteral("balik")});
 }
 
-// An index of the log movement list's order, the columns of the list's
-// filters (the store, the sheets and the note) following the key: both
-// engines check a movement against the filter in the index and read only
-// the rows the list shows, however many the filter leaves out.
+// An index of the log movement list's order, with its filters' columns:
+// the store, the sheets and the note.
 QStringList logListOrder(QStringList key)
 {
-    for (const char *filter : {"stredisko", "porlist", "manlist", "dodlist"})
-        if (!key.contains(QLatin1String(filter)))
-            key << QLatin1String(filter);
-    return key;
+    return withFilterColumns(std::move(key), {"stredisko", "porlist", "manlist", "dodlist"});
 }
 
 // A log movement column, then the diameter, the length and the id.
@@ -107,61 +122,60 @@ Table sawnTimberStock()
 
 Table sawnTimberMovements()
 {
-    return {QStringLiteral("rpohyby"),
-            {identity(),
-             integer("stredisko"),
-             text("druh", 1, "kind of movement, a letter"),
-             integer("balik"),
-             integer("ucet_zasob"),
-             integer("pohyb"),
-             integer("doklad"),
-             integer("stred_prij"),
-             integer("drevina"),
-             integer("jakost"),
-             integer("druhr"),
-             text("bos", 1),
-             text("omit", 1),
-             real("rozmtlo"),
-             real("rozmsir"),
-             real("rozmdel"),
-             real("kusy"),
-             real("kubiky"),
-             text("cvyr", 13),
-             dateTime("dat_poh"),
-             integer("obdobi"),
-             integer("zakazka"),
-             money("kc_nakup"),
-             money("kc_prodej"),
-             money("kc_rozdil", "money, as the movement record holds it"),
-             money("kc_dph", "money, as the movement record holds it"),
-             money("kc_sleva", "money, as the movement record holds it"),
-             integer("dodlist"),
-             integer("prijlist"),
-             integer("dobropis"),
-             datum(),
-             uziv()},
-            // The movement list reads a page along the index of its order:
-            // a column, then the bundle (whose few movements sort among
-            // themselves), or for the dates, the period and the movement
-            // code the document before the bundle.
-            {index("rpohyby_doklad", {QStringLiteral("doklad"), QStringLiteral("balik")},
-                   "the lines of a sawn-timber document"),
-             index("rpohyby_dodlist", {QStringLiteral("dodlist"), QStringLiteral("balik")},
-                   "the movements of a delivery note"),
-             index("rpohyby_balik", {QStringLiteral("balik"), QStringLiteral("stredisko")},
-                   "a bundle's movements"),
-             index("rpohyby_obdobi", byDocument(QStringLiteral("obdobi")), "the movements of a period"),
-             index("rpohyby_ucet_zasob", byBundle(QStringLiteral("ucet_zasob")), "the list by stock account"),
-             index("rpohyby_drevina", byBundle(QStringLiteral("drevina")), "the list by wood"),
-             index("rpohyby_jakost", byBundle(QStringLiteral("jakost")), "the list by quality"),
-             index("rpohyby_bos", byBundle(QStringLiteral("bos")), "the list by side and centre"),
-             index("rpohyby_cvyr", byBundle(QStringLiteral("cvyr")), "the list by product"),
-             index("rpohyby_rozmery",
-                   {QStringLiteral("rozmtlo"), QStringLiteral("rozmsir"), QStringLiteral("rozmdel"),
-                    QStringLiteral("balik")},
-                   "the list by dimensions"),
-             index("rpohyby_dat_poh", byDocument(QStringLiteral("dat_poh")), "the list by day of movement"),
-             index("rpohyby_pohyb", byDocument(QStringLiteral("pohyb")), "the list by movement code")}};
+    return {
+        QStringLiteral("rpohyby"),
+        {identity(),
+         integer("stredisko"),
+         text("druh", 1, "kind of movement, a letter"),
+         integer("balik"),
+         integer("ucet_zasob"),
+         integer("pohyb"),
+         integer("doklad"),
+         integer("stred_prij"),
+         integer("drevina"),
+         integer("jakost"),
+         integer("druhr"),
+         text("bos", 1),
+         text("omit", 1),
+         real("rozmtlo"),
+         real("rozmsir"),
+         real("rozmdel"),
+         real("kusy"),
+         real("kubiky"),
+         text("cvyr", 13),
+         dateTime("dat_poh"),
+         integer("obdobi"),
+         integer("zakazka"),
+         money("kc_nakup"),
+         money("kc_prodej"),
+         money("kc_rozdil", "money, as the movement record holds it"),
+         money("kc_dph", "money, as the movement record holds it"),
+         money("kc_sleva", "money, as the movement record holds it"),
+         integer("dodlist"),
+         integer("prijlist"),
+         integer("dobropis"),
+         datum(),
+         uziv()},
+        // The movement list reads a page along the index of its order:
+        // a column, then the bundle (whose few movements sort among
+        // themselves), or for the dates, the period and the movement
+        // code the document before the bundle; the filters' columns follow.
+        {index("rpohyby_doklad", byBundle(QStringLiteral("doklad")), "the lines of a sawn-timber document"),
+         index("rpohyby_dodlist", byBundle(QStringLiteral("dodlist")), "the movements of a delivery note"),
+         index("rpohyby_balik", sawnListOrder({QStringLiteral("balik"), QStringLiteral("stredisko")}),
+               "a bundle's movements"),
+         index("rpohyby_obdobi", byDocument(QStringLiteral("obdobi")), "the movements of a period"),
+         index("rpohyby_ucet_zasob", byBundle(QStringLiteral("ucet_zasob")), "the list by stock account"),
+         index("rpohyby_drevina", byBundle(QStringLiteral("drevina")), "the list by wood"),
+         index("rpohyby_jakost", byBundle(QStringLiteral("jakost")), "the list by quality"),
+         index("rpohyby_bos", byBundle(QStringLiteral("bos")), "the list by side and centre"),
+         index("rpohyby_cvyr", byBundle(QStringLiteral("cvyr")), "the list by product"),
+         index("rpohyby_rozmery",
+               sawnListOrder({QStringLiteral("rozmtlo"), QStringLiteral("rozmsir"), QStringLiteral("rozmdel"),
+                              QStringLiteral("balik")}),
+               "the list by dimensions"),
+         index("rpohyby_dat_poh", byDocument(QStringLiteral("dat_poh")), "the list by day of movement"),
+         index("rpohyby_pohyb", byDocument(QStringLiteral("pohyb")), "the list by movement code")}};
 }
 
 Table logStock()

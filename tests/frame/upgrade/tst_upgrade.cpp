@@ -273,9 +273,9 @@ void TestUpgrade::vestavenySkriptCislaManipulacnichListu()
 // those of the orders by name and of the registers of issued documents and
 // of sawmill sheets; before 1.2.7.0, those of the sawmill's movement lists,
 // whose bundle index led with the store, and of the partners by name;
-// before 1.2.9.0 and 1.2.10.0, the log movements' indexes of the list's
-// orders lacked the columns of the list's filters): the script's statements
-// give it the indexes a new database is created with.
+// before 1.2.9.0 and 1.2.10.0, the sawmill's movement indexes of their
+// lists' orders lacked the columns of the lists' filters): the script's
+// statements give it the indexes a new database is created with.
 void TestUpgrade::vestavenySkriptIndexySeznamu()
 {
     const QStringList noveDatabaze = definiceIndexu(db());
@@ -283,7 +283,7 @@ void TestUpgrade::vestavenySkriptIndexySeznamu()
          {"pohyby_dodlist", "faktury_obdobi", "faktury_ico", "cenik_nvyr", "sklad_dat_poh", "zakazky_nazev",
           "protoktiskdok_porcis", "protoktiskdok_popisdok", "porezlist_seznam_man", "rpohyby_balik",
           "rpohyby_drevina", "porezpol_porlist", "porezpol_prumer", "porezpol_dat_poh", "porezpol_druhkul",
-          "partneri_mesto"})
+          "rpohyby_rozmery", "partneri_mesto"})
         Sql::exec(db(), QStringLiteral("drop index ") + QLatin1String(index));
     Sql::exec(db(), QStringLiteral("create index pohyby_dodlist on pohyby (dodlist)"));
     Sql::exec(db(), QStringLiteral("create index faktury_obdobi on faktury (obdobi)"));
@@ -291,6 +291,8 @@ void TestUpgrade::vestavenySkriptIndexySeznamu()
     Sql::exec(db(), QStringLiteral("create index porezpol_porlist on porezpol (porlist)"));
     Sql::exec(db(), QStringLiteral("create index porezpol_dat_poh on porezpol (dat_poh, doklad, cvyr, id)"));
     Sql::exec(db(), QStringLiteral("create index porezpol_druhkul on porezpol (druhkul, prumer, delka, id)"));
+    Sql::exec(db(),
+              QStringLiteral("create index rpohyby_rozmery on rpohyby (rozmtlo, rozmsir, rozmdel, balik)"));
     const Engine stroj = TQZ_F_DATA::instance().dialect().engine();
     const SkriptVerzi skript = SkriptVerzi::vestaveny();
     for (const VerzeSkriptu &verze : skript.verze())
