@@ -326,8 +326,12 @@ void TestZalohaDatabaze::restoreReplacesTheDatabase()
                   &protokol));
     QCOMPARE(hodnota(), u"původní"_s);
     QCOMPARE(m_zpravy->shown().constLast().text, u"Databáze byla úspěšně obnovena z archivu."_s);
+    // A failure shows the boxes too: an error of the users' step is told in one.
+    QStringList zpravy;
+    for (const auto &zprava : m_zpravy->shown())
+        zpravy << zprava.text;
     QVERIFY2(protokol.contains(u"Obnova uživatelů...\n"_s) && protokol.contains(u"spravce: "_s),
-             qPrintable(protokol));
+             qPrintable(protokol + u"\n\n"_s + zpravy.join(u"\n\n"_s)));
     QVERIFY(protokol.endsWith(u"\n\nObnova databáze z archivu byla úspěšně dokončena."_s));
 }
 
