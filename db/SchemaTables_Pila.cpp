@@ -1,5 +1,8 @@
 #include "db/SchemaTables.h"
 
+#include <initializer_list>
+#include <utility>
+
 namespace Schema {
 
 using namespace Build;
