@@ -38,8 +38,10 @@ QString postgresOptions(const ConnectionSettings &settings)
     return options.join(u';');
 }
 
-// What every connection needs before its first statement: the text and date
-// forms on PostgreSQL, the Czech collation and Unicode upper()/lower() on SQLite.
+// What every connection needs before its first statement, the copies that
+// read on other threads included: the text and date forms on PostgreSQL;
+// the Czech collation, Unicode upper()/lower(), full syncing and the page
+// cache and memory map of large files on SQLite.
 void prepareSession(const QSqlDatabase &db)
 {
     if (db.driverName() == QLatin1String("QPSQL")) {
@@ -53,6 +55,11 @@ void prepareSession(const QSqlDatabase &db)
         Sql::exec(db, QStringLiteral("set jit = off"));
     } else {
         registerSqliteFunctions(db);
+        Sql::exec(db, QStringLiteral("pragma synchronous = full"));
+        // Large files: a 64 MiB page cache (the default is 2 MiB) and reads
+        // through a memory map of up to 1 GiB instead of copies per page.
+        Sql::exec(db, QStringLiteral("pragma cache_size = -65536"));
+        Sql::exec(db, QStringLiteral("pragma mmap_size = 1073741824"));
     }
 }
 } // namespace
@@ -108,12 +115,8 @@ QSqlDatabase openDatabase(const ConnectionSettings &settings, const QString &con
                   {QString::number(settings.keepaliveIdle), QString::number(settings.keepaliveInterval),
                    QString::number(settings.keepaliveCount)});
     } else {
+        // Kept in the file: its copies find it set.
         Sql::exec(db, QStringLiteral("pragma journal_mode = wal"));
-        Sql::exec(db, QStringLiteral("pragma synchronous = full"));
-        // Large files: a 64 MiB page cache (the default is 2 MiB) and reads
-        // through a memory map of up to 1 GiB instead of copies per page.
-        Sql::exec(db, QStringLiteral("pragma cache_size = -65536"));
-        Sql::exec(db, QStringLiteral("pragma mmap_size = 1073741824"));
     }
     return db;
 }
