@@ -12,6 +12,17 @@ QStringList byPartner(const QString &column)
     return {column, QStringLiteral("ico"), QStringLiteral("orgj")};
 }
 
+// An index of a price-list order: its columns, then the rest of the list's
+// key of the item (the manufacturer, the id) and the group, which decides
+// whether the item is joined to its stock cards. A read along the order that
+// needs no other column of the item (the count, the key at a place in the
+// list) then reads the index alone instead of every item's row.
+QStringList priceListOrder(QStringList columns)
+{
+    columns << QStringLiteral("vyrobce") << QStringLiteral("id") << QStringLiteral("skupina");
+    return columns;
+}
+
 Table priceList()
 {
     const char *group = "percentage of a price group, held with four decimals like money";
@@ -47,12 +58,12 @@ Table priceList()
              since("1.1.9.7", real("zvykon", power)),
              since("1.1.9.7", real("vvykon", power)),
              since("1.1.9.7", real("fproud", power))},
-            {index("cenik_cvyr", {QStringLiteral("cvyr")},
+            {index("cenik_cvyr", priceListOrder({QStringLiteral("cvyr")}),
                    "items are found by code; not unique, a supplier item may repeat an own item's code"),
              index("cenik_kalk", {QStringLiteral("kalk")}, "items of a calculation"),
-             czechIndex("cenik_nvyr", {QStringLiteral("nvyr"), QStringLiteral("cvyr")},
+             czechIndex("cenik_nvyr", priceListOrder({QStringLiteral("nvyr"), QStringLiteral("cvyr")}),
                         "the price list by name"),
-             index("cenik_dodavatel", {QStringLiteral("dodavatel"), QStringLiteral("cvyr")},
+             index("cenik_dodavatel", priceListOrder({QStringLiteral("dodavatel"), QStringLiteral("cvyr")}),
                    "the price list by supplier")}};
 }
 

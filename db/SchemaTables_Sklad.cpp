@@ -17,7 +17,9 @@ Table stockCards()
                 {QStringLiteral("stredisko"), QStringLiteral("cvyr"), QStringLiteral("ucet_zasob")},
                 "the card of a centre, item and stock account is found and created by this triple; a second "
                 "card would split the stock"),
-         index("sklad_cvyr", {QStringLiteral("cvyr")}, "the cards of an item"),
+         index("sklad_cvyr", {QStringLiteral("cvyr"), QStringLiteral("id")},
+               "the cards of an item, in the price list's order; with the id, the price list's join to the "
+               "cards reads the index alone"),
          index("sklad_ucet_zasob", {QStringLiteral("ucet_zasob"), QStringLiteral("cvyr")},
                "the stock overview by stock account"),
          index("sklad_dat_poh", {QStringLiteral("dat_poh"), QStringLiteral("cvyr")},

@@ -252,10 +252,10 @@ void TestSchema::versionRowIsTheCurrentStructure()
         Sql::exec(db(), QStringLiteral("select versnr, versnrmajor, versnrminor, versnrrelease, versnrbuild, "
                                        "versdate from versions"));
     QVERIFY(q.next());
-    QCOMPARE(q.value(0).toString(), QStringLiteral("1.2.10.0"));
+    QCOMPARE(q.value(0).toString(), QStringLiteral("1.2.11.0"));
     QCOMPARE(q.value(1).toInt(), 1);
     QCOMPARE(q.value(2).toInt(), 2);
-    QCOMPARE(q.value(3).toInt(), 10);
+    QCOMPARE(q.value(3).toInt(), 11);
     QCOMPARE(q.value(4).toInt(), 0);
     QCOMPARE(Dialect::readDateTime(q.value(5)), Ted);
     QVERIFY(!q.next());

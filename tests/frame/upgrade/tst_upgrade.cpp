@@ -274,7 +274,9 @@ void TestUpgrade::vestavenySkriptCislaManipulacnichListu()
 // of sawmill sheets; before 1.2.7.0, those of the sawmill's movement lists,
 // whose bundle index led with the store, and of the partners by name;
 // before 1.2.9.0 and 1.2.10.0, the sawmill's movement indexes of their
-// lists' orders lacked the columns of the lists' filters): the script's
+// lists' orders lacked the columns of the lists' filters; before 1.2.11.0,
+// the price list's indexes of its orders lacked the rest of the item's key
+// and the group, and the stock cards' index by item the id): the script's
 // statements give it the indexes a new database is created with.
 void TestUpgrade::vestavenySkriptIndexySeznamu()
 {
@@ -283,12 +285,14 @@ void TestUpgrade::vestavenySkriptIndexySeznamu()
          {"pohyby_dodlist", "faktury_obdobi", "faktury_ico", "cenik_nvyr", "sklad_dat_poh", "zakazky_nazev",
           "protoktiskdok_porcis", "protoktiskdok_popisdok", "porezlist_seznam_man", "rpohyby_balik",
           "rpohyby_drevina", "porezpol_porlist", "porezpol_prumer", "porezpol_dat_poh", "porezpol_druhkul",
-          "rpohyby_rozmery", "partneri_mesto"})
+          "rpohyby_rozmery", "partneri_mesto", "cenik_cvyr", "sklad_cvyr"})
         Sql::exec(db(), QStringLiteral("drop index ") + QLatin1String(index));
     Sql::exec(db(), QStringLiteral("create index pohyby_dodlist on pohyby (dodlist)"));
     Sql::exec(db(), QStringLiteral("create index faktury_obdobi on faktury (obdobi)"));
     Sql::exec(db(), QStringLiteral("create index rpohyby_balik on rpohyby (stredisko, balik)"));
     Sql::exec(db(), QStringLiteral("create index porezpol_porlist on porezpol (porlist)"));
+    Sql::exec(db(), QStringLiteral("create index cenik_cvyr on cenik (cvyr)"));
+    Sql::exec(db(), QStringLiteral("create index sklad_cvyr on sklad (cvyr)"));
     Sql::exec(db(), QStringLiteral("create index porezpol_dat_poh on porezpol (dat_poh, doklad, cvyr, id)"));
     Sql::exec(db(), QStringLiteral("create index porezpol_druhkul on porezpol (druhkul, prumer, delka, id)"));
     Sql::exec(db(),
