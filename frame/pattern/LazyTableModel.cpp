@@ -873,8 +873,13 @@ protected:
         try {
             const int sloupec = std::max(m_grid.currentIndex().column(), 0);
             const int radek = naKonec ? m_model.naKonec() : m_model.naZacatek();
-            if (radek >= 0 && radek < m_model.rowCount())
-                m_grid.setCurrentIndex(m_model.index(radek, sloupec));
+            if (radek >= 0 && radek < m_model.rowCount()) {
+                const QModelIndex kraj = m_model.index(radek, sloupec);
+                m_grid.setCurrentIndex(kraj);
+                // Shown also where the row was current already and the grid
+                // scrolled away from it, which changes no current row.
+                m_grid.scrollTo(kraj);
+            }
         } catch (const VelorError &chyba) {
             ukazChybu(QString(), chyba);
         }

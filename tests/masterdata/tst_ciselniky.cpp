@@ -181,6 +181,8 @@ private slots:
     void lazyModelCountsTheRowsOfItsOwnTransaction();
     void ctrlHomeAndEndGoToTheEndsInTheSameColumn_data();
     void ctrlHomeAndEndGoToTheEndsInTheSameColumn();
+    void ctrlHomeAndEndShowTheEndWhereTheCurrentRowIs_data();
+    void ctrlHomeAndEndShowTheEndWhereTheCurrentRowIs();
     void draggedScrollBarReadsWhereItIsLetGo();
     void farPageWhereTheHandleIsLetGoIsReadAway();
     void lazyModelReportsAPageItCannotRead_data();
@@ -562,6 +564,34 @@ void TestCiselniky::ctrlHomeAndEndGoToTheEndsInTheSameColumn()
     QCOMPARE(model.rowCount(), 450);
     QCOMPARE(mrizka.currentIndex().row(), 449);
     QCOMPARE(model.idRadku(449), idKodu22(449));
+}
+
+// Ctrl+Home and Ctrl+End show the list's end even where the current row is
+// already there and the grid was scrolled away from it (the scroll bar's
+// handle dragged elsewhere).
+void TestCiselniky::ctrlHomeAndEndShowTheEndWhereTheCurrentRowIs_data()
+{
+    QTest::addColumn<bool>("naKonec");
+    QTest::newRow("Ctrl+Home") << false;
+    QTest::newRow("Ctrl+End") << true;
+}
+
+void TestCiselniky::ctrlHomeAndEndShowTheEndWhereTheCurrentRowIs()
+{
+    QFETCH(bool, naKonec);
+    SeznamVMrizce seznam(ciselnikyKodyZapsane());
+    QTableView &mrizka = seznam.mrizka;
+    mrizka.resize(400, 300);
+    mrizka.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mrizka));
+    const int kraj = naKonec ? seznam.model.rowCount() - 1 : 0;
+    mrizka.setCurrentIndex(seznam.model.index(kraj, 0));
+    QScrollBar *posuvnik = mrizka.verticalScrollBar();
+    posuvnik->setValue((posuvnik->minimum() + posuvnik->maximum()) / 2);
+    QVERIFY(!mrizka.viewport()->rect().intersects(mrizka.visualRect(mrizka.currentIndex())));
+    QTest::keyClick(&mrizka, naKonec ? Qt::Key_End : Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(mrizka.currentIndex().row(), kraj);
+    QCOMPARE(posuvnik->value(), naKonec ? posuvnik->maximum() : posuvnik->minimum());
 }
 
 // While the scroll bar's handle is dragged, the rows it passes over show
