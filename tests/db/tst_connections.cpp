@@ -4,6 +4,7 @@
 #include "db/Sql.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 // A copy of a connection, which a list reads its counts and far pages on,
@@ -53,6 +54,8 @@ void TestConnections::copyHasTheSessionOfItsOriginal()
     QFETCH(QString, question);
     QFETCH(QString, setting);
     const QString copyName = QStringLiteral("velor_test_copy");
+    // Closed also when a comparison fails, so the next row opens its own copy.
+    const auto zavri = qScopeGuard([&copyName] { closeDatabase(copyName); });
     try {
         const QSqlDatabase copy = openCopy(db().connectionName(), copyName);
         QCOMPARE(Sql::value(db(), question).toString(), setting);
@@ -60,7 +63,6 @@ void TestConnections::copyHasTheSessionOfItsOriginal()
     } catch (const VelorError &e) {
         QFAIL(qPrintable(e.zprava()));
     }
-    closeDatabase(copyName);
 }
 
 QTEST_GUILESS_MAIN(TestConnections)
