@@ -153,7 +153,8 @@ void LazyTableModel::dopocitej()
 
 std::vector<ListStatement> LazyTableModel::prikazyPoctu(int &kolikPred) const
 {
-    const QString pocet = QStringLiteral("select count(*) from ") + m_dotaz.tabulka;
+    const QString pocet = QStringLiteral("select count(*) from ") +
+                          (m_dotaz.tabulkaPoctu.isEmpty() ? m_dotaz.tabulka : m_dotaz.tabulkaPoctu);
     std::vector<ListStatement> prikazy;
     if (m_nahoreCeka) {
         // The loaded rows start at a full page, so the rows above them come

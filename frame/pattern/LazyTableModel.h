@@ -45,6 +45,10 @@ struct DotazSeznamu {
     SqlPodminka podminka;           // a condition (no "where") with bound values, or empty
     QStringList razeni;             // order columns before the id
     QStringList dalsiPole;          // fields fetched with each row but not shown
+    // The same rows as tabulka, with the same "?", written for counting
+    // them where that is faster (a plain join, where tabulka joins row by
+    // row so that a page walks its order's index); empty for tabulka itself.
+    QString tabulkaPoctu;
 };
 
 // A read-only table model over a list that fetches its rows lazily. The

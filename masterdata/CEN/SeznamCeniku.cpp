@@ -137,11 +137,18 @@ DotazSeznamu dotazCeniku(const FiltrCeniku &filtr, const Dialect &dialect)
     const Qt::Alignment stred = Qt::AlignCenter;
     const Qt::Alignment vpravo = Qt::AlignRight | Qt::AlignVCenter;
     DotazSeznamu dotaz;
-    dotaz.tabulka = QStringLiteral("(select cen.*, skl.mnoz, skl.id as sklid from ") + Tab_cenik +
-                    QStringLiteral(" cen") +
-                    dialect.leftJoinPerRow(Tab_sklad, QStringLiteral("skl"), QStringLiteral("skl.mnoz, skl.id"),
-                                           priceListJoin(QStringLiteral("cen"), QStringLiteral("skl"))) +
-                    QStringLiteral(") seznam");
+    // An item once per stock card, or once without one.
+    const auto seSkladem = [](const QString &pripojeniSkladu) {
+        return QStringLiteral("(select cen.*, skl.mnoz, skl.id as sklid from ") + Tab_cenik +
+               QStringLiteral(" cen") + pripojeniSkladu + QStringLiteral(") seznam");
+    };
+    const QString kartaPolozky = priceListJoin(QStringLiteral("cen"), QStringLiteral("skl"));
+    dotaz.tabulka = seSkladem(dialect.leftJoinPerRow(Tab_sklad, QStringLiteral("skl"),
+                                                     QStringLiteral("skl.mnoz, skl.id"), kartaPolozky));
+    // A count keeps no order, so the planner may join the cards as it likes
+    // (on PostgreSQL a hash join, many times faster than a lookup per item).
+    dotaz.tabulkaPoctu = seSkladem(QStringLiteral(" left join ") + Tab_sklad + QStringLiteral(" skl on (") +
+                                   kartaPolozky + u')');
     dotaz.sloupce = {
         sloupecCeniku("vyrobce", QStringLiteral("Výrobce")),
         sloupecCeniku("cvyr", QStringLiteral("Označení")),

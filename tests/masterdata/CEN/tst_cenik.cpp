@@ -1,4 +1,4 @@
-#include "tests/support/TestConnection.h"
+#include "db/Dialect.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
 #include "frame/controls/GridRoutines.h"
@@ -7,19 +7,21 @@
 #include "frame/controls/TWqDBGrid.h"
 #include "frame/controls/TWqEdit.h"
 #include "frame/output/QZ_U_Rep02.h"
+#include "frame/pattern/LazyTableModel.h"
 #include "frame/pattern/ZamekVety.h"
-#include "output/ReportPageFile.h"
 #include "frame/settings/NastaveniOken.h"
 #include "masterdata/CEN/QZ_U_CEN01.h"
 #include "masterdata/CEN/QZ_U_CEN01D.h"
 #include "masterdata/CEN/QZ_U_CEN01P.h"
 #include "masterdata/CEN/QZ_U_CEN02.h"
 #include "masterdata/VstupyMasterdata.h"
+#include "output/ReportPageFile.h"
 #include "records/TCenik.h"
 #include "tests/support/OknaVTestu.h"
 #include "tests/support/PravaUzivatele.h"
 #include "tests/support/PreviewTexts.h"
 #include "tests/support/ScriptedMessages.h"
+#include "tests/support/TestConnection.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QAction>
@@ -88,6 +90,20 @@ QStringList radky(const TQZ_F_CEN01 &okno)
     return vysledek;
 }
 
+// Items "<prefix>000" on, of the group, each with a stock card in each of the centres.
+void polozkySeSkladem(const QString &prefix, int kolik, const QString &skupina,
+                      const QList<int> &strediska = {})
+{
+    for (int i = 0; i < kolik; ++i) {
+        const QString cvyr = prefix + u"%1"_s.arg(i, 3, 10, QChar(u'0'));
+        Sql::exec(db(),
+                  u"insert into cenik (cvyr, nvyr, skupina, druh, mj, dph) values (?, ?, ?, 'S', 'ks', 21)"_s,
+                  {cvyr, u"Položka "_s + cvyr, skupina});
+        for (const int stredisko : strediska)
+            naSklade(stredisko, cvyr, 112, i);
+    }
+}
+
 // The list standing on the first row of the code.
 std::unique_ptr<TQZ_F_CEN01> seznamNa(const QString &cvyr)
 {
@@ -106,6 +122,8 @@ private slots:
     void init();
     void cleanup();
     void itemListedOncePerStockRow();
+    void countedListHoldsEveryStockRow_data();
+    void countedListHoldsEveryStockRow();
     void nameAnywhereOnce();
     void manufacturersReadWhenReached();
     void rightsGateTheTools_data();
@@ -173,6 +191,66 @@ void TestCenik::itemListedOncePerStockRow()
     // The own item once per stock row; the supplier item sharing its code once, without stock.
     QCOMPARE(seznam, (QStringList{u"A1 D -"_s, u"A1 V 5"_s, u"A1 V 7"_s, u"B2 V -"_s}));
     QCOMPARE(okno->windowTitle(), u"Ceník"_s);
+}
+
+void TestCenik::countedListHoldsEveryStockRow_data()
+{
+    QTest::addColumn<QString>("trideni");
+    QTest::addColumn<QString>("skupina");
+    QTest::addColumn<QString>("hledany");
+    QTest::addColumn<int>("radku");
+    QTest::addColumn<QString>("cvyrHledane");
+    QTest::addColumn<QString>("skupinaHledane");
+    const QString &vsechny = KlicCeniku::VsechnySkupiny;
+    QTest::newRow("whole list") << KlicCeniku::Oznaceni << vsechny << QString() << 590 << u"A140"_s << u"V"_s;
+    QTest::newRow("own price list") << KlicCeniku::Oznaceni << KlicCeniku::VlastniCenik << QString() << 340
+                                    << u"A140"_s << u"V"_s;
+    QTest::newRow("supplier price list by name")
+        << KlicCeniku::Nazev << KlicCeniku::DodavatelskyCenik << QString() << 250 << u"C090"_s << u"D"_s;
+    QTest::newRow("codes from A") << KlicCeniku::Oznaceni << vsechny << u"A"_s << 450 << u"A140"_s << u"D"_s;
+}
+
+// Lists longer than a page are counted apart from their pages, the rows
+// above a positioned row too; each count takes in every stock card.
+void TestCenik::countedListHoldsEveryStockRow()
+{
+    FiltrCeniku filtr;
+    QFETCH(QString, trideni);
+    QFETCH(QString, skupina);
+    QFETCH(QString, hledany);
+    filtr.trideni = trideni;
+    filtr.skupina = skupina;
+    filtr.hledany = hledany;
+    QFETCH(int, radku);
+    QFETCH(QString, cvyrHledane);
+    QFETCH(QString, skupinaHledane);
+    polozkySeSkladem(u"A"_s, 150, u"V"_s, {1000, 2000});
+    polozkySeSkladem(u"A"_s, 150, u"D"_s);
+    polozkySeSkladem(u"B"_s, 40, u"V"_s);
+    polozkySeSkladem(u"C"_s, 100, u"D"_s);
+    const DotazSeznamu dotaz = dotazCeniku(filtr, Dialect::of(db()));
+
+    LazyTableModel odZacatku;
+    odZacatku.nastavDotaz(db(), dotaz);
+    odZacatku.dopocitej();
+    QCOMPARE(odZacatku.rowCount(), radku);
+
+    // A row of the list's last part: its place when counted from the start
+    // and when the list is shown around it first.
+    const qint64 id = Sql::value(db(), u"select id from cenik where cvyr = ? and skupina = ?"_s,
+                                 {cvyrHledane, skupinaHledane})
+                          .toLongLong();
+    int misto = -1;
+    for (int r = 0; r < odZacatku.rowCount() && misto < 0; ++r)
+        if (odZacatku.idRadku(r) == id)
+            misto = r;
+    QVERIFY(misto >= LazyTableModel::VelikostStranky);
+    LazyTableModel okolo;
+    okolo.nastavDotaz(db(), dotaz);
+    okolo.radekId(id);
+    okolo.dopocitej();
+    QCOMPARE(okolo.rowCount(), radku);
+    QCOMPARE(okolo.radekId(id), misto);
 }
 
 void TestCenik::nameAnywhereOnce()
