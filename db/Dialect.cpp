@@ -100,6 +100,11 @@ QString Dialect::caseFoldedEquals(const QString &expression) const
     return caseFolded(expression) + QStringLiteral(" = ") + caseFolded(QStringLiteral("?"));
 }
 
+QString Dialect::leftJoin(const QString &table, const QString &alias, const QString &condition)
+{
+    return QStringLiteral(" left join ") + table + u' ' + alias + QStringLiteral(" on (") + condition + u')';
+}
+
 QString Dialect::leftJoinPerRow(const QString &table, const QString &alias, const QString &columns,
                                 const QString &condition) const
 {
@@ -108,7 +113,7 @@ QString Dialect::leftJoinPerRow(const QString &table, const QString &alias, cons
         return QStringLiteral(" left join lateral (select ") + columns + QStringLiteral(" from ") + table + u' ' +
                alias + QStringLiteral(" where ") + condition + QStringLiteral(" offset 0) ") + alias +
                QStringLiteral(" on true");
-    return QStringLiteral(" left join ") + table + u' ' + alias + QStringLiteral(" on (") + condition + u')';
+    return leftJoin(table, alias, condition);
 }
 
 QString Dialect::notThroughIndex(const QString &column) const

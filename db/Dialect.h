@@ -36,6 +36,9 @@ public:
     QString likeFolded(const QString &expression) const;
     // "<expr> = ?" compared without case, for one bound value of typed text.
     QString caseFoldedEquals(const QString &expression) const;
+    // " left join <table> <alias> on (<condition>)", joined as the planner
+    // chooses (a count, which keeps no order).
+    static QString leftJoin(const QString &table, const QString &alias, const QString &condition);
     // " left join <table> <alias> on <condition>" read row by row of the
     // outer table: a lateral join on PostgreSQL, whose planner would else
     // merge the tables and walk the joined one's index from its start even

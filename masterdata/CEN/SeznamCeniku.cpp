@@ -147,8 +147,7 @@ DotazSeznamu dotazCeniku(const FiltrCeniku &filtr, const Dialect &dialect)
                                                      QStringLiteral("skl.mnoz, skl.id"), kartaPolozky));
     // A count keeps no order, so the planner may join the cards as it likes
     // (on PostgreSQL a hash join, many times faster than a lookup per item).
-    dotaz.tabulkaPoctu = seSkladem(QStringLiteral(" left join ") + Tab_sklad + QStringLiteral(" skl on (") +
-                                   kartaPolozky + u')');
+    dotaz.tabulkaPoctu = seSkladem(Dialect::leftJoin(Tab_sklad, QStringLiteral("skl"), kartaPolozky));
     dotaz.sloupce = {
         sloupecCeniku("vyrobce", QStringLiteral("Výrobce")),
         sloupecCeniku("cvyr", QStringLiteral("Označení")),
