@@ -129,11 +129,13 @@ QString podleZkratky()
     return QStringLiteral(" where ") + folded(QStringLiteral("zkratka"));
 }
 
+// Whether the table has a row that meets the condition. The statement is
+// its own and finished at once: the shared query of ProvedSQLd would keep
+// its read open until the next lookup, which on SQLite holds the file as it
+// was and makes the session's next write after another connection's fail.
 bool provedSelect(const QString &where, const QString &table, const QVariantList &params)
 {
-    TQZ_F_DATA &data = TQZ_F_DATA::instance();
-    data.ProvedSQLd(QStringLiteral("S"), where, table, params);
-    return data.ADOQueryD().next();
+    return TQZ_F_DATA::instance().select(table, where, params)->next();
 }
 
 // The key of a code by the list's key type: "N" a whole number, "Z" text

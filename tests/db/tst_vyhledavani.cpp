@@ -1,10 +1,15 @@
 #include "core/VelorError.h"
+#include "db/Connections.h"
 #include "db/QZ_U_DATA.h"
 #include "db/Sql.h"
 #include "db/Vyhledavani.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QScopeGuard>
 #include <QTest>
+#include <functional>
+
+using namespace Qt::StringLiterals;
 
 // Code-list and record lookups on a small fixture, on both engines. Typed
 // text is compared without case and always bound, apostrophes included.
@@ -24,6 +29,8 @@ private slots:
     void kodCiselniku();
     void hodnotaCiselniku();
     void ciselnikMimoPopisDatabazeOdmitnut();
+    void nalezeniNedrziCteni_data();
+    void nalezeniNedrziCteni();
     void seznamSkladu();
     void kodPohybuZPorezu();
     void standardniText_data();
@@ -210,6 +217,33 @@ void TestVyhledavani::ciselnikMimoPopisDatabazeOdmitnut()
     QVERIFY_THROWS_EXCEPTION(VelorError, ExistujeKodCiselniku(59, QStringLiteral("x")));
     QVERIFY_THROWS_EXCEPTION(VelorError, ExistujeKodCiselniku(99, QStringLiteral("x")));
     QCOMPARE(Sql::value(db(), QStringLiteral("select count(*) from cenik")).toInt(), 5);
+}
+
+// A lookup that finds its row keeps no read open on the session's
+// connection: on SQLite a read left open would hold the file as it was, and
+// the session's next write after another connection's would be refused.
+void TestVyhledavani::nalezeniNedrziCteni_data()
+{
+    QTest::addColumn<std::function<bool()>>("nalezeni");
+    QTest::newRow("code of a list") << std::function<bool()>([] { return ExistujeKodCiselniku(9, u"60"_s); });
+    QTest::newRow("item") << std::function<bool()>([] { return ExistujeCenik(u"ABC"_s); });
+    QTest::newRow("calculation") << std::function<bool()>([] { return ExistujeKalkulace(u"00000042"_s); });
+}
+
+void TestVyhledavani::nalezeniNedrziCteni()
+{
+    QFETCH(std::function<bool()>, nalezeni);
+    QVERIFY(nalezeni());
+    const QString jine = u"velor_test_jine"_s;
+    const auto zavri = qScopeGuard([&jine] { closeDatabase(jine); });
+    try {
+        Sql::exec(openCopy(db().connectionName(), jine),
+                  u"insert into cis90 (uziv, prog) values ('jine', 'x')"_s);
+        exec("delete from cis90 where uziv = 'jine'");
+    } catch (const VelorError &e) {
+        QFAIL(qPrintable(e.zprava()));
+    }
+    QCOMPARE(Sql::value(db(), u"select count(*) from cis90 where uziv = 'jine'"_s).toInt(), 0);
 }
 
 void TestVyhledavani::seznamSkladu()
