@@ -65,17 +65,17 @@ inline QString benchStockAccountSql(const QString &i)
 }
 
 // The price-list items numbered from to to - 1 (every tenth a supplier's,
-// manufacturers V0 to V49, every other one without a supplier: one large
-// group), each with a stock card in centre 1000 and every other one with a
-// second in 2000; the cards on stock account 112, every tenth on 132 and
-// every hundredth on 131.
+// of manufacturers V0 to V49 and one in 5,000 of the small manufacturer VZ,
+// every other one without a supplier: one large group), each with a stock card in centre 1000 and every other
+// one with a second in 2000; the cards on stock account 112, every tenth on 132 and every hundredth on 131.
 inline void fillItemsWithStock(const QSqlDatabase &db, int from, int to)
 {
     fillNumbered(
         db, from, to,
         QStringLiteral("cenik (cvyr, nvyr, vyrobce, dodavatel, skupina, druh, mj, dph, kc_prodej, cena1)"),
         benchItemCodeSql(QStringLiteral("i")) +
-            QStringLiteral(", 'Položka číslo ' || cast(i as text), 'V' || cast(i % 50 as text), "
+            QStringLiteral(", 'Položka číslo ' || cast(i as text), "
+                           "case when i % 5000 = 7 then 'VZ' else 'V' || cast(i % 50 as text) end, "
                            "case when i % 2 = 0 then null else 'D' || cast(i % 100 as text) end, "
                            "case when i % 10 = 9 then 'D' else 'V' end, 'S', 'ks', 21, i % 1000, -10"));
     fillNumbered(db, from, to, QStringLiteral("sklad (stredisko, cvyr, ucet_zasob, mnoz, cena)"),

@@ -1,5 +1,7 @@
 // The list windows' models at 10,000, 100,000 and 1,000,000 rows (or the
-// sizes of "--sizes"): the price list (also by name and by supplier), the
+// sizes of "--sizes"): the price list (also by name and by supplier; and
+// of one manufacturer of fifty and of one small manufacturer, in each of
+// the three orders), the
 // delivery-note register (also by order), the movements, the stock overview
 // (also by name, warehouse, stock account, stock account and name, and last
 // movement), the orders by name and by partner name, the partners by name,
@@ -149,6 +151,27 @@ std::function<DotazSeznamu(const Dialect &)> logsIn(LogMovementSort sort,
     };
 }
 
+// The price list of manufacturer V7 (one item in fifty) and of the small
+// manufacturer VZ (one in 5,000), each in the three orders.
+void addManufacturerPriceLists(QList<List> &all)
+{
+    const std::pair<QString, QString> manufacturers[] = {
+        {QStringLiteral("one manufacturer"), QStringLiteral("V7")},
+        {QStringLiteral("a small manufacturer"), QStringLiteral("VZ")}};
+    const std::pair<QString, QString> orders[] = {{QString(), KlicCeniku::Oznaceni},
+                                                  {QStringLiteral(" by name"), KlicCeniku::Nazev},
+                                                  {QStringLiteral(" by supplier"), KlicCeniku::Dodavatel}};
+    for (const auto &[who, manufacturer] : manufacturers)
+        for (const auto &[how, order] : orders)
+            all.push_back(
+                {QStringLiteral("price list of ") + who + how, [manufacturer, order](const Dialect &dialect) {
+                     FiltrCeniku filter;
+                     filter.trideni = order;
+                     filter.vyrobce = manufacturer;
+                     return dotazCeniku(filter, dialect);
+                 }});
+}
+
 // Both sawmill movement lists in each of their orders, as their windows
 // open; the issue slips, filtered by equality, in the list's own order and
 // in two others; the side boards in their list's own order, and the centre
@@ -231,6 +254,7 @@ const QList<List> &lists()
             {QStringLiteral("sheet register of cutting sheets"), [](const Dialect &) {
                  return sheetRegisterQuery(SheetRegisterFilter::Por, QStringLiteral("Kč"));
              }}};
+        addManufacturerPriceLists(own);
         addSawmillMovements(own);
         return own;
     }();

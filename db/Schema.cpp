@@ -96,6 +96,11 @@ QStringList createStatements(const Table &table, const Dialect &dialect)
                           (index.condition.isEmpty() ? QString()
                                                      : QStringLiteral(" where ") + index.condition);
     }
+    if (dialect.isPostgres())
+        for (const ColumnStatistics &statistics : table.statistics)
+            statements << QStringLiteral("create statistics ") + statistics.name + QStringLiteral(" on ") +
+                              statistics.columns.join(QStringLiteral(", ")) + QStringLiteral(" from ") +
+                              table.name;
     return statements;
 }
 

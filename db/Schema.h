@@ -53,10 +53,21 @@ struct Index {
     QStringList caseFolded = {};
 };
 
+// Statistics that PostgreSQL keeps of columns whose values go together: its
+// planner otherwise takes rows matching a value of each for as rare as the
+// product of the values' shares, and reads them in a plan made for a few.
+// SQLite keeps none.
+struct ColumnStatistics {
+    QString name;
+    QStringList columns;
+    QString reason;
+};
+
 struct Table {
     QString name; // lower case
     std::vector<Column> columns;
     std::vector<Index> indexes;
+    std::vector<ColumnStatistics> statistics = {};
 
     const Column *column(const QString &name) const;
 };
@@ -65,7 +76,8 @@ struct Table {
 const std::vector<Table> &tables();
 const Table *table(const QString &name);
 
-// The statements that create one table with its indexes.
+// The statements that create one table with its indexes (and, on
+// PostgreSQL, its statistics).
 QStringList createStatements(const Table &table, const Dialect &dialect);
 // The SQL type of a column on an engine.
 QString sqlType(const Column &column, const Dialect &dialect);

@@ -90,11 +90,18 @@ inline Index unique(const char *name, QStringList columns, const char *reason)
 {
     return {QString::fromLatin1(name), std::move(columns), true, QString::fromUtf8(reason), {}};
 }
+// An index whose column of a name is kept in the Czech order.
+inline Index czechIndexOf(const QString &nameColumn, const char *name, QStringList columns,
+                          const char *reason)
+{
+    return {
+        QString::fromLatin1(name), std::move(columns), false, QString::fromUtf8(reason), {}, {nameColumn}};
+}
 // An index whose first column, a name, is kept in the Czech order.
 inline Index czechIndex(const char *name, QStringList columns, const char *reason)
 {
-    const QStringList czech{columns.constFirst()};
-    return {QString::fromLatin1(name), std::move(columns), false, QString::fromUtf8(reason), {}, czech};
+    const QString first = columns.constFirst();
+    return czechIndexOf(first, name, std::move(columns), reason);
 }
 // An index whose first column is kept folded to capitals in the Czech order.
 inline Index caseFoldedIndex(const char *name, QStringList columns, const char *reason)

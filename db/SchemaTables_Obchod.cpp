@@ -23,48 +23,72 @@ QStringList priceListOrder(QStringList columns)
     return columns;
 }
 
+// An index of a price-list order within one manufacturer: the manufacturer,
+// the order's columns, then the id and the group. The list of one
+// manufacturer reads its pages along it from the manufacturer's first item,
+// where along the order's own index it would pass every other manufacturer's.
+QStringList manufacturerOrder(QStringList columns)
+{
+    columns.prepend(QStringLiteral("vyrobce"));
+    columns << QStringLiteral("id") << QStringLiteral("skupina");
+    return columns;
+}
+
 Table priceList()
 {
     const char *group = "percentage of a price group, held with four decimals like money";
     const char *power = "floating since 1.1.9.8";
-    return {QStringLiteral("cenik"),
-            {identity(),
-             itemCode(),
-             text("nvyr", 100),
-             text("vyrobce", 6, "a partner's short name, 6 characters as the detail accepts"),
-             text("dodavatel", 6, "a partner's short name, 6 characters as the detail accepts"),
-             text("skupina", 1),
-             text("druh", 1),
-             text("mj", 4, "unit of code list 3"),
-             text("uj", 4, "unit of code list 3"),
-             real("dph"),
-             real("spdan"),
-             text("kalk", 13, "calculation code"),
-             real("koeficient"),
-             real("hmotnost"),
-             real("odpad"),
-             money("kc_nakup"),
-             money("kc_vyrob"),
-             money("kc_prodej"),
-             real("rabat"),
-             money("cena1", group),
-             money("cena2", group),
-             money("cena3", group),
-             money("cena4", group),
-             money("cena5", group),
-             since("1.1.9.5", flag("vybeh")),
-             datum(),
-             uziv(),
-             since("1.1.9.7", real("zvykon", power)),
-             since("1.1.9.7", real("vvykon", power)),
-             since("1.1.9.7", real("fproud", power))},
-            {index("cenik_cvyr", priceListOrder({QStringLiteral("cvyr")}),
-                   "items are found by code; not unique, a supplier item may repeat an own item's code"),
-             index("cenik_kalk", {QStringLiteral("kalk")}, "items of a calculation"),
-             czechIndex("cenik_nvyr", priceListOrder({QStringLiteral("nvyr"), QStringLiteral("cvyr")}),
-                        "the price list by name"),
-             index("cenik_dodavatel", priceListOrder({QStringLiteral("dodavatel"), QStringLiteral("cvyr")}),
-                   "the price list by supplier")}};
+    return {
+        QStringLiteral("cenik"),
+        {identity(),
+         itemCode(),
+         text("nvyr", 100),
+         text("vyrobce", 6, "a partner's short name, 6 characters as the detail accepts"),
+         text("dodavatel", 6, "a partner's short name, 6 characters as the detail accepts"),
+         text("skupina", 1),
+         text("druh", 1),
+         text("mj", 4, "unit of code list 3"),
+         text("uj", 4, "unit of code list 3"),
+         real("dph"),
+         real("spdan"),
+         text("kalk", 13, "calculation code"),
+         real("koeficient"),
+         real("hmotnost"),
+         real("odpad"),
+         money("kc_nakup"),
+         money("kc_vyrob"),
+         money("kc_prodej"),
+         real("rabat"),
+         money("cena1", group),
+         money("cena2", group),
+         money("cena3", group),
+         money("cena4", group),
+         money("cena5", group),
+         since("1.1.9.5", flag("vybeh")),
+         datum(),
+         uziv(),
+         since("1.1.9.7", real("zvykon", power)),
+         since("1.1.9.7", real("vvykon", power)),
+         since("1.1.9.7", real("fproud", power))},
+        {index("cenik_cvyr", priceListOrder({QStringLiteral("cvyr")}),
+               "items are found by code; not unique, a supplier item may repeat an own item's code"),
+         index("cenik_kalk", {QStringLiteral("kalk")}, "items of a calculation"),
+         czechIndex("cenik_nvyr", priceListOrder({QStringLiteral("nvyr"), QStringLiteral("cvyr")}),
+                    "the price list by name"),
+         index("cenik_dodavatel", priceListOrder({QStringLiteral("dodavatel"), QStringLiteral("cvyr")}),
+               "the price list by supplier"),
+         index("cenik_vyrobce", manufacturerOrder({QStringLiteral("cvyr")}),
+               "the price list of one manufacturer"),
+         czechIndexOf(QStringLiteral("nvyr"), "cenik_vyrobce_nvyr",
+                      manufacturerOrder({QStringLiteral("nvyr"), QStringLiteral("cvyr")}),
+                      "the price list of one manufacturer by name"),
+         index("cenik_vyrobce_dodavatel",
+               manufacturerOrder({QStringLiteral("dodavatel"), QStringLiteral("cvyr")}),
+               "the price list of one manufacturer by supplier")},
+        {{QStringLiteral("cenik_vyrobce_dodavatel_spolu"),
+          {QStringLiteral("vyrobce"), QStringLiteral("dodavatel")},
+          QStringLiteral("a supplier sells the items of a few manufacturers: the page of one manufacturer "
+                         "within one supplier's items is read along its index, not gathered and sorted")}}};
 }
 
 Table calculations()

@@ -11,7 +11,7 @@
 namespace ZakladniData {
 
 // The structure version a new database is created at and the program works on.
-inline const QString VerzeStruktury = QStringLiteral("1.2.11.0");
+inline const QString VerzeStruktury = QStringLiteral("1.2.12.0");
 
 // A row of the code-list catalogue cis00.
 struct Ciselnik {

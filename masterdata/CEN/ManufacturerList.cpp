@@ -26,8 +26,21 @@ void ManufacturerList::fill()
     const QSignalBlocker quiet(m_combo);
     m_combo.clear();
     try {
-        QSqlQuery query =
-            Sql::exec(m_db(), QStringLiteral("select distinct vyrobce from ") + Tab_cenik + QStringLiteral(" order by vyrobce"));
+        const QSqlDatabase db = m_db();
+        // The empty choice, of the items without a manufacturer, first.
+        if (Sql::exec(db, QStringLiteral("select 1 from ") + Tab_cenik +
+                              QStringLiteral(" where vyrobce is null limit 1"))
+                .next())
+            m_combo.addItem(QString());
+        // Each manufacturer the least one beyond the one before, along the
+        // index led by the manufacturer: a probe of the index per
+        // manufacturer, where "select distinct" would read every item.
+        QSqlQuery query = Sql::exec(
+            db,
+            QStringLiteral("with recursive vyrobci(vyrobce) as (select min(vyrobce) from ") + Tab_cenik +
+                QStringLiteral(" union all select (select min(cen.vyrobce) from ") + Tab_cenik +
+                QStringLiteral(" cen where cen.vyrobce > vyrobci.vyrobce) from vyrobci where vyrobce is not "
+                               "null) select vyrobce from vyrobci where vyrobce is not null"));
         while (query.next())
             m_combo.addItem(query.value(0).toString());
     } catch (const VelorError &error) {

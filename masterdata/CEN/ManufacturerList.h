@@ -6,10 +6,10 @@
 
 class QComboBox;
 
-// The price list's manufacturers in a combo box, read when the clerk first
-// reaches the combo (its focus, a click, the wheel) and not before a list's
-// first screen: reading them walks the whole price list. Filling the combo
-// keeps the chosen manufacturer and sends no change of it.
+// The price list's manufacturers in a combo box (an empty choice first where
+// an item has none), read when the clerk first reaches the combo (its focus,
+// a click, the wheel) and not before a list's first screen. Filling the
+// combo keeps the chosen manufacturer and sends no change of it.
 class ManufacturerList : public QObject
 {
 public:

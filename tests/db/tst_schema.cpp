@@ -74,7 +74,8 @@ void TestSchema::initTestCase()
 }
 
 // Names are lower case and unique, every table but the basic parameters has
-// its identity, indexes name existing columns, and a column's version is one
+// its identity, indexes and statistics name existing columns (statistics two
+// or more, with a reason), and a column's version is one
 // of the structure versions up to the current one.
 void TestSchema::descriptionIsWellFormed()
 {
@@ -89,6 +90,7 @@ void TestSchema::descriptionIsWellFormed()
         QStringLiteral("1.2.0.7"), QStringLiteral("1.2.1.8")};
     QStringList tableNames;
     QStringList indexNames;
+    QStringList statisticsNames;
     for (const Schema::Table &t : Schema::tables()) {
         QCOMPARE(t.name, t.name.toLower());
         tableNames << t.name;
@@ -110,12 +112,19 @@ void TestSchema::descriptionIsWellFormed()
             for (const QString &c : i.columns)
                 QVERIFY2(t.column(c), qPrintable(i.name + u' ' + c));
         }
+        for (const Schema::ColumnStatistics &s : t.statistics) {
+            statisticsNames << s.name;
+            QVERIFY2(s.columns.size() >= 2 && !s.reason.isEmpty(), qPrintable(s.name));
+            for (const QString &c : s.columns)
+                QVERIFY2(t.column(c), qPrintable(s.name + u' ' + c));
+        }
     }
     // The 46 tables of the records, the print templates and the two tables
     // of names kept beside the stock cards and the orders, added later.
     QCOMPARE(tableNames.size(), 49);
     QCOMPARE(tableNames.removeDuplicates(), 0);
     QCOMPARE(indexNames.removeDuplicates(), 0);
+    QCOMPARE(statisticsNames.removeDuplicates(), 0);
 }
 
 void TestSchema::tableHasTheDescribedColumns_data()
@@ -252,10 +261,10 @@ void TestSchema::versionRowIsTheCurrentStructure()
         Sql::exec(db(), QStringLiteral("select versnr, versnrmajor, versnrminor, versnrrelease, versnrbuild, "
                                        "versdate from versions"));
     QVERIFY(q.next());
-    QCOMPARE(q.value(0).toString(), QStringLiteral("1.2.11.0"));
+    QCOMPARE(q.value(0).toString(), QStringLiteral("1.2.12.0"));
     QCOMPARE(q.value(1).toInt(), 1);
     QCOMPARE(q.value(2).toInt(), 2);
-    QCOMPARE(q.value(3).toInt(), 11);
+    QCOMPARE(q.value(3).toInt(), 12);
     QCOMPARE(q.value(4).toInt(), 0);
     QCOMPARE(Dialect::readDateTime(q.value(5)), Ted);
     QVERIFY(!q.next());

@@ -102,7 +102,8 @@ qint64 cislo(const char *verze)
     return CisloVerze(QString::fromLatin1(verze));
 }
 
-// Every index of the database with its definition as the engine keeps it.
+// Every index of the database with its definition as the engine keeps it,
+// and on PostgreSQL every statistics object of columns together.
 QStringList definiceIndexu(const QSqlDatabase &db)
 {
     const bool postgres = TQZ_F_DATA::instance().dialect().isPostgres();
@@ -110,7 +111,8 @@ QStringList definiceIndexu(const QSqlDatabase &db)
         db,
         postgres
             ? QStringLiteral("select indexname, indexdef from pg_indexes where schemaname = current_schema() "
-                             "order by indexname")
+                             "union all select stxname, pg_get_statisticsobjdef(oid) from pg_statistic_ext "
+                             "order by 1")
             : QStringLiteral("select name, sql from sqlite_master where type = 'index' and sql is not null "
                              "order by name"));
     QStringList vysledek;
@@ -276,17 +278,29 @@ void TestUpgrade::vestavenySkriptCislaManipulacnichListu()
 // before 1.2.9.0 and 1.2.10.0, the sawmill's movement indexes of their
 // lists' orders lacked the columns of the lists' filters; before 1.2.11.0,
 // the price list's indexes of its orders lacked the rest of the item's key
-// and the group, and the stock cards' index by item the id): the script's
-// statements give it the indexes a new database is created with.
+// and the group, and the stock cards' index by item the id; before
+// 1.2.12.0, the price list had no indexes of one manufacturer, nor on
+// PostgreSQL the statistics of its manufacturers and suppliers together):
+// the script's statements give it the indexes (and statistics) a new
+// database is created with.
 void TestUpgrade::vestavenySkriptIndexySeznamu()
 {
     const QStringList noveDatabaze = definiceIndexu(db());
-    for (const char *index :
-         {"pohyby_dodlist", "faktury_obdobi", "faktury_ico", "cenik_nvyr", "sklad_dat_poh", "zakazky_nazev",
-          "protoktiskdok_porcis", "protoktiskdok_popisdok", "porezlist_seznam_man", "rpohyby_balik",
-          "rpohyby_drevina", "porezpol_porlist", "porezpol_prumer", "porezpol_dat_poh", "porezpol_druhkul",
-          "rpohyby_rozmery", "partneri_mesto", "cenik_cvyr", "sklad_cvyr"})
+    for (const char *index : {"pohyby_dodlist",       "faktury_obdobi",
+                              "faktury_ico",          "cenik_nvyr",
+                              "sklad_dat_poh",        "zakazky_nazev",
+                              "protoktiskdok_porcis", "protoktiskdok_popisdok",
+                              "porezlist_seznam_man", "rpohyby_balik",
+                              "rpohyby_drevina",      "porezpol_porlist",
+                              "porezpol_prumer",      "porezpol_dat_poh",
+                              "porezpol_druhkul",     "rpohyby_rozmery",
+                              "partneri_mesto",       "cenik_cvyr",
+                              "sklad_cvyr",           "cenik_vyrobce",
+                              "cenik_vyrobce_nvyr",   "cenik_vyrobce_dodavatel"})
         Sql::exec(db(), QStringLiteral("drop index ") + QLatin1String(index));
+    const Engine stroj = TQZ_F_DATA::instance().dialect().engine();
+    if (stroj == Engine::PostgreSQL)
+        Sql::exec(db(), QStringLiteral("drop statistics cenik_vyrobce_dodavatel_spolu"));
     Sql::exec(db(), QStringLiteral("create index pohyby_dodlist on pohyby (dodlist)"));
     Sql::exec(db(), QStringLiteral("create index faktury_obdobi on faktury (obdobi)"));
     Sql::exec(db(), QStringLiteral("create index rpohyby_balik on rpohyby (stredisko, balik)"));
@@ -297,7 +311,6 @@ void TestUpgrade::vestavenySkriptIndexySeznamu()
     Sql::exec(db(), QStringLiteral("create index porezpol_druhkul on porezpol (druhkul, prumer, delka, id)"));
     Sql::exec(db(),
               QStringLiteral("create index rpohyby_rozmery on rpohyby (rozmtlo, rozmsir, rozmdel, balik)"));
-    const Engine stroj = TQZ_F_DATA::instance().dialect().engine();
     const SkriptVerzi skript = SkriptVerzi::vestaveny();
     for (const VerzeSkriptu &verze : skript.verze())
         for (const PrikazVerze &prikaz : verze.prikazy)

@@ -198,20 +198,31 @@ void TestCenik::countedListHoldsEveryStockRow_data()
     QTest::addColumn<QString>("trideni");
     QTest::addColumn<QString>("skupina");
     QTest::addColumn<QString>("hledany");
+    QTest::addColumn<QString>("vyrobce");
     QTest::addColumn<int>("radku");
     QTest::addColumn<QString>("cvyrHledane");
     QTest::addColumn<QString>("skupinaHledane");
     const QString &vsechny = KlicCeniku::VsechnySkupiny;
-    QTest::newRow("whole list") << KlicCeniku::Oznaceni << vsechny << QString() << 590 << u"A140"_s << u"V"_s;
-    QTest::newRow("own price list") << KlicCeniku::Oznaceni << KlicCeniku::VlastniCenik << QString() << 340
-                                    << u"A140"_s << u"V"_s;
-    QTest::newRow("supplier price list by name")
-        << KlicCeniku::Nazev << KlicCeniku::DodavatelskyCenik << QString() << 250 << u"C090"_s << u"D"_s;
-    QTest::newRow("codes from A") << KlicCeniku::Oznaceni << vsechny << u"A"_s << 450 << u"A140"_s << u"D"_s;
+    QTest::newRow("whole list") << KlicCeniku::Oznaceni << vsechny << QString() << QString() << 590
+                                << u"A140"_s << u"V"_s;
+    QTest::newRow("own price list") << KlicCeniku::Oznaceni << KlicCeniku::VlastniCenik << QString()
+                                    << QString() << 340 << u"A140"_s << u"V"_s;
+    QTest::newRow("supplier price list by name") << KlicCeniku::Nazev << KlicCeniku::DodavatelskyCenik
+                                                 << QString() << QString() << 250 << u"C090"_s << u"D"_s;
+    QTest::newRow("codes from A") << KlicCeniku::Oznaceni << vsechny << u"A"_s << QString() << 450
+                                  << u"A140"_s << u"D"_s;
+    QTest::newRow("one manufacturer")
+        << KlicCeniku::Oznaceni << vsechny << QString() << u"M1"_s << 392 << u"A140"_s << u"V"_s;
+    QTest::newRow("one manufacturer by name")
+        << KlicCeniku::Nazev << vsechny << QString() << u"M1"_s << 392 << u"B038"_s << u"V"_s;
+    QTest::newRow("one manufacturer by supplier")
+        << KlicCeniku::Dodavatel << vsechny << QString() << u"M1"_s << 392 << u"C097"_s << u"D"_s;
 }
 
 // Lists longer than a page are counted apart from their pages, the rows
-// above a positioned row too; each count takes in every stock card.
+// above a positioned row too; each count takes in every stock card. Two
+// items in three are of manufacturer M1, the others of M2; the even ones
+// are of supplier S0, the odd ones of S1.
 void TestCenik::countedListHoldsEveryStockRow()
 {
     FiltrCeniku filtr;
@@ -221,6 +232,8 @@ void TestCenik::countedListHoldsEveryStockRow()
     filtr.trideni = trideni;
     filtr.skupina = skupina;
     filtr.hledany = hledany;
+    QFETCH(QString, vyrobce);
+    filtr.vyrobce = vyrobce;
     QFETCH(int, radku);
     QFETCH(QString, cvyrHledane);
     QFETCH(QString, skupinaHledane);
@@ -228,6 +241,9 @@ void TestCenik::countedListHoldsEveryStockRow()
     polozkySeSkladem(u"A"_s, 150, u"D"_s);
     polozkySeSkladem(u"B"_s, 40, u"V"_s);
     polozkySeSkladem(u"C"_s, 100, u"D"_s);
+    Sql::exec(db(),
+              u"update cenik set vyrobce = case when cast(substr(cvyr, 2) as integer) % 3 = 0 then 'M2' "
+              "else 'M1' end, dodavatel = 'S' || cast(cast(substr(cvyr, 2) as integer) % 2 as text)"_s);
     const DotazSeznamu dotaz = dotazCeniku(filtr, Dialect::of(db()));
 
     LazyTableModel odZacatku;
@@ -308,6 +324,12 @@ void TestCenik::manufacturersReadWhenReached()
     QCOMPARE(polozky(), (QStringList{u"Alfa"_s, u"Beta"_s, u"Gama"_s}));
     QCOMPARE(okno->CB_Vyrobce->currentText(), u"Beta"_s);
     QCOMPARE(okno->model().rowCount(), 2);
+    // An item without a manufacturer gives the empty choice, first.
+    vloz({u"A5"_s});
+    okno->MMTNvyr->trigger();
+    QApplication::sendEvent(okno->CB_Vyrobce, &fokus);
+    QCOMPARE(polozky(), (QStringList{QString(), u"Alfa"_s, u"Beta"_s, u"Gama"_s}));
+    QCOMPARE(okno->CB_Vyrobce->currentText(), u"Beta"_s);
 }
 
 void TestCenik::rightsGateTheTools_data()
