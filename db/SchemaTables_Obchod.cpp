@@ -27,6 +27,7 @@ QStringList priceListOrder(QStringList columns)
 // the order's columns, then the id and the group. The list of one
 // manufacturer reads its pages along it from the manufacturer's first item,
 // where along the order's own index it would pass every other manufacturer's.
+// The list by code has an index of its own (cenik_vyrobce).
 QStringList manufacturerOrder(QStringList columns)
 {
     columns.prepend(QStringLiteral("vyrobce"));
@@ -77,8 +78,12 @@ Table priceList()
                     "the price list by name"),
          index("cenik_dodavatel", priceListOrder({QStringLiteral("dodavatel"), QStringLiteral("cvyr")}),
                "the price list by supplier"),
-         index("cenik_vyrobce", manufacturerOrder({QStringLiteral("cvyr")}),
-               "the price list of one manufacturer"),
+         // Without the group: with it, the index would hold the columns of
+         // cenik_cvyr, and SQLite, choosing between equals, could count the
+         // whole list along it, looking up the items' stock cards in a
+         // scattered order (two and a half times as long).
+         index("cenik_vyrobce", {QStringLiteral("vyrobce"), QStringLiteral("cvyr"), QStringLiteral("id")},
+               "the price list of one manufacturer, and its manufacturers"),
          czechIndexOf(QStringLiteral("nvyr"), "cenik_vyrobce_nvyr",
                       manufacturerOrder({QStringLiteral("nvyr"), QStringLiteral("cvyr")}),
                       "the price list of one manufacturer by name"),

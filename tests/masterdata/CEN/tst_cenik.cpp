@@ -31,6 +31,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
 
@@ -124,6 +125,7 @@ private slots:
     void itemListedOncePerStockRow();
     void countedListHoldsEveryStockRow_data();
     void countedListHoldsEveryStockRow();
+    void wholeListCountedAlongCodes();
     void nameAnywhereOnce();
     void manufacturersReadWhenReached();
     void rightsGateTheTools_data();
@@ -267,6 +269,23 @@ void TestCenik::countedListHoldsEveryStockRow()
     okolo.dopocitej();
     QCOMPARE(okolo.rowCount(), radku);
     QCOMPARE(okolo.radekId(id), misto);
+}
+
+// SQLite counts the whole list along the code index, so that it looks up
+// the stock cards in the order of their own index; along an index of the
+// same columns in another order (the manufacturer's first) it looked them
+// up scattered, two and a half times as long at a million items.
+void TestCenik::wholeListCountedAlongCodes()
+{
+    if (Dialect::of(db()).isPostgres())
+        QSKIP("PostgreSQL joins the cards of a count by hash");
+    const DotazSeznamu dotaz = dotazCeniku(FiltrCeniku(), Dialect::of(db()));
+    QSqlQuery plan = Sql::exec(db(), u"explain query plan select count(*) from "_s + dotaz.tabulkaPoctu);
+    QStringList kroky;
+    while (plan.next())
+        kroky << plan.value(3).toString();
+    QVERIFY2(kroky.join(u'\n').contains(u"SCAN cen USING COVERING INDEX cenik_cvyr"_s),
+             qPrintable(kroky.join(u"; "_s)));
 }
 
 void TestCenik::nameAnywhereOnce()
